@@ -1,0 +1,98 @@
+#include "engine/automation/ScriptParser.h"
+
+#include <array>
+#include <sstream>
+
+namespace engine::automation {
+namespace {
+
+constexpr std::array<ScriptParser::Signature, 17> kSignatures{{
+    {"frames", 1, 1, false},
+    {"wait", 1, 1, false},
+    {"load", 1, 2, false},
+    {"unload", 1, 1, false},
+    {"wait-scene", 1, 2, false},
+    {"wait-object", 1, 2, false},
+    {"tap", 1, 1, false},
+    {"tap-at", 2, 2, false},
+    {"type", 2, 2, true},
+    {"expect-text", 2, 2, true},
+    {"expect-active", 1, 1, false},
+    {"expect-inactive", 1, 1, false},
+    {"expect-scene", 1, 1, false},
+    {"deeplink", 1, 1, true},
+    {"dump", 0, 1, false},
+    {"screenshot", 1, 1, false},
+    {"quit", 0, 0, false},
+}};
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the next space-separated word.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    auto end = rest.find_first_of(" \t");
+    auto word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+    return word;
+}
+
+bool IsComment(std::string_view line) { return line.empty() || line.front() == '#'; }
+
+} // namespace
+
+const ScriptParser::Signature* ScriptParser::Find(std::string_view name) {
+    for (const auto& s : kSignatures)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+ScriptParseResult ScriptParser::Parse(std::string_view text) {
+    ScriptParseResult result;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto end = text.find('\n', start);
+        auto raw = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++lineNumber;
+        auto line = Trim(raw);
+        if (IsComment(line)) continue;
+
+        ScriptCommand command;
+        command.line = lineNumber;
+        command.name = std::string(NextWord(line));
+        const auto* signature = Find(command.name);
+        if (!signature) {
+            result.error = "line " + std::to_string(lineNumber) + ": unknown command '" + command.name + "'";
+            return result;
+        }
+        while (!Trim(line).empty()) {
+            bool lastTextArg = signature->restIsText &&
+                               static_cast<int>(command.args.size()) == signature->maxArgs - 1;
+            if (lastTextArg) {
+                command.args.emplace_back(Trim(line));
+                break;
+            }
+            command.args.emplace_back(NextWord(line));
+        }
+        auto count = static_cast<int>(command.args.size());
+        if (count < signature->minArgs || count > signature->maxArgs) {
+            result.error = "line " + std::to_string(lineNumber) + ": '" + command.name +
+                           "' takes " + std::to_string(signature->minArgs) +
+                           (signature->minArgs == signature->maxArgs
+                                ? std::string{}
+                                : " to " + std::to_string(signature->maxArgs)) +
+                           " argument(s)";
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+} // namespace engine::automation
