@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/routine/Task.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,11 @@ public:
     // Runs the routine's first segment at once. Refused (logged, empty handle) when the object is
     // inactive or no Engine runs.
     RoutineHandle StartRoutine(Routine routine);
+    // A task started on its own; its value is dropped.
+    template <typename T>
+    RoutineHandle StartRoutine(Task<T> task) {
+        return StartRoutine(AwaitTask(std::move(task)));
+    }
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
@@ -78,6 +84,11 @@ protected:
     Component(const Component& other) : enabled_(other.enabled_) {}
 
 private:
+    template <typename T>
+    static Routine AwaitTask(Task<T> task) {
+        co_await task;
+    }
+
     friend class GameObject;
     friend class Lifecycle;
     friend class RoutineScheduler;

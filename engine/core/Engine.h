@@ -25,7 +25,7 @@ struct EngineOptions {
 enum class FramePhase { Input, Render };
 
 // The frame loop. One Engine runs at a time (Current()); destroying it unloads every scene, so every
-// OnDisable and OnDestroy runs. One frame, in order:
+// OnDisable and OnDestroy runs (no scene events are raised then). One frame, in order:
 //   fixed steps on scaled time (FixedUpdate, FixedStep routines; none at time scale 0)
 //   -> Input hooks -> Start, Update, LateUpdate -> routines -> Render hooks -> EndOfFrame routines
 //   -> deferred destroys, scene unloads and activations.

@@ -120,13 +120,11 @@ void Lifecycle::DestroyNow(Component& component) {
     list.erase(it);
 }
 
-namespace {
-void CollectActiveObject(GameObject& object, std::vector<Component*>& out) {
-    if (!object.activeInHierarchy() || object.isDestroyed()) return;
-    for (auto* c : object.components()) out.push_back(c);
-    for (std::size_t i = 0; i < object.childCount(); ++i) CollectActiveObject(*object.GetChild(i), out);
+void Lifecycle::CollectActiveObject(GameObject& object, std::vector<Component*>& out) {
+    if (!object.activeInHierarchy_ || object.destroyPending_) return;
+    for (auto& c : object.components_) out.push_back(c.get());
+    for (auto& child : object.children_) CollectActiveObject(*child, out);
 }
-} // namespace
 
 void Lifecycle::CollectActive(const std::vector<Scene*>& scenes, std::vector<Component*>& out) {
     out.clear();

@@ -39,6 +39,7 @@ public:
 
 private:
     static void CollectSubtree(GameObject& root, std::vector<Component*>& out);
+    static void CollectActiveObject(GameObject& object, std::vector<Component*>& out);
     static void TearDown(const std::vector<Component*>& components);
     [[nodiscard]] static bool IsUpdatable(const Component& component);
     template <typename Call>

@@ -191,6 +191,9 @@ void SceneRuntime::UnloadAllButPersistent() {
 }
 
 void SceneRuntime::UnloadAll() {
+    // Shutting down raises no scene events: their listeners may already be gone.
+    sceneLoaded.Clear();
+    sceneUnloaded.Clear();
     pending_.clear();
     for (int round = 0; round < kMaxUnloadRounds * 4 && !scenes_.empty(); ++round) Unload(*scenes_.back());
     scenes_.clear();

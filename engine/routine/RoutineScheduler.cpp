@@ -71,14 +71,19 @@ void RoutineScheduler::Forget(const Component& owner) {
 }
 
 void RoutineScheduler::StopEverything() {
-    // Destroying a frame may run code that starts or stops routines; repeat until none is left.
-    for (int round = 0; round < 8 && !runs_.empty(); ++round) {
-        auto runs = std::move(runs_);
-        runs_.clear();
-        for (auto& run : runs) {
-            if (run->executing) continue;
-            Retire(*run);
+    // Destroying a frame may run code that starts routines; repeat until none is left. A routine that is
+    // running right now cannot be destroyed and is left alone.
+    for (int round = 0; round < 8; ++round) {
+        bool retired = false;
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            auto run = runs_[i];
+            if (run->root && !run->executing) {
+                Retire(*run);
+                retired = true;
+            }
         }
+        Compact();
+        if (!retired) return;
     }
 }
 

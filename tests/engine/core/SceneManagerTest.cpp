@@ -177,6 +177,42 @@ TEST_F(SceneManagerTest, LookupsSpanLoadedScenes) {
     EXPECT_EQ(SceneManager::FindWithTag("Player"), nullptr);
 }
 
+// The persistent-singleton pattern: the first instance moves to the persistent scene, later copies
+// destroy themselves while their scene wakes up.
+class Singleton : public Component {
+public:
+    static inline Singleton* instance = nullptr;
+    static inline int starts = 0;
+    void Awake() override {
+        if (instance) {
+            Destroy(gameObject());
+            return;
+        }
+        instance = this;
+        DontDestroyOnLoad(gameObject());
+    }
+    void Start() override { ++starts; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+TEST_F(SceneManagerTest, PersistentSingletonSurvivesReloadsAndCopiesNeverStart) {
+    Singleton::starts = 0;
+    SceneRegistry::Register("Boot", [](Scene& scene) { scene.CreateRoot("Config").AddComponent<Singleton>(); });
+    Load("Boot");
+    auto* first = Singleton::instance;
+    for (const char* next : {"Boot", "MainMenu", "Boot"}) Load(next);
+    RunFrames(1);
+    EXPECT_EQ(Singleton::instance, first);
+    EXPECT_EQ(Singleton::starts, 1);
+    EXPECT_EQ(SceneManager::FindObjectsOfType<Singleton>().size(), 1u);
+    EXPECT_EQ(first->gameObject().scene(), SceneManager::persistentScene());
+    TearDown();
+    EXPECT_EQ(Singleton::instance, nullptr);
+    SetUp();
+}
+
 TEST_F(SceneManagerTest, SceneLoadedIsRaisedAfterWakingAndBeforeStart) {
     struct Probe : Component {
         std::vector<std::string>* journal = nullptr;

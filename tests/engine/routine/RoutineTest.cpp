@@ -198,6 +198,19 @@ TEST_F(RoutineTest, TaskHandsItsValueToTheAwaiter) {
     EXPECT_EQ(result, 42);
 }
 
+TEST_F(RoutineTest, TaskMayBeStartedOnItsOwn) {
+    bool ran = false;
+    auto handle = owner->StartRoutine([](bool& r) -> Task<bool> {
+        co_await NextFrame{};
+        r = true;
+        co_return true;
+    }(ran));
+    EXPECT_TRUE(handle.isRunning());
+    RunFrames(1);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(handle.isRunning());
+}
+
 TEST_F(RoutineTest, ExceptionEndsOnlyItsRoutine) {
     auto failing = []() -> Task<int> {
         co_await NextFrame{};
