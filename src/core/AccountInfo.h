@@ -11,6 +11,13 @@ struct AccountInfo {
     std::optional<std::string> password;
     std::optional<std::string> community_id;
 
+    // The form in which the account may be kept: the same account with password null.
+    AccountInfo WithoutPassword() const {
+        AccountInfo kept = *this;
+        kept.password.reset();
+        return kept;
+    }
+
     template <class V> void Fields(V& v) {
         v("account", account);
         v("name", name);
