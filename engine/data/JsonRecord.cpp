@@ -1,41 +1,14 @@
 #include "engine/data/JsonRecord.h"
 
+#include "engine/data/Parse.h"
+
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace engine::json::detail {
 
 namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-    constexpr std::string_view spaces = " \t\r\n";
-    auto first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(spaces);
-    return text.substr(first, last - first + 1);
-}
-
-std::optional<long long> WholeNumberFromText(std::string_view text) {
-    text = TrimSpaces(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    long long number = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
-std::optional<double> RealNumberFromText(std::string_view text) {
-    text = TrimSpaces(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double number = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(number)) return std::nullopt;
-    return number;
-}
 
 std::optional<long long> WholeFromReal(double number) {
     if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
@@ -60,8 +33,8 @@ std::optional<long long> WholeNumberFrom(const Json& value) {
     if (value.is_number_float()) return WholeFromReal(value.get<double>());
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
-        if (auto whole = WholeNumberFromText(text)) return whole;
-        if (auto real = RealNumberFromText(text)) return WholeFromReal(*real);
+        if (auto whole = Parse::LongLong(text)) return whole;
+        if (auto real = Parse::Double(text)) return WholeFromReal(*real);
     }
     return std::nullopt;
 }
@@ -75,24 +48,14 @@ std::optional<unsigned long long> UnsignedNumberFrom(const Json& value) {
 
 std::optional<double> RealNumberFrom(const Json& value) {
     if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return RealNumberFromText(value.get_ref<const std::string&>());
+    if (value.is_string()) return Parse::Double(value.get_ref<const std::string&>());
     return std::nullopt;
 }
 
 std::optional<bool> BoolFrom(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_number_integer()) return value.get<long long>() != 0;
-    if (value.is_string()) {
-        auto text = TrimSpaces(value.get_ref<const std::string&>());
-        auto equalsIgnoringCase = [text](std::string_view word) {
-            if (text.size() != word.size()) return false;
-            for (std::size_t i = 0; i < word.size(); ++i)
-                if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
-            return true;
-        };
-        if (equalsIgnoringCase("true")) return true;
-        if (equalsIgnoringCase("false")) return false;
-    }
+    if (value.is_string()) return Parse::Bool(value.get_ref<const std::string&>());
     return std::nullopt;
 }
 
