@@ -1,8 +1,16 @@
 #include "core/SystemUtility.h"
 
+#include "engine/core/Log.h"
+#include "engine/crypto/Aes128Cbc.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Sha256.h"
+#include "engine/platform/Settings.h"
+
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -24,6 +32,74 @@ int TruncateToInt(float value) {
     if (!(value > static_cast<float>(INT_MIN))) return INT_MIN;
     if (!(value < static_cast<float>(INT_MAX))) return INT_MAX;
     return static_cast<int>(value);
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// Length of the well-formed UTF-8 sequence at the start of bytes, or 0 when it is not one.
+std::size_t WellFormedSequenceLength(std::string_view bytes, std::size_t& validPrefix) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    validPrefix = 1;
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;  // no overlong forms
+        if (lead == 0xED) high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= bytes.size()) return 0;
+        const unsigned char next = byte(i);
+        const bool inRange = i == 1 ? (next >= low && next <= high) : (next >= 0x80 && next <= 0xBF);
+        if (!inRange) return 0;
+        validPrefix = i + 1;
+    }
+    return length;
+}
+
+// Decoded bytes become text the rest of the app can rely on: each broken sequence is one U+FFFD.
+std::string ToValidUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        std::size_t validPrefix = 0;
+        const std::size_t length = WellFormedSequenceLength(bytes, validPrefix);
+        if (length > 0) {
+            text.append(bytes.substr(0, length));
+            bytes.remove_prefix(length);
+        } else {
+            text.append(kReplacementCharacter);
+            bytes.remove_prefix(validPrefix);
+        }
+    }
+    return text;
+}
+
+engine::Bytes DecodeBase64OrThrow(std::string_view text) {
+    auto bytes = engine::Base64::Decode(text);
+    if (!bytes) throw std::invalid_argument("不是有效的 Base64 文字");
+    return std::move(*bytes);
+}
+
+struct CipherKeys {
+    engine::Aes128Cbc::Block key;
+    engine::Aes128Cbc::Block iv;
+};
+
+CipherKeys DeriveCipherKeys() {
+    const auto [keyText, ivText] = SystemUtility::GetHashKeysWith(SystemUtility::KEY_HASH_TAG());
+    // Both are 16 hexadecimal characters, so the blocks always exist.
+    return {*engine::Aes128Cbc::BlockFrom(keyText), *engine::Aes128Cbc::BlockFrom(ivText)};
 }
 
 } // namespace
@@ -78,4 +154,63 @@ int SystemUtility::CalculateBrainAges(int complexRadarScore) {
         static_cast<float>(std::pow(static_cast<double>(1.24f), static_cast<double>(20 - complexRadarScore)));
     const int whole = TruncateToInt(power);
     return whole > INT_MAX - 17 ? INT_MAX : whole + 17;
+}
+
+std::string SystemUtility::Base64Encode(std::string_view text) { return engine::Base64::Encode(text); }
+
+std::string SystemUtility::Base64Decode(std::string_view text) {
+    const auto bytes = DecodeBase64OrThrow(text);
+    return ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string SystemUtility::KEY_HASH_TAG() {
+    std::string tag = engine::Settings::GetString("cipher.tag");
+    if (tag.empty()) throw std::runtime_error("資料加密標籤未設定 (cipher.tag)");
+    return tag;
+}
+
+std::string SystemUtility::ComputeSha256Hash(std::string_view rawData) { return engine::Sha256::Hex(rawData); }
+
+std::pair<std::string, std::string> SystemUtility::GetHashKeysWith(std::string_view rawData) {
+    const std::string digest = ComputeSha256Hash(rawData);
+    return {digest.substr(0, 16), digest.substr(16, 16)};
+}
+
+std::string SystemUtility::QuelmarEncode(std::string_view plainText) {
+    const CipherKeys keys = DeriveCipherKeys();
+    return engine::Base64::Encode(engine::Aes128Cbc::Encrypt(keys.key, keys.iv, plainText));
+}
+
+std::string SystemUtility::QuelmarDecode(std::string_view encodedData) {
+    std::string base64(encodedData);
+    std::erase(base64, '\\');
+    const engine::Bytes cipherBytes = DecodeBase64OrThrow(base64);
+    const CipherKeys keys = DeriveCipherKeys();
+    const auto plainBytes = engine::Aes128Cbc::Decrypt(keys.key, keys.iv, cipherBytes);
+    if (!plainBytes) throw std::invalid_argument("密文長度或填充錯誤");
+    const std::string_view plain(reinterpret_cast<const char*>(plainBytes->data()), plainBytes->size());
+    return DeleteUnVisibleChar(ToValidUtf8(plain));
+}
+
+std::string SystemUtility::QuelmarDecodeOrEmpty(const std::optional<std::string>& encodedData,
+                                                std::string_view fieldName) {
+    if (!encodedData) {
+        engine::Log::Error("資料解密失敗，欄位 " + std::string(fieldName) + "：沒有值");
+        return {};
+    }
+    try {
+        return QuelmarDecode(*encodedData);
+    } catch (const std::exception& error) {
+        engine::Log::Error("資料解密失敗，欄位 " + std::string(fieldName) + "：" + error.what());
+        return {};
+    }
+}
+
+std::string SystemUtility::DeleteUnVisibleChar(std::string_view sourceString) {
+    // Bytes below 16 never occur inside a multi-byte UTF-8 sequence, so bytes and characters agree.
+    std::string visible;
+    visible.reserve(sourceString.size());
+    std::copy_if(sourceString.begin(), sourceString.end(), std::back_inserter(visible),
+                 [](char c) { return static_cast<unsigned char>(c) >= 16; });
+    return visible;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,4 +79,30 @@ public:
 
     // 17 + whole part of 1.24 ^ (20 - score), in single precision.
     static int CalculateBrainAges(int complexRadarScore);
+
+    // Standard Base64 of the text's UTF-8 bytes, and back. Decoding throws std::invalid_argument on
+    // text that is not strict Base64; bytes that are not UTF-8 become U+FFFD.
+    static std::string Base64Encode(std::string_view text);
+    static std::string Base64Decode(std::string_view text);
+
+    // The data cipher, shared with the backend: AES-128-CBC, PKCS7, key and IV taken from the SHA-256
+    // text of KEY_HASH_TAG, Base64 cipher text.
+
+    // The deployment setting "cipher.tag"; never compiled in and never logged. Throws std::runtime_error
+    // when the setting is empty, as every enciphered value would then be unreadable by the backend.
+    static std::string KEY_HASH_TAG();
+    // SHA-256 of the UTF-8 bytes as 64 lowercase hexadecimal characters.
+    static std::string ComputeSha256Hash(std::string_view rawData);
+    // Characters 0-15 and 16-31 of ComputeSha256Hash(rawData): the key and the IV.
+    static std::pair<std::string, std::string> GetHashKeysWith(std::string_view rawData);
+    static std::string QuelmarEncode(std::string_view plainText);
+    // Removes backslashes, then strict Base64 and strict PKCS7; throws std::invalid_argument when either
+    // check fails. Characters below 16 are dropped from the result.
+    static std::string QuelmarDecode(std::string_view encodedData);
+    // For names shown or used in a path: a value that is null or does not decipher gives "" and an error
+    // log naming fieldName, never the value.
+    static std::string QuelmarDecodeOrEmpty(const std::optional<std::string>& encodedData,
+                                            std::string_view fieldName);
+    // Removes every character whose code is below 16.
+    static std::string DeleteUnVisibleChar(std::string_view sourceString);
 };

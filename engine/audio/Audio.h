@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/IAudioBackend.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+// The audio service: the backend in use and the registered mixers, whose volume changes it forwards
+// to the backend.
+class Audio {
+public:
+    static constexpr std::string_view kMainMixer = "Main";
+
+    // A NullAudioBackend until another is set.
+    static IAudioBackend& Backend();
+    // The new backend is told the current volume of every group of every registered mixer.
+    static void SetBackend(std::unique_ptr<IAudioBackend> backend);
+
+    // The standard mixer named kMainMixer, made on first use.
+    static AudioMixer& MainMixer();
+    // Registers a mixer; one with the same name is replaced.
+    static AudioMixer& AddMixer(std::unique_ptr<AudioMixer> mixer);
+    static AudioMixer* FindMixer(std::string_view name);
+
+    // No mixers and a fresh null backend; for tests and restarts.
+    static void Reset();
+};
+
+} // namespace engine
