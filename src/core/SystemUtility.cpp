@@ -4,7 +4,9 @@
 #include "engine/crypto/Aes128Cbc.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Sha256.h"
+#include "engine/i18n/Localization.h"
 #include "engine/platform/Settings.h"
+#include "engine/storage/Paths.h"
 
 #include <algorithm>
 #include <array>
@@ -102,7 +104,29 @@ CipherKeys DeriveCipherKeys() {
     return {*engine::Aes128Cbc::BlockFrom(keyText), *engine::Aes128Cbc::BlockFrom(ivText)};
 }
 
+std::string DataFolderWith(std::string_view suffix) {
+    std::string folder = engine::Paths::DataFolder().generic_string();
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder + std::string(suffix);
+}
+
 } // namespace
+
+std::string SystemUtility::TRAINING_JSONFilePath() { return DataFolderWith("/TRAINING/"); }
+std::string SystemUtility::CSVFilePath() { return DataFolderWith("/CSV/"); }
+std::string SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath() {
+    return DataFolderWith("/CSV_LIST_OFFLINE_COURSES/");
+}
+std::string SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath() {
+    return DataFolderWith("/DOWNLOADED_OFFLINE_COURSES/");
+}
+std::string SystemUtility::TRAINING_NORM_JSONFilePath() { return DataFolderWith("/TRAINING_NORM/"); }
+std::string SystemUtility::COMPLETED_DATE_JSONFilePath() { return DataFolderWith("/COMPLETED_DATE/"); }
+std::string SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath() { return DataFolderWith("/OFFLINE_PLAYER_LIST/"); }
+std::string SystemUtility::APP_IDENTIFIER_JSONFilePath() { return DataFolderWith("/APP_IDENITIFY/"); }
+std::string SystemUtility::GET_ALL_AI_TRAINING_DAY_JSONFilePath() {
+    return DataFolderWith("/GET_ALL_AI_TRAINING_DAY/");
+}
 
 std::string SystemUtility::PlayerPrefsKeys::ForPlayer(std::string_view key, std::string_view memberId) {
     std::string result(key);
@@ -119,6 +143,30 @@ std::string SystemUtility::GetGender(int gender) { return gender == GENDER_MAN ?
 
 int SystemUtility::GetGenderNumber(std::string_view gender) {
     return gender == "男" ? GENDER_MAN : GENDER_WOMEN;
+}
+
+int SystemUtility::CalculateAge(const engine::LocalDateTime& birthdate, const engine::LocalDateTime& today) {
+    int age = today.year - birthdate.year;
+    // Today moved back by age years; a 29 February falls back to the 28th in a common year.
+    const int year = today.year - age;
+    const int day = std::min(today.day, engine::LocalDateTime::DaysInMonth(year, today.month));
+    const engine::LocalDateTime sameDayThen{year, today.month, day};
+    if (birthdate.Date() > sameDayThen) --age;
+    return age;
+}
+
+std::string SystemUtility::GetLanguageTag() { return engine::Localization::LanguageTag(); }
+
+std::vector<engine::LocalDateTime> SystemUtility::GetDates(int year, int month) {
+    if (month < 1 || month > 12) {
+        engine::Log::Error("GetDates: 月份超出範圍 " + std::to_string(month));
+        return {};
+    }
+    std::vector<engine::LocalDateTime> dates;
+    const int days = engine::LocalDateTime::DaysInMonth(year, month);
+    dates.reserve(static_cast<std::size_t>(days));
+    for (int day = 1; day <= days; ++day) dates.push_back({year, month, day});
+    return dates;
 }
 
 std::string SystemUtility::ConvertToSizeString(long long len) {

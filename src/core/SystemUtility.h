@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/data/LocalDateTime.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The app's constants, stored-preference keys and small shared helpers. Static only.
 class SystemUtility {
@@ -40,6 +43,17 @@ public:
     static constexpr std::string_view APP_IDENTIFIER = "APP_IDENITIFY";
     static constexpr std::string_view GET_ALL_AI_TRAINING_DAY = "GET_ALL_AI_TRAINING_DAY";
 
+    // Data folders: the persistent data folder followed by the suffix, trailing "/" included.
+    static std::string TRAINING_JSONFilePath();
+    static std::string CSVFilePath();
+    static std::string CSV_LIST_OFFLINE_COURSES_JSONFilePath();
+    static std::string DOWNLOADED_OFFLINE_COURSES_JSONFilePath();
+    static std::string TRAINING_NORM_JSONFilePath();
+    static std::string COMPLETED_DATE_JSONFilePath();
+    static std::string OFFLINE_PLAYER_LIST_JSONFilePath();
+    static std::string APP_IDENTIFIER_JSONFilePath(); // the folder is spelled "APP_IDENITIFY"
+    static std::string GET_ALL_AI_TRAINING_DAY_JSONFilePath();
+
     struct PlayerPrefsKeys {
         static constexpr std::string_view KEY_IS_FIRST_PLAY = "KEY_IS_FIRST_PLAY";
         static constexpr std::string_view KEY_DONT_SHOW_TIP = "KEY_SHOW_TIP";
@@ -68,6 +82,16 @@ public:
     static std::string GetGender(int gender);
     // GENDER_MAN only for exactly "男".
     static int GetGenderNumber(std::string_view gender);
+
+    // Whole years on today's local date; one less while this year's birthday is still to come
+    // (a 29 February birthday counts as come on 1 March of a common year).
+    static int CalculateAge(const engine::LocalDateTime& birthdate, const engine::LocalDateTime& today);
+
+    // "tw", "jp" or "en" for the app's current language.
+    static std::string GetLanguageTag();
+
+    // Every date of the month at 00:00, day 1 first; empty (with an error log) for a month outside 1-12.
+    static std::vector<engine::LocalDateTime> GetDates(int year, int month);
 
     // "1023 B", "1 KB" (whole units; the remainder is dropped), up to "TB".
     static std::string ConvertToSizeString(long long len);
