@@ -5,6 +5,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/i18n/Localization.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
 
@@ -153,6 +154,10 @@ int SystemUtility::CalculateAge(const engine::LocalDateTime& birthdate, const en
     const engine::LocalDateTime sameDayThen{year, today.month, day};
     if (birthdate.Date() > sameDayThen) --age;
     return age;
+}
+
+bool SystemUtility::InternetConnectivity() {
+    return engine::net::Reachability::Current() != engine::net::NetworkReachability::NotReachable;
 }
 
 std::string SystemUtility::GetLanguageTag() { return engine::Localization::LanguageTag(); }

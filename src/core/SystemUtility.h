@@ -87,6 +87,9 @@ public:
     // (a 29 February birthday counts as come on 1 March of a common year).
     static int CalculateAge(const engine::LocalDateTime& birthdate, const engine::LocalDateTime& today);
 
+    // Reachability only: true via carrier data or a local network; no request is made.
+    static bool InternetConnectivity();
+
     // "tw", "jp" or "en" for the app's current language.
     static std::string GetLanguageTag();
 

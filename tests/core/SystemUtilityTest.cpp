@@ -1,6 +1,7 @@
 #include "core/SystemUtility.h"
 
 #include "engine/i18n/Localization.h"
+#include "engine/net/Reachability.h"
 #include "engine/storage/Paths.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,22 @@ TEST(SystemUtilityTest, LanguageTagFollowsTheCurrentLocale) {
         EXPECT_EQ(SystemUtility::GetLanguageTag(), c.tag) << c.locale;
     }
     engine::Localization::Reset();
+}
+
+TEST(SystemUtilityTest, InternetConnectivityMeansCarrierOrLocalNetwork) {
+    using engine::net::NetworkReachability;
+    using engine::net::Reachability;
+    const struct {
+        NetworkReachability reachability;
+        bool online;
+    } cases[] = {{NetworkReachability::NotReachable, false},
+                 {NetworkReachability::ReachableViaCarrierDataNetwork, true},
+                 {NetworkReachability::ReachableViaLocalAreaNetwork, true}};
+    for (const auto& c : cases) {
+        Reachability::SetOverride(c.reachability);
+        EXPECT_EQ(SystemUtility::InternetConnectivity(), c.online) << static_cast<int>(c.reachability);
+    }
+    Reachability::SetOverride(std::nullopt);
 }
 
 } // namespace
