@@ -1,6 +1,9 @@
-#include "engine/core/Log.h"
+#include "AppLauncher.h"
 
-int main() {
-    engine::Log::Info("Pellora");
-    return 0;
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return AppLauncher::Run(args);
 }

@@ -1,0 +1,183 @@
+#include "engine/automation/ScriptDriver.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Format.h"
+#include "engine/storage/AtomicFile.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace engine::automation {
+namespace {
+
+constexpr const char* kNotAvailable = "not available in this build";
+
+std::optional<double> ParseNumber(const std::string& text) { return Parse::Double(text); }
+
+} // namespace
+
+ScriptDriver::ScriptDriver(Engine& engine, AutomationHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
+
+ScriptOutcome ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
+    ScriptOutcome outcome;
+    for (const auto& command : commands) {
+        auto error = Execute(command, outcome.quit);
+        if (!error.empty()) {
+            outcome.exitCode = 1;
+            outcome.message = "script line " + std::to_string(command.line) + " (" + command.name + "): " + error;
+            return outcome;
+        }
+        if (outcome.quit || engine_.quitRequested()) break;
+    }
+    return outcome;
+}
+
+std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
+    const auto& name = c.name;
+    if (name == "frames" || name == "wait") {
+        auto amount = ParseNumber(c.args[0]);
+        if (!amount || *amount < 0) return "expected a non-negative number, got '" + c.args[0] + "'";
+        int frames = name == "frames" ? static_cast<int>(*amount)
+                                      : static_cast<int>(std::lround(*amount * 60.0));
+        engine_.RunFrames(frames);
+        return {};
+    }
+    if (name == "load") return Load(c);
+    if (name == "unload") return Unload(c.args[0]);
+    if (name == "wait-scene") return WaitScene(c);
+    if (name == "wait-object") return WaitObject(c);
+    if (name == "tap") return Tap(c.args[0]);
+    if (name == "tap-at") return TapAt(c);
+    if (name == "type") return Type(c);
+    if (name == "expect-text") return ExpectText(c);
+    if (name == "expect-active") return ExpectActive(c.args[0], true);
+    if (name == "expect-inactive") return ExpectActive(c.args[0], false);
+    if (name == "expect-scene")
+        return SceneManager::IsLoaded(c.args[0]) ? std::string{} : "scene '" + c.args[0] + "' is not loaded";
+    if (name == "deeplink") return DeepLink(c.args[0]);
+    if (name == "dump") return Dump(c);
+    if (name == "screenshot") return Screenshot(c.args[0]);
+    if (name == "quit") {
+        quit = true;
+        return {};
+    }
+    return "unknown command";
+}
+
+std::string ScriptDriver::Load(const ScriptCommand& c) {
+    auto mode = LoadSceneMode::Single;
+    if (c.args.size() > 1) {
+        if (c.args[1] == "additive") mode = LoadSceneMode::Additive;
+        else if (c.args[1] != "single") return "mode must be single or additive, got '" + c.args[1] + "'";
+    }
+    auto operation = SceneManager::LoadSceneAsync(c.args[0], mode);
+    engine_.RunUntil([&] { return operation->isDone(); }, kDefaultWaitSeconds);
+    if (operation->failed()) return "could not load scene '" + c.args[0] + "'";
+    return operation->isDone() ? std::string{} : "scene '" + c.args[0] + "' did not finish loading";
+}
+
+std::string ScriptDriver::Unload(const std::string& scene) {
+    if (!SceneManager::IsLoaded(scene)) return "scene '" + scene + "' is not loaded";
+    auto operation = SceneManager::UnloadSceneAsync(scene);
+    engine_.RunUntil([&] { return operation->isDone(); }, kDefaultWaitSeconds);
+    return operation->isDone() && !operation->failed() ? std::string{} : "could not unload '" + scene + "'";
+}
+
+double ScriptDriver::WaitLimit(const ScriptCommand& c, std::size_t index) const {
+    if (c.args.size() <= index) return kDefaultWaitSeconds;
+    auto limit = ParseNumber(c.args[index]);
+    return limit && *limit >= 0 ? *limit : kDefaultWaitSeconds;
+}
+
+std::string ScriptDriver::WaitScene(const ScriptCommand& c) {
+    const auto& scene = c.args[0];
+    bool loaded = engine_.RunUntil([&] { return SceneManager::IsLoaded(scene); }, WaitLimit(c, 1));
+    return loaded ? std::string{} : "scene '" + scene + "' did not load in time";
+}
+
+std::string ScriptDriver::WaitObject(const ScriptCommand& c) {
+    const auto& path = c.args[0];
+    bool found = engine_.RunUntil(
+        [&] {
+            auto* object = FindObject(path);
+            return object && object->activeInHierarchy();
+        },
+        WaitLimit(c, 1));
+    return found ? std::string{} : "object '" + path + "' did not appear in time";
+}
+
+GameObject* ScriptDriver::FindObject(const std::string& path) const { return SceneManager::Find(path); }
+
+void ScriptDriver::SettleOneFrame() { engine_.RunFrame(); }
+
+std::string ScriptDriver::Tap(const std::string& path) {
+    auto* object = FindObject(path);
+    if (!object) return "no object '" + path + "'";
+    if (!object->activeInHierarchy()) return "object '" + path + "' is not active";
+    if (!hooks_.tapObject) return kNotAvailable;
+    auto error = hooks_.tapObject(*object);
+    if (error.empty()) SettleOneFrame();
+    return error;
+}
+
+std::string ScriptDriver::TapAt(const ScriptCommand& c) {
+    auto x = ParseNumber(c.args[0]);
+    auto y = ParseNumber(c.args[1]);
+    if (!x || !y) return "expected two numbers";
+    if (!hooks_.tapAt) return kNotAvailable;
+    auto error = hooks_.tapAt(static_cast<float>(*x), static_cast<float>(*y));
+    if (error.empty()) SettleOneFrame();
+    return error;
+}
+
+std::string ScriptDriver::Type(const ScriptCommand& c) {
+    auto* object = FindObject(c.args[0]);
+    if (!object) return "no object '" + c.args[0] + "'";
+    if (!hooks_.typeInto) return kNotAvailable;
+    auto error = hooks_.typeInto(*object, c.args[1]);
+    if (error.empty()) SettleOneFrame();
+    return error;
+}
+
+std::string ScriptDriver::ExpectText(const ScriptCommand& c) {
+    auto* object = FindObject(c.args[0]);
+    if (!object) return "no object '" + c.args[0] + "'";
+    if (!hooks_.textOf) return kNotAvailable;
+    auto text = hooks_.textOf(*object);
+    if (!text) return "object '" + c.args[0] + "' shows no text";
+    return *text == c.args[1] ? std::string{} : "expected text '" + c.args[1] + "', found '" + *text + "'";
+}
+
+std::string ScriptDriver::ExpectActive(const std::string& path, bool active) {
+    auto* object = FindObject(path);
+    bool isActive = object && object->activeInHierarchy();
+    if (isActive == active) return {};
+    if (!object) return "no object '" + path + "'";
+    return "object '" + path + (active ? "' is not active" : "' is active");
+}
+
+std::string ScriptDriver::Dump(const ScriptCommand& c) {
+    if (!hooks_.dump) return kNotAvailable;
+    auto json = hooks_.dump();
+    if (c.args.empty()) {
+        std::cout << json << std::endl;
+        return {};
+    }
+    return AtomicFile::Write(c.args[0], json) ? std::string{} : "could not write '" + c.args[0] + "'";
+}
+
+std::string ScriptDriver::Screenshot(const std::string& file) {
+    if (!hooks_.screenshot) return "no renderer in this build";
+    return hooks_.screenshot(file);
+}
+
+std::string ScriptDriver::DeepLink(const std::string& url) {
+    if (!hooks_.deeplink) return kNotAvailable;
+    auto error = hooks_.deeplink(url);
+    if (error.empty()) SettleOneFrame();
+    return error;
+}
+
+} // namespace engine::automation

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/automation/ScriptCommand.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+} // namespace engine
+
+namespace engine::automation {
+
+// What the UI, renderer and native bridge lend the driver. A hook returns "" on success or the reason
+// it failed; an unset hook makes its command fail with "not available".
+struct AutomationHooks {
+    std::function<std::string(GameObject&)> tapObject;
+    std::function<std::string(float x, float y)> tapAt;
+    std::function<std::string(GameObject&, const std::string&)> typeInto;
+    std::function<std::optional<std::string>(GameObject&)> textOf;
+    std::function<std::string()> dump;
+    std::function<std::string(const std::string& file)> screenshot;
+    std::function<std::string(const std::string& url)> deeplink;
+};
+
+struct ScriptOutcome {
+    int exitCode = 0;       // 0 done, 1 a command failed
+    std::string message;    // names the failing line
+    bool quit = false;      // the script ended with quit
+};
+
+// Runs an automation script against a running Engine, one command a line, stepping frames itself.
+class ScriptDriver {
+public:
+    ScriptDriver(Engine& engine, AutomationHooks hooks);
+
+    ScriptOutcome Run(const std::vector<ScriptCommand>& commands);
+
+    static constexpr double kDefaultWaitSeconds = 10.0;
+
+private:
+    std::string Execute(const ScriptCommand& command, bool& quit);
+    std::string Load(const ScriptCommand& command);
+    std::string Unload(const std::string& scene);
+    std::string WaitScene(const ScriptCommand& command);
+    std::string WaitObject(const ScriptCommand& command);
+    std::string Tap(const std::string& path);
+    std::string TapAt(const ScriptCommand& command);
+    std::string Type(const ScriptCommand& command);
+    std::string ExpectText(const ScriptCommand& command);
+    std::string ExpectActive(const std::string& path, bool active);
+    std::string Dump(const ScriptCommand& command);
+    std::string Screenshot(const std::string& file);
+    std::string DeepLink(const std::string& url);
+
+    GameObject* FindObject(const std::string& path) const;
+    double WaitLimit(const ScriptCommand& command, std::size_t index) const;
+    void SettleOneFrame();
+
+    Engine& engine_;
+    AutomationHooks hooks_;
+};
+
+} // namespace engine::automation

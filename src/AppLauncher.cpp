@@ -1,0 +1,117 @@
+#include "AppLauncher.h"
+
+#include "SceneCatalog.h"
+
+#include "engine/automation/LaunchOptions.h"
+#include "engine/automation/ScriptDriver.h"
+#include "engine/automation/ScriptParser.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/i18n/Localization.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
+#include "engine/platform/Settings.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/StoredPreferences.h"
+
+#include <iostream>
+
+namespace {
+
+using engine::automation::LaunchOptions;
+
+constexpr int kExitDone = 0;
+constexpr int kExitBadArguments = 2;
+
+std::optional<engine::net::NetworkReachability> ReachabilityFromSetting(const std::string& value) {
+    using engine::net::NetworkReachability;
+    if (value == "none") return NetworkReachability::NotReachable;
+    if (value == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
+    if (value == "lan") return NetworkReachability::ReachableViaLocalAreaNetwork;
+    return std::nullopt;
+}
+
+bool ConfigureServices(const LaunchOptions& options) {
+    if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
+    const auto defaults = engine::Paths::AssetsFolder() / "settings.json";
+    if (!engine::Settings::Load(defaults, options.settings)) {
+        std::cerr << "pellora: " << engine::Settings::LastError() << '\n';
+        return false;
+    }
+    engine::Log::OpenFile(engine::Paths::DataFolder() / "pellora.log");
+    engine::StoredPreferences::Open(engine::StoredPreferences::DefaultPath());
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
+    auto lang = options.lang.empty() ? engine::Settings::GetString("language") : options.lang;
+    engine::Localization::SelectLocaleFrom(lang.empty() ? engine::Localization::SystemLanguage() : lang);
+
+    if (options.offline) engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
+    else engine::net::Reachability::SetOverride(ReachabilityFromSetting(engine::Settings::GetString("network.reachability")));
+    return true;
+}
+
+int RunScript(engine::Engine& engine, const std::string& file) {
+    auto text = engine::AtomicFile::ReadText(file);
+    if (!text) {
+        std::cerr << "pellora: cannot read script " << file << '\n';
+        return kExitBadArguments;
+    }
+    auto parsed = engine::automation::ScriptParser::Parse(*text);
+    if (!parsed.error.empty()) {
+        std::cerr << "pellora: " << file << ": " << parsed.error << '\n';
+        return kExitBadArguments;
+    }
+    engine::automation::ScriptDriver driver(engine, {});
+    auto outcome = driver.Run(parsed.commands);
+    if (outcome.exitCode != 0) {
+        engine::Log::Error(outcome.message);
+        std::cerr << "pellora: " << file << ": " << outcome.message << '\n';
+    }
+    return outcome.exitCode;
+}
+
+} // namespace
+
+int AppLauncher::Run(const std::vector<std::string>& args) {
+    auto parsed = engine::automation::LaunchOptionsParser::Parse(args);
+    const auto& options = parsed.options;
+    if (!parsed.error.empty()) {
+        std::cerr << "pellora: " << parsed.error << '\n' << engine::automation::LaunchOptionsParser::Usage("pellora");
+        return kExitBadArguments;
+    }
+    if (options.help) {
+        std::cout << engine::automation::LaunchOptionsParser::Usage("pellora");
+        return kExitDone;
+    }
+    if (options.version) {
+        std::cout << "pellora " << PELLORA_VERSION << '\n';
+        return kExitDone;
+    }
+    if (!ConfigureServices(options)) return kExitBadArguments;
+
+    bool headless = options.headless || !options.script.empty() || options.frames.has_value();
+    engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
+    engine.AddFrameHook(engine::FramePhase::Input, [] { engine::net::HttpClient::Poll(); });
+
+    SceneCatalog::RegisterAll();
+    const std::string start = options.scene.empty() ? "Root" : options.scene;
+    if (!engine::SceneRegistry::IsRegistered(start)) {
+        std::cerr << "pellora: no scene named " << start << '\n';
+        return kExitBadArguments;
+    }
+    engine::Log::Info("Pellora " PELLORA_VERSION " starting at scene " + start);
+    engine::SceneManager::LoadScene(start);
+    engine.RunFrame();
+
+    if (!options.script.empty()) return RunScript(engine, options.script);
+    if (options.frames) {
+        engine.RunFrames(*options.frames);
+        return engine.quitRequested() ? engine.exitCode() : kExitDone;
+    }
+    return engine.Run();
+}
