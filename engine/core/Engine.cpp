@@ -41,11 +41,21 @@ Engine::~Engine() {
     scenes_.reset();
     routines_.reset();
     current = nullptr;
+    Time::Reset(false);
 }
 
 Engine* Engine::Current() { return current; }
 
 void Engine::RunFrame() {
+    if (inFrame_) {
+        Log::Error("RunFrame refused: a frame is already running");
+        return;
+    }
+    struct FrameMark {
+        bool& inFrame;
+        explicit FrameMark(bool& flag) : inFrame(flag) { inFrame = true; }
+        ~FrameMark() { inFrame = false; }
+    } mark{inFrame_};
     Time::BeginFrame(clock_.BeginFrame());
     RunFixedSteps();
     RunHooks(FramePhase::Input);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ struct ModeCase {
     std::vector<std::string> loaded;
     std::string active;
     std::vector<std::string> destroyed;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << (c.mode == LoadSceneMode::Single ? "Single" : "Additive"); }
 };
 
 class LoadModes : public SceneManagerTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -128,6 +130,44 @@ TEST_F(SceneManagerTest, UnknownSceneNameLoadsNothing) {
     RunFrames(3);
     EXPECT_TRUE(log.HasError("scene not registered: Nowhere"));
     EXPECT_THAT(LoadedNames(), IsEmpty());
+}
+
+TEST_F(SceneManagerTest, BuilderThatThrowsLoadsNothing) {
+    SceneRegistry::Register("Broken", [](Scene& scene) {
+        scene.CreateRoot("Half");
+        throw std::runtime_error("missing asset");
+    });
+    support::LogCapture log;
+    auto op = SceneManager::LoadSceneAsync("Broken", LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(log.HasError("missing asset"));
+    EXPECT_FALSE(SceneManager::IsLoaded("Broken"));
+}
+
+TEST_F(SceneManagerTest, RoutineAwaitingASingleLoadEndsWithItsScene) {
+    Load("Root");
+    auto* handler = SceneManager::FindObjectOfType<Marker>();
+    bool resumed = false;
+    auto routine = handler->StartRoutine([](bool& r) -> Routine {
+        co_await SceneManager::LoadSceneAsync("MainMenu");
+        r = true;
+    }(resumed));
+    RunFrames(5);
+    EXPECT_THAT(LoadedNames(), ElementsAre("MainMenu"));
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(routine.isRunning());
+
+    // From the persistent scene the same wait resumes once the scene is there.
+    auto& keeper = GameObject::Create("Keeper").AddComponent<Marker>();
+    DontDestroyOnLoad(keeper.gameObject());
+    keeper.StartRoutine([](bool& r) -> Routine {
+        auto op = SceneManager::LoadSceneAsync("Dialog");
+        co_await op;
+        r = op->scene() != nullptr && op->scene()->isLoaded();
+    }(resumed));
+    RunFrames(4);
+    EXPECT_TRUE(resumed);
 }
 
 TEST_F(SceneManagerTest, UnloadRemovesTheSceneAndEndsItsRoutines) {
