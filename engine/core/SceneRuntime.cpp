@@ -127,7 +127,7 @@ void SceneRuntime::ProcessOperations() {
     std::vector<Pending> kept;
     for (auto& pending : batch)
         if (!Advance(pending)) kept.push_back(std::move(pending));
-    kept.insert(kept.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    for (auto& pending : pending_) kept.push_back(std::move(pending));
     pending_ = std::move(kept);
 }
 
@@ -198,7 +198,8 @@ void SceneRuntime::Unload(Scene& scene) {
 
 void SceneRuntime::UnloadAllButPersistent() {
     for (int round = 0; round < kMaxUnloadRounds; ++round) {
-        auto it = std::find_if(scenes_.begin(), scenes_.end(), [](const auto& s) { return !s->isPersistent(); });
+        auto notPersistent = [](const auto& s) { return !s->isPersistent(); };
+        auto it = std::find_if(scenes_.begin(), scenes_.end(), notPersistent);
         if (it == scenes_.end()) return;
         Unload(**it);
     }

@@ -73,7 +73,9 @@ struct ModeCase {
     std::vector<std::string> loaded;
     std::string active;
     std::vector<std::string> destroyed;
-    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << (c.mode == LoadSceneMode::Single ? "Single" : "Additive"); }
+    friend void PrintTo(const ModeCase& c, std::ostream* os) {
+        *os << (c.mode == LoadSceneMode::Single ? "Single" : "Additive");
+    }
 };
 
 class LoadModes : public SceneManagerTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -94,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, LoadModes,
     ::testing::Values(ModeCase{LoadSceneMode::Single, {"DontDestroyOnLoad", "Dialog"}, "Dialog",
                                {"Root destroyed", "MainMenu destroyed"}},
-                      ModeCase{LoadSceneMode::Additive, {"Root", "DontDestroyOnLoad", "MainMenu", "Dialog"}, "Root", {}}),
+                      ModeCase{LoadSceneMode::Additive,
+                               {"Root", "DontDestroyOnLoad", "MainMenu", "Dialog"},
+                               "Root",
+                               {}}),
     [](const auto& info) { return info.param.mode == LoadSceneMode::Single ? "Single" : "Additive"; });
 
 TEST_F(SceneManagerTest, HeldActivationStopsProgressAtNinetyPercent) {
@@ -239,7 +244,8 @@ public:
 
 TEST_F(SceneManagerTest, PersistentSingletonSurvivesReloadsAndCopiesNeverStart) {
     Singleton::starts = 0;
-    SceneRegistry::Register("Boot", [](Scene& scene) { scene.CreateRoot("Config").AddComponent<Singleton>(); });
+    SceneRegistry::Register("Boot",
+                            [](Scene& scene) { scene.CreateRoot("Config").AddComponent<Singleton>(); });
     Load("Boot");
     auto* first = Singleton::instance;
     for (const char* next : {"Boot", "MainMenu", "Boot"}) Load(next);
@@ -259,7 +265,9 @@ TEST_F(SceneManagerTest, SceneLoadedIsRaisedAfterWakingAndBeforeStart) {
         void OnEnable() override { journal->push_back("OnEnable"); }
         void Start() override { journal->push_back("Start"); }
     };
-    SceneRegistry::Register("Probe", [this](Scene& scene) { scene.CreateRoot("P").AddComponent<Probe>().journal = &journal; });
+    SceneRegistry::Register("Probe", [this](Scene& scene) {
+        scene.CreateRoot("P").AddComponent<Probe>().journal = &journal;
+    });
     SceneManager::sceneLoaded().Add([this](Scene& scene) { journal.push_back("loaded " + scene.name()); });
     Load("Probe");
     RunFrames(1);
