@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::render {
 
@@ -35,15 +36,11 @@ void Image::Fill(Rgba8 color) { Fill(Bounds(), color); }
 
 void Image::Fill(const IntRect& area, Rgba8 color) {
     IntRect r = area.Intersect(Bounds());
-    for (int y = r.y0; y < r.y1; ++y) {
-        std::uint8_t* p = Row(y) + static_cast<std::size_t>(r.x0) * 4;
-        for (int x = r.x0; x < r.x1; ++x, p += 4) {
-            p[0] = color.r;
-            p[1] = color.g;
-            p[2] = color.b;
-            p[3] = color.a;
-        }
-    }
+    if (r.Empty()) return;
+    std::uint8_t* first = Row(r.y0) + static_cast<std::size_t>(r.x0) * 4;
+    for (int x = 0; x < r.Width(); ++x) std::memcpy(first + static_cast<std::size_t>(x) * 4, &color, 4);
+    for (int y = r.y0 + 1; y < r.y1; ++y)
+        std::memcpy(Row(y) + static_cast<std::size_t>(r.x0) * 4, first, static_cast<std::size_t>(r.Width()) * 4);
 }
 
 } // namespace engine::render

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 
 namespace engine::render {
@@ -53,8 +52,7 @@ void Rasterizer::Prepare(int width, int height) {
     // Two spare cells per row take what lands on or past the right edge; Sweep leaves every cell zero.
     std::size_t cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height);
     if (cells_.size() < cells) cells_.assign(cells, 0.0f);
-    rowFirst_.assign(static_cast<std::size_t>(height), INT_MAX);
-    rowLast_.assign(static_cast<std::size_t>(height), -1);
+    touched_.clear();
 }
 
 // Splits the line where it leaves the area sideways: whatever lies left of the area still covers
@@ -70,8 +68,8 @@ void Rasterizer::AddLine(PointF a, PointF b) {
             if (t > 0 && t < 1) cuts[count++] = t;
         }
     }
-    cuts[count++] = 1.0f;
-    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(count));
+    cuts[count++] = 1.0f; // cuts: 0, up to two crossings, 1
+    if (count == 4 && cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);
     auto at = [&](float t) {
         return PointF{std::clamp(a.x + (b.x - a.x) * t, 0.0f, w), a.y + (b.y - a.y) * t};
     };
@@ -110,8 +108,7 @@ void Rasterizer::AddRowSegment(int row, float xa, float xb, float delta) {
         float f = (xa + xb) * 0.5f - static_cast<float>(firstColumn);
         cells[firstColumn] += delta * (1 - f);
         cells[firstColumn + 1] += delta * f;
-        Touch(row, firstColumn);
-        Touch(row, firstColumn + 1);
+        Touch(row, firstColumn, firstColumn + 1);
         return;
     }
     float perX = delta / (xb - xa);
@@ -124,40 +121,54 @@ void Rasterizer::AddRowSegment(int row, float xa, float xb, float delta) {
         cells[column] += part * (1 - f);
         cells[column + 1] += part * f;
     }
-    Touch(row, firstColumn);
-    Touch(row, lastColumn + 1);
+    Touch(row, firstColumn, lastColumn + 1);
 }
 
-void Rasterizer::Touch(int row, int column) {
-    auto r = static_cast<std::size_t>(row);
-    rowFirst_[r] = std::min(rowFirst_[r], column);
-    rowLast_[r] = std::max(rowLast_[r], column);
+void Rasterizer::Touch(int row, int first, int last) {
+    // Consecutive pieces of one edge usually extend the previous range.
+    if (!touched_.empty()) {
+        Touched& back = touched_.back();
+        if (back.row == row && first <= back.last + 1 && last >= back.first - 1) {
+            back.first = std::min(back.first, first);
+            back.last = std::max(back.last, last);
+            return;
+        }
+    }
+    touched_.push_back({row, first, last});
 }
 
 void Rasterizer::Sweep(Image& target, const IntRect& area, const Color& color) {
-    Rgba8 src = ToRgba8(color);
+    Rgba8 opaque = ToRgba8(color);
+    opaque.a = 255;
+    std::uint32_t src = Pack(opaque);
     float alphaScale = std::clamp(color.a, 0.0f, 1.0f) * 255.0f;
-    auto alphaOf = [alphaScale](float cover) {
-        return static_cast<unsigned>(std::min(std::fabs(cover), 1.0f) * alphaScale + 0.5f);
+    auto weightOf = [alphaScale](float cover) {
+        return Weight(static_cast<unsigned>(std::min(std::fabs(cover), 1.0f) * alphaScale + 0.5f));
     };
-    for (int row = 0; row < height_; ++row) {
-        auto r = static_cast<std::size_t>(row);
-        if (rowLast_[r] < 0) continue;
-        float* cells = cells_.data() + r * static_cast<std::size_t>(width_ + 2);
+    std::sort(touched_.begin(), touched_.end(),
+              [](const Touched& a, const Touched& b) { return a.row != b.row ? a.row < b.row : a.first < b.first; });
+    std::size_t i = 0;
+    while (i < touched_.size()) {
+        int row = touched_[i].row;
+        float* cells = cells_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_ + 2);
         std::uint8_t* pixels = target.Row(area.y0 + row) + static_cast<std::size_t>(area.x0) * 4;
+        auto pixel = [pixels](int x) { return pixels + static_cast<std::size_t>(x) * 4; };
         float sum = 0;
-        int last = rowLast_[r];
-        int sweepEnd = std::min(last, width_ - 1);
-        for (int x = rowFirst_[r]; x <= sweepEnd; ++x) {
-            sum += cells[x];
-            cells[x] = 0;
-            BlendPixel(pixels + static_cast<std::size_t>(x) * 4, src, alphaOf(sum));
+        int x = touched_[i].first; // nothing is covered before the first edge
+        for (; i < touched_.size() && touched_[i].row == row; ++i) {
+            int first = std::max(touched_[i].first, x);
+            int last = touched_[i].last;
+            if (last < first) continue;
+            // Between touched cells the cover is constant: one span.
+            MixSpan(pixel(x), std::min(first, width_) - x, src, weightOf(sum));
+            for (int c = first; c <= last; ++c) {
+                sum += cells[c];
+                cells[c] = 0;
+                if (c < width_) MixPixel(pixel(c), src, weightOf(sum));
+            }
+            x = std::min(last + 1, width_);
         }
-        for (int x = sweepEnd + 1; x <= last; ++x) cells[x] = 0;
-        // Past the last edge the cover no longer changes: one alpha for the rest of the row.
-        unsigned rest = alphaOf(sum);
-        if (rest == 0) continue;
-        for (int x = sweepEnd + 1; x < width_; ++x) BlendPixel(pixels + static_cast<std::size_t>(x) * 4, src, rest);
+        MixSpan(pixel(x), width_ - x, src, weightOf(sum));
     }
 }
 

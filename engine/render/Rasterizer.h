@@ -22,14 +22,18 @@ private:
     void AddLine(PointF a, PointF b);
     void AddClampedLine(PointF a, PointF b);
     void AddRowSegment(int row, float xa, float xb, float delta);
-    void Touch(int row, int column);
+    void Touch(int row, int first, int last);
     void Sweep(Image& target, const IntRect& area, const Color& color);
+
+    // Cells [first, last] of a row that an edge wrote to; everywhere else the cover carries on unchanged.
+    struct Touched {
+        int row, first, last;
+    };
 
     int width_ = 0;
     int height_ = 0;
     std::vector<float> cells_;
-    std::vector<int> rowFirst_;
-    std::vector<int> rowLast_;
+    std::vector<Touched> touched_;
 };
 
 } // namespace engine::render

@@ -36,8 +36,8 @@ IntRect PixelBounds(const Contour& corners) {
             static_cast<int>(std::ceil(std::min(maxX, kLimit))), static_cast<int>(std::ceil(std::min(maxY, kLimit)))};
 }
 
-// Draws a source of srcW x srcH texels stretched over `area`, turned about `pivot`, sampled bilinearly
-// so that edges and scaled pixels stay smooth.
+// Draws a source of srcW x srcH texels stretched over `area`, turned about `pivot`. Texels are sampled
+// bilinearly (clamped at the source's border) and the area's own edge is anti-aliased.
 template <typename Fetch>
 void DrawSampled(Image& target, const IntRect& clip, const RectF& area, PointF pivot, float degrees, int srcW,
                  int srcH, Fetch fetch) {
@@ -49,14 +49,15 @@ void DrawSampled(Image& target, const IntRect& clip, const RectF& area, PointF p
     float angle = degrees * std::numbers::pi_v<float> / 180;
     float c = std::cos(angle), s = std::sin(angle);
     float scaleX = static_cast<float>(srcW) / area.w, scaleY = static_cast<float>(srcH) / area.h;
-    auto texel = [&](int x, int y) { return (x < 0 || y < 0 || x >= srcW || y >= srcH) ? Texel{} : fetch(x, y); };
+    auto texel = [&](int x, int y) { return fetch(std::clamp(x, 0, srcW - 1), std::clamp(y, 0, srcH - 1)); };
     for (int py = bounds.y0; py < bounds.y1; ++py) {
         std::uint8_t* row = target.Row(py);
         for (int px = bounds.x0; px < bounds.x1; ++px) {
             float dx = static_cast<float>(px) + 0.5f - pivot.x, dy = static_cast<float>(py) + 0.5f - pivot.y;
-            float u = (pivot.x + dx * c - dy * s - area.x) * scaleX - 0.5f;
-            float v = (pivot.y + dx * s + dy * c - area.y) * scaleY - 0.5f;
-            if (u <= -1 || v <= -1 || u >= static_cast<float>(srcW) || v >= static_cast<float>(srcH)) continue;
+            float lx = pivot.x + dx * c - dy * s - area.x, ly = pivot.y + dx * s + dy * c - area.y;
+            float edge = std::min(std::min(lx, area.w - lx), std::min(ly, area.h - ly)) + 0.5f;
+            if (edge <= 0) continue;
+            float u = lx * scaleX - 0.5f, v = ly * scaleY - 0.5f;
             auto x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
             float fx = u - static_cast<float>(x0), fy = v - static_cast<float>(y0);
             Texel t00 = texel(x0, y0), t10 = texel(x0 + 1, y0), t01 = texel(x0, y0 + 1), t11 = texel(x0 + 1, y0 + 1);
@@ -67,7 +68,8 @@ void DrawSampled(Image& target, const IntRect& clip, const RectF& area, PointF p
             if (alpha <= 1.0f / 512) continue;
             Rgba8 colour{ToByte(mix(t00.r, t10.r, t01.r, t11.r) / alpha), ToByte(mix(t00.g, t10.g, t01.g, t11.g) / alpha),
                          ToByte(mix(t00.b, t10.b, t01.b, t11.b) / alpha), 255};
-            BlendPixel(row + static_cast<std::size_t>(px) * 4, colour, static_cast<unsigned>(std::min(alpha, 1.0f) * 255 + 0.5f));
+            float cover = std::min(alpha, 1.0f) * std::min(edge, 1.0f);
+            BlendPixel(row + static_cast<std::size_t>(px) * 4, colour, static_cast<unsigned>(cover * 255 + 0.5f));
         }
     }
 }
@@ -85,8 +87,8 @@ Image SoftwareCanvas::Render(const DrawList& list, int width, int height) {
 void SoftwareCanvas::Render(const DrawList& list, Image& target) {
     target_ = &target;
     box_ = Letterbox(target.width(), target.height());
-    target.Fill(kBarColor);
     IntRect screen = box_.ScreenArea().Intersect(target.Bounds());
+    if (screen != target.Bounds()) target.Fill(kBarColor);
     Rgba8 background = ToRgba8(background_);
     background.a = 255;
     target.Fill(screen, background);
@@ -212,15 +214,16 @@ void SoftwareCanvas::DrawTextBlock(const RectF& area, std::string_view text, int
 void SoftwareCanvas::BlitMask(const GlyphMask& mask, int x, int y, const Color& color) {
     IntRect area = IntRect{x, y, x + mask.width, y + mask.height}.Intersect(Clip()).Intersect(target_->Bounds());
     if (area.Empty()) return;
-    Rgba8 src = ToRgba8(color);
-    unsigned alpha = src.a;
+    Rgba8 opaque = ToRgba8(color);
+    unsigned alpha = Weight(opaque.a);
+    opaque.a = 255;
+    std::uint32_t src = Pack(opaque);
     for (int py = area.y0; py < area.y1; ++py) {
         const std::uint8_t* coverage = mask.alpha.data() + static_cast<std::size_t>(py - y) * static_cast<std::size_t>(mask.width);
         std::uint8_t* row = target_->Row(py);
         for (int px = area.x0; px < area.x1; ++px) {
-            unsigned a = coverage[px - x];
-            if (a == 0) continue;
-            BlendPixel(row + static_cast<std::size_t>(px) * 4, src, alpha == 255 ? a : (a * alpha + 127) / 255);
+            // Branch-free: most of a line's mask is empty or full, in no predictable order.
+            MixPixel(row + static_cast<std::size_t>(px) * 4, src, (Weight(coverage[px - x]) * alpha) >> 8);
         }
     }
 }
