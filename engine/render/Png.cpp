@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine::render {
 namespace {
@@ -191,12 +190,15 @@ bool Png::Write(const std::filesystem::path& path, const Image& image) {
 }
 
 std::optional<Image> Png::Read(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    auto size = file ? static_cast<std::streamsize>(file.tellg()) : std::streamsize{-1};
+    if (size < 0) {
         Log::Error("PNG not found: " + path.string());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), size);
     std::string error;
     auto image = Decode(bytes, error);
     if (!image) Log::Error("PNG unreadable (" + error + "): " + path.string());

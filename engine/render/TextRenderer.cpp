@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 namespace engine::render {
@@ -72,8 +71,13 @@ TextRenderer::TextRenderer(std::filesystem::path fontPath)
         Log::Error(std::string("Text rendering unavailable, placeholder boxes drawn: ") + TTF_GetError());
         return;
     }
-    std::ifstream file(fontPath_, std::ios::binary);
-    if (file) fonts_->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::ifstream file(fontPath_, std::ios::binary | std::ios::ate);
+    if (file) {
+        auto size = static_cast<std::streamsize>(file.tellg());
+        fonts_->data.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        file.seekg(0);
+        if (!file.read(fonts_->data.data(), size)) fonts_->data.clear();
+    }
     if (fonts_->data.empty())
         Log::Error("Font not found, text drawn as placeholder boxes: " + fontPath_.string());
     else if (!fonts_->Face(48, false))

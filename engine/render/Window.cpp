@@ -89,7 +89,26 @@ std::unique_ptr<Window> Window::Open(const Options& options, TextRenderer& text,
 Window::Window(PassKey, std::unique_ptr<Sdl> sdl, TextRenderer& text, const SpriteBook& sprites)
     : sdl_(std::move(sdl)), canvas_(text, sprites) {}
 
-Window::~Window() = default;
+Window::~Window() { Detach(); }
+
+void Window::AttachTo(Engine& engine, std::function<const DrawList&()> frame) {
+    Detach();
+    engine_ = &engine;
+    onClose = [&engine] { engine.Quit(0); };
+    onPause = [&engine](bool paused) { engine.SendApplicationPause(paused); };
+    hooks_.push_back(engine.AddFrameHook(FramePhase::Input, [this] { PumpEvents(); }));
+    hooks_.push_back(engine.AddFrameHook(FramePhase::Render, [this, frame = std::move(frame)] {
+        if (frame) Present(frame());
+    }));
+}
+
+void Window::Detach() {
+    // An engine that is gone took its hooks with it.
+    if (engine_ && Engine::Current() == engine_)
+        for (auto token : hooks_) engine_->RemoveFrameHook(token);
+    engine_ = nullptr;
+    hooks_.clear();
+}
 
 void Window::PumpEvents() {
     SDL_Event event;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/PointF.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::render {
 
@@ -48,6 +50,12 @@ public:
     // Render phase: draws the list and shows it.
     void Present(const DrawList& list);
 
+    // Joins the engine's frame loop: events are handled in its Input phase and `frame()` is shown in its
+    // Render phase; closing the window quits the engine with 0, losing the focus pauses the application
+    // and regaining it resumes it. The window leaves the loop when destroyed or detached.
+    void AttachTo(Engine& engine, std::function<const DrawList&()> frame);
+    void Detach();
+
     // A point of the window (in window coordinates, as events give them) on the logical screen.
     [[nodiscard]] PointF ToLogical(float windowX, float windowY) const;
     [[nodiscard]] bool accelerated() const { return accelerated_; }
@@ -72,6 +80,8 @@ private:
     [[nodiscard]] std::optional<Input> Translate(const void* sdlEvent) const;
 
     std::unique_ptr<Sdl> sdl_;
+    Engine* engine_ = nullptr;
+    std::vector<Engine::HookToken> hooks_;
     SoftwareCanvas canvas_;
     Image frame_;
     bool accelerated_ = false;

@@ -155,7 +155,7 @@ TEST(Png, DamagedFilesAreRefusedWithAReason) {
 
 TEST(Png, ReadAndWriteFailuresAreLogged) {
     render_test::TempFolder folder;
-    render_test::ErrorLog log;
+    support::LogCapture log;
     auto damaged = folder.path() / "damaged.png";
     std::ofstream(damaged) << "not an image";
     EXPECT_FALSE(Png::Read(damaged).has_value());
@@ -165,7 +165,7 @@ TEST(Png, ReadAndWriteFailuresAreLogged) {
     auto blocker = folder.path() / "file";
     std::ofstream(blocker) << "x";
     EXPECT_FALSE(Png::Write(blocker / "x.png", Pattern(2, 2)));
-    EXPECT_EQ(log.CountContaining("damaged.png"), 1u);
-    EXPECT_EQ(log.CountContaining("missing.png"), 1u);
-    EXPECT_EQ(log.CountContaining("x.png"), 2u);
+    EXPECT_EQ(render_test::CountErrors(log, "damaged.png"), 1u);
+    EXPECT_EQ(render_test::CountErrors(log, "missing.png"), 1u);
+    EXPECT_EQ(render_test::CountErrors(log, "x.png"), 2u);
 }

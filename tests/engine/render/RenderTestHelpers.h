@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/render/Image.h"
 
 #include <filesystem>
@@ -10,30 +10,13 @@
 
 namespace render_test {
 
-// Collects the error lines logged while it lives.
-class ErrorLog {
-public:
-    ErrorLog() {
-        token_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    ~ErrorLog() { engine::Log::RemoveSink(token_); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    [[nodiscard]] std::size_t CountContaining(std::string_view part) const {
-        std::size_t n = 0;
-        for (const auto& e : errors)
-            if (e.find(part) != std::string::npos) ++n;
-        return n;
-    }
-
-    std::vector<std::string> errors;
-
-private:
-    std::uint64_t token_ = 0;
-};
+// Error lines logged so far that contain `part`.
+inline std::size_t CountErrors(const support::LogCapture& log, std::string_view part) {
+    std::size_t n = 0;
+    for (const auto& e : log.errors())
+        if (e.find(part) != std::string::npos) ++n;
+    return n;
+}
 
 // A fresh folder under the system temporary folder, removed with its contents.
 class TempFolder {

@@ -23,7 +23,7 @@ TEST(Screenshot, SavesTheFrameAtTheRequestedSize) {
 }
 
 TEST(Screenshot, RefusesAnImpossibleSize) {
-    render_test::ErrorLog log;
+    support::LogCapture log;
     EXPECT_FALSE(Screenshot::Save({}, "/tmp/never.png", 0, 10));
-    EXPECT_EQ(log.CountContaining("size"), 1u);
+    EXPECT_EQ(render_test::CountErrors(log, "size"), 1u);
 }

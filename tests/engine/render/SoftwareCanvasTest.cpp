@@ -224,12 +224,12 @@ TEST_F(SoftwareCanvasTest, RepeatedFrameRendersNoNewText) {
 }
 
 TEST_F(SoftwareCanvasTest, UnknownSpriteDrawsALabelledPlaceholderAndLogsOnce) {
-    render_test::ErrorLog log;
+    support::LogCapture log;
     DrawList list;
     list.Add(DrawSprite{{400, 400, 800, 400}, "no_such_sprite"});
     Image image = Render(list);
     (void)Render(list);
-    EXPECT_EQ(log.CountContaining("no_such_sprite"), 1u);
+    EXPECT_EQ(render_test::CountErrors(log, "no_such_sprite"), 1u);
     Rgba8 grey = image.At(210, 210);
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_GT(grey.r, 100);

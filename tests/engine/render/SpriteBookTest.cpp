@@ -73,19 +73,19 @@ TEST(SpriteBook, DamagedBookOrEntriesAreLoggedAndNeverFatal) {
         {"missing image", R"({"a": {"png": "none.png"}})", true, 1, "none.png"},
     };
     for (const Case& c : cases) {
-        render_test::ErrorLog log;
+        support::LogCapture log;
         SpriteBook book;
         EXPECT_EQ(book.LoadFromString(c.json, "/tmp", "test.json"), c.loads) << c.name;
         EXPECT_EQ(book.size(), c.entries) << c.name;
-        EXPECT_GE(log.CountContaining(c.logged), 1u) << c.name;
+        EXPECT_GE(render_test::CountErrors(log, c.logged), 1u) << c.name;
     }
 }
 
 TEST(SpriteBook, ShippedBookLoadsCleanly) {
-    render_test::ErrorLog log;
+    support::LogCapture log;
     SpriteBook book;
     ASSERT_TRUE(book.Load(RenderService::DefaultAssetsFolder() / "sprites.json"));
     for (const char* name : {"ui_button", "ui_panel", "ui_circle", "icon_star", "icon_back"})
         EXPECT_NE(book.Find(name), nullptr) << name;
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.errors().empty());
 }

@@ -8,7 +8,7 @@
 using namespace engine::render;
 
 TEST(TextRenderer, MissingFontIsLoggedOnceAndTextDrawnAsBoxes) {
-    render_test::ErrorLog log;
+    support::LogCapture log;
     TextRenderer text("/nonexistent/font.ttc");
     EXPECT_FALSE(text.HasFont());
     SpriteBook sprites;
@@ -17,8 +17,8 @@ TEST(TextRenderer, MissingFontIsLoggedOnceAndTextDrawnAsBoxes) {
     list.Add(DrawText{{0, 0, 2048, 400}, "字 ab", 100, {1, 1, 1, 1}, TextAlign::UpperLeft});
     Image first = canvas.Render(list, 1024, 768);
     Image second = canvas.Render(list, 1024, 768);
-    EXPECT_EQ(log.CountContaining("/nonexistent/font.ttc"), 1u);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(render_test::CountErrors(log, "/nonexistent/font.ttc"), 1u);
+    EXPECT_EQ(log.errors().size(), 1u);
     // Three boxes: the wide one, then two narrow ones after a space.
     int boxes = 0;
     bool inBox = false;

@@ -1,5 +1,9 @@
 #include "engine/render/Window.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,4 +76,68 @@ TEST_F(WindowTest, PresentDrawsTheFrameAtTheWindowSize) {
     ASSERT_EQ(frame.height(), 600);
     EXPECT_EQ(frame.At(100, 300), SoftwareCanvas::kBarColor);
     EXPECT_EQ(frame.At(600, 300), (Rgba8{255, 255, 255, 255}));
+}
+
+namespace {
+
+class PauseRecorder : public engine::Component {
+public:
+    explicit PauseRecorder(std::vector<bool>& seen) : seen_(seen) {}
+    void OnApplicationPause(bool paused) override { seen_.push_back(paused); }
+
+private:
+    std::vector<bool>& seen_;
+};
+
+class AttachedWindowTest : public support::EngineFixture {
+protected:
+    void SetUp() override {
+        support::EngineFixture::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        window_ = Window::Open({.width = 1024, .height = 768}, text_, sprites_);
+        ASSERT_NE(window_, nullptr);
+        frame_.Add(DrawRect{{0, 0, 1024, 1536}, {1, 0, 0, 1}});
+        window_->AttachTo(engine(), [this]() -> const DrawList& {
+            ++framesAsked_;
+            return frame_;
+        });
+    }
+    void TearDown() override {
+        window_.reset();
+        support::EngineFixture::TearDown();
+    }
+
+    TextRenderer text_{"/nonexistent/font.ttc"};
+    SpriteBook sprites_;
+    std::unique_ptr<Window> window_;
+    DrawList frame_;
+    int framesAsked_ = 0;
+};
+
+} // namespace
+
+TEST_F(AttachedWindowTest, PresentsEveryFrameAndQuitsOnClose) {
+    RunFrames(3);
+    EXPECT_EQ(framesAsked_, 3);
+    EXPECT_EQ(window_->lastFrame().At(100, 100), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(window_->lastFrame().At(900, 100), (Rgba8{0, 0, 0, 255}));
+    window_->Dispatch({Kind::Close});
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_EQ(engine().exitCode(), 0);
+}
+
+TEST_F(AttachedWindowTest, FocusChangesPauseAndResumeTheApplication) {
+    std::vector<bool> seen;
+    auto& object = engine::GameObject::Create("Listener");
+    object.AddComponent<PauseRecorder>(seen);
+    RunFrames(1);
+    window_->Dispatch({Kind::FocusLost});
+    window_->Dispatch({Kind::FocusGained});
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AttachedWindowTest, DetachedWindowLeavesTheFrameLoop) {
+    window_->Detach();
+    RunFrames(2);
+    EXPECT_EQ(framesAsked_, 0);
 }
