@@ -257,7 +257,10 @@ TEST_F(SoftwareCanvasTest, PngSpriteIsScaledAndTinted) {
     sprites_.Add("picture", {.image = std::make_shared<Image>(picture)});
     DrawList list;
     list.Add(DrawSprite{{200, 200, 400, 400}, "picture", {1, 0, 0, 1}});
+    list.Add(DrawSprite{{1000, 200, 400, 400}, "picture", {1, 1, 1, 1}, 180}); // turned: opaque half on the right
     Image image = Render(list);
     EXPECT_EQ(image.At(110, 200), kRed);
     EXPECT_EQ(image.At(290, 200), kBlack);
+    EXPECT_EQ(image.At(510, 200), kBlack);
+    EXPECT_EQ(image.At(690, 200), kWhite);
 }
