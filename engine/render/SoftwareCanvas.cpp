@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 namespace engine::render {
 namespace {
@@ -18,6 +19,33 @@ struct Texel {
 
 constexpr float kSpriteCornerShare = 0.2f; // corner radius of a "rounded" sprite, of its shorter side
 constexpr float kSpriteTextShare = 0.7f;   // glyph size of a sprite's text, of its height
+
+// Beyond this a coordinate is nonsense rather than off-screen, and would overflow pixel arithmetic.
+constexpr float kCoordinateLimit = 1e6f;
+
+bool Usable(float v) { return std::isfinite(v) && std::fabs(v) <= kCoordinateLimit; }
+bool Usable(const RectF& r) { return Usable(r.x) && Usable(r.y) && Usable(r.w) && Usable(r.h) && r.w >= 0 && r.h >= 0; }
+
+bool Usable(const DrawCommand& command) {
+    return std::visit(
+        [](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, PopClip>) {
+                return true;
+            } else if constexpr (std::is_same_v<T, DrawRect>) {
+                return Usable(c.rect) && Usable(c.cornerRadius) && Usable(c.outline) && Usable(c.rotationDegrees);
+            } else if constexpr (std::is_same_v<T, DrawRadial>) {
+                return Usable(c.rect) && std::isfinite(c.fillAmount);
+            } else if constexpr (std::is_same_v<T, DrawText>) {
+                return Usable(c.rect) && Usable(c.fontSize);
+            } else if constexpr (std::is_same_v<T, DrawSprite>) {
+                return Usable(c.rect) && Usable(c.rotationDegrees);
+            } else {
+                return Usable(c.rect);
+            }
+        },
+        command);
+}
 
 int HorizontalSlot(TextAlign align) { return static_cast<int>(align) % 3; }
 int VerticalSlot(TextAlign align) { return static_cast<int>(align) / 3; }
@@ -93,7 +121,16 @@ void SoftwareCanvas::Render(const DrawList& list, Image& target) {
     background.a = 255;
     target.Fill(screen, background);
     clips_.assign(1, screen);
-    for (const auto& command : list.commands()) std::visit([this](const auto& c) { Draw(c); }, command);
+    for (const auto& command : list.commands()) {
+        if (Usable(command)) {
+            std::visit([this](const auto& c) { Draw(c); }, command);
+        } else if (std::holds_alternative<PushClip>(command)) {
+            clips_.push_back({}); // keeps the pops balanced; nothing shows inside
+        } else if (!reportedUnusable_) {
+            Log::Warning("Draw list command with a non-finite or far-off rect skipped");
+            reportedUnusable_ = true;
+        }
+    }
     target_ = nullptr;
 }
 

@@ -53,6 +53,7 @@ private:
     Letterbox box_{0, 0};
     std::vector<IntRect> clips_;
     bool reportedUnbalancedClip_ = false;
+    bool reportedUnusable_ = false;
 };
 
 } // namespace engine::render

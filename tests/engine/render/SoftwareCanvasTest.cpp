@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace engine::render;
@@ -263,4 +264,28 @@ TEST_F(SoftwareCanvasTest, PngSpriteIsScaledAndTinted) {
     EXPECT_EQ(image.At(290, 200), kBlack);
     EXPECT_EQ(image.At(510, 200), kBlack);
     EXPECT_EQ(image.At(690, 200), kWhite);
+}
+
+TEST_F(SoftwareCanvasTest, NonsenseCommandsAreSkippedWithoutHarm) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    DrawList list;
+    list.Add(DrawRect{{nan, 0, 100, 100}, kRedColor});
+    list.Add(DrawRect{{0, 0, inf, 100}, kRedColor});
+    list.Add(DrawRect{{0, 0, 100, -100}, kRedColor});
+    list.Add(DrawRect{{1e30f, -1e30f, 1e30f, 1e30f}, kRedColor, 0, 0, false, 45});
+    list.Add(DrawRadial{{0, 0, 500, 500}, kRedColor, nan});
+    list.Add(DrawText{{0, 0, nan, 100}, "字", 40});
+    list.Add(DrawText{{0, 0, 500, 100}, "字", inf});
+    list.Add(DrawText{{0, 0, 500, 100}, "字", 1e9f});
+    list.Add(DrawSprite{{0, 0, 100, 100}, "ui_square", {1, 1, 1, 1}, nan});
+    list.Add(PushClip{{nan, 0, 10, 10}});
+    list.Add(DrawRect{{0, 0, 2048, 1536}, kRedColor});
+    list.Add(PopClip{});
+    list.Add(PopClip{}); // one too many
+    list.Add(DrawRect{{-9e5f, -9e5f, 9e5f, 9e5f}, kRedColor, 0, 0, false, 30}); // huge but sane: clipped
+    list.Add(DrawRect{{1000, 1000, 2e5f, 2e5f}, {1, 1, 1, 1}});
+    Image image = Render(list);
+    EXPECT_EQ(image.At(10, 10), kBlack);
+    EXPECT_EQ(image.At(1000, 700), kWhite);
 }
