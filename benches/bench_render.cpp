@@ -21,8 +21,11 @@ DrawList BusyFrame() {
     }
     for (int i = 0; i < 100; ++i) {
         float x = static_cast<float>((i % 5) * 400 + 20), y = static_cast<float>((i / 5) * 75 + 10);
-        list.Add(DrawText{{x, y, 380, 70}, "第" + std::to_string(i + 1) + "題 答對了 Score " + std::to_string(i * 10), 36,
-                          {0.1f, 0.1f, 0.2f, 1}, TextAlign::MiddleLeft});
+        list.Add(DrawText{{x, y, 380, 70},
+                          "第" + std::to_string(i + 1) + "題 答對了 Score " + std::to_string(i * 10),
+                          36,
+                          {0.1f, 0.1f, 0.2f, 1},
+                          TextAlign::MiddleLeft});
     }
     return list;
 }

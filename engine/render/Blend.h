@@ -14,9 +14,13 @@ inline std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-inline Rgba8 ToRgba8(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+inline Rgba8 ToRgba8(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
-inline Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Source-over of an opaque-coloured source with `alpha` in 0..255 onto one RGBA pixel.
 inline void BlendPixel(std::uint8_t* dst, Rgba8 src, unsigned alpha) {
@@ -44,7 +48,9 @@ inline std::uint32_t Pack(Rgba8 c) {
 }
 
 // Coverage 0..255 to a blend weight 0..256, so that full coverage copies the source exactly.
-inline unsigned Weight(unsigned alpha) { return alpha + (alpha >> 7); }
+inline unsigned Weight(unsigned alpha) {
+    return alpha + (alpha >> 7);
+}
 
 // Mixes `src` over the pixel at `dst` with weight 0..256; an opaque source keeps an opaque pixel opaque.
 inline void MixPixel(std::uint8_t* dst, std::uint32_t src, unsigned weight) {
@@ -61,10 +67,12 @@ inline void MixPixel(std::uint8_t* dst, std::uint32_t src, unsigned weight) {
 inline void MixSpan(std::uint8_t* dst, int count, std::uint32_t src, unsigned weight) {
     if (weight == 0 || count <= 0) return;
     if (weight >= 256) {
-        for (int i = 0; i < count; ++i) std::memcpy(dst + static_cast<std::size_t>(i) * 4, &src, 4);
+        for (int i = 0; i < count; ++i)
+            std::memcpy(dst + static_cast<std::size_t>(i) * 4, &src, 4);
         return;
     }
-    for (int i = 0; i < count; ++i) MixPixel(dst + static_cast<std::size_t>(i) * 4, src, weight);
+    for (int i = 0; i < count; ++i)
+        MixPixel(dst + static_cast<std::size_t>(i) * 4, src, weight);
 }
 
 } // namespace engine::render

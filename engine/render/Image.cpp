@@ -32,15 +32,19 @@ void Image::Set(int x, int y, Rgba8 color) {
     p[3] = color.a;
 }
 
-void Image::Fill(Rgba8 color) { Fill(Bounds(), color); }
+void Image::Fill(Rgba8 color) {
+    Fill(Bounds(), color);
+}
 
 void Image::Fill(const IntRect& area, Rgba8 color) {
     IntRect r = area.Intersect(Bounds());
     if (r.Empty()) return;
     std::uint8_t* first = Row(r.y0) + static_cast<std::size_t>(r.x0) * 4;
-    for (int x = 0; x < r.Width(); ++x) std::memcpy(first + static_cast<std::size_t>(x) * 4, &color, 4);
+    for (int x = 0; x < r.Width(); ++x)
+        std::memcpy(first + static_cast<std::size_t>(x) * 4, &color, 4);
     for (int y = r.y0 + 1; y < r.y1; ++y)
-        std::memcpy(Row(y) + static_cast<std::size_t>(r.x0) * 4, first, static_cast<std::size_t>(r.Width()) * 4);
+        std::memcpy(Row(y) + static_cast<std::size_t>(r.x0) * 4, first,
+                    static_cast<std::size_t>(r.Width()) * 4);
 }
 
 } // namespace engine::render

@@ -27,7 +27,9 @@ RectF Letterbox::ToTarget(const RectF& logical) const {
     return {p.x, p.y, logical.w * scale_, logical.h * scale_};
 }
 
-IntRect Letterbox::ScreenArea() const { return ToTargetPixels({0, 0, kScreenWidth, kScreenHeight}); }
+IntRect Letterbox::ScreenArea() const {
+    return ToTargetPixels({0, 0, kScreenWidth, kScreenHeight});
+}
 
 IntRect Letterbox::ToTargetPixels(const RectF& logical) const {
     RectF r = ToTarget(logical);

@@ -16,7 +16,8 @@ constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n'
 constexpr std::uint64_t kMaxPixels = 1ull << 26;
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 std::uint32_t GetU32(const std::uint8_t* p) {
@@ -43,11 +44,16 @@ std::uint8_t Paeth(int a, int b, int c) {
 // The predictor of a PNG filter type for one byte, from left (a), up (b) and up-left (c).
 std::uint8_t Predict(int filter, std::uint8_t a, std::uint8_t b, std::uint8_t c) {
     switch (filter) {
-    case 1: return a;
-    case 2: return b;
-    case 3: return static_cast<std::uint8_t>((a + b) / 2);
-    case 4: return Paeth(a, b, c);
-    default: return 0;
+    case 1:
+        return a;
+    case 2:
+        return b;
+    case 3:
+        return static_cast<std::uint8_t>((a + b) / 2);
+    case 4:
+        return Paeth(a, b, c);
+    default:
+        return 0;
     }
 }
 
@@ -83,12 +89,18 @@ struct Header {
 
 int ChannelsOf(int colorType) {
     switch (colorType) {
-    case 0: return 1;
-    case 2: return 3;
-    case 3: return 1;
-    case 4: return 2;
-    case 6: return 4;
-    default: return 0;
+    case 0:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 1;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -125,7 +137,8 @@ std::uint8_t Sample(const std::uint8_t* row, std::size_t index, int depth, bool 
     if (depth == 16) return row[index * 2];
     std::size_t bit = index * static_cast<std::size_t>(depth);
     int value = (row[bit / 8] >> (8 - depth - static_cast<int>(bit % 8))) & ((1 << depth) - 1);
-    return raw ? static_cast<std::uint8_t>(value) : static_cast<std::uint8_t>(value * 255 / ((1 << depth) - 1));
+    return raw ? static_cast<std::uint8_t>(value)
+               : static_cast<std::uint8_t>(value * 255 / ((1 << depth) - 1));
 }
 
 } // namespace
@@ -154,7 +167,8 @@ std::vector<std::uint8_t> Png::Encode(int width, int height, std::span<const std
     return out;
 }
 
-bool Png::Write(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba) {
+bool Png::Write(const std::filesystem::path& path, int width, int height,
+                std::span<const std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 ||
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         Log::Error("PNG not written, the pixels do not match " + std::to_string(width) + "x" +
@@ -206,7 +220,8 @@ std::optional<Image> Png::Read(const std::filesystem::path& path) {
 }
 
 std::optional<Image> Png::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (bytes.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
+    if (bytes.size() < kSignature.size() ||
+        !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
         error = "not a PNG file";
         return std::nullopt;
     }
@@ -244,7 +259,8 @@ std::optional<Image> Png::Decode(std::span<const std::uint8_t> bytes, std::strin
             for (std::size_t i = 0; i < paletteSize; ++i)
                 palette[i] = {data[i * 3], data[i * 3 + 1], data[i * 3 + 2], 255};
         } else if (name == "tRNS" && header.colorType == 3) {
-            for (std::size_t i = 0; i < std::min<std::size_t>(length, 256); ++i) palette[i].a = data[i];
+            for (std::size_t i = 0; i < std::min<std::size_t>(length, 256); ++i)
+                palette[i].a = data[i];
         } else if (name == "IDAT") {
             packed.insert(packed.end(), data, data + length);
         } else if (name == "IEND") {
@@ -253,8 +269,7 @@ std::optional<Image> Png::Decode(std::span<const std::uint8_t> bytes, std::strin
         at += 12 + length;
     }
     int channels = ChannelsOf(header.colorType);
-    if (header.width == 0 || header.height == 0 ||
-        std::uint64_t{header.width} * header.height > kMaxPixels) {
+    if (header.width == 0 || header.height == 0 || std::uint64_t{header.width} * header.height > kMaxPixels) {
         error = "bad size";
         return std::nullopt;
     }
@@ -299,7 +314,9 @@ std::optional<Image> Png::Decode(std::span<const std::uint8_t> bytes, std::strin
                 pixel = {Sample(row, s, header.bitDepth, false), Sample(row, s + 1, header.bitDepth, false),
                          Sample(row, s + 2, header.bitDepth, false), 255};
                 break;
-            case 3: pixel = palette[Sample(row, s, header.bitDepth, true)]; break;
+            case 3:
+                pixel = palette[Sample(row, s, header.bitDepth, true)];
+                break;
             case 4: {
                 std::uint8_t g = Sample(row, s, header.bitDepth, false);
                 pixel = {g, g, g, Sample(row, s + 1, header.bitDepth, false)};
@@ -307,7 +324,8 @@ std::optional<Image> Png::Decode(std::span<const std::uint8_t> bytes, std::strin
             }
             default:
                 pixel = {Sample(row, s, header.bitDepth, false), Sample(row, s + 1, header.bitDepth, false),
-                         Sample(row, s + 2, header.bitDepth, false), Sample(row, s + 3, header.bitDepth, false)};
+                         Sample(row, s + 2, header.bitDepth, false),
+                         Sample(row, s + 3, header.bitDepth, false)};
             }
             image.Set(static_cast<int>(x), static_cast<int>(y), pixel);
         }

@@ -15,7 +15,8 @@ namespace engine::render {
 // images (not interlaced ones), converted to RGBA.
 class Png {
 public:
-    static bool Write(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba);
+    static bool Write(const std::filesystem::path& path, int width, int height,
+                      std::span<const std::uint8_t> rgba);
     static bool Write(const std::filesystem::path& path, const Image& image);
     static std::vector<std::uint8_t> Encode(int width, int height, std::span<const std::uint8_t> rgba);
 

@@ -73,7 +73,8 @@ void Rasterizer::AddLine(PointF a, PointF b) {
     auto at = [&](float t) {
         return PointF{std::clamp(a.x + (b.x - a.x) * t, 0.0f, w), a.y + (b.y - a.y) * t};
     };
-    for (std::size_t i = 0; i + 1 < count; ++i) AddClampedLine(at(cuts[i]), at(cuts[i + 1]));
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        AddClampedLine(at(cuts[i]), at(cuts[i + 1]));
 }
 
 void Rasterizer::AddClampedLine(PointF a, PointF b) {
@@ -145,8 +146,9 @@ void Rasterizer::Sweep(Image& target, const IntRect& area, const Color& color) {
     auto weightOf = [alphaScale](float cover) {
         return Weight(static_cast<unsigned>(std::min(std::fabs(cover), 1.0f) * alphaScale + 0.5f));
     };
-    std::sort(touched_.begin(), touched_.end(),
-              [](const Touched& a, const Touched& b) { return a.row != b.row ? a.row < b.row : a.first < b.first; });
+    std::sort(touched_.begin(), touched_.end(), [](const Touched& a, const Touched& b) {
+        return a.row != b.row ? a.row < b.row : a.first < b.first;
+    });
     std::size_t i = 0;
     while (i < touched_.size()) {
         int row = touched_[i].row;

@@ -27,7 +27,9 @@ void RenderService::Configure(Settings settings) {
     State().settings = std::move(settings);
 }
 
-const RenderService::Settings& RenderService::settings() { return State().settings; }
+const RenderService::Settings& RenderService::settings() {
+    return State().settings;
+}
 
 TextRenderer& RenderService::Text() {
     auto& state = State();

@@ -24,14 +24,18 @@ void AddArc(Contour& out, PointF centre, float rx, float ry, float from, float s
     }
 }
 
-PointF CentreOf(const RectF& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+PointF CentreOf(const RectF& r) {
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
 
 Contour Rotated(Contour contour, const RectF& rect, float degrees) {
     if (degrees != 0) ShapeBuilder::Rotate(contour, CentreOf(rect), degrees);
     return contour;
 }
 
-RectF Inset(const RectF& r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+RectF Inset(const RectF& r, float by) {
+    return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
 
 } // namespace
 
@@ -45,7 +49,8 @@ void ShapeBuilder::Rotate(Contour& contour, PointF centre, float degrees) {
 }
 
 Contour ShapeBuilder::Rect(const RectF& r, float rotationDegrees) {
-    return Rotated({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, r, rotationDegrees);
+    return Rotated({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, r,
+                   rotationDegrees);
 }
 
 Contour ShapeBuilder::RoundedRect(const RectF& r, float radius, float rotationDegrees) {

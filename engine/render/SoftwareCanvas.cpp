@@ -23,8 +23,12 @@ constexpr float kSpriteTextShare = 0.7f;   // glyph size of a sprite's text, of 
 // Beyond this a coordinate is nonsense rather than off-screen, and would overflow pixel arithmetic.
 constexpr float kCoordinateLimit = 1e6f;
 
-bool Usable(float v) { return std::isfinite(v) && std::fabs(v) <= kCoordinateLimit; }
-bool Usable(const RectF& r) { return Usable(r.x) && Usable(r.y) && Usable(r.w) && Usable(r.h) && r.w >= 0 && r.h >= 0; }
+bool Usable(float v) {
+    return std::isfinite(v) && std::fabs(v) <= kCoordinateLimit;
+}
+bool Usable(const RectF& r) {
+    return Usable(r.x) && Usable(r.y) && Usable(r.w) && Usable(r.h) && r.w >= 0 && r.h >= 0;
+}
 
 bool Usable(const DrawCommand& command) {
     return std::visit(
@@ -33,7 +37,8 @@ bool Usable(const DrawCommand& command) {
             if constexpr (std::is_same_v<T, PopClip>) {
                 return true;
             } else if constexpr (std::is_same_v<T, DrawRect>) {
-                return Usable(c.rect) && Usable(c.cornerRadius) && Usable(c.outline) && Usable(c.rotationDegrees);
+                return Usable(c.rect) && Usable(c.cornerRadius) && Usable(c.outline) &&
+                       Usable(c.rotationDegrees);
             } else if constexpr (std::is_same_v<T, DrawRadial>) {
                 return Usable(c.rect) && std::isfinite(c.fillAmount);
             } else if constexpr (std::is_same_v<T, DrawText>) {
@@ -47,8 +52,12 @@ bool Usable(const DrawCommand& command) {
         command);
 }
 
-int HorizontalSlot(TextAlign align) { return static_cast<int>(align) % 3; }
-int VerticalSlot(TextAlign align) { return static_cast<int>(align) / 3; }
+int HorizontalSlot(TextAlign align) {
+    return static_cast<int>(align) % 3;
+}
+int VerticalSlot(TextAlign align) {
+    return static_cast<int>(align) / 3;
+}
 
 IntRect PixelBounds(const Contour& corners) {
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -58,10 +67,13 @@ IntRect PixelBounds(const Contour& corners) {
         maxX = std::max(maxX, p.x);
         maxY = std::max(maxY, p.y);
     }
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return {};
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+        return {};
     constexpr float kLimit = 1 << 24;
-    return {static_cast<int>(std::floor(std::max(minX, -kLimit))), static_cast<int>(std::floor(std::max(minY, -kLimit))),
-            static_cast<int>(std::ceil(std::min(maxX, kLimit))), static_cast<int>(std::ceil(std::min(maxY, kLimit)))};
+    return {static_cast<int>(std::floor(std::max(minX, -kLimit))),
+            static_cast<int>(std::floor(std::max(minY, -kLimit))),
+            static_cast<int>(std::ceil(std::min(maxX, kLimit))),
+            static_cast<int>(std::ceil(std::min(maxY, kLimit)))};
 }
 
 // Draws a source of srcW x srcH texels stretched over `area`, turned about `pivot`. Texels are sampled
@@ -88,23 +100,27 @@ void DrawSampled(Image& target, const IntRect& clip, const RectF& area, PointF p
             float u = lx * scaleX - 0.5f, v = ly * scaleY - 0.5f;
             auto x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
             float fx = u - static_cast<float>(x0), fy = v - static_cast<float>(y0);
-            Texel t00 = texel(x0, y0), t10 = texel(x0 + 1, y0), t01 = texel(x0, y0 + 1), t11 = texel(x0 + 1, y0 + 1);
+            Texel t00 = texel(x0, y0), t10 = texel(x0 + 1, y0), t01 = texel(x0, y0 + 1),
+                  t11 = texel(x0 + 1, y0 + 1);
             auto mix = [&](float a, float b, float cc, float d) {
                 return (a * (1 - fx) + b * fx) * (1 - fy) + (cc * (1 - fx) + d * fx) * fy;
             };
             float alpha = mix(t00.a, t10.a, t01.a, t11.a);
             if (alpha <= 1.0f / 512) continue;
-            Rgba8 colour{ToByte(mix(t00.r, t10.r, t01.r, t11.r) / alpha), ToByte(mix(t00.g, t10.g, t01.g, t11.g) / alpha),
+            Rgba8 colour{ToByte(mix(t00.r, t10.r, t01.r, t11.r) / alpha),
+                         ToByte(mix(t00.g, t10.g, t01.g, t11.g) / alpha),
                          ToByte(mix(t00.b, t10.b, t01.b, t11.b) / alpha), 255};
             float cover = std::min(alpha, 1.0f) * std::min(edge, 1.0f);
-            BlendPixel(row + static_cast<std::size_t>(px) * 4, colour, static_cast<unsigned>(cover * 255 + 0.5f));
+            BlendPixel(row + static_cast<std::size_t>(px) * 4, colour,
+                       static_cast<unsigned>(cover * 255 + 0.5f));
         }
     }
 }
 
 } // namespace
 
-SoftwareCanvas::SoftwareCanvas(TextRenderer& text, const SpriteBook& sprites) : text_(text), sprites_(sprites) {}
+SoftwareCanvas::SoftwareCanvas(TextRenderer& text, const SpriteBook& sprites)
+    : text_(text), sprites_(sprites) {}
 
 Image SoftwareCanvas::Render(const DrawList& list, int width, int height) {
     Image image(std::max(width, 1), std::max(height, 1));
@@ -142,7 +158,8 @@ void SoftwareCanvas::Draw(const DrawRect& command) {
     RectF area = box_.ToTarget(command.rect);
     float radius = command.cornerRadius * box_.scale();
     if (command.outline > 0) {
-        Fill(ShapeBuilder::Outline(area, radius, command.ellipse, command.outline * box_.scale(), command.rotationDegrees),
+        Fill(ShapeBuilder::Outline(area, radius, command.ellipse, command.outline * box_.scale(),
+                                   command.rotationDegrees),
              command.color);
     } else if (command.ellipse) {
         Fill({ShapeBuilder::Ellipse(area, command.rotationDegrees)}, command.color);
@@ -152,15 +169,16 @@ void SoftwareCanvas::Draw(const DrawRect& command) {
 }
 
 void SoftwareCanvas::Draw(const DrawRadial& command) {
-    Fill({ShapeBuilder::Pie(box_.ToTarget(command.rect), command.fillAmount, command.origin, command.clockwise)},
+    Fill({ShapeBuilder::Pie(box_.ToTarget(command.rect), command.fillAmount, command.origin,
+                            command.clockwise)},
          command.color);
 }
 
 void SoftwareCanvas::Draw(const DrawText& command) {
     auto pixelSize = static_cast<int>(std::lround(command.fontSize * box_.scale()));
     if (pixelSize <= 0 || command.text.empty()) return;
-    DrawTextBlock(box_.ToTarget(command.rect), command.text, pixelSize, command.bold, command.wrap, command.align,
-                  command.color, 0);
+    DrawTextBlock(box_.ToTarget(command.rect), command.text, pixelSize, command.bold, command.wrap,
+                  command.align, command.color, 0);
 }
 
 void SoftwareCanvas::Draw(const DrawSprite& command) {
@@ -186,27 +204,39 @@ void SoftwareCanvas::Draw(const PopClip&) {
     reportedUnbalancedClip_ = true;
 }
 
-void SoftwareCanvas::DrawEntry(const SpriteEntry& entry, const RectF& area, const Color& tint, float rotation) {
+void SoftwareCanvas::DrawEntry(const SpriteEntry& entry, const RectF& area, const Color& tint,
+                               float rotation) {
     if (entry.image) {
         BlitImage(*entry.image, area, tint, rotation);
         return;
     }
     Color color = Multiply(entry.color, tint);
     switch (entry.shape) {
-    case SpriteShape::Rect: Fill({ShapeBuilder::Rect(area, rotation)}, color); break;
-    case SpriteShape::Rounded:
-        Fill({ShapeBuilder::RoundedRect(area, kSpriteCornerShare * std::min(area.w, area.h), rotation)}, color);
+    case SpriteShape::Rect:
+        Fill({ShapeBuilder::Rect(area, rotation)}, color);
         break;
-    case SpriteShape::Ellipse: Fill({ShapeBuilder::Ellipse(area, rotation)}, color); break;
-    case SpriteShape::Triangle: Fill({ShapeBuilder::Triangle(area, rotation)}, color); break;
-    case SpriteShape::Star: Fill({ShapeBuilder::Star(area, rotation)}, color); break;
-    case SpriteShape::Text: break;
+    case SpriteShape::Rounded:
+        Fill({ShapeBuilder::RoundedRect(area, kSpriteCornerShare * std::min(area.w, area.h), rotation)},
+             color);
+        break;
+    case SpriteShape::Ellipse:
+        Fill({ShapeBuilder::Ellipse(area, rotation)}, color);
+        break;
+    case SpriteShape::Triangle:
+        Fill({ShapeBuilder::Triangle(area, rotation)}, color);
+        break;
+    case SpriteShape::Star:
+        Fill({ShapeBuilder::Star(area, rotation)}, color);
+        break;
+    case SpriteShape::Text:
+        break;
     }
     if (!entry.text.empty()) DrawFittedText(area, entry.text, Multiply(entry.textColor, tint), rotation);
 }
 
 // A grey box with a frame and the sprite's name, so a missing entry is obvious on screen.
-void SoftwareCanvas::DrawPlaceholder(const RectF& area, std::string_view name, const Color& tint, float rotation) {
+void SoftwareCanvas::DrawPlaceholder(const RectF& area, std::string_view name, const Color& tint,
+                                     float rotation) {
     Fill({ShapeBuilder::Rect(area, rotation)}, {0.62f, 0.62f, 0.62f, tint.a});
     float frame = std::max(1.0f, std::min(area.w, area.h) * 0.04f);
     Fill(ShapeBuilder::Outline(area, 0, false, frame, rotation), {0.35f, 0.35f, 0.35f, tint.a});
@@ -215,18 +245,20 @@ void SoftwareCanvas::DrawPlaceholder(const RectF& area, std::string_view name, c
 }
 
 // One line as large as fits: most of the height, shrunk to the width.
-void SoftwareCanvas::DrawFittedText(const RectF& area, std::string_view text, const Color& color, float rotation) {
+void SoftwareCanvas::DrawFittedText(const RectF& area, std::string_view text, const Color& color,
+                                    float rotation) {
     int pixelSize = static_cast<int>(area.h * kSpriteTextShare);
     if (pixelSize <= 0) return;
     int width = text_.Measure(text, pixelSize, false);
     float room = area.w * 0.9f;
-    if (static_cast<float>(width) > room) pixelSize = static_cast<int>(static_cast<float>(pixelSize) * room / static_cast<float>(width));
+    if (static_cast<float>(width) > room)
+        pixelSize = static_cast<int>(static_cast<float>(pixelSize) * room / static_cast<float>(width));
     if (pixelSize <= 0) return;
     DrawTextBlock(area, text, pixelSize, false, false, TextAlign::MiddleCenter, color, rotation);
 }
 
-void SoftwareCanvas::DrawTextBlock(const RectF& area, std::string_view text, int pixelSize, bool bold, bool wrap,
-                                   TextAlign align, const Color& color, float rotation) {
+void SoftwareCanvas::DrawTextBlock(const RectF& area, std::string_view text, int pixelSize, bool bold,
+                                   bool wrap, TextAlign align, const Color& color, float rotation) {
     if (color.a <= 0) return;
     int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(area.w))) : 0;
     const TextLayout& layout = text_.Layout(text, pixelSize, bold, wrapWidth);
@@ -249,14 +281,16 @@ void SoftwareCanvas::DrawTextBlock(const RectF& area, std::string_view text, int
 }
 
 void SoftwareCanvas::BlitMask(const GlyphMask& mask, int x, int y, const Color& color) {
-    IntRect area = IntRect{x, y, x + mask.width, y + mask.height}.Intersect(Clip()).Intersect(target_->Bounds());
+    IntRect area =
+        IntRect{x, y, x + mask.width, y + mask.height}.Intersect(Clip()).Intersect(target_->Bounds());
     if (area.Empty()) return;
     Rgba8 opaque = ToRgba8(color);
     unsigned alpha = Weight(opaque.a);
     opaque.a = 255;
     std::uint32_t src = Pack(opaque);
     for (int py = area.y0; py < area.y1; ++py) {
-        const std::uint8_t* coverage = mask.alpha.data() + static_cast<std::size_t>(py - y) * static_cast<std::size_t>(mask.width);
+        const std::uint8_t* coverage =
+            mask.alpha.data() + static_cast<std::size_t>(py - y) * static_cast<std::size_t>(mask.width);
         std::uint8_t* row = target_->Row(py);
         for (int px = area.x0; px < area.x1; ++px) {
             // Branch-free: most of a line's mask is empty or full, in no predictable order.
@@ -270,7 +304,9 @@ void SoftwareCanvas::BlitMaskRotated(const GlyphMask& mask, PointF topLeft, Poin
     float r = color.r * color.a, g = color.g * color.a, b = color.b * color.a;
     RectF area{topLeft.x, topLeft.y, static_cast<float>(mask.width), static_cast<float>(mask.height)};
     DrawSampled(*target_, Clip(), area, pivot, rotation, mask.width, mask.height, [&](int x, int y) {
-        float a = mask.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) + static_cast<std::size_t>(x)] / 255.0f;
+        float a = mask.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) +
+                             static_cast<std::size_t>(x)] /
+                  255.0f;
         return Texel{r * a, g * a, b * a, color.a * a};
     });
 }

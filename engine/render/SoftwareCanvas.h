@@ -39,7 +39,8 @@ private:
     void DrawTextBlock(const RectF& area, std::string_view text, int pixelSize, bool bold, bool wrap,
                        TextAlign align, const Color& color, float rotation);
     void BlitMask(const GlyphMask& mask, int x, int y, const Color& color);
-    void BlitMaskRotated(const GlyphMask& mask, PointF topLeft, PointF pivot, float rotation, const Color& color);
+    void BlitMaskRotated(const GlyphMask& mask, PointF topLeft, PointF pivot, float rotation,
+                         const Color& color);
     void BlitImage(const Image& image, const RectF& area, const Color& tint, float rotation);
     void Fill(const std::vector<Contour>& contours, const Color& color);
 

@@ -58,7 +58,8 @@ bool SpriteBook::Load(const std::filesystem::path& file) {
     return LoadFromString(text.str(), file.parent_path(), file.string());
 }
 
-bool SpriteBook::LoadFromString(std::string_view json, const std::filesystem::path& folder, std::string_view origin) {
+bool SpriteBook::LoadFromString(std::string_view json, const std::filesystem::path& folder,
+                                std::string_view origin) {
     nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("Sprite book damaged, not a JSON object: " + std::string(origin));
@@ -74,17 +75,23 @@ bool SpriteBook::LoadFromString(std::string_view json, const std::filesystem::pa
         }
         SpriteEntry entry;
         if (std::string shape = StringField(value, "shape"); !shape.empty()) {
-            if (auto parsed = ParseShape(shape)) entry.shape = *parsed;
-            else complain(name, "unknown shape \"" + shape + "\", drawn as a rect");
+            if (auto parsed = ParseShape(shape))
+                entry.shape = *parsed;
+            else
+                complain(name, "unknown shape \"" + shape + "\", drawn as a rect");
         }
         if (std::string color = StringField(value, "color"); !color.empty()) {
-            if (auto parsed = ParseColor(color)) entry.color = *parsed;
-            else complain(name, "bad color \"" + color + "\"");
+            if (auto parsed = ParseColor(color))
+                entry.color = *parsed;
+            else
+                complain(name, "bad color \"" + color + "\"");
         }
         entry.text = StringField(value, "text");
         if (std::string color = StringField(value, "textColor"); !color.empty()) {
-            if (auto parsed = ParseColor(color)) entry.textColor = *parsed;
-            else complain(name, "bad textColor \"" + color + "\"");
+            if (auto parsed = ParseColor(color))
+                entry.textColor = *parsed;
+            else
+                complain(name, "bad textColor \"" + color + "\"");
         } else if (entry.shape == SpriteShape::Text) {
             entry.textColor = entry.color;
         }
@@ -100,7 +107,9 @@ bool SpriteBook::LoadFromString(std::string_view json, const std::filesystem::pa
     return true;
 }
 
-void SpriteBook::Add(const std::string& name, SpriteEntry entry) { entries_[name] = std::move(entry); }
+void SpriteBook::Add(const std::string& name, SpriteEntry entry) {
+    entries_[name] = std::move(entry);
+}
 
 const SpriteEntry* SpriteBook::Find(std::string_view name) const {
     auto it = entries_.find(name);

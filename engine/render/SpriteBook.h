@@ -21,7 +21,7 @@ struct SpriteEntry {
     Color color;
     std::string text; // UTF-8, a glyph or a short word
     Color textColor{0, 0, 0, 1};
-    std::string png; // relative to the sprite book's folder
+    std::string png;                    // relative to the sprite book's folder
     std::shared_ptr<const Image> image; // the decoded PNG, none when absent or unreadable
 };
 

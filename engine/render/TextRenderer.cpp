@@ -28,7 +28,9 @@ struct SurfaceFreer {
 using FontHandle = std::unique_ptr<TTF_Font, FontCloser>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
-int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, kMaxPixelSize); }
+int ClampSize(int pixelSize) {
+    return std::clamp(pixelSize, 1, kMaxPixelSize);
+}
 
 } // namespace
 
@@ -63,7 +65,9 @@ struct TextRenderer::Fonts {
     }
 };
 
-std::filesystem::path TextRenderer::DefaultFontPath() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
+std::filesystem::path TextRenderer::DefaultFontPath() {
+    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}
 
 TextRenderer::TextRenderer(std::filesystem::path fontPath)
     : fontPath_(std::move(fontPath)), fonts_(std::make_unique<Fonts>()) {
@@ -86,7 +90,9 @@ TextRenderer::TextRenderer(std::filesystem::path fontPath)
 
 TextRenderer::~TextRenderer() = default;
 
-bool TextRenderer::HasFont() const { return !fonts_->data.empty(); }
+bool TextRenderer::HasFont() const {
+    return !fonts_->data.empty();
+}
 
 std::string TextRenderer::Key(std::string_view text, int pixelSize, bool bold, int wrapWidth) {
     std::string key = std::to_string(pixelSize);
@@ -142,7 +148,8 @@ const GlyphMask& TextRenderer::RenderLine(std::string_view line, int pixelSize, 
     TTF_Font* face = line.empty() ? nullptr : fonts_->Face(pixelSize, bold);
     if (face) {
         std::string terminated(line);
-        SurfaceHandle rendered(TTF_RenderUTF8_Blended(face, terminated.c_str(), SDL_Color{255, 255, 255, 255}));
+        SurfaceHandle rendered(
+            TTF_RenderUTF8_Blended(face, terminated.c_str(), SDL_Color{255, 255, 255, 255}));
         SurfaceHandle argb(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                                     : nullptr);
         if (argb) {
@@ -150,10 +157,13 @@ const GlyphMask& TextRenderer::RenderLine(std::string_view line, int pixelSize, 
             mask.height = argb->h;
             mask.alpha.resize(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
             for (int y = 0; y < mask.height; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                         static_cast<std::ptrdiff_t>(y) * argb->pitch);
-                std::uint8_t* out = mask.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width);
-                for (int x = 0; x < mask.width; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24);
+                const auto* row =
+                    reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * argb->pitch);
+                std::uint8_t* out =
+                    mask.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width);
+                for (int x = 0; x < mask.width; ++x)
+                    out[x] = static_cast<std::uint8_t>(row[x] >> 24);
             }
         }
     } else if (!line.empty()) {
@@ -189,7 +199,8 @@ GlyphMask TextRenderer::RenderPlaceholder(std::string_view line, int pixelSize) 
     int top = mask.height / 6, bottom = mask.height - mask.height / 6;
     auto plot = [&](int x, int y) {
         if (x >= 0 && y >= 0 && x < mask.width && y < mask.height)
-            mask.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) + static_cast<std::size_t>(x)] = 255;
+            mask.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) +
+                       static_cast<std::size_t>(x)] = 255;
     };
     float x = 0;
     std::size_t at = 0;
@@ -200,7 +211,8 @@ GlyphMask TextRenderer::RenderPlaceholder(std::string_view line, int pixelSize) 
             int x0 = static_cast<int>(x + advance * 0.1f), x1 = static_cast<int>(x + advance * 0.9f);
             for (int yy = top; yy < bottom; ++yy)
                 for (int xx = x0; xx < x1; ++xx)
-                    if (yy < top + stroke || yy >= bottom - stroke || xx < x0 + stroke || xx >= x1 - stroke) plot(xx, yy);
+                    if (yy < top + stroke || yy >= bottom - stroke || xx < x0 + stroke || xx >= x1 - stroke)
+                        plot(xx, yy);
         }
         x += advance;
     }

@@ -5,11 +5,15 @@
 namespace engine::render {
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 std::string TrimRight(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    if (s.size() >= 3 && s.compare(s.size() - 3, 3, "\u3000") == 0) return TrimRight(s.substr(0, s.size() - 3));
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
+    if (s.size() >= 3 && s.compare(s.size() - 3, 3, "\u3000") == 0)
+        return TrimRight(s.substr(0, s.size() - 3));
     return s;
 }
 
@@ -20,7 +24,8 @@ std::vector<std::string> TextWrapper::Wrap(std::string_view text, int maxWidth, 
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
+        std::string_view paragraph =
+            text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         if (maxWidth <= 0)
             lines.push_back(TrimRight(std::string(paragraph)));

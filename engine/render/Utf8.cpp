@@ -1,11 +1,17 @@
 #include "engine/render/Utf8.h"
 
+#include <string_view>
+
 namespace engine::render {
 
 char32_t Utf8::Next(std::string_view text, std::size_t& at) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(at);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
         ++at;
         return U'\uFFFD';
@@ -31,14 +37,8 @@ bool Utf8::IsWide(char32_t c) {
 }
 
 bool Utf8::IsClosingPunctuation(char32_t c) {
-    switch (c) {
-    case U'，': case U'。': case U'、': case U'；': case U'：': case U'！': case U'？': case U'）':
-    case U'」': case U'』': case U'】': case U'》': case U'〉': case U'…': case U'・': case U'ー':
-    case U',': case U'.': case U';': case U':': case U'!': case U'?': case U')':
-        return true;
-    default:
-        return false;
-    }
+    static constexpr std::u32string_view kClosing = U"，。、；：！？）」』】》〉…・ー,.;:!?)";
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
 } // namespace engine::render

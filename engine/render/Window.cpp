@@ -89,7 +89,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, TextRenderer& text,
 Window::Window(PassKey, std::unique_ptr<Sdl> sdl, TextRenderer& text, const SpriteBook& sprites)
     : sdl_(std::move(sdl)), canvas_(text, sprites) {}
 
-Window::~Window() { Detach(); }
+Window::~Window() {
+    Detach();
+}
 
 void Window::AttachTo(Engine& engine, std::function<const DrawList&()> frame) {
     Detach();
@@ -105,7 +107,8 @@ void Window::AttachTo(Engine& engine, std::function<const DrawList&()> frame) {
 void Window::Detach() {
     // An engine that is gone took its hooks with it.
     if (engine_ && Engine::Current() == engine_)
-        for (auto token : hooks_) engine_->RemoveFrameHook(token);
+        for (auto token : hooks_)
+            engine_->RemoveFrameHook(token);
     engine_ = nullptr;
     hooks_.clear();
 }
@@ -121,7 +124,8 @@ std::optional<Window::Input> Window::Translate(const void* raw) const {
     Uint32 ours = SDL_GetWindowID(sdl_->window.get());
     using Kind = Input::Kind;
     switch (event.type) {
-    case SDL_QUIT: return Input{Kind::Close};
+    case SDL_QUIT:
+        return Input{Kind::Close};
     case SDL_WINDOWEVENT:
         if (event.window.windowID != ours) return std::nullopt;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Input{Kind::Close};
@@ -137,7 +141,8 @@ std::optional<Window::Input> Window::Translate(const void* raw) const {
                      static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0};
     case SDL_MOUSEMOTION:
         if (event.motion.windowID != ours || event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        return Input{Kind::PointerMove, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), 0};
+        return Input{Kind::PointerMove, static_cast<float>(event.motion.x),
+                     static_cast<float>(event.motion.y), 0};
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
@@ -150,7 +155,8 @@ std::optional<Window::Input> Window::Translate(const void* raw) const {
         return Input{kind, event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h),
                      1 + static_cast<int>(event.tfinger.fingerId)};
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -195,7 +201,8 @@ void Window::Present(const DrawList& list) {
     if (frame_.width() != w || frame_.height() != h) frame_ = Image(w, h);
     canvas_.Render(list, frame_);
     if (!sdl_->texture || sdl_->textureWidth != w || sdl_->textureHeight != h) {
-        sdl_->texture.reset(SDL_CreateTexture(sdl_->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h));
+        sdl_->texture.reset(SDL_CreateTexture(sdl_->renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STREAMING, w, h));
         sdl_->textureWidth = w;
         sdl_->textureHeight = h;
         if (!sdl_->texture) {

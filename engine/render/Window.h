@@ -28,7 +28,8 @@ public:
     };
 
     // Nothing (and a warning) when no display can be opened; the app then runs headless.
-    static std::unique_ptr<Window> Open(const Options& options, TextRenderer& text, const SpriteBook& sprites);
+    static std::unique_ptr<Window> Open(const Options& options, TextRenderer& text,
+                                        const SpriteBook& sprites);
     // With the shared font and sprite book.
     static std::unique_ptr<Window> Open(const Options& options);
     ~Window();

@@ -14,7 +14,8 @@ using engine::render::Rgba8;
 namespace {
 
 std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 
 struct Chunk {
@@ -29,7 +30,8 @@ std::vector<Chunk> Chunks(const std::vector<std::uint8_t>& png) {
         std::uint32_t length = U32(png, at);
         Chunk c;
         c.type.assign(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8);
-        c.data.assign(png.begin() + static_cast<long>(at) + 8, png.begin() + static_cast<long>(at + 8 + length));
+        c.data.assign(png.begin() + static_cast<long>(at) + 8,
+                      png.begin() + static_cast<long>(at + 8 + length));
         c.crcOk = crc32(0, png.data() + at + 4, length + 4) == U32(png, at + 8 + length);
         chunks.push_back(std::move(c));
         at += 12 + length;
@@ -45,8 +47,9 @@ Image Pattern(int w, int h) {
         for (int x = 0; x < w; ++x) {
             noise = noise * 1103515245u + 12345u;
             auto n = static_cast<std::uint8_t>(noise >> 24);
-            image.Set(x, y, {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
-                             y % 3 == 0 ? n : std::uint8_t{40}, static_cast<std::uint8_t>(255 - x)});
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                       y % 3 == 0 ? n : std::uint8_t{40}, static_cast<std::uint8_t>(255 - x)});
         }
     return image;
 }
@@ -65,20 +68,25 @@ TEST(Png, EncodedFileHasValidChunksAndInflatesToFilteredRows) {
     EXPECT_EQ(chunks[0].type, "IHDR");
     EXPECT_EQ(chunks[1].type, "IDAT");
     EXPECT_EQ(chunks[2].type, "IEND");
-    for (const auto& c : chunks) EXPECT_TRUE(c.crcOk) << c.type;
+    for (const auto& c : chunks)
+        EXPECT_TRUE(c.crcOk) << c.type;
 
     const auto& ihdr = chunks[0].data;
     ASSERT_EQ(ihdr.size(), 13u);
     EXPECT_EQ(U32(ihdr, 0), 37u);
     EXPECT_EQ(U32(ihdr, 4), 21u);
-    EXPECT_EQ(std::vector<std::uint8_t>(ihdr.begin() + 8, ihdr.end()), (std::vector<std::uint8_t>{8, 6, 0, 0, 0}));
+    EXPECT_EQ(std::vector<std::uint8_t>(ihdr.begin() + 8, ihdr.end()),
+              (std::vector<std::uint8_t>{8, 6, 0, 0, 0}));
 
     std::size_t stride = 37 * 4 + 1;
     std::vector<std::uint8_t> rows(stride * 21 + 16);
     uLongf size = static_cast<uLongf>(rows.size());
-    ASSERT_EQ(uncompress(rows.data(), &size, chunks[1].data.data(), static_cast<uLong>(chunks[1].data.size())), Z_OK);
+    ASSERT_EQ(
+        uncompress(rows.data(), &size, chunks[1].data.data(), static_cast<uLong>(chunks[1].data.size())),
+        Z_OK);
     ASSERT_EQ(size, stride * 21);
-    for (std::size_t y = 0; y < 21; ++y) EXPECT_LE(rows[y * stride], 4) << "row " << y;
+    for (std::size_t y = 0; y < 21; ++y)
+        EXPECT_LE(rows[y * stride], 4) << "row " << y;
 }
 
 TEST(Png, WrittenFileReadsBackPixelForPixel) {
@@ -98,7 +106,8 @@ TEST(Png, WrittenFileReadsBackPixelForPixel) {
 TEST(Png, DecodesPaletteImages) {
     auto chunk = [](std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
         auto put = [&](std::uint32_t v) {
-            for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
+            for (int s = 24; s >= 0; s -= 8)
+                out.push_back(static_cast<std::uint8_t>(v >> s));
         };
         put(static_cast<std::uint32_t>(data.size()));
         std::size_t from = out.size();
@@ -137,7 +146,8 @@ TEST(Png, DamagedFilesAreRefusedWithAReason) {
     };
     auto flipped = good;
     flipped[40] ^= 0xFF; // inside the IDAT data
-    auto truncated = std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    auto truncated =
+        std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     auto noSignature = good;
     noSignature[1] = 'X';
     std::vector<Case> cases{

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/LogCapture.h"
 #include "engine/render/Image.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <random>

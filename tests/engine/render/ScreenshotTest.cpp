@@ -1,7 +1,7 @@
 #include "engine/render/Screenshot.h"
 
-#include "engine/render/Png.h"
 #include "RenderTestHelpers.h"
+#include "engine/render/Png.h"
 
 #include <gtest/gtest.h>
 

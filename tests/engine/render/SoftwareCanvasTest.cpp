@@ -49,8 +49,8 @@ Ink InkOf(const Image& image, Rgba8 background) {
                 ++ink.count;
                 ink.cx += static_cast<float>(x);
                 ink.cy += static_cast<float>(y);
-                ink.bounds = {std::min(ink.bounds.x0, x), std::min(ink.bounds.y0, y), std::max(ink.bounds.x1, x + 1),
-                              std::max(ink.bounds.y1, y + 1)};
+                ink.bounds = {std::min(ink.bounds.x0, x), std::min(ink.bounds.y0, y),
+                              std::max(ink.bounds.x1, x + 1), std::max(ink.bounds.y1, y + 1)};
             }
     if (ink.count > 0) {
         ink.cx /= static_cast<float>(ink.count);
@@ -69,8 +69,9 @@ TEST_F(SoftwareCanvasTest, FilledRectCoversExactlyItsPixels) {
         int x, y;
         Rgba8 expected;
     };
-    for (Probe p : {Probe{100, 50, kRed}, Probe{299, 199, kRed}, Probe{200, 120, kRed}, Probe{99, 120, kBlack},
-                    Probe{300, 120, kBlack}, Probe{200, 49, kBlack}, Probe{200, 200, kBlack}})
+    for (Probe p :
+         {Probe{100, 50, kRed}, Probe{299, 199, kRed}, Probe{200, 120, kRed}, Probe{99, 120, kBlack},
+          Probe{300, 120, kBlack}, Probe{200, 49, kBlack}, Probe{200, 200, kBlack}})
         EXPECT_EQ(image.At(p.x, p.y), p.expected) << p.x << "," << p.y;
 }
 
@@ -117,8 +118,8 @@ TEST_F(SoftwareCanvasTest, RadialFillAmountsAtTheEnds) {
 
 TEST_F(SoftwareCanvasTest, ClipLimitsDrawingUntilPopped) {
     DrawList list;
-    list.Add(PushClip{{200, 200, 400, 400}});   // pixels 100..299
-    list.Add(PushClip{{400, 0, 2048, 1536}});   // nested: narrows to 200..299
+    list.Add(PushClip{{200, 200, 400, 400}}); // pixels 100..299
+    list.Add(PushClip{{400, 0, 2048, 1536}}); // nested: narrows to 200..299
     list.Add(DrawRect{{0, 0, 2048, 1536}, kRedColor});
     list.Add(PopClip{});
     list.Add(PopClip{});
@@ -137,12 +138,14 @@ TEST_F(SoftwareCanvasTest, LetterboxKeepsTheScreenCentredBetweenBars) {
         int w, h;
         IntRect screen;
     };
-    const Case cases[] = {{1200, 600, {200, 0, 1000, 600}}, {1024, 1024, {0, 128, 1024, 896}}, {512, 384, {0, 0, 512, 384}}};
+    const Case cases[] = {
+        {1200, 600, {200, 0, 1000, 600}}, {1024, 1024, {0, 128, 1024, 896}}, {512, 384, {0, 0, 512, 384}}};
     for (const Case& c : cases) {
         DrawList list;
         list.Add(DrawRect{{-1000, -1000, 5000, 5000}, {1, 1, 1, 1}}); // spills past the screen on every side
         Image image = Render(list, c.w, c.h);
-        EXPECT_EQ(CountDifferent(image, image.Bounds(), kBlack), c.screen.Width() * c.screen.Height()) << c.w << "x" << c.h;
+        EXPECT_EQ(CountDifferent(image, image.Bounds(), kBlack), c.screen.Width() * c.screen.Height())
+            << c.w << "x" << c.h;
         EXPECT_EQ(image.At(c.screen.x0, c.screen.y0), kWhite);
         EXPECT_EQ(image.At(c.screen.x1 - 1, c.screen.y1 - 1), kWhite);
     }
@@ -156,8 +159,8 @@ TEST_F(SoftwareCanvasTest, ShapesLeaveTheirHollowsAndCornersEmpty) {
     struct Case {
         const char* name;
         DrawRect rect;
-        int insideX, insideY;   // a pixel that must be painted
-        int emptyX, emptyY;     // a pixel of the rect's box that must not be
+        int insideX, insideY; // a pixel that must be painted
+        int emptyX, emptyY;   // a pixel of the rect's box that must not be
     };
     const Case cases[] = {
         {"ellipse", {{200, 200, 400, 400}, kRedColor, 0, 0, true}, 200, 200, 102, 102},
@@ -216,7 +219,8 @@ TEST_F(SoftwareCanvasTest, WrappingStacksLinesInsideTheWidth) {
 
 TEST_F(SoftwareCanvasTest, RepeatedFrameRendersNoNewText) {
     DrawList list;
-    for (int i = 0; i < 5; ++i) list.Add(DrawText{{0, i * 100.0f, 800, 100}, "第" + std::to_string(i) + "題", 48});
+    for (int i = 0; i < 5; ++i)
+        list.Add(DrawText{{0, i * 100.0f, 800, 100}, "第" + std::to_string(i) + "題", 48});
     (void)Render(list);
     std::size_t cached = text_->cachedLineCount();
     Image first = Render(list);
@@ -240,7 +244,9 @@ TEST_F(SoftwareCanvasTest, UnknownSpriteDrawsALabelledPlaceholderAndLogsOnce) {
 
 TEST_F(SoftwareCanvasTest, SpritesDrawTheirEntryTinted) {
     sprites_.Add("dot", {.shape = SpriteShape::Ellipse, .color = {1, 1, 1, 1}});
-    sprites_.Add("label", {.shape = SpriteShape::Rect, .color = {0, 0, 1, 1}, .text = "蘋", .textColor = {1, 1, 1, 1}});
+    sprites_.Add(
+        "label",
+        {.shape = SpriteShape::Rect, .color = {0, 0, 1, 1}, .text = "蘋", .textColor = {1, 1, 1, 1}});
     DrawList list;
     list.Add(DrawSprite{{200, 200, 400, 400}, "dot", {1, 0, 0, 1}});
     list.Add(DrawSprite{{1000, 200, 400, 400}, "label"});
@@ -258,7 +264,8 @@ TEST_F(SoftwareCanvasTest, PngSpriteIsScaledAndTinted) {
     sprites_.Add("picture", {.image = std::make_shared<Image>(picture)});
     DrawList list;
     list.Add(DrawSprite{{200, 200, 400, 400}, "picture", {1, 0, 0, 1}});
-    list.Add(DrawSprite{{1000, 200, 400, 400}, "picture", {1, 1, 1, 1}, 180}); // turned: opaque half on the right
+    list.Add(
+        DrawSprite{{1000, 200, 400, 400}, "picture", {1, 1, 1, 1}, 180}); // turned: opaque half on the right
     Image image = Render(list);
     EXPECT_EQ(image.At(110, 200), kRed);
     EXPECT_EQ(image.At(290, 200), kBlack);
@@ -282,7 +289,7 @@ TEST_F(SoftwareCanvasTest, NonsenseCommandsAreSkippedWithoutHarm) {
     list.Add(PushClip{{nan, 0, 10, 10}});
     list.Add(DrawRect{{0, 0, 2048, 1536}, kRedColor});
     list.Add(PopClip{});
-    list.Add(PopClip{}); // one too many
+    list.Add(PopClip{});                                                        // one too many
     list.Add(DrawRect{{-9e5f, -9e5f, 9e5f, 9e5f}, kRedColor, 0, 0, false, 30}); // huge but sane: clipped
     list.Add(DrawRect{{1000, 1000, 2e5f, 2e5f}, {1, 1, 1, 1}});
     Image image = Render(list);

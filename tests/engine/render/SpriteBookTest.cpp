@@ -1,8 +1,8 @@
 #include "engine/render/SpriteBook.h"
 
+#include "RenderTestHelpers.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
-#include "RenderTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ TEST(SpriteBook, ParsesHexColours) {
         {"#GG0000", std::nullopt},
         {"", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpriteBook::ParseColor(c.text), c.color) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(SpriteBook::ParseColor(c.text), c.color) << c.text;
 }
 
 TEST(SpriteBook, LoadsEntriesAndTheirImages) {

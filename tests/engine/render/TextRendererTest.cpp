@@ -1,7 +1,7 @@
 #include "engine/render/TextRenderer.h"
 
-#include "engine/render/SoftwareCanvas.h"
 #include "RenderTestHelpers.h"
+#include "engine/render/SoftwareCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ TEST(TextRenderer, MissingFontIsLoggedOnceAndTextDrawnAsBoxes) {
     bool inBox = false;
     for (int x = 0; x < 400; ++x) {
         bool ink = false;
-        for (int y = 0; y < 100; ++y) ink = ink || first.At(x, y).r > 128;
+        for (int y = 0; y < 100; ++y)
+            ink = ink || first.At(x, y).r > 128;
         if (ink && !inBox) ++boxes;
         inBox = ink;
     }

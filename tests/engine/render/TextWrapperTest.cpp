@@ -13,7 +13,8 @@ namespace {
 int Cells(std::string_view text) {
     int width = 0;
     std::size_t at = 0;
-    while (at < text.size()) width += Utf8::IsWide(Utf8::Next(text, at)) ? 2 : 1;
+    while (at < text.size())
+        width += Utf8::IsWide(Utf8::Next(text, at)) ? 2 : 1;
     return width;
 }
 
@@ -38,13 +39,17 @@ TEST(TextWrapper, BreaksLatinAtSpacesAndCjkAnywhere) {
         {"no width means no wrapping", "a very long line of text", 0, {"a very long line of text"}},
         {"empty", "", 10, {""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(TextWrapper::Wrap(c.text, c.width, Cells), c.lines) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(TextWrapper::Wrap(c.text, c.width, Cells), c.lines) << c.name;
 }
 
 TEST(Utf8, MalformedBytesReadAsReplacementAndAdvance) {
-    std::string text = "a\xE4\xB8" "b\xFF" "字";
+    std::string text = "a\xE4\xB8"
+                       "b\xFF"
+                       "字";
     std::vector<char32_t> read;
     std::size_t at = 0;
-    while (at < text.size()) read.push_back(Utf8::Next(text, at));
+    while (at < text.size())
+        read.push_back(Utf8::Next(text, at));
     EXPECT_EQ(read, (std::vector<char32_t>{U'a', U'\uFFFD', U'\uFFFD', U'b', U'\uFFFD', U'字'}));
 }

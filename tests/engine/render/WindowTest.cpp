@@ -49,7 +49,8 @@ TEST_F(WindowTest, PointerInputArrivesAsLogicalPoints) {
         {{Kind::PointerUp, 1000, 600, 3}, {PointerEvent::Type::Up, 2048, 1536, 3}},
         {{Kind::PointerDown, 100, 300, 0}, {PointerEvent::Type::Down, -256, 768, 0}}, // on a bar
     };
-    for (const Case& c : cases) window_->Dispatch(c.input);
+    for (const Case& c : cases)
+        window_->Dispatch(c.input);
     ASSERT_EQ(pointers_.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(pointers_[i].type, cases[i].expected.type) << i;
@@ -60,7 +61,8 @@ TEST_F(WindowTest, PointerInputArrivesAsLogicalPoints) {
 }
 
 TEST_F(WindowTest, CloseAndFocusChangesReachTheirCallbacks) {
-    for (Kind kind : {Kind::FocusLost, Kind::FocusGained, Kind::Close}) window_->Dispatch({kind});
+    for (Kind kind : {Kind::FocusLost, Kind::FocusGained, Kind::Close})
+        window_->Dispatch({kind});
     EXPECT_EQ(pauses_, (std::vector<bool>{true, false}));
     EXPECT_EQ(closes_, 1);
     EXPECT_TRUE(pointers_.empty());
