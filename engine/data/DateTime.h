@@ -1,0 +1,5 @@
+#pragma once
+
+// Dates and times: the calendar value and its text forms.
+#include "engine/data/DateFormat.h"
+#include "engine/data/LocalDateTime.h"

@@ -1,0 +1,195 @@
+#include "engine/storage/StoredPreferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
+
+#include <map>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+using json::Json;
+
+enum class ValueType { Int, Float, String };
+
+struct Entry {
+    ValueType type = ValueType::String;
+    Json value;
+};
+
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+struct Store {
+    std::optional<std::filesystem::path> path;
+    Entries entries;
+};
+
+Store& Current() {
+    static Store store;
+    return store;
+}
+
+const char* TypeName(ValueType type) {
+    switch (type) {
+    case ValueType::Int: return "int";
+    case ValueType::Float: return "float";
+    case ValueType::String: return "string";
+    }
+    return "string";
+}
+
+std::optional<ValueType> TypeFromName(const std::string& name) {
+    if (name == "int") return ValueType::Int;
+    if (name == "float") return ValueType::Float;
+    if (name == "string") return ValueType::String;
+    return std::nullopt;
+}
+
+bool ValueFitsType(ValueType type, const Json& value) {
+    switch (type) {
+    case ValueType::Int: return value.is_number_integer();
+    case ValueType::Float: return value.is_number();
+    case ValueType::String: return value.is_string();
+    }
+    return false;
+}
+
+std::optional<Entries> EntriesFromText(std::string_view text, std::string& error) {
+    auto document = json::detail::ParseDocument(text);
+    if (!document.value) {
+        error = document.error;
+        return std::nullopt;
+    }
+    if (!document.value->is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    Entries entries;
+    for (const auto& [key, item] : document.value->items()) {
+        std::optional<ValueType> type;
+        if (item.is_object() && item.contains("type") && item["type"].is_string())
+            type = TypeFromName(item["type"].get<std::string>());
+        if (!type || !item.contains("value") || !ValueFitsType(*type, item["value"])) {
+            error = "key \"" + key + "\" has no valid type and value";
+            return std::nullopt;
+        }
+        entries[key] = Entry{*type, item["value"]};
+    }
+    return entries;
+}
+
+void MoveAside(const std::filesystem::path& path) {
+    auto aside = path;
+    aside += ".bad";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) Log::Error("StoredPreferences: cannot move " + path.string() + " aside: " + error.message());
+}
+
+Entries LoadEntries(const std::filesystem::path& path) {
+    auto text = AtomicFile::ReadText(path);
+    if (!text) return {};
+    std::string error;
+    auto entries = EntriesFromText(*text, error);
+    if (entries) return std::move(*entries);
+    Log::Error("StoredPreferences: damaged file " + path.string() + " (" + error + "), moved aside as .bad");
+    MoveAside(path);
+    return {};
+}
+
+Store& OpenStore() {
+    auto& store = Current();
+    if (!store.path) StoredPreferences::Open(StoredPreferences::DefaultPath());
+    return store;
+}
+
+void WriteThrough() {
+    const auto& store = Current();
+    Json document = Json::object();
+    for (const auto& [key, entry] : store.entries)
+        document[key] = Json{{"type", TypeName(entry.type)}, {"value", entry.value}};
+    if (!AtomicFile::Write(*store.path, document.dump(-1, ' ', false, Json::error_handler_t::replace)))
+        Log::Error("StoredPreferences: changes kept in memory only, " + store.path->string() + " not written");
+}
+
+void Put(std::string_view key, ValueType type, Json value) {
+    auto& store = OpenStore();
+    store.entries[std::string(key)] = Entry{type, std::move(value)};
+    WriteThrough();
+    StoredPreferences::changed.Raise(std::string(key));
+}
+
+const Json* Lookup(std::string_view key, ValueType type) {
+    auto& store = OpenStore();
+    auto found = store.entries.find(key);
+    if (found == store.entries.end() || found->second.type != type) return nullptr;
+    return &found->second.value;
+}
+
+} // namespace
+
+void StoredPreferences::Open(const std::filesystem::path& path) {
+    auto& store = Current();
+    store.path = path;
+    store.entries = LoadEntries(path);
+}
+
+std::filesystem::path StoredPreferences::DefaultPath() { return Paths::DataFolder() / "prefs.json"; }
+
+std::filesystem::path StoredPreferences::CurrentPath() { return *OpenStore().path; }
+
+void StoredPreferences::Close() { Current() = {}; }
+
+void StoredPreferences::SetInt(std::string_view key, int value) { Put(key, ValueType::Int, Json(value)); }
+
+void StoredPreferences::SetFloat(std::string_view key, float value) {
+    Put(key, ValueType::Float, json::ToJson(value));
+}
+
+void StoredPreferences::SetString(std::string_view key, std::string_view value) {
+    Put(key, ValueType::String, Json(std::string(value)));
+}
+
+int StoredPreferences::GetInt(std::string_view key, int defaultValue) {
+    const Json* value = Lookup(key, ValueType::Int);
+    int number = defaultValue;
+    std::string error;
+    if (value == nullptr || !json::detail::Read(*value, number, std::string(key), error)) return defaultValue;
+    return number;
+}
+
+float StoredPreferences::GetFloat(std::string_view key, float defaultValue) {
+    const Json* value = Lookup(key, ValueType::Float);
+    return value == nullptr ? defaultValue : value->get<float>();
+}
+
+std::string StoredPreferences::GetString(std::string_view key, std::string_view defaultValue) {
+    const Json* value = Lookup(key, ValueType::String);
+    return value == nullptr ? std::string(defaultValue) : value->get<std::string>();
+}
+
+bool StoredPreferences::HasKey(std::string_view key) { return OpenStore().entries.contains(key); }
+
+void StoredPreferences::DeleteKey(std::string_view key) {
+    auto& store = OpenStore();
+    auto found = store.entries.find(key);
+    if (found == store.entries.end()) return;
+    store.entries.erase(found);
+    WriteThrough();
+    changed.Raise(std::string(key));
+}
+
+void StoredPreferences::DeleteAll() {
+    auto& store = OpenStore();
+    store.entries.clear();
+    WriteThrough();
+    changed.Raise(std::string());
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Typed key/value store kept in one JSON file, rewritten atomically on every change:
+// {"key": {"type": "int" | "float" | "string", "value": …}, …}.
+// A damaged file is moved aside as <file>.bad, logged, and the store starts empty.
+class StoredPreferences {
+public:
+    // Opens (or re-opens) the store at path. Without a call the first use opens DataFolder()/"prefs.json".
+    static void Open(const std::filesystem::path& path);
+    static std::filesystem::path DefaultPath();
+    static std::filesystem::path CurrentPath();
+    // Forgets the open store, so the next use opens the default path again (tests change data folders).
+    static void Close();
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    // A missing key, or one holding another type, gives the default.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Every change is already written; kept for callers that save explicitly.
+    static void Save() {}
+
+    // Raised after every change with its key ("" after DeleteAll).
+    static inline Event<std::string> changed;
+};
+
+} // namespace engine

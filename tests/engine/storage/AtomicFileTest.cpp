@@ -1,0 +1,71 @@
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Utf8Bom.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::AtomicFile;
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(AtomicFile, WriteCreatesParentFoldersAndReplacesWholeFile) {
+    support::ScratchFolder scratch;
+    auto path = scratch / "TRAINING" / "C" / "1024 N" / "record.json";
+    ASSERT_TRUE(AtomicFile::Write(path, "a much longer first content"));
+    ASSERT_TRUE(AtomicFile::Write(path, "short"));
+    EXPECT_EQ(AtomicFile::ReadBytes(path), "short");
+    EXPECT_EQ(FileNames(path.parent_path()), std::vector<std::string>{"record.json"});
+}
+
+TEST(AtomicFile, TextWithBomIsMarkedOnDiskAndStrippedOnRead) {
+    support::ScratchFolder scratch;
+    auto path = scratch / "report.csv";
+    ASSERT_TRUE(AtomicFile::WriteTextWithBom(path, "編號,姓名\n"));
+    EXPECT_EQ(AtomicFile::ReadBytes(path), "\xEF\xBB\xBF編號,姓名\n");
+    EXPECT_EQ(AtomicFile::ReadText(path), "編號,姓名\n");
+    ASSERT_TRUE(AtomicFile::Write(path, "plain"));
+    EXPECT_EQ(AtomicFile::ReadText(path), "plain");
+}
+
+TEST(AtomicFile, ReadOfMissingFileOrFolderGivesNothing) {
+    support::ScratchFolder scratch;
+    EXPECT_EQ(AtomicFile::ReadText(scratch / "missing.json"), std::nullopt);
+    EXPECT_EQ(AtomicFile::ReadText(scratch.Path()), std::nullopt);
+}
+
+TEST(AtomicFile, CrashBeforeRenameLeavesTheOldFileIntact) {
+    support::ScratchFolder scratch;
+    auto path = scratch / "prefs.json";
+    ASSERT_TRUE(AtomicFile::Write(path, "old content"));
+    AtomicFile::SimulateCrashBeforeRename(true);
+    bool written = AtomicFile::Write(path, "new content");
+    AtomicFile::SimulateCrashBeforeRename(false);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(AtomicFile::ReadBytes(path), "old content");
+}
+
+TEST(AtomicFile, WriteIntoAFileInPlaceOfAFolderFailsWithoutThrowing) {
+    support::ScratchFolder scratch;
+    ASSERT_TRUE(AtomicFile::Write(scratch / "blocker", "x"));
+    EXPECT_FALSE(AtomicFile::Write(scratch / "blocker" / "child.json", "y"));
+    EXPECT_EQ(AtomicFile::ReadBytes(scratch / "blocker"), "x");
+}
+
+TEST(Utf8Bom, StripRemovesOnlyALeadingMark) {
+    EXPECT_EQ(engine::Utf8Bom::Strip("\xEF\xBB\xBF{}"), "{}");
+    EXPECT_EQ(engine::Utf8Bom::Strip("{}\xEF\xBB\xBF"), "{}\xEF\xBB\xBF");
+    EXPECT_EQ(engine::Utf8Bom::Strip("\xEF\xBB"), "\xEF\xBB");
+}
+
+} // namespace
