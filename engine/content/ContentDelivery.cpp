@@ -3,6 +3,7 @@
 #include "engine/content/CatalogUpdateOperation.h"
 #include "engine/content/ContentCatalogs.h"
 #include "engine/content/InitializeOperation.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Settings.h"
 
 namespace engine::content {
@@ -48,6 +49,10 @@ void ContentDelivery::Step() {
         auto operation = held.lock();
         return !operation || operation->isDone();
     });
+}
+
+void ContentDelivery::InstallFrameHook(Engine& engine) {
+    engine.AddFrameHook(FramePhase::Input, [] { Step(); });
 }
 
 std::string ContentDelivery::CatalogLocation() { return Settings::GetString("content.catalogUrl"); }

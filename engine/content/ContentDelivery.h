@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::content {
 
 // The asset-delivery service: downloadable packages grouped under labels, listed by a catalog at
@@ -26,6 +30,8 @@ public:
 
     // Moves every held operation on; HttpClient::Poll must run each frame as well.
     static void Step();
+    // Step in the engine's input phase, for that engine's life.
+    static void InstallFrameHook(Engine& engine);
 
     [[nodiscard]] static std::string CatalogLocation();
     // Tests: forget the catalogs in memory and every operation.
