@@ -28,14 +28,12 @@ NotificationState& State() {
     return Centre()->state;
 }
 
-template <class List>
-void EraseId(List& list, int id) {
-    std::erase_if(list, [id](const auto& entry) {
-        if constexpr (requires { entry.data; })
-            return entry.data.id == id;
-        else
-            return entry.id == id;
-    });
+void EraseId(std::vector<ScheduledNotification>& scheduled, int id) {
+    std::erase_if(scheduled, [id](const ScheduledNotification& entry) { return entry.data.id == id; });
+}
+
+void EraseId(std::vector<NotificationData>& displayed, int id) {
+    std::erase_if(displayed, [id](const NotificationData& data) { return data.id == id; });
 }
 
 } // namespace
