@@ -11,7 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
-#include "engine/net/HttpClient.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/AtomicFile.h"
@@ -44,6 +46,7 @@ bool ConfigureServices(const LaunchOptions& options) {
     }
     engine::Log::OpenFile(engine::Paths::DataFolder() / "pellora.log");
     engine::StoredPreferences::Open(engine::StoredPreferences::DefaultPath());
+    engine::notify::NotificationCenter::Open(engine::notify::NotificationCenter::DefaultPath());
     if (options.seed) engine::Random::Seed(*options.seed);
 
     engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
@@ -66,7 +69,12 @@ int RunScript(engine::Engine& engine, const std::string& file) {
         std::cerr << "pellora: " << file << ": " << parsed.error << '\n';
         return kExitBadArguments;
     }
-    engine::automation::ScriptDriver driver(engine, {});
+    engine::automation::AutomationHooks hooks;
+    hooks.deeplink = [](const std::string& url) {
+        engine::platform::NativeBridge::DeliverDeepLink(url);
+        return std::string{};
+    };
+    engine::automation::ScriptDriver driver(engine, hooks);
     auto outcome = driver.Run(parsed.commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);
@@ -96,7 +104,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
 
     bool headless = options.headless || !options.script.empty() || options.frames.has_value();
     engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
-    engine.AddFrameHook(engine::FramePhase::Input, [] { engine::net::HttpClient::Poll(); });
+    engine::platform::PlatformHooks::Install(engine);
 
     SceneCatalog::RegisterAll();
     const std::string start = options.scene.empty() ? "Root" : options.scene;
@@ -107,6 +115,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     engine::Log::Info("Pellora " PELLORA_VERSION " starting at scene " + start);
     engine::SceneManager::LoadScene(start);
     engine.RunFrame();
+    for (const auto& url : options.deeplinks) engine::platform::NativeBridge::DeliverDeepLink(url);
 
     if (!options.script.empty()) return RunScript(engine, options.script);
     if (options.frames) {
