@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Text.h"
 
 #include <utility>
 
@@ -10,7 +12,7 @@ namespace engine {
 
 LocalizeStringEvent::LocalizeStringEvent(const LocalizeStringEvent& other)
     : ComponentT(other), onUpdateString(other.onUpdateString), reference_(other.reference_),
-      arguments_(other.arguments_), argumentCount_(other.argumentCount_), text_(other.text_) {}
+      arguments_(other.arguments_), argumentCount_(other.argumentCount_), text_(other.text_), target_(other.target_) {}
 
 LocalizeStringEvent::~LocalizeStringEvent() { StopListening(); }
 
@@ -57,8 +59,16 @@ void LocalizeStringEvent::ClearArguments() {
 void LocalizeStringEvent::RefreshString() {
     if (reference_.IsEmpty()) return;
     text_ = reference_.GetLocalizedString(Arguments());
+    if (target_) target_->SetText(text_);
     onUpdateString.Invoke(text_);
 }
+
+void LocalizeStringEvent::SetTargetText(ui::Text* text) {
+    target_ = text;
+    RefreshIfEnabled();
+}
+
+void LocalizeStringEvent::RemapReferences(const ReferenceMap& map) { map.Remap(target_); }
 
 void LocalizeStringEvent::OnEnable() {
     StopListening();

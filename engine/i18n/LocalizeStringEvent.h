@@ -10,8 +10,12 @@
 
 namespace engine {
 
+namespace ui {
+class Text;
+}
+
 // Shows one localized entry: renders its StringReference with the smart arguments SmartValue ..
-// SmartValue3 ("{0}" .. "{3}") and hands the text to onUpdateString. It renders when it becomes enabled,
+// SmartValue3 ("{0}" .. "{3}"), writes the text into its target Text and hands it to onUpdateString. It renders when it becomes enabled,
 // when the locale changes while it is enabled, and when its reference or an argument is set while it is
 // enabled; RefreshString renders at any time. An empty reference renders nothing, so the designed text
 // stays.
@@ -47,11 +51,17 @@ public:
     // The text of the last rendering ("" before the first).
     [[nodiscard]] const std::string& currentText() const { return text_; }
 
-    // Raised with every rendered text; bind a Text's SetText to it.
+    // The Text it writes into (null: none). A copy made by Instantiate writes into the copied Text;
+    // prefer this to a binding of onUpdateString, whose captured pointers a copy keeps.
+    [[nodiscard]] ui::Text* targetText() const { return target_; }
+    void SetTargetText(ui::Text* text);
+
+    // Raised with every rendered text.
     DesignEvent<std::string> onUpdateString;
 
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     void RefreshIfEnabled();
@@ -61,6 +71,7 @@ private:
     std::array<std::string, kArgumentCount> arguments_;
     int argumentCount_ = 0;
     std::string text_;
+    ui::Text* target_ = nullptr;
     ListenerToken localeListener_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -130,6 +131,26 @@ TEST_F(LocalizeStringEventTest, RefreshStringRendersEvenWhenDisabledAndCopiesDoN
     RunFrames(1);
     Localization::SetLocale("ja");
     EXPECT_THAT(shown, ElementsAre("AM", "AM", "午前"));
+}
+
+TEST_F(LocalizeStringEventTest, WritesItsTargetTextAndACopyWritesIntoItsOwnCopy) {
+    // A game tile template: the label is a child whose Text the tile's localized name fills.
+    auto& label = GameObject::Create("Label", object);
+    auto& text = label.AddComponent<ui::Text>();
+    text.SetText("designed");
+    localized->SetTargetText(&text);
+    object->SetActive(true);
+    EXPECT_EQ(text.text(), "designed") << "an empty reference keeps the designed text";
+    localized->SetTableAndEntry("Common", "KEY_AM");
+    EXPECT_EQ(text.text(), "上午");
+
+    auto& copy = Instantiate(*object);
+    auto* copiedText = copy.Find("Label")->GetComponent<ui::Text>();
+    auto* copiedEvent = copy.GetComponent<LocalizeStringEvent>();
+    EXPECT_EQ(copiedEvent->targetText(), copiedText);
+    copiedEvent->SetTableAndEntry("Common", "KEY_ONLY_TW");
+    EXPECT_EQ(copiedText->text(), "只有中文");
+    EXPECT_EQ(text.text(), "上午");
 }
 
 } // namespace
