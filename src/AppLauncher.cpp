@@ -5,6 +5,11 @@
 #include "engine/automation/LaunchOptions.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/automation/ScriptParser.h"
+#include "engine/automation/UiAutomationHooks.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -69,18 +74,37 @@ int RunScript(engine::Engine& engine, const std::string& file) {
         std::cerr << "pellora: " << file << ": " << parsed.error << '\n';
         return kExitBadArguments;
     }
-    engine::automation::AutomationHooks hooks;
-    hooks.deeplink = [](const std::string& url) {
-        engine::platform::NativeBridge::DeliverDeepLink(url);
-        return std::string{};
-    };
-    engine::automation::ScriptDriver driver(engine, hooks);
+    engine::automation::FrameComposer composer;
+    engine::automation::ScriptDriver driver(engine, engine::automation::UiAutomationHooks::Make(composer));
     auto outcome = driver.Run(parsed.commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);
         std::cerr << "pellora: " << file << ": " << outcome.message << '\n';
     }
     return outcome.exitCode;
+}
+
+void RoutePointer(const engine::render::PointerEvent& event) {
+    using Type = engine::render::PointerEvent::Type;
+    switch (event.type) {
+    case Type::Down: engine::ui::EventSystem::PointerDown(event.x, event.y); break;
+    case Type::Move: engine::ui::EventSystem::PointerMove(event.x, event.y); break;
+    case Type::Up: engine::ui::EventSystem::PointerUp(event.x, event.y); break;
+    }
+}
+
+// A window when a display is there; without one the app runs on headless until it quits.
+int RunWindowed(engine::Engine& engine) {
+    engine::automation::FrameComposer composer;
+    auto window = engine::render::Window::Open({});
+    if (window) {
+        window->onPointer = RoutePointer;
+        window->AttachTo(engine, [&composer]() -> const engine::render::DrawList& { return composer.Compose(); });
+        if (auto audio = engine::SdlAudioBackend::Open()) engine::Audio::SetBackend(std::move(audio));
+    } else {
+        engine::Log::Warning("no display: running headless");
+    }
+    return engine.Run();
 }
 
 } // namespace
@@ -122,5 +146,5 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         engine.RunFrames(*options.frames);
         return engine.quitRequested() ? engine.exitCode() : kExitDone;
     }
-    return engine.Run();
+    return RunWindowed(engine);
 }
