@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include "engine/platform/DisplaySettings.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderService.h"
@@ -114,9 +116,19 @@ void Window::Detach() {
 }
 
 void Window::PumpEvents() {
+    ApplyScreenSaverSetting();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         if (auto input = Translate(&event)) Dispatch(*input);
+}
+
+// The app asks for a screen that never sleeps; the desktop's screen saver is the same thing.
+void Window::ApplyScreenSaverSetting() {
+    bool neverSleeps = DisplaySettings::neverSleeps();
+    if (screenSaverDisabled_ == neverSleeps) return;
+    screenSaverDisabled_ = neverSleeps;
+    if (neverSleeps) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
 }
 
 std::optional<Window::Input> Window::Translate(const void* raw) const {

@@ -68,6 +68,10 @@ public:
     std::function<void(bool paused)> onPause;
 
 private:
+    void ApplyScreenSaverSetting();
+    bool screenSaverDisabled_ = false;
+
+private:
     struct Sdl;
     // Lets Open build a window through make_unique while nobody else can.
     struct PassKey {
