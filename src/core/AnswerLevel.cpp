@@ -1,0 +1,6 @@
+#include "core/AnswerLevel.h"
+
+void AnswerLevel::Clear() {
+    difficulty = 0;
+    answerElementList.clear();
+}
