@@ -1,0 +1,241 @@
+#include "core/CsvTrainingReport.h"
+
+#include "core/SystemUtility.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/DateTime.h"
+#include "engine/data/Format.h"
+#include "engine/data/Parse.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+const Cells kDetailHeader{"編號", "姓名", "社區名稱", "性別", "年齡", "身高", "體重", "生日"};
+const Cells kAbilityHeader{"項目", "反應力", "注意力", "協調力", "記憶力", "邏輯力", "認知力"};
+const Cells kHistoryHeader{"項目", "訓練日期", "訓練時間(秒)", "難度", "總題數", "答對題數", "正確率", "分數"};
+
+constexpr std::size_t kDetailLine = 1;
+constexpr std::size_t kAbilityHeaderLine = 3;
+constexpr std::size_t kFirstBlockLine = 4;
+constexpr std::size_t kHistoryHeaderLine = 8;
+constexpr std::size_t kFirstHistoryLine = 9;
+// Label, six abilities and a last cell that stays "0".
+constexpr std::size_t kBlockCells = 8;
+constexpr int kFirstAbility = static_cast<int>(SystemUtility::TrainingAbilityType::Reaction);
+constexpr int kLastAbility = static_cast<int>(SystemUtility::TrainingAbilityType::Cognition);
+
+std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
+
+} // namespace
+
+std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player& player,
+                                       const GamePlayedDataJsonObject& session) {
+    const auto oldLines = SplitLines(oldReport);
+    AbilityBlock block = BlockFrom(oldLines);
+    CountSession(block, session);
+
+    std::string report;
+    report.reserve(oldReport.size() + 256);
+    AppendLine(report, kDetailHeader);
+    AppendLine(report, PlayerDetailCells(player));
+    AppendLine(report, {});
+    AppendLine(report, kAbilityHeader);
+    for (const auto& line : block.lines) AppendLine(report, line);
+    AppendLine(report, {});
+    AppendLine(report, kHistoryHeader);
+    std::size_t newLineCount = kFirstHistoryLine;
+    for (std::size_t i = kFirstHistoryLine; i < oldLines.size(); ++i) {
+        const std::string_view row = Trim(oldLines[i]);
+        if (row.empty()) continue;
+        report.append(row);
+        report += '\n';
+        ++newLineCount;
+    }
+    AppendLine(report, HistoryCells(session));
+    ++newLineCount;
+    // Counts only: the lines hold the player's deciphered name.
+    engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(static_cast<long long>(oldLines.size())) +
+                      " 行，新報表 " + engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
+    return report;
+}
+
+std::optional<engine::DataTable> CsvTrainingReport::AbilityScoreArea(std::string_view report) {
+    return AreaTable(report, kAbilityScoreAreaName, kAbilityHeaderLine, kFirstBlockLine, kFirstBlockLine + 3);
+}
+
+std::optional<engine::DataTable> CsvTrainingReport::AllGameHistoryArea(std::string_view report) {
+    return AreaTable(report, kAllGameHistoryAreaName, kHistoryHeaderLine, kFirstHistoryLine,
+                     std::numeric_limits<std::size_t>::max());
+}
+
+std::string CsvTrainingReport::AccuracyText(int totalNumber, int answerNumber) {
+    float accuracy = 0.0f;
+    if (answerNumber > 0 && totalNumber > 0)
+        accuracy = static_cast<float>(answerNumber) / static_cast<float>(totalNumber) * 100.0f;
+    return engine::Format::Float(accuracy) + "%";
+}
+
+float CsvTrainingReport::RadarValue(long long score, int maximumScore) {
+    if (maximumScore <= 0) return 0.0f;
+    const float radar = static_cast<float>(score) / static_cast<float>(maximumScore) * kRadarMaximum;
+    return std::min(radar, static_cast<float>(kRadarMaximum));
+}
+
+std::string CsvTrainingReport::Cell(std::string_view text) {
+    std::string cell;
+    cell.reserve(text.size());
+    for (char c : text) {
+        if (c == ',')
+            cell += "，";
+        else if (c == '\n' || c == '\r')
+            cell += ' ';
+        else
+            cell += c;
+    }
+    return cell;
+}
+
+CsvTrainingReport::Cells CsvTrainingReport::PlayerDetailCells(const Player& player) {
+    const int sex = engine::Parse::Int(TextOf(player.sex)).value_or(SystemUtility::GENDER_WOMEN);
+    return {Cell(TextOf(player.member_id)),
+            Cell(SystemUtility::QuelmarDecodeOrEmpty(player.name, "name")),
+            Cell(SystemUtility::QuelmarDecodeOrEmpty(player.area_name, "area_name")),
+            SystemUtility::GetGender(sex),
+            AgeCell(player.birthday),
+            Cell(TextOf(player.height)),
+            Cell(TextOf(player.weight)),
+            Cell(TextOf(player.birthday))};
+}
+
+CsvTrainingReport::Cells CsvTrainingReport::HistoryCells(const GamePlayedDataJsonObject& session) {
+    return {Cell(TextOf(session.training_type)),
+            Cell(TextOf(session.training_date)),
+            engine::Format::Float(session.training_time),
+            engine::Format::Int(session.difficulty),
+            engine::Format::Int(session.total_number),
+            engine::Format::Int(session.answer_number),
+            AccuracyText(session.total_number, session.answer_number),
+            engine::Format::Int(session.fraction)};
+}
+
+std::string CsvTrainingReport::AgeCell(const std::optional<std::string>& birthday) {
+    if (!birthday) return "";
+    const auto date = engine::DateFormat::ParseLenient(*birthday);
+    if (!date) return "";
+    const auto today = engine::LocalDateTime::FromTimePoint(engine::Time::Now());
+    return engine::Format::Int(SystemUtility::CalculateAge(*date, today));
+}
+
+CsvTrainingReport::AbilityBlock CsvTrainingReport::FreshBlock() {
+    AbilityBlock block;
+    const std::array<std::string_view, 3> labels{kScoreLabel, kCountLabel, kRadarLabel};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        block.lines[i].assign(kBlockCells, "0");
+        block.lines[i][0] = std::string(labels[i]);
+    }
+    return block;
+}
+
+CsvTrainingReport::AbilityBlock CsvTrainingReport::BlockFrom(const std::vector<std::string_view>& oldLines) {
+    if (oldLines.size() < kFirstBlockLine + 3) return FreshBlock();
+    AbilityBlock block;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        for (auto cell : SplitCells(Trim(oldLines[kFirstBlockLine + i]))) block.lines[i].emplace_back(cell);
+        if (block.lines[i].size() < kBlockCells) {
+            engine::Log::Error("訓練報表的能力區不完整，改用新的能力區");
+            return FreshBlock();
+        }
+    }
+    return block;
+}
+
+void CsvTrainingReport::CountSession(AbilityBlock& block, const GamePlayedDataJsonObject& session) {
+    const int ability = static_cast<int>(session.training_ability_type);
+    if (ability < kFirstAbility || ability > kLastAbility) {
+        engine::Log::Error("未知的訓練能力 " + engine::Format::Int(ability) + "，能力區不變");
+        return;
+    }
+    const auto k = static_cast<std::size_t>(ability);
+    auto& [scores, counts, radars] = block.lines;
+    const long long oldScore = WholeNumberOrZero(scores, k);
+    const long long oldCount = std::max(0LL, WholeNumberOrZero(counts, k));
+    long long score = (oldScore * oldCount + session.fraction) / (oldCount + 1);
+    score = std::min(score, static_cast<long long>(session.maximum_score));
+    scores[k] = engine::Format::Int(score);
+    counts[k] = engine::Format::Int(oldCount + 1);
+    radars[k] = engine::Format::Float(RadarValue(score, session.maximum_score));
+}
+
+// Cells are whole numbers the report wrote itself; anything else, or one beyond int, counts as 0.
+long long CsvTrainingReport::WholeNumberOrZero(const Cells& cells, std::size_t index) {
+    return engine::Parse::Int(cells[index]).value_or(0);
+}
+
+std::optional<engine::DataTable> CsvTrainingReport::AreaTable(std::string_view report, std::string_view tableName,
+                                                              std::size_t headerLine, std::size_t firstRow,
+                                                              std::size_t endRow) {
+    if (report.empty()) return std::nullopt;
+    const auto lines = SplitLines(report);
+    engine::DataTable table{std::string(tableName)};
+    if (lines.size() <= headerLine) return table;
+    for (auto name : SplitCells(lines[headerLine])) table.AddColumn(std::string(Trim(name)));
+    const std::size_t columns = table.Columns().size();
+    for (std::size_t i = firstRow; i < lines.size() && i < endRow; ++i) {
+        if (Trim(lines[i]).empty()) continue;
+        const auto cells = SplitCells(lines[i]);
+        std::vector<std::optional<std::string>> row(columns);
+        for (std::size_t c = 0; c < columns && c < cells.size(); ++c) row[c] = std::string(cells[c]);
+        table.AddRow(std::move(row));
+    }
+    return table;
+}
+
+std::vector<std::string_view> CsvTrainingReport::SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string_view> CsvTrainingReport::SplitCells(std::string_view line) {
+    std::vector<std::string_view> cells;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find(',', start);
+        if (end == std::string_view::npos) {
+            cells.push_back(line.substr(start));
+            return cells;
+        }
+        cells.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string_view CsvTrainingReport::Trim(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kWhiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+void CsvTrainingReport::AppendLine(std::string& report, const Cells& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) report += ',';
+        report += cells[i];
+    }
+    report += '\n';
+}

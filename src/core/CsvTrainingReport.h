@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/GamePlayedDataJsonObject.h"
+#include "core/Player.h"
+
+#include "engine/data/DataTable.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A player's CSV report: details (lines 0-1), the ability block of scores, counts and radar values
+// (lines 3-6), and one history row per session (lines 8 on). Cells are joined by "," without
+// quoting, so cell texts never carry a "," or a line break. Rebuilding never fails on a damaged
+// report: what cannot be read is replaced by fresh content.
+class CsvTrainingReport {
+public:
+    static constexpr std::string_view kAbilityScoreAreaName = "AbilityScoreArea";
+    static constexpr std::string_view kAllGameHistoryAreaName = "AllGameHistoryArea";
+    static constexpr std::string_view kScoreLabel = "分數";
+    static constexpr std::string_view kCountLabel = "次數";
+    static constexpr std::string_view kRadarLabel = "雷達分數(0 - 20)";
+    static constexpr int kRadarMaximum = 20;
+
+    // The report with session appended as the newest history row and counted into its ability.
+    static std::string Rebuild(std::string_view oldReport, const Player& player,
+                               const GamePlayedDataJsonObject& session);
+
+    // Lines 3-6 as a table; none for an empty report, no columns when it has no line 3.
+    static std::optional<engine::DataTable> AbilityScoreArea(std::string_view report);
+    // Lines 8 on as a table, oldest session first; none for an empty report, no columns without line 8.
+    static std::optional<engine::DataTable> AllGameHistoryArea(std::string_view report);
+
+    // "75%", "66.66667%", "0%" when nothing was right or nothing answered.
+    static std::string AccuracyText(int totalNumber, int answerNumber);
+    // A session's score as a share of maximumScore on 0-20; 0 when there is no positive maximum.
+    static float RadarValue(long long score, int maximumScore);
+    // The text made safe for one cell: "," becomes "，", line breaks become blanks.
+    static std::string Cell(std::string_view text);
+
+private:
+    using Cells = std::vector<std::string>;
+    struct AbilityBlock {
+        std::array<Cells, 3> lines; // scores, counts, radar values
+    };
+
+    static Cells PlayerDetailCells(const Player& player);
+    static Cells HistoryCells(const GamePlayedDataJsonObject& session);
+    static AbilityBlock FreshBlock();
+    static AbilityBlock BlockFrom(const std::vector<std::string_view>& oldLines);
+    static void CountSession(AbilityBlock& block, const GamePlayedDataJsonObject& session);
+    static std::string AgeCell(const std::optional<std::string>& birthday);
+    static long long WholeNumberOrZero(const Cells& cells, std::size_t index);
+
+    static std::optional<engine::DataTable> AreaTable(std::string_view report, std::string_view tableName,
+                                                      std::size_t headerLine, std::size_t firstRow,
+                                                      std::size_t endRow);
+    static std::vector<std::string_view> SplitLines(std::string_view text);
+    static std::vector<std::string_view> SplitCells(std::string_view line);
+    static std::string_view Trim(std::string_view text);
+    static void AppendLine(std::string& report, const Cells& cells);
+};
