@@ -219,6 +219,7 @@ void Animator::Advance(double seconds) {
         // An event handler may have switched the object off; the reset state then stays.
         if (hasGameObject() && !isActiveAndEnabled()) return;
     }
+    ApplyTweens();
 }
 
 void Animator::Rebind() {
@@ -375,6 +376,22 @@ void Animator::Dispatch(const AnimationEvent& event, const AnimatorState& state)
         ReportOnce("event:" + event.functionName,
                    Describe() + ": animation event " + Quoted(event.functionName) + " of state " + Quoted(state.name) +
                        " has no receiver");
+}
+
+// Later layers win where two drive the same property.
+void Animator::ApplyTweens() {
+    if (!hasGameObject()) return;
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        const auto* state = CurrentState(layer);
+        if (!state || state->tweens.empty()) continue;
+        const double time = playback_[static_cast<std::size_t>(layer)].time;
+        const double pass = state->loop ? time - std::floor(time) : std::min(time, 1.0);
+        for (const auto& tween : state->tweens)
+            if (!tween.ApplyTo(gameObject(), static_cast<float>(pass)))
+                ReportOnce("tween:" + state->name + std::to_string(static_cast<int>(tween.property)),
+                           Describe() + ": state " + Quoted(state->name) +
+                               " has a tween for a component its object does not have");
+    }
 }
 
 bool Animator::EnsureParameter(std::string_view name) const {

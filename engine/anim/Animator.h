@@ -121,6 +121,7 @@ private:
     // False when an event handler changed the layer's state (the rest of the pass is then dropped).
     bool FireEvents(int layer, const AnimatorState& state, double from, double to, bool atEntry);
     void Dispatch(const AnimationEvent& event, const AnimatorState& state);
+    void ApplyTweens();
 
     bool EnsureParameter(std::string_view name) const;
     void ReportOnce(const std::string& key, const std::string& message) const;

@@ -33,4 +33,9 @@ AnimatorState& AnimatorState::AddTransition(AnimatorTransition transition) {
     return *this;
 }
 
+AnimatorState& AnimatorState::AddTween(StateTween tween) {
+    tweens.push_back(std::move(tween));
+    return *this;
+}
+
 } // namespace engine

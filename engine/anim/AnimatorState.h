@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimatorTransition.h"
+#include "engine/anim/StateTween.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ struct AnimatorState {
     std::string tag;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions;
+    std::vector<StateTween> tweens;
 
     [[nodiscard]] const std::string& clip() const { return clipName.empty() ? name : clipName; }
 
@@ -33,6 +35,7 @@ struct AnimatorState {
     AnimatorState& AddEvent(std::string functionName, float normalizedTime);
     AnimatorState& AddEvent(AnimationEvent event);
     AnimatorState& AddTransition(AnimatorTransition transition);
+    AnimatorState& AddTween(StateTween tween);
 };
 
 } // namespace engine
