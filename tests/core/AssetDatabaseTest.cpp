@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/i18n/Localization.h"
+#include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
@@ -128,6 +129,15 @@ TEST_F(AssetDatabaseTest, BrokenAssetsAreLoggedAndReported) {
         EXPECT_TRUE(log.HasError(c.expectedError)) << ::testing::PrintToString(log.errors());
         engine::Audio::Reset();
     }
+}
+
+TEST_F(AssetDatabaseTest, StartUpLoadsTheShippedAssetsWithTheBackendSetting) {
+    engine::Settings::Set("backend.baseUrl", "http://127.0.0.1:8123");
+    support::LogCapture log;
+    auto db = AssetDatabase::LoadAtStartup();
+    EXPECT_THAT(log.errors(), IsEmpty());
+    EXPECT_EQ(db->URIList().GetElement("EditMember")->URI, "http://127.0.0.1:8123/api/member/edit");
+    engine::Settings::Reset();
 }
 
 TEST_F(AssetDatabaseTest, AnEmptyFolderGivesEmptyAssetsAndErrorsNotACrash) {
