@@ -8,6 +8,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +145,10 @@ std::string SystemUtility::GetGender(int gender) { return gender == GENDER_MAN ?
 
 int SystemUtility::GetGenderNumber(std::string_view gender) {
     return gender == "男" ? GENDER_MAN : GENDER_WOMEN;
+}
+
+int SystemUtility::CalculateAge(const engine::LocalDateTime& birthdate) {
+    return CalculateAge(birthdate, engine::LocalDateTime::FromTimePoint(engine::Time::Now()));
 }
 
 int SystemUtility::CalculateAge(const engine::LocalDateTime& birthdate, const engine::LocalDateTime& today) {

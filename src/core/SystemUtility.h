@@ -85,6 +85,7 @@ public:
 
     // Whole years on today's local date; one less while this year's birthday is still to come
     // (a 29 February birthday counts as come on 1 March of a common year).
+    static int CalculateAge(const engine::LocalDateTime& birthdate);
     static int CalculateAge(const engine::LocalDateTime& birthdate, const engine::LocalDateTime& today);
 
     // Reachability only: true via carrier data or a local network; no request is made.

@@ -3,6 +3,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
 #include "engine/storage/Paths.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,14 @@ TEST(SystemUtilityTest, AgeCountsABirthdayOnlyOnceItHasCome) {
             << c.birth.year << "-" << c.birth.month << "-" << c.birth.day << " on " << c.today.year << "-"
             << c.today.month << "-" << c.today.day;
     }
+}
+
+TEST(SystemUtilityTest, AgeWithoutADayIsCountedOnTheWallClocksLocalDate) {
+    engine::Time::SetNow(engine::LocalDateTime{2023, 2, 28, 12, 0, 0}.ToTimePoint());
+    EXPECT_EQ(SystemUtility::CalculateAge({2000, 2, 29}), 22);
+    engine::Time::SetNow(engine::LocalDateTime{2023, 3, 1, 0, 0, 30}.ToTimePoint());
+    EXPECT_EQ(SystemUtility::CalculateAge({2000, 2, 29}), 23);
+    engine::Time::ResetNow();
 }
 
 TEST(SystemUtilityTest, DatesOfAMonthRunFromDayOneAtMidnight) {
