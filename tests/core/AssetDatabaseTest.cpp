@@ -1,4 +1,5 @@
 #include "core/AssetDatabase.h"
+#include "core/AssetFileReader.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
@@ -58,6 +59,18 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
         for (auto* list : group->GameListConfigs()) games += list->GetActivityList().size();
         EXPECT_EQ(games, 18u) << group->name;
     }
+    const auto covers = AssetFileReader::ReadObject(engine::Paths::AssetsFolder() / "sprites-covers.json");
+    ASSERT_TRUE(covers);
+    for (auto* group : {&db->GameListConfigGroup(), &db->RecommendedGameListConfigGroup()})
+        for (auto* list : group->GameListConfigs())
+            for (const auto& element : list->GameElements) {
+                SCOPED_TRACE(list->name + " " + element.Tag);
+                EXPECT_TRUE(covers->contains(element.GameCover));
+                ASSERT_NE(element.GameData, nullptr);
+                EXPECT_EQ(element.GameData->trainingType, element.Tag);
+                EXPECT_EQ(element.BGM, element.GameData->BGM);
+                EXPECT_EQ(element.Scene.SceneName(), element.Tag);
+            }
     ASSERT_NE(db->URIList().GetElement("GetTrainingNorm"), nullptr);
     EXPECT_EQ(db->URIList().GetElement("GetTrainingNorm")->URI, "https://backend.example.org/api/training/norm");
 }
