@@ -43,16 +43,6 @@ Rect RectTransform::parentRect() const {
     return parent ? parent->rect() : Rect{};
 }
 
-Rect RectTransform::RectIn(const Rect& parent) const {
-    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-}
-
-Vector2 RectTransform::PivotPositionIn(const Rect& parent) const {
-    const Vector2 anchorAtPivot = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-    return parent.min() + Vector2::Scale(parent.size(), anchorAtPivot) + anchoredPosition_;
-}
-
 Matrix2D RectTransform::LocalMatrixIn(const Rect& parent) const {
     const Vector3 scale = localScale();
     return Matrix2D::TRS(PivotPositionIn(parent), rotationDegrees(), scale.xy());
