@@ -4,6 +4,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiParts.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 ui::Canvas* RectTransform::rootCanvasHere() const {
-    auto* canvas = gameObject().GetComponent<ui::Canvas>();
+    ui::Canvas* canvas = ui::UiParts::Of(gameObject()).canvas;
     return canvas && canvas->isRootCanvas() ? canvas : nullptr;
 }
 

@@ -194,7 +194,8 @@ bool UiFrame::PlaceNode(const UiParts& parts, const Node& parent, Node& node) co
 }
 
 void UiFrame::WalkObject(GameObject& object, const Node& parent, int batch) {
-    if (!object.activeSelf()) return;
+    // An object waiting for its destruction at the end of the frame is gone for the eye and the pointer.
+    if (!object.activeSelf() || object.isDestroyed()) return;
     const UiParts parts = PartsOf(object);
     if (parts.canvas && !parts.canvas->enabled()) return;
     const bool hasGraphic = parts.graphic && parts.graphic->enabled();
