@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/UiPartMark.h"
 
 #include <memory>
 #include <typeinfo>
@@ -113,16 +112,6 @@ void UiParts::Touch() {
     ++cache.version;
     // Entries of freed objects pile up between changes; a change is a good moment to drop them all.
     if (cache.entries.size() > 4096) cache.entries.clear();
-}
-
-UiPartMark::UiPartMark() {
-    UiParts::Touch();
-}
-UiPartMark::UiPartMark(const UiPartMark&) {
-    UiParts::Touch();
-}
-UiPartMark::~UiPartMark() {
-    UiParts::Touch();
 }
 
 } // namespace engine::ui
