@@ -225,7 +225,9 @@ TEST_P(ReadRequestTable, CacheChangesOnlyOnAUsableReplyAndTheFallbackDeliversAsS
         Usable(kind, c) ? engine::Utf8Bom::Prepend(ReplyFor(kind, c).body) : cacheBefore;
     EXPECT_EQ(Bytes(OwnCache(kind)), expectedCache);
     EXPECT_EQ(Observed(kind), Expected(kind, c));
-    if (kind == Kind::Norm) EXPECT_EQ(configure_.TrainingNorm->training_type, "bm05");
+    if (kind == Kind::Norm) {
+        EXPECT_EQ(configure_.TrainingNorm->training_type, "bm05");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReadRequests, ReadRequestTable,

@@ -29,6 +29,12 @@ class RoutineHost : public engine::Component {};
 // "/<key>" of the fake backend, a current player of a stored group account, the device online, a
 // short time-out, and the scenes "Host" (where routines run), "Root" and the processing overlay.
 class BackendFixture : public EngineFixture {
+public:
+    // The stored account and the current player's member code, as the backend sends them.
+    [[nodiscard]] static Player MakePlayer(const std::string& memberId);
+    [[nodiscard]] static std::string HeldAccount();
+    [[nodiscard]] static std::string HeldMemberCode();
+
 protected:
     static constexpr double kShortTimeout = 0.3;
     static constexpr const char* kAccount = "group-account";
@@ -45,9 +51,6 @@ protected:
     void RefuseConnectionsTo(const std::string& key);
 
     [[nodiscard]] static std::string PathOf(std::string_view key) { return "/" + std::string(key); }
-    [[nodiscard]] static Player MakePlayer(const std::string& memberId);
-    [[nodiscard]] static std::string HeldAccount();
-    [[nodiscard]] static std::string HeldMemberCode();
 
     // Per-player file of the current player: main folder / community / "id name" / name + ".json".
     [[nodiscard]] std::filesystem::path PlayerFile(const std::string& mainPath, const std::string& name) const;
