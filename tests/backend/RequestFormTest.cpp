@@ -85,6 +85,11 @@ TEST_P(EveryRequestForm, SendsExactlyTheFieldsInOrder) {
     EXPECT_EQ(sent.front().fields, expected);
     // Base64 values travel percent-encoded, so their "+", "/" and "=" survive.
     EXPECT_EQ(sent.front().body, engine::net::FormEncoder::Encode(expected));
+    for (const auto& [name, value] : expected) {
+        if (value.find_first_of("+/=") != std::string::npos) {
+            EXPECT_EQ(sent.front().body.find(value), std::string::npos) << name;
+        }
+    }
 }
 
 const std::vector<FormCase>& FormCases() {
