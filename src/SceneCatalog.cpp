@@ -1,9 +1,18 @@
 #include "SceneCatalog.h"
 
+#include "core/AssetDatabase.h"
+#include "scenes/CoreServiceScenes.h"
+
+#include "engine/automation/DemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 
-void SceneCatalog::RegisterAll() {
-    engine::SceneRegistry::Register("Root", [](engine::Scene& scene) { scene.CreateRoot("RootHandler"); });
+void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
+    engine::automation::DemoScene::Register();
+    RegisterCoreServiceScenes(assets);
+    engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
+        scene.CreateRoot("RootHandler");
+        AddPersistentServices(scene, assets);
+    });
 }
