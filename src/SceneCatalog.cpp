@@ -1,5 +1,6 @@
 #include "SceneCatalog.h"
 
+#include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
 
@@ -11,6 +12,7 @@
 void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
     RegisterCoreServiceScenes(assets);
+    Common::NetworkProcessingScene::Register();
     engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
         scene.CreateRoot("RootHandler");
         AddPersistentServices(scene, assets);
