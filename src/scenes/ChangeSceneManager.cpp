@@ -60,6 +60,8 @@ engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std:
     auto load = engine::SceneManager::LoadSceneAsync(loadScene, engine::LoadSceneMode::Additive);
     co_await load;
     if (!LoadedOrLogged(*load, unloadScene)) co_return;
-    co_await engine::Until{[onLoadSceneAction] { return !onLoadSceneAction.isRunning(); }};
+    // A named awaitable: g++ 12 may destroy a temporary with captures in a co_await twice.
+    engine::Until actionEnded{[onLoadSceneAction] { return !onLoadSceneAction.isRunning(); }};
+    co_await actionEnded;
     co_await engine::SceneManager::UnloadSceneAsync(unloadScene);
 }
