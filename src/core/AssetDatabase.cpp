@@ -520,8 +520,10 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& assetsFolder,
     return db;
 }
 
-std::unique_ptr<AssetDatabase> AssetDatabase::LoadDefault() {
-    return Load(engine::Paths::AssetsFolder(), engine::Settings::GetString("backend.baseUrl"));
+std::unique_ptr<AssetDatabase> AssetDatabase::LoadAtStartup() {
+    auto db = Load(engine::Paths::AssetsFolder(), engine::Settings::GetString("backend.baseUrl"));
+    (void)db->CheckStartup();
+    return db;
 }
 
 GameDataScriptableObject* AssetDatabase::FindGameData(std::string_view tag) const {

@@ -38,8 +38,9 @@ public:
     // which owns it from then on.
     static std::unique_ptr<AssetDatabase> Load(const std::filesystem::path& assetsFolder,
                                                std::string_view backendBaseUrl);
-    // Load from Paths::AssetsFolder() with the "backend.baseUrl" setting.
-    static std::unique_ptr<AssetDatabase> LoadDefault();
+    // The app's start: Load from Paths::AssetsFolder() with the "backend.baseUrl" setting, then
+    // CheckStartup, whose problems are logged.
+    static std::unique_ptr<AssetDatabase> LoadAtStartup();
 
     // False when some file or value could not be read (each problem was logged).
     [[nodiscard]] bool loadedCleanly() const { return clean_; }

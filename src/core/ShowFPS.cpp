@@ -4,11 +4,22 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
-void ShowFPS::Start() { m_FpsNextPeriod = engine::Time::realtimeSinceStartup() + fpsMeasurePeriod; }
+namespace {
+
+// Frame times are sums of steps, so "past the period" allows for their rounding.
+bool HasReached(double now, double mark) { return now >= mark - 1e-6; }
+
+} // namespace
+
+void ShowFPS::Start() {
+    m_FpsNextPeriod = engine::Time::realtimeSinceStartup() + fpsMeasurePeriod;
+    // The frame of Start opens the first period; it is not one of the frames counted in it.
+    m_FpsAccumulator = -1;
+}
 
 void ShowFPS::Update() {
     ++m_FpsAccumulator;
-    if (engine::Time::realtimeSinceStartup() > m_FpsNextPeriod) {
+    if (HasReached(engine::Time::realtimeSinceStartup(), m_FpsNextPeriod)) {
         m_CurrentFps = static_cast<int>(static_cast<float>(m_FpsAccumulator) / fpsMeasurePeriod);
         m_FpsAccumulator = 0;
         m_FpsNextPeriod += fpsMeasurePeriod;

@@ -105,7 +105,10 @@ engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key, engin
     while (!guard.load->isDone()) {
         if (IsReadyToActivate(*guard.load)) {
             if (guard.Bar())
-                co_await FillBarThenAllowActivation(guard);
+            {
+                auto fill = FillBarThenAllowActivation(guard);
+                co_await fill;
+            }
             else
                 guard.load->SetAllowSceneActivation(true);
         }
@@ -118,11 +121,13 @@ engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key, engin
 }
 
 engine::Routine AddressableManager::PUBLIC_UnloadSceneAsync(std::string sceneName) {
-    co_await engine::SceneManager::UnloadSceneAsync(sceneName);
+    auto unload = engine::SceneManager::UnloadSceneAsync(sceneName);
+    co_await unload;
 }
 
 engine::Routine AddressableManager::PUBLIC_UnloadSceneAsync(engine::Scene& scene) {
-    co_await engine::SceneManager::UnloadSceneAsync(scene);
+    auto unload = engine::SceneManager::UnloadSceneAsync(scene);
+    co_await unload;
 }
 
 engine::Routine AddressableManager::PUBLIC_GetDownloadSize(std::string label, DownloadSizeCallback callback) {

@@ -22,6 +22,9 @@ namespace Common {
 // Loads scenes by name, with their activation held until the load is ready, optionally behind the
 // progress bar of "ProgressingScene", and unloads them. It keeps no state: its routines are static, so
 // a loader may be disposed while they run.
+//
+// Inside routines, co_await only named values (auto load = ...; co_await load;): g++ 12 mishandles
+// temporaries with destructors (strings, lambdas, functions) inside a co_await expression.
 class AddressableManager {
 public:
     static constexpr const char* kProgressingSceneName = "ProgressingScene";
@@ -40,11 +43,12 @@ public:
     template <typename T>
     static engine::Routine PUBLIC_LoadSceneWithNameAlsoFind(std::string sceneName, engine::LoadSceneMode loadSceneMode,
                                                             ComponentCallback<T> callback, bool showProgressing) {
-        co_await PUBLIC_LoadSceneAsync(std::move(sceneName), loadSceneMode, showProgressing,
-                                       [callback = std::move(callback)](engine::Scene& scene) {
-                                           engine::SceneManager::SetActiveScene(scene);
-                                           if (T* found = FindOnRoots<T>(scene); found && callback) callback(*found);
-                                       });
+        auto load = PUBLIC_LoadSceneAsync(std::move(sceneName), loadSceneMode, showProgressing,
+                                          [callback = std::move(callback)](engine::Scene& scene) {
+                                              engine::SceneManager::SetActiveScene(scene);
+                                              if (T* found = FindOnRoots<T>(scene); found && callback) callback(*found);
+                                          });
+        co_await load;
     }
 
     static engine::Routine PUBLIC_UnloadSceneAsync(std::string sceneName);

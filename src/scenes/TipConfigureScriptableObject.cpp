@@ -14,7 +14,7 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
         co_return;
     }
     Common::AddressableManager loader;
-    co_await loader.PUBLIC_LoadSceneWithNameAlsoFind<TipSceneHandler>(
+    auto load = loader.PUBLIC_LoadSceneWithNameAlsoFind<TipSceneHandler>(
         sceneName, engine::LoadSceneMode::Additive,
         [this, title = std::move(title), message = std::move(message), hiddenCloseButton](TipSceneHandler& dialog) {
             dialog.SetCancelButtonHidden(hiddenCloseButton);
@@ -30,5 +30,6 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
             dialog.OnButtonConfirmClickedEvent = OnButtonConfirmClickedEvent;
         },
         false);
+    co_await load;
     loader.Dispose();
 }

@@ -75,5 +75,6 @@ engine::Routine TipSceneHandler::UnloadSceneAsync(std::function<void()> callback
     engine::Scene* scene = gameObject().scene();
     if (callback) callback();
     if (!scene || !scene->isLoaded()) co_return;
-    co_await Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene);
+    auto unload = Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene);
+    co_await unload;
 }

@@ -189,4 +189,15 @@ TEST_F(AddressableManagerTest, ASingleLoadOfRootEndsTheRoutinesOfTheScenesItRemo
     EXPECT_EQ(builtAtFrame, -1);
 }
 
+TEST_F(AddressableManagerTest, ALoadAllowedInTheSameFrameAsTheRootLoadNeverAppearsOverTheNewRoot) {
+    auto& back = host->gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
+    // Both loads become ready and are allowed in the same frame; "Root" was asked for first.
+    back.BackToRootScene(false);
+    host->StartRoutine(AddressableManager::PUBLIC_LoadSceneAsync("Target", LoadSceneMode::Additive, false));
+    RunSeconds(1);
+    EXPECT_TRUE(SceneManager::IsLoaded("Root"));
+    EXPECT_FALSE(SceneManager::IsLoaded("Target"));
+    EXPECT_EQ(builtAtFrame, -1);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/AssetDatabase.h"
 #include "core/AudioMixerController.h"
+#include "core/ConfigManager.h"
 #include "training/CoachHandler.h"
 
 #include "engine/audio/Audio.h"
@@ -173,6 +174,9 @@ TEST_F(NavigationTest, BackToRootLeavesRootAloneWithTheServicesStillAlive) {
     EXPECT_THAT(Loaded(), ElementsAre("DontDestroyOnLoad", "Root"));
     EXPECT_EQ(AudioMixerController::Instance(), player);
     EXPECT_EQ(SceneManager::FindObjectsOfType<AudioMixerController>(true).size(), 1u);
+    ASSERT_NE(ConfigManager::Instance(), nullptr);
+    EXPECT_EQ(ConfigManager::Instance()->GameListConfigGroup(), &assets->GameListConfigGroup());
+    EXPECT_EQ(ConfigManager::Instance()->PlayerConfigure(), &assets->PlayerConfigure());
 }
 
 } // namespace

@@ -48,7 +48,10 @@ TEST_F(CoachHandlerTest, EveryUnloadOfCoachEndsCoachMode) {
         {"the platform's unload", [](Host&) { SceneManager::UnloadSceneAsync("Coach"); }},
         {"CoachExist awaited by a caller",
          [](Host& host) {
-             host.StartRoutine([]() -> engine::Routine { co_await CoachHandler::Instance()->CoachExist(); }());
+             host.StartRoutine([]() -> engine::Routine {
+                 auto exit = CoachHandler::Instance()->CoachExist();
+                 co_await exit;
+             }());
          }},
         {"CoachExistWithCoroutine", [](Host&) { CoachHandler::Instance()->CoachExistWithCoroutine(); }},
         {"a single load of another scene", [](Host&) { SceneManager::LoadScene("MainMenu"); }},
@@ -68,7 +71,8 @@ TEST_F(CoachHandlerTest, CoachExistEndsOnlyWhenTheSceneIsGone) {
     bool ended = false;
     bool goneWhenEnded = false;
     host->StartRoutine([](bool& ended, bool& gone) -> engine::Routine {
-        co_await CoachHandler::Instance()->CoachExist();
+        auto exit = CoachHandler::Instance()->CoachExist();
+        co_await exit;
         gone = !SceneManager::IsLoaded("Coach") && CoachHandler::Instance() == nullptr;
         ended = true;
     }(ended, goneWhenEnded));
