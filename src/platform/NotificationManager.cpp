@@ -107,9 +107,11 @@ void NotificationManager::Start() { StartRoutine(StartRoutineOfInUsedReminder())
 engine::Routine NotificationManager::StartRoutineOfInUsedReminder() {
     if (CheckNotificationOnScheduleWithID(SystemUtility::KEY_IN_USED_NOTIFICATION)) co_return;
     DisableNotificationWithAndroidTimeIntervalNotificationID(SystemUtility::KEY_IN_USED_NOTIFICATION);
-    co_await RegisterTimeIntervalNotificationWithID(std::string(SystemUtility::KEY_IN_USED_NOTIFICATION),
-                                                    std::string(kReminderTitle), std::string(kInUsedReminderBody),
-                                                    kInUsedReminderInterval, true);
+    auto registration = RegisterTimeIntervalNotificationWithID(std::string(SystemUtility::KEY_IN_USED_NOTIFICATION),
+                                                               std::string(kReminderTitle),
+                                                               std::string(kInUsedReminderBody),
+                                                               kInUsedReminderInterval, true);
+    co_await registration;
 }
 
 void NotificationManager::OnEnable() {

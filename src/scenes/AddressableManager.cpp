@@ -145,12 +145,15 @@ engine::Routine AddressableManager::PUBLIC_GetDownloadSize(std::string label, Do
 
 engine::Routine AddressableManager::PUBLIC_LoadAssetBundlesAsync(std::string label, TextAction downloadStatusAction,
                                                                  LoadedPackagesCallback callback) {
-    co_await engine::content::ContentDelivery::Initialize();
+    auto initialization = engine::content::ContentDelivery::Initialize();
+    co_await initialization;
     std::string reported;
-    co_await CheckForCatalogUpdates([&reported](const std::string& text) { reported = text; });
+    auto check = CheckForCatalogUpdates([&reported](const std::string& text) { reported = text; });
+    co_await check;
     engine::Log::Info("Check for catalog updates exception: " + reported);
     if (!reported.empty()) co_return;
-    co_await DownloadDependencies(std::move(label), std::move(downloadStatusAction), std::move(callback));
+    auto download = DownloadDependencies(std::move(label), std::move(downloadStatusAction), std::move(callback));
+    co_await download;
 }
 
 engine::Routine AddressableManager::CheckForCatalogUpdates(TextAction exception) {
@@ -179,9 +182,11 @@ engine::Routine AddressableManager::CheckForCatalogUpdates(TextAction exception)
 engine::Routine AddressableManager::DownloadDependencies(std::string label, TextAction downloadStatusAction,
                                                          LoadedPackagesCallback callback) {
     std::optional<long long> size;
-    co_await PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
+    auto query = PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
+    co_await query;
     if (!size) co_return;
-    co_await DownloadDependencies(std::move(label), *size, std::move(downloadStatusAction), std::move(callback));
+    auto download = DownloadDependencies(std::move(label), *size, std::move(downloadStatusAction), std::move(callback));
+    co_await download;
 }
 
 engine::Routine AddressableManager::DownloadDependencies(std::string label, long long /*size*/,

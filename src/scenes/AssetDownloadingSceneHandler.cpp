@@ -25,8 +25,9 @@ engine::Routine AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string lab
     }
     AddressableManager loader;
     long long size = 0;
-    co_await AddressableManager::PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
-    co_await AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<AssetDownloadingSceneHandler>(
+    auto query = AddressableManager::PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
+    co_await query;
+    auto open = AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<AssetDownloadingSceneHandler>(
         kSceneName, engine::LoadSceneMode::Additive,
         [label, size](AssetDownloadingSceneHandler& handler) {
             handler.SetResourceLabel(label);
@@ -35,6 +36,7 @@ engine::Routine AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string lab
             if (size <= 0) handler.DownloadOrReloadFromLocalCache(false);
         },
         false);
+    co_await open;
     loader.Dispose();
 }
 
@@ -81,7 +83,7 @@ engine::Routine AssetDownloadingSceneHandler::LoadAssetBundleAsync(bool isShowTi
     engine::Log::Info(resourceLabel);
     AddressableManager loader;
     bool delivered = false;
-    co_await AddressableManager::PUBLIC_LoadAssetBundlesAsync(
+    auto load = AddressableManager::PUBLIC_LoadAssetBundlesAsync(
         resourceLabel, std::move(downloadStatusAction),
         [this, isShowTip, &delivered](const std::vector<engine::content::ContentPackage>& packages,
                                       std::shared_ptr<const engine::content::DownloadOperation> handle) {
@@ -92,6 +94,7 @@ engine::Routine AssetDownloadingSceneHandler::LoadAssetBundleAsync(bool isShowTi
             else
                 OnCnacelButtonClicked();
         });
+    co_await load;
     loader.Dispose();
     // Nothing on screen would ever close a silent prompt whose load failed.
     if (!delivered && !isShowTip) {
