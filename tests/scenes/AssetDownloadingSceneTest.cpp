@@ -10,6 +10,7 @@
 #include "engine/crypto/Sha256.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/Button.h"
 #include "support/DeviceServicesFixture.h"
@@ -169,6 +170,15 @@ TEST_F(AssetDownloadingSceneTest, NothingNewReloadsFromTheDeviceSilentlyAndClose
     EXPECT_EQ(sizeText, "0 B");
     EXPECT_FALSE(asked);
     EXPECT_FALSE(dialog);
+    EXPECT_THAT(Kept(), ElementsAre("bm07.pak", "bm08.pak"));
+}
+
+TEST_F(AssetDownloadingSceneTest, TheShippedCatalogServesTheLabelFromItsFolder) {
+    engine::Settings::Set("content.catalogUrl", (engine::Paths::AssetsFolder() / "content" / "catalog.json").string());
+    OpenPrompt();
+    EXPECT_EQ(Prompt()->textMessage->SmartValue, "220 B");
+    PressDownload();
+    ASSERT_TRUE(RunUntil([] { return IsLoaded(kDoneDialog); }));
     EXPECT_THAT(Kept(), ElementsAre("bm07.pak", "bm08.pak"));
 }
 
