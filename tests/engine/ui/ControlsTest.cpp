@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteSizes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -18,7 +19,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace engine;
@@ -187,6 +190,8 @@ TEST_F(ControlsTest, DropdownListOpensOnATapAndAnItemChoosesTheValue) {
     EXPECT_TRUE(EventSystem::Click(400, 520).pressed);
     EXPECT_FALSE(dropdown.isExpanded());
     EXPECT_THAT(events, ElementsAre(2));
+    // The closed list waits for the end of the frame to go, but takes no more taps.
+    EXPECT_FALSE(EventSystem::Click(400, 520).pressed);
     RunFrames(1);
     EXPECT_EQ(canvas->gameObject().Find("Dropdown List"), nullptr);
 
@@ -229,6 +234,22 @@ TEST_F(ControlsTest, InputFieldTypingFiltersLimitsAndEndsTheEdit) {
     field.InsertText("-1a2-3.");
     EXPECT_EQ(field.text(), "-123");
     field.DeactivateInputField();
+}
+
+TEST_F(ControlsTest, ImageTakesItsSpritesNativeSizeWhenTheSpriteBookKnowsIt) {
+    SpriteSizes::SetLookup([](std::string_view name) -> std::optional<Vector2> {
+        if (name == "bowl") return Vector2{320, 180};
+        return std::nullopt;
+    });
+    auto& image = MakeImage(*canvas, "Bowl", {100, 100, 50, 50}, {1, 1, 1, 1}, "bowl");
+    image.rectTransform()->SetAnchors({0, 1}, {1, 1});
+    EXPECT_TRUE(image.SetNativeSize());
+    EXPECT_EQ(image.rectTransform()->rect().size(), Vector2(320, 180));
+    EXPECT_EQ(image.rectTransform()->anchorMax(), Vector2(0, 1));
+    image.SetSprite("unknown");
+    EXPECT_FALSE(image.SetNativeSize());
+    EXPECT_EQ(image.rectTransform()->rect().size(), Vector2(320, 180));
+    SpriteSizes::SetLookup(nullptr);
 }
 
 TEST_F(ControlsTest, ButtonPressHonoursInteractableButItsEventCanBeRaisedDirectly) {
