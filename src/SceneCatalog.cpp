@@ -3,6 +3,7 @@
 #include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
+#include "scenes/DeviceServiceScenes.h"
 
 #include "engine/automation/DemoScene.h"
 #include "engine/core/GameObject.h"
@@ -12,9 +13,11 @@
 void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
     RegisterCoreServiceScenes(assets);
+    RegisterDeviceServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
     engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
         scene.CreateRoot("RootHandler");
         AddPersistentServices(scene, assets);
+        AddDeviceServices(scene, assets);
     });
 }
