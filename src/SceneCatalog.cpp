@@ -3,6 +3,7 @@
 #include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
+#include "shell/StartupScenes.h"
 
 #include "engine/automation/DemoScene.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +14,5 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
     RegisterCoreServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
-    engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
-        scene.CreateRoot("RootHandler");
-        AddPersistentServices(scene, assets);
-    });
+    RegisterStartupScenes(assets);
 }
