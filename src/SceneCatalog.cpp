@@ -4,20 +4,14 @@
 #include "core/AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
+#include "shell/StartupScenes.h"
 
 #include "engine/automation/DemoScene.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneRegistry.h"
 
 void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
     RegisterCoreServiceScenes(assets);
     RegisterDeviceServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
-    engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
-        scene.CreateRoot("RootHandler");
-        AddPersistentServices(scene, assets);
-        AddDeviceServices(scene, assets);
-    });
+    RegisterStartupScenes(assets);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <utility>
+
 namespace Common {
 
 void CoachHandler::OnEnable() { _Instance = this; }
@@ -18,6 +20,13 @@ engine::Routine CoachHandler::CoachExist() {
     if (!scene) co_return;
     auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(*scene);
     co_await unload;
+}
+
+engine::Routine CoachHandler::InitializeAndStart(CourseList trainingCourseList, bool isLoop) {
+    // Until the runner's screens are in, it only takes the course.
+    m_TrainingCourseList = std::move(trainingCourseList);
+    m_IsLoop = isLoop;
+    co_return;
 }
 
 void CoachHandler::CoachExistWithCoroutine() { StartRoutine(CoachExist()); }
