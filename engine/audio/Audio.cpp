@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,6 +13,9 @@ namespace {
 struct AudioState {
     std::unique_ptr<IAudioBackend> backend = std::make_unique<NullAudioBackend>();
     std::vector<std::unique_ptr<AudioMixer>> mixers;
+    std::uint64_t generation = 1;
+    // Expires with the hook, that is with the Engine that holds it.
+    std::weak_ptr<const void> frameHook;
 };
 
 AudioState& State() {
@@ -26,9 +31,21 @@ void SendVolumesOf(const AudioMixer& mixer, IAudioBackend& backend) {
 
 IAudioBackend& Audio::Backend() { return *State().backend; }
 
+std::uint64_t Audio::BackendGeneration() { return State().generation; }
+
+void Audio::EnsureFrameHook() {
+    auto* engine = Engine::Current();
+    auto& state = State();
+    if (!engine || !state.frameHook.expired()) return;
+    auto marker = std::make_shared<const int>(0);
+    state.frameHook = marker;
+    engine->AddFrameHook(FramePhase::Input, [marker] { Backend().Advance(static_cast<float>(Time::unscaledDeltaTime())); });
+}
+
 void Audio::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     auto& state = State();
     state.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    ++state.generation;
     for (const auto& mixer : state.mixers) SendVolumesOf(*mixer, *state.backend);
 }
 
@@ -57,6 +74,7 @@ void Audio::Reset() {
     auto& state = State();
     state.mixers.clear();
     state.backend = std::make_unique<NullAudioBackend>();
+    ++state.generation;
 }
 
 } // namespace engine

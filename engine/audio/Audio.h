@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/IAudioBackend.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -18,6 +19,11 @@ public:
     static IAudioBackend& Backend();
     // The new backend is told the current volume of every group of every registered mixer.
     static void SetBackend(std::unique_ptr<IAudioBackend> backend);
+    // Changes whenever the backend is replaced, so voice ids of an earlier backend can be told apart.
+    static std::uint64_t BackendGeneration();
+    // Makes the running Engine advance the backend by the unscaled frame time each frame, so voices end
+    // on time; AudioSource calls it whenever it plays. Nothing happens without an Engine.
+    static void EnsureFrameHook();
 
     // The standard mixer named kMainMixer, made on first use.
     static AudioMixer& MainMixer();

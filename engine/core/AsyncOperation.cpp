@@ -1,7 +1,5 @@
 #include "engine/core/AsyncOperation.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneRuntime.h"
 
 namespace engine {
 
@@ -11,10 +9,7 @@ std::shared_ptr<AsyncOperation> AsyncOperation::MakeFailed(std::string sceneName
     return op;
 }
 
-Scene* AsyncOperation::scene() const {
-    auto* engine = Engine::Current();
-    return engine && scene_ && engine->scenes().Contains(scene_) ? scene_ : nullptr;
-}
+Scene* AsyncOperation::scene() const { return sceneLife_.expired() ? nullptr : scene_; }
 
 void AsyncOperation::Complete(bool failed) {
     if (done_) return;

@@ -28,7 +28,8 @@ public:
     // The scene loaded by a finished load; nullptr otherwise or once it is unloaded again.
     [[nodiscard]] Scene* scene() const;
 
-    // Raised once, when the operation is done (also when it failed).
+    // Raised once, when the operation is done (also when it failed); an operation that failed at once
+    // was done before anyone could listen, so check isDone() first.
     Event<> onCompleted;
 
 private:
@@ -43,6 +44,7 @@ private:
     bool failed_ = false;
     bool allowSceneActivation_ = true;
     Scene* scene_ = nullptr;
+    std::weak_ptr<const void> sceneLife_;
 };
 
 } // namespace engine

@@ -25,7 +25,9 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject_) Lifecycle::RefreshEnabled(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 bool Component::isDestroyed() const { return destroyPending_ || (gameObject_ && gameObject_->isDestroyed()); }
 

@@ -41,11 +41,21 @@ Engine::~Engine() {
     scenes_.reset();
     routines_.reset();
     current = nullptr;
+    Time::Reset(false);
 }
 
 Engine* Engine::Current() { return current; }
 
 void Engine::RunFrame() {
+    if (inFrame_) {
+        Log::Error("RunFrame refused: a frame is already running");
+        return;
+    }
+    struct FrameMark {
+        bool& inFrame;
+        explicit FrameMark(bool& flag) : inFrame(flag) { inFrame = true; }
+        ~FrameMark() { inFrame = false; }
+    } mark{inFrame_};
     Time::BeginFrame(clock_.BeginFrame());
     RunFixedSteps();
     RunHooks(FramePhase::Input);
@@ -114,7 +124,8 @@ void Engine::RunHooks(FramePhase phase) {
     auto snapshot = hooks_;
     for (const auto& hook : snapshot) {
         if (hook.phase != phase) continue;
-        bool stillThere = std::any_of(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.token == hook.token; });
+        auto same = [&](const Hook& h) { return h.token == hook.token; };
+        bool stillThere = std::any_of(hooks_.begin(), hooks_.end(), same);
         if (!stillThere) continue;
         try {
             hook.run();
@@ -164,7 +175,8 @@ void Engine::ProcessDestroyQueue() {
         for (auto& pending : objects)
             if (!pending.life.expired()) Lifecycle::DestroyNow(*pending.object);
     }
-    Log::Error("destroy requests kept coming for " + std::to_string(kMaxDestroyRounds) + " rounds; the rest waits");
+    Log::Error("destroy requests kept coming for " + std::to_string(kMaxDestroyRounds) +
+               " rounds; the rest waits");
 }
 
 } // namespace engine

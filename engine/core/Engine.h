@@ -98,6 +98,7 @@ private:
     std::vector<Component*> frameComponents_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    bool inFrame_ = false;
     int exitCode_ = 0;
 };
 

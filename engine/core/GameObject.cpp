@@ -31,7 +31,10 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
-    if (!parent) return RequireEngine("GameObject::Create").scenes().EnsureActiveScene().CreateRoot(std::move(name));
+    if (!parent) {
+        auto& scene = RequireEngine("GameObject::Create").scenes().EnsureActiveScene();
+        return scene.CreateRoot(std::move(name));
+    }
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject& created = *object;
     created.AttachTo(parent, parent->scene_, std::move(object));
@@ -71,7 +74,8 @@ std::vector<std::unique_ptr<GameObject>>* GameObject::Siblings() const {
 std::unique_ptr<GameObject> GameObject::DetachFromSiblings() {
     auto* siblings = Siblings();
     if (!siblings) return nullptr;
-    auto it = std::find_if(siblings->begin(), siblings->end(), [this](const auto& s) { return s.get() == this; });
+    auto isThis = [this](const auto& s) { return s.get() == this; };
+    auto it = std::find_if(siblings->begin(), siblings->end(), isThis);
     if (it == siblings->end()) return nullptr;
     auto self = std::move(*it);
     siblings->erase(it);
@@ -160,7 +164,8 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 std::string GameObject::path() const {
     std::string result = name_;
-    for (auto* ancestor = parent_; ancestor; ancestor = ancestor->parent_) result = ancestor->name_ + "/" + result;
+    for (auto* ancestor = parent_; ancestor; ancestor = ancestor->parent_)
+        result = ancestor->name_ + "/" + result;
     return result;
 }
 

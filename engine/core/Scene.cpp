@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, std::optional<int> buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, std::optional<int> buildIndex)
+    : name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() { roots_.clear(); }
 

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] std::size_t rootCount() const { return roots_.size(); }
     GameObject& CreateRoot(std::string name);
 
+    // Expires when the scene is freed (a later scene may reuse its address).
+    [[nodiscard]] std::weak_ptr<const void> lifetime() const { return life_; }
+
 private:
     friend class GameObject;
     friend class Lifecycle;
@@ -37,6 +40,7 @@ private:
     bool loaded_ = false;
     bool persistent_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 } // namespace engine

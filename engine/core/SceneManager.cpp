@@ -128,7 +128,8 @@ GameObject* SceneManager::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     auto visit = [&](GameObject& object) {
-        if (object.activeInHierarchy() && !object.isDestroyed() && object.CompareTag(tag)) found.push_back(&object);
+        if (object.activeInHierarchy() && !object.isDestroyed() && object.CompareTag(tag))
+            found.push_back(&object);
     };
     for (auto* scene : loadedScenes())
         for (auto* root : scene->GetRootGameObjects()) VisitObjects(*root, visit);

@@ -18,6 +18,18 @@ constexpr float kProgressStep = 0.3f;
 // Teardown hooks may create scenes again; give up after this many rounds.
 constexpr int kMaxUnloadRounds = 16;
 
+// A throwing listener is logged; the scene change it listened to goes on.
+template <typename Raise>
+void RaiseGuarded(const std::string& what, Raise raise) {
+    try {
+        raise();
+    } catch (const std::exception& e) {
+        Log::Error("listener of " + what + " threw: " + e.what());
+    } catch (...) {
+        Log::Error("listener of " + what + " threw an unknown exception");
+    }
+}
+
 } // namespace
 
 SceneRuntime::SceneRuntime() = default;
@@ -96,6 +108,7 @@ std::shared_ptr<AsyncOperation> SceneRuntime::RequestUnload(Scene& scene) {
     Pending pending{op};
     pending.unload = true;
     pending.scene = &scene;
+    pending.sceneLife = scene.lifetime();
     pending_.push_back(std::move(pending));
     return op;
 }
@@ -114,15 +127,15 @@ void SceneRuntime::ProcessOperations() {
     std::vector<Pending> kept;
     for (auto& pending : batch)
         if (!Advance(pending)) kept.push_back(std::move(pending));
-    kept.insert(kept.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    for (auto& pending : pending_) kept.push_back(std::move(pending));
     pending_ = std::move(kept);
 }
 
 bool SceneRuntime::Advance(Pending& pending) {
     auto& op = *pending.op;
     if (pending.unload) {
-        if (Contains(pending.scene)) Unload(*pending.scene);
-        op.Complete(false);
+        if (!pending.sceneLife.expired()) Unload(*pending.scene);
+        RaiseGuarded("the unload of " + op.sceneName(), [&] { op.Complete(false); });
         return true;
     }
     pending.steps = std::min(pending.steps + 1, 3);
@@ -138,7 +151,7 @@ void SceneRuntime::Activate(Pending& pending) {
     const auto* found = SceneRegistry::Find(op.sceneName(), &buildIndex);
     if (!found) {
         Log::Error("scene not registered: " + op.sceneName());
-        op.Complete(true);
+        RaiseGuarded("the load of " + op.sceneName(), [&] { op.Complete(true); });
         return;
     }
     auto builder = *found;
@@ -148,15 +161,16 @@ void SceneRuntime::Activate(Pending& pending) {
         builder(*scene);
     } catch (const std::exception& e) {
         Log::Error("building scene \"" + op.sceneName() + "\" failed: " + e.what());
-        op.Complete(true);
+        RaiseGuarded("the load of " + op.sceneName(), [&] { op.Complete(true); });
         return;
     }
     Scene& loaded = Adopt(std::move(scene));
     if (pending.single || !active_) active_ = &loaded;
     Lifecycle::Refresh(loaded.GetRootGameObjects());
     op.scene_ = &loaded;
-    sceneLoaded.Raise(loaded);
-    op.Complete(false);
+    op.sceneLife_ = loaded.lifetime();
+    RaiseGuarded("sceneLoaded", [&] { sceneLoaded.Raise(loaded); });
+    RaiseGuarded("the load of " + op.sceneName(), [&] { op.Complete(false); });
 }
 
 void SceneRuntime::Unload(Scene& scene) {
@@ -179,12 +193,13 @@ void SceneRuntime::Unload(Scene& scene) {
     std::string name = owned->name();
     owned->loaded_ = false;
     owned.reset();
-    sceneUnloaded.Raise(name);
+    RaiseGuarded("sceneUnloaded", [&] { sceneUnloaded.Raise(name); });
 }
 
 void SceneRuntime::UnloadAllButPersistent() {
     for (int round = 0; round < kMaxUnloadRounds; ++round) {
-        auto it = std::find_if(scenes_.begin(), scenes_.end(), [](const auto& s) { return !s->isPersistent(); });
+        auto notPersistent = [](const auto& s) { return !s->isPersistent(); };
+        auto it = std::find_if(scenes_.begin(), scenes_.end(), notPersistent);
         if (it == scenes_.end()) return;
         Unload(**it);
     }

@@ -47,6 +47,7 @@ private:
         bool single = false;
         int steps = 0;
         Scene* scene = nullptr; // for an unload
+        std::weak_ptr<const void> sceneLife;
     };
 
     bool Advance(Pending& pending);

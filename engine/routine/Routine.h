@@ -9,6 +9,9 @@ namespace engine {
 
 // A resumable routine without a value. Nothing runs until it is started with Component::StartRoutine or
 // awaited inside another routine; destroying an unstarted Routine destroys its frame.
+// A lambda that is a routine must not capture: the lambda object is gone once the call returns, so pass
+// what it needs as parameters (they live in the frame):
+//   owner.StartRoutine([](Panel& panel) -> Routine { co_await Seconds{1}; panel.Close(); }(*this));
 class Routine {
 public:
     class promise_type : public detail::PromiseBase {

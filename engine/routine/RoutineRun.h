@@ -14,7 +14,15 @@ namespace engine::detail {
 
 // The scheduler's record of one started routine: its owner, the frame it owns and what it waits for.
 struct RoutineRun {
-    enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, FixedStep, ScaledTime, UnscaledTime, Condition };
+    enum class WaitKind : std::uint8_t {
+        None,
+        NextFrame,
+        EndOfFrame,
+        FixedStep,
+        ScaledTime,
+        UnscaledTime,
+        Condition,
+    };
 
     struct Wait {
         WaitKind kind = WaitKind::None;

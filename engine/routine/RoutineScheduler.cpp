@@ -179,7 +179,9 @@ void RoutineScheduler::ResumeFrameWaits() {
 void RoutineScheduler::ResumeEndOfFrameWaits() {
     inEndOfFrame_ = true;
     auto frame = Time::frameCount();
-    ResumeWhere([frame](Run& run) { return run.wait.kind == WaitKind::EndOfFrame && run.wait.stamp <= frame; });
+    ResumeWhere([frame](Run& run) {
+        return run.wait.kind == WaitKind::EndOfFrame && run.wait.stamp <= frame;
+    });
     inEndOfFrame_ = false;
 }
 

@@ -23,8 +23,8 @@ double FrameClock::BeginFrame() {
 
 void FrameClock::EndFrame() {
     if (mode_ == ClockMode::Virtual || !started_) return;
-    auto deadline = frameStart_ + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frameLength_));
-    std::this_thread::sleep_until(deadline);
+    auto length = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frameLength_));
+    std::this_thread::sleep_until(frameStart_ + length);
 }
 
 } // namespace engine

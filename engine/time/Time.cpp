@@ -16,7 +16,7 @@ struct TimeState {
     float scale = 1.0f;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
-    bool virtualClock = true;
+    bool virtualClock = false; // until an Engine on the virtual clock starts
     std::chrono::steady_clock::time_point realStart = std::chrono::steady_clock::now();
     Time::WallClock::time_point wallStart = Time::WallClock::now();
     std::optional<Time::WallClock::time_point> fixedNow;

@@ -5,8 +5,10 @@
 
 namespace engine {
 
-// Frame time of the running Engine. Motion written "per frame" moves by deltaTime() * 60, so it follows
-// the time scale and stops while the game is paused (time scale 0).
+// Frame time of the running Engine. Starting or ending an Engine resets it, "now" included; with no
+// Engine it reads as a real clock whose frames do not advance.
+// Motion written "per frame" moves by deltaTime() * 60, so it follows the time scale and stops while
+// the game is paused (time scale 0).
 class Time {
 public:
     using WallClock = std::chrono::system_clock;

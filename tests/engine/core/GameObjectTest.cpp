@@ -77,8 +77,8 @@ TEST_F(GameObjectTest, ComponentsAreFoundThroughInterfacesAndInTreeOrder) {
     EXPECT_EQ(second.GetComponent<Counter>(), nullptr);
     EXPECT_EQ(a.GetComponentInParent<IClickable>(), &a);
     EXPECT_EQ(deep.GetComponentInParent<Counter>(), nullptr);
-    EXPECT_THAT(root.GetComponentsInChildren<IClickable>(),
-                ElementsAre(static_cast<IClickable*>(&c), static_cast<IClickable*>(&a), static_cast<IClickable*>(&b)));
+    std::vector<IClickable*> inTreeOrder{&c, &a, &b};
+    EXPECT_EQ(root.GetComponentsInChildren<IClickable>(), inTreeOrder);
 
     first.SetActive(false);
     EXPECT_EQ(first.GetComponentInChildren<ClickTarget>(), nullptr);

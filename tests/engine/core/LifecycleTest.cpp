@@ -61,7 +61,8 @@ TEST_F(LifecycleTest, LoadingSceneWakesEverythingBeforeAnyStartAndStartsOnce) {
     EXPECT_THAT(journal, IsEmpty()) << "a builder only describes the scene";
 
     RunFrames(1);
-    EXPECT_THAT(Take(), ElementsAre("a1.Awake", "a2.Awake", "b.Awake", "a1.OnEnable", "a2.OnEnable", "b.OnEnable"));
+    EXPECT_THAT(Take(),
+                ElementsAre("a1.Awake", "a2.Awake", "b.Awake", "a1.OnEnable", "a2.OnEnable", "b.OnEnable"));
 
     RunFrames(2);
     EXPECT_THAT(Take(), ElementsAre("a1.Start", "a2.Start", "b.Start", "a1.Update", "a2.Update", "b.Update",

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ struct ModeCase {
     std::vector<std::string> loaded;
     std::string active;
     std::vector<std::string> destroyed;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) {
+        *os << (c.mode == LoadSceneMode::Single ? "Single" : "Additive");
+    }
 };
 
 class LoadModes : public SceneManagerTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -92,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, LoadModes,
     ::testing::Values(ModeCase{LoadSceneMode::Single, {"DontDestroyOnLoad", "Dialog"}, "Dialog",
                                {"Root destroyed", "MainMenu destroyed"}},
-                      ModeCase{LoadSceneMode::Additive, {"Root", "DontDestroyOnLoad", "MainMenu", "Dialog"}, "Root", {}}),
+                      ModeCase{LoadSceneMode::Additive,
+                               {"Root", "DontDestroyOnLoad", "MainMenu", "Dialog"},
+                               "Root",
+                               {}}),
     [](const auto& info) { return info.param.mode == LoadSceneMode::Single ? "Single" : "Additive"; });
 
 TEST_F(SceneManagerTest, HeldActivationStopsProgressAtNinetyPercent) {
@@ -128,6 +135,44 @@ TEST_F(SceneManagerTest, UnknownSceneNameLoadsNothing) {
     RunFrames(3);
     EXPECT_TRUE(log.HasError("scene not registered: Nowhere"));
     EXPECT_THAT(LoadedNames(), IsEmpty());
+}
+
+TEST_F(SceneManagerTest, BuilderThatThrowsLoadsNothing) {
+    SceneRegistry::Register("Broken", [](Scene& scene) {
+        scene.CreateRoot("Half");
+        throw std::runtime_error("missing asset");
+    });
+    support::LogCapture log;
+    auto op = SceneManager::LoadSceneAsync("Broken", LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(log.HasError("missing asset"));
+    EXPECT_FALSE(SceneManager::IsLoaded("Broken"));
+}
+
+TEST_F(SceneManagerTest, RoutineAwaitingASingleLoadEndsWithItsScene) {
+    Load("Root");
+    auto* handler = SceneManager::FindObjectOfType<Marker>();
+    bool resumed = false;
+    auto routine = handler->StartRoutine([](bool& r) -> Routine {
+        co_await SceneManager::LoadSceneAsync("MainMenu");
+        r = true;
+    }(resumed));
+    RunFrames(5);
+    EXPECT_THAT(LoadedNames(), ElementsAre("MainMenu"));
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(routine.isRunning());
+
+    // From the persistent scene the same wait resumes once the scene is there.
+    auto& keeper = GameObject::Create("Keeper").AddComponent<Marker>();
+    DontDestroyOnLoad(keeper.gameObject());
+    keeper.StartRoutine([](bool& r) -> Routine {
+        auto op = SceneManager::LoadSceneAsync("Dialog");
+        co_await op;
+        r = op->scene() != nullptr && op->scene()->isLoaded();
+    }(resumed));
+    RunFrames(4);
+    EXPECT_TRUE(resumed);
 }
 
 TEST_F(SceneManagerTest, UnloadRemovesTheSceneAndEndsItsRoutines) {
@@ -199,7 +244,8 @@ public:
 
 TEST_F(SceneManagerTest, PersistentSingletonSurvivesReloadsAndCopiesNeverStart) {
     Singleton::starts = 0;
-    SceneRegistry::Register("Boot", [](Scene& scene) { scene.CreateRoot("Config").AddComponent<Singleton>(); });
+    SceneRegistry::Register("Boot",
+                            [](Scene& scene) { scene.CreateRoot("Config").AddComponent<Singleton>(); });
     Load("Boot");
     auto* first = Singleton::instance;
     for (const char* next : {"Boot", "MainMenu", "Boot"}) Load(next);
@@ -219,7 +265,9 @@ TEST_F(SceneManagerTest, SceneLoadedIsRaisedAfterWakingAndBeforeStart) {
         void OnEnable() override { journal->push_back("OnEnable"); }
         void Start() override { journal->push_back("Start"); }
     };
-    SceneRegistry::Register("Probe", [this](Scene& scene) { scene.CreateRoot("P").AddComponent<Probe>().journal = &journal; });
+    SceneRegistry::Register("Probe", [this](Scene& scene) {
+        scene.CreateRoot("P").AddComponent<Probe>().journal = &journal;
+    });
     SceneManager::sceneLoaded().Add([this](Scene& scene) { journal.push_back("loaded " + scene.name()); });
     Load("Probe");
     RunFrames(1);

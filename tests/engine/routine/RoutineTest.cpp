@@ -74,6 +74,7 @@ struct WaitCase {
     std::function<Routine(int& resumed)> make;
     int framesAtFullSpeed; // frames after which it has resumed at time scale 1
     bool goesOnWhilePaused;
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WaitUnderTimeScale : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};

@@ -1,0 +1,91 @@
+#include "engine/i18n/LocalizeStringEvent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+namespace engine {
+
+LocalizeStringEvent::LocalizeStringEvent(const LocalizeStringEvent& other)
+    : ComponentT(other), onUpdateString(other.onUpdateString), reference_(other.reference_),
+      arguments_(other.arguments_), argumentCount_(other.argumentCount_), text_(other.text_), target_(other.target_) {}
+
+LocalizeStringEvent::~LocalizeStringEvent() { StopListening(); }
+
+void LocalizeStringEvent::SetStringReference(LocalizedString reference) {
+    reference_ = std::move(reference);
+    RefreshIfEnabled();
+}
+
+void LocalizeStringEvent::SetTable(std::string table) {
+    reference_.table = std::move(table);
+    RefreshIfEnabled();
+}
+
+void LocalizeStringEvent::SetEntry(std::string entry) {
+    reference_.entry = std::move(entry);
+    RefreshIfEnabled();
+}
+
+void LocalizeStringEvent::SetTableAndEntry(std::string table, std::string entry) {
+    SetStringReference({std::move(table), std::move(entry)});
+}
+
+void LocalizeStringEvent::SetArgument(int index, std::string value) {
+    if (index < 0 || index >= kArgumentCount) {
+        Log::Error("LocalizeStringEvent on \"" + (hasGameObject() ? gameObject().path() : std::string("?")) +
+                   "\": no smart argument " + std::to_string(index));
+        return;
+    }
+    arguments_[static_cast<std::size_t>(index)] = std::move(value);
+    argumentCount_ = std::max(argumentCount_, index + 1);
+    RefreshIfEnabled();
+}
+
+std::vector<std::string> LocalizeStringEvent::Arguments() const {
+    return {arguments_.begin(), arguments_.begin() + argumentCount_};
+}
+
+void LocalizeStringEvent::ClearArguments() {
+    arguments_ = {};
+    argumentCount_ = 0;
+    RefreshIfEnabled();
+}
+
+void LocalizeStringEvent::RefreshString() {
+    if (reference_.IsEmpty()) return;
+    text_ = reference_.GetLocalizedString(Arguments());
+    if (target_) target_->SetText(text_);
+    onUpdateString.Invoke(text_);
+}
+
+void LocalizeStringEvent::SetTargetText(ui::Text* text) {
+    target_ = text;
+    RefreshIfEnabled();
+}
+
+void LocalizeStringEvent::RemapReferences(const ReferenceMap& map) { map.Remap(target_); }
+
+void LocalizeStringEvent::OnEnable() {
+    StopListening();
+    localeListener_ = Localization::localeChanged.Add([this] { RefreshString(); });
+    RefreshString();
+}
+
+void LocalizeStringEvent::OnDisable() { StopListening(); }
+
+void LocalizeStringEvent::RefreshIfEnabled() {
+    if (hasGameObject() && isActiveAndEnabled()) RefreshString();
+}
+
+void LocalizeStringEvent::StopListening() {
+    if (localeListener_ == 0) return;
+    Localization::localeChanged.Remove(localeListener_);
+    localeListener_ = 0;
+}
+
+} // namespace engine

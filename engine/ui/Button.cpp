@@ -1,0 +1,15 @@
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+
+bool Button::Press() {
+    if (!IsActive() || !IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
+
+} // namespace engine::ui

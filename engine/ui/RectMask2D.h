@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/ComponentT.h"
+
+namespace engine::ui {
+
+// Clips its children's drawing and pointer hits to its own rectangle (a scroll view's viewport).
+class RectMask2D : public ComponentT<RectMask2D> {};
+
+} // namespace engine::ui

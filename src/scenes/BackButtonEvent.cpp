@@ -1,0 +1,24 @@
+#include "scenes/BackButtonEvent.h"
+
+#include "core/AudioMixerController.h"
+#include "core/SystemUtility.h"
+#include "scenes/AddressableManager.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Common::ButtonEvents {
+
+void BackButtonEvent::BackToRootScene(bool show) {
+    StartRoutine(AddressableManager::PUBLIC_LoadSceneAsync(std::string(SystemUtility::RootSceneName),
+                                                           engine::LoadSceneMode::Single, show));
+}
+
+void BackButtonEvent::DismissCurrent() {
+    if (auto* player = AudioMixerController::Instance()) {
+        player->SetGroupOrDefault(nullptr);
+        player->StartFadeInWithDefaultOrParameter("", nullptr);
+    }
+    if (auto* scene = gameObject().scene()) StartRoutine(AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
+}
+
+} // namespace Common::ButtonEvents

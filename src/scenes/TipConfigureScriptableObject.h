@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/SceneReference.h"
+
+#include "engine/i18n/LocalizedString.h"
+#include "engine/routine/Routine.h"
+
+#include <functional>
+#include <string>
+
+// A message dialog: the scene it opens, its default title and message, and the actions of its two
+// buttons. Callers set the actions before ShowTip; the dialog copies them when it opens.
+class TipConfigureScriptableObject {
+public:
+    std::string name;
+    engine::LocalizedString localizedStringTitle;
+    engine::LocalizedString localizedStringMessage;
+    SceneReference sceneReference;
+    std::function<void()> OnButtonCloseClickedEvent;
+    std::function<void()> OnButtonConfirmClickedEvent;
+
+    // Opens the dialog scene additively and fills it; ends once it is open. A dialog marked
+    // do-not-show-again never opens and runs no action. Empty texts leave the asset's, else the scene's own.
+    engine::Routine ShowTip(std::string title, std::string message, bool hiddenCloseButton);
+};
