@@ -5,13 +5,20 @@
 #include "engine/automation/LaunchOptions.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/automation/ScriptParser.h"
+#include "engine/automation/UiAutomationHooks.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
-#include "engine/net/HttpClient.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/AtomicFile.h"
@@ -44,6 +51,7 @@ bool ConfigureServices(const LaunchOptions& options) {
     }
     engine::Log::OpenFile(engine::Paths::DataFolder() / "pellora.log");
     engine::StoredPreferences::Open(engine::StoredPreferences::DefaultPath());
+    engine::notify::NotificationCenter::Open(engine::notify::NotificationCenter::DefaultPath());
     if (options.seed) engine::Random::Seed(*options.seed);
 
     engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
@@ -66,13 +74,37 @@ int RunScript(engine::Engine& engine, const std::string& file) {
         std::cerr << "pellora: " << file << ": " << parsed.error << '\n';
         return kExitBadArguments;
     }
-    engine::automation::ScriptDriver driver(engine, {});
+    engine::automation::FrameComposer composer;
+    engine::automation::ScriptDriver driver(engine, engine::automation::UiAutomationHooks::Make(composer));
     auto outcome = driver.Run(parsed.commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);
         std::cerr << "pellora: " << file << ": " << outcome.message << '\n';
     }
     return outcome.exitCode;
+}
+
+void RoutePointer(const engine::render::PointerEvent& event) {
+    using Type = engine::render::PointerEvent::Type;
+    switch (event.type) {
+    case Type::Down: engine::ui::EventSystem::PointerDown(event.x, event.y); break;
+    case Type::Move: engine::ui::EventSystem::PointerMove(event.x, event.y); break;
+    case Type::Up: engine::ui::EventSystem::PointerUp(event.x, event.y); break;
+    }
+}
+
+// A window when a display is there; without one the app runs on headless until it quits.
+int RunWindowed(engine::Engine& engine) {
+    engine::automation::FrameComposer composer;
+    auto window = engine::render::Window::Open({});
+    if (window) {
+        window->onPointer = RoutePointer;
+        window->AttachTo(engine, [&composer]() -> const engine::render::DrawList& { return composer.Compose(); });
+        if (auto audio = engine::SdlAudioBackend::Open()) engine::Audio::SetBackend(std::move(audio));
+    } else {
+        engine::Log::Warning("no display: running headless");
+    }
+    return engine.Run();
 }
 
 } // namespace
@@ -96,7 +128,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
 
     bool headless = options.headless || !options.script.empty() || options.frames.has_value();
     engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
-    engine.AddFrameHook(engine::FramePhase::Input, [] { engine::net::HttpClient::Poll(); });
+    engine::platform::PlatformHooks::Install(engine);
 
     SceneCatalog::RegisterAll();
     const std::string start = options.scene.empty() ? "Root" : options.scene;
@@ -107,11 +139,12 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     engine::Log::Info("Pellora " PELLORA_VERSION " starting at scene " + start);
     engine::SceneManager::LoadScene(start);
     engine.RunFrame();
+    for (const auto& url : options.deeplinks) engine::platform::NativeBridge::DeliverDeepLink(url);
 
     if (!options.script.empty()) return RunScript(engine, options.script);
     if (options.frames) {
         engine.RunFrames(*options.frames);
         return engine.quitRequested() ? engine.exitCode() : kExitDone;
     }
-    return engine.Run();
+    return RunWindowed(engine);
 }

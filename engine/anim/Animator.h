@@ -48,6 +48,8 @@ public:
     bool SetDefaultState(std::string_view state, int layer = 0);
     // False (logged) when the layer or state does not exist.
     bool AddTransition(std::string_view fromState, AnimatorTransition transition, int layer = 0);
+    // Checked before the current state's own transitions. One on a bool that may restart its own
+    // state restarts it every frame while the bool holds: clear canTransitionToSelf for those.
     bool AddAnyStateTransition(AnimatorTransition transition, int layer = 0);
     // Parameters used by transition conditions are declared on first use with the type the condition
     // implies; declare them to choose the type or a default.

@@ -7,7 +7,9 @@
 namespace engine::render {
 
 // Logical screen: the 2048x1536 landscape canvas. Coordinates are logical pixels, origin top-left,
-// y growing downwards. The window letterboxes this screen; screenshots render it at any size.
+// y growing downwards. Rotations turn about the rect's centre, positive degrees counter-clockwise on
+// screen (as a transform's z rotation). The window letterboxes this screen; screenshots render it at any
+// size.
 inline constexpr float kScreenWidth = 2048.0f;
 inline constexpr float kScreenHeight = 1536.0f;
 
@@ -18,14 +20,22 @@ struct Color {
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
-    [[nodiscard]] bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    [[nodiscard]] bool Contains(float px, float py) const {
+        return px >= x && px < x + w && py >= y && py < y + h;
+    }
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A filled (outline == 0) or outlined rectangle, optionally rounded; an ellipse when `ellipse` is set.
@@ -76,7 +86,7 @@ using DrawCommand = std::variant<DrawRect, DrawRadial, DrawText, DrawSprite, Pus
 // What one frame draws, back to front.
 class DrawList {
 public:
-    void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
+    void Add(DrawCommand command);
     void Clear() { commands_.clear(); }
     [[nodiscard]] const std::vector<DrawCommand>& commands() const { return commands_; }
     [[nodiscard]] std::size_t size() const { return commands_.size(); }

@@ -6,6 +6,7 @@
 #include "engine/crypto/Sha256.h"
 #include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
+#include "engine/platform/DisplaySettings.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
 #include "engine/time/Time.h"
@@ -159,6 +160,12 @@ int SystemUtility::CalculateAge(const engine::LocalDateTime& birthdate, const en
     const engine::LocalDateTime sameDayThen{year, today.month, day};
     if (birthdate.Date() > sameDayThen) --age;
     return age;
+}
+
+void SystemUtility::SystemInitialize() {
+    engine::DisplaySettings::SetSleepTimeout(engine::DisplaySettings::kNeverSleep);
+    engine::DisplaySettings::SetTargetFrameRate(60);
+    engine::DisplaySettings::SetVSyncCount(0);
 }
 
 bool SystemUtility::InternetConnectivity() {

@@ -88,6 +88,9 @@ public:
     static int CalculateAge(const engine::LocalDateTime& birthdate);
     static int CalculateAge(const engine::LocalDateTime& birthdate, const engine::LocalDateTime& today);
 
+    // Once at start-up: the screen never sleeps, 60 frames a second, no vertical sync.
+    static void SystemInitialize();
+
     // Reachability only: true via carrier data or a local network; no request is made.
     static bool InternetConnectivity();
 

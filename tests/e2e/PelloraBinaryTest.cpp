@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 using support::PelloraProcess;
 
 TEST(PelloraBinary, HeadlessFramesStartAtRootAndExitZero) {
@@ -26,4 +30,30 @@ TEST(PelloraBinary, BadArgumentsExitTwoWithUsage) {
         auto result = PelloraProcess::Run(args);
         EXPECT_EQ(result.exitCode, 2) << args[0] << "\n" << result.output;
     }
+}
+
+TEST(PelloraBinary, ScriptTapsChecksTextDumpsAndTakesAScreenshot) {
+    support::ScratchFolder data;
+    auto dump = data / "dump.json";
+    auto shot = data / "shot.png";
+    auto result = PelloraProcess::RunScript("load EngineDemo\n"
+                                            "wait-object EngineDemo:/Canvas/Panel/TapButton\n"
+                                            "tap EngineDemo:/Canvas/Panel/TapButton\n"
+                                            "expect-text EngineDemo:/Canvas/Panel/Counter 已按 1 次\n"
+                                            "dump " + dump.string() + "\n"
+                                            "screenshot " + shot.string() + "\nquit\n",
+                                            data.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::ifstream dumped(dump);
+    std::string json((std::istreambuf_iterator<char>(dumped)), {});
+    EXPECT_NE(json.find("EngineDemo:/Canvas/Panel/Counter"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+TEST(PelloraBinary, TapOnACoveredOrMissingButtonFails) {
+    support::ScratchFolder data;
+    auto result = PelloraProcess::RunScript("load EngineDemo\nframes 2\ntap EngineDemo:/Canvas/Panel/Nothing\n",
+                                            data.Path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("script line 3"), std::string::npos) << result.output;
 }

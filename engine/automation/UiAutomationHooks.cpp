@@ -1,0 +1,61 @@
+#include "engine/automation/UiAutomationHooks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
+
+namespace engine::automation {
+namespace {
+
+std::string Tap(GameObject& target) {
+    auto result = ui::EventSystem::Tap(target);
+    if (result.pressed) return {};
+    return result.reason.empty() ? "nothing took the tap" : result.reason;
+}
+
+std::string TapAt(float x, float y) {
+    auto result = ui::EventSystem::Click(x, y);
+    if (result.pressed) return {};
+    return result.reason.empty() ? "nothing took the tap" : result.reason;
+}
+
+std::string TypeInto(GameObject& target, const std::string& text) {
+    auto* field = target.GetComponentInChildren<ui::InputField>();
+    if (!field) return "no input field at '" + target.path() + "'";
+    field->SetText(text);
+    return {};
+}
+
+// An input field shows its text; otherwise the object's own text, else the first text below it.
+std::optional<std::string> TextOf(GameObject& target) {
+    if (auto* field = target.GetComponent<ui::InputField>()) return field->text();
+    if (auto* text = target.GetComponent<ui::Text>()) return text->text();
+    if (auto* text = target.GetComponentInChildren<ui::Text>()) return text->text();
+    return std::nullopt;
+}
+
+} // namespace
+
+AutomationHooks UiAutomationHooks::Make(FrameComposer& composer) {
+    AutomationHooks hooks;
+    hooks.tapObject = Tap;
+    hooks.tapAt = TapAt;
+    hooks.typeInto = TypeInto;
+    hooks.textOf = TextOf;
+    hooks.dump = [] { return ui::UiDump::ScenesToJson().dump(2); };
+    hooks.screenshot = [&composer](const std::string& file) {
+        return render::Screenshot::Save(composer.Compose(), file) ? std::string{}
+                                                                   : "could not write screenshot " + file;
+    };
+    hooks.deeplink = [](const std::string& url) {
+        platform::NativeBridge::DeliverDeepLink(url);
+        return std::string{};
+    };
+    return hooks;
+}
+
+} // namespace engine::automation

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::notify {
+
+enum class NotificationStatus { Unknown, Scheduled, Delivered };
+
+} // namespace engine::notify

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/notify/NotificationRecord.h"
+#include "engine/notify/NotificationState.h"
+
+#include <filesystem>
+
+namespace engine::notify {
+
+// The notification centre's JSON file:
+//   {"nextId": 3, "channels": [{"id", "name", "importance", "description"}],
+//    "scheduled": [NotificationRecord…], "displayed": [NotificationRecord…]}
+class NotificationStore {
+public:
+    // An empty state when the file is missing; a damaged file is logged, moved aside as <file>.bad,
+    // and gives an empty state too.
+    [[nodiscard]] static NotificationState Load(const std::filesystem::path& path);
+    static bool Save(const std::filesystem::path& path, const NotificationState& state);
+
+    [[nodiscard]] static NotificationRecord ToRecord(const NotificationData& data);
+    [[nodiscard]] static NotificationData FromRecord(const NotificationRecord& record);
+};
+
+} // namespace engine::notify

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::platform {
+
+// Hooks the device services into an engine's input phase, in this order: the HTTP client's poll,
+// content downloads, due notifications, native bridge messages. They last as long as the engine.
+class PlatformHooks {
+public:
+    static void Install(Engine& engine);
+};
+
+} // namespace engine::platform

@@ -1,0 +1,19 @@
+#include "engine/render/Screenshot.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SoftwareCanvas.h"
+
+namespace engine::render {
+
+bool Screenshot::Save(const DrawList& list, const std::filesystem::path& path, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        Log::Error("Screenshot size out of range: " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    SoftwareCanvas canvas(RenderService::Text(), RenderService::Sprites());
+    return Png::Write(path, canvas.Render(list, width, height));
+}
+
+} // namespace engine::render

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine::render {
+
+class Utf8 {
+public:
+    // The code point at `at`, advancing past it; a malformed byte reads as U+FFFD and advances by one.
+    static char32_t Next(std::string_view text, std::size_t& at);
+    // Ideographs, kana, hangul, full-width forms and emoji: a line may break before or after any of them.
+    static bool IsWide(char32_t c);
+    // Punctuation that must not begin a line (，。、！？ and closing brackets).
+    static bool IsClosingPunctuation(char32_t c);
+};
+
+} // namespace engine::render
