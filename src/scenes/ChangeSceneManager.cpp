@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
 
+#include <utility>
+
 void ChangeSceneManager::OpenAdditive(const std::string& sceneName) { Open(sceneName, false, true); }
 
 void ChangeSceneManager::OpenAdditiveWithOutProgressing(const std::string& sceneName) {
@@ -60,6 +62,8 @@ engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std:
     auto load = engine::SceneManager::LoadSceneAsync(loadScene, engine::LoadSceneMode::Additive);
     co_await load;
     if (!LoadedOrLogged(*load, unloadScene)) co_return;
-    co_await engine::Until{[onLoadSceneAction] { return !onLoadSceneAction.isRunning(); }};
+    // Named first: g++ 12 destroys a lambda made inside a co_await expression twice.
+    engine::Until actionEnded{[onLoadSceneAction] { return !onLoadSceneAction.isRunning(); }};
+    co_await std::move(actionEnded);
     co_await engine::SceneManager::UnloadSceneAsync(unloadScene);
 }
