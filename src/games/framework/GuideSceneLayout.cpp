@@ -25,8 +25,8 @@ namespace {
 
 constexpr float kCardWidth = 1500;
 constexpr float kStarSize = 96;
-constexpr ui::Color kGray{0.62f, 0.63f, 0.66f, 1};
-constexpr ui::Color kLitStar{1.0f, 0.76f, 0.15f, 1};
+constexpr ui::Color kGray{0.70f, 0.71f, 0.74f, 1};
+constexpr ui::Color kLitStar{1.0f, 0.74f, 0.10f, 1};
 
 ui::Button& MakeActionButton(ui::UiParent parent, std::string name, ui::Box box, ui::Color color,
                              const char* entry, float textSize = GameTheme::kButtonTextSize) {
@@ -67,7 +67,7 @@ void ShowHandleFullHeight(ui::Slider& slider) {
 }
 
 Picture StarPicture(ui::Color color) {
-    return {"icon_star", color};
+    return {"game_star", color};
 }
 Picture ButtonPicture(ui::Color color) {
     return {"", color, ui::Image::Shape::Rectangle, 24};
