@@ -2,6 +2,8 @@
 
 #include "SceneCatalog.h"
 
+#include "core/AssetDatabase.h"
+
 #include "engine/automation/LaunchOptions.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/automation/ScriptParser.h"
@@ -126,11 +128,13 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     }
     if (!ConfigureServices(options)) return kExitBadArguments;
 
+    // Loaded before the engine so that it outlives every scene that points into it.
+    auto assets = AssetDatabase::LoadAtStartup();
     bool headless = options.headless || !options.script.empty() || options.frames.has_value();
     engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
     engine::platform::PlatformHooks::Install(engine);
 
-    SceneCatalog::RegisterAll();
+    SceneCatalog::RegisterAll(*assets);
     const std::string start = options.scene.empty() ? "Root" : options.scene;
     if (!engine::SceneRegistry::IsRegistered(start)) {
         std::cerr << "pellora: no scene named " << start << '\n';

@@ -1,11 +1,23 @@
 #include "SceneCatalog.h"
 
+#include "backend/NetworkProcessingScene.h"
+#include "core/AssetDatabase.h"
+#include "scenes/CoreServiceScenes.h"
+#include "scenes/DeviceServiceScenes.h"
+
 #include "engine/automation/DemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 
-void SceneCatalog::RegisterAll() {
+void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
-    engine::SceneRegistry::Register("Root", [](engine::Scene& scene) { scene.CreateRoot("RootHandler"); });
+    RegisterCoreServiceScenes(assets);
+    RegisterDeviceServiceScenes(assets);
+    Common::NetworkProcessingScene::Register();
+    engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
+        scene.CreateRoot("RootHandler");
+        AddPersistentServices(scene, assets);
+        AddDeviceServices(scene, assets);
+    });
 }

@@ -4,6 +4,7 @@
 #include "engine/render/TextRenderer.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace engine::render {
 
@@ -26,6 +27,8 @@ public:
     static void Reset();
 
     static std::filesystem::path DefaultAssetsFolder();
+    // "sprites.json", then every "sprites-*.json" beside it in name order.
+    [[nodiscard]] static std::vector<std::filesystem::path> SpriteBookFiles(const std::filesystem::path& folder);
 };
 
 } // namespace engine::render

@@ -12,6 +12,8 @@ namespace engine {
 // A lambda that is a routine must not capture: the lambda object is gone once the call returns, so pass
 // what it needs as parameters (they live in the frame):
 //   owner.StartRoutine([](Panel& panel) -> Routine { co_await Seconds{1}; panel.Close(); }(*this));
+// Await named values, not temporaries that own something: g++ 12 destroys such a temporary twice.
+//   auto ready = Until{[&] { return done; }};  co_await ready;
 class Routine {
 public:
     class promise_type : public detail::PromiseBase {

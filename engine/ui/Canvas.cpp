@@ -3,19 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* object = gameObject().parent(); object; object = object->parent())
-        if (object->GetComponent<Canvas>()) return false;
+        if (UiParts::Of(*object).canvas) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* object = gameObject().parent(); object; object = object->parent())
-        if (auto* canvas = object->GetComponent<Canvas>()) root = canvas;
+        if (Canvas* canvas = UiParts::Of(*object).canvas) root = canvas;
     return root;
 }
 

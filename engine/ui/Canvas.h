@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/ui/UiPartMark.h"
 #include "engine/ui/Vector2.h"
 
 namespace engine::ui {
@@ -28,6 +29,7 @@ public:
 private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    UiPartMark mark_;
 };
 
 } // namespace engine::ui

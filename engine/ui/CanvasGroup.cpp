@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiParts.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void CanvasGroup::SetAlpha(float alpha) {
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
     Effect effect;
     for (const GameObject* o = &object; o; o = o->parent()) {
-        const auto* group = o->GetComponent<CanvasGroup>();
+        const CanvasGroup* group = UiParts::Of(*o).group;
         if (!group || !group->enabled()) continue;
         effect.alpha *= group->alpha_;
         effect.interactable = effect.interactable && group->interactable_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/ui/UiPartMark.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,7 @@ private:
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
+    UiPartMark mark_;
 };
 
 } // namespace engine::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/ui/UiPartMark.h"
 
 namespace engine::ui {
 
@@ -16,10 +17,13 @@ public:
     void SetVerticalFit(FitMode mode) { vertical_ = mode; }
 
     void Fit();
+    // Once a frame, before the layout groups above place it.
+    void LateUpdate() override { Fit(); }
 
 private:
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;
+    UiPartMark mark_;
 };
 
 } // namespace engine::ui

@@ -102,20 +102,19 @@ PointerEventData EventData(Vector2 position) {
     return data;
 }
 
-const UiFrame::Item* HitWithFreshFrame(Vector2 point) {
-    S().frame.Build();
+GameObject* HitAt(Vector2 point) {
     return S().frame.HitAt(point);
 }
 
-ClickResult ProbeBuilt(Vector2 point) {
+ClickResult ProbeAt(Vector2 point) {
     ClickResult result;
-    const UiFrame::Item* item = S().frame.HitAt(point);
-    if (!item) {
+    GameObject* hit = HitAt(point);
+    if (!hit) {
         result.reason =
             "nothing to click at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
         return result;
     }
-    result.hit = item->object;
+    result.hit = hit;
     Component* handler = FindHandler<IPointerClickHandler>(result.hit);
     if (!handler) {
         result.reason = "no click handler at the point; the topmost object there is " + PathOf(*result.hit);
@@ -147,13 +146,11 @@ bool ScreenPointOf(const GameObject& target, Vector2& point) {
 } // namespace
 
 GameObject* EventSystem::Raycast(Vector2 screenPoint) {
-    const UiFrame::Item* item = HitWithFreshFrame(screenPoint);
-    return item ? item->object : nullptr;
+    return HitAt(screenPoint);
 }
 
 ClickResult EventSystem::Probe(Vector2 screenPoint) {
-    S().frame.Build();
-    return ProbeBuilt(screenPoint);
+    return ProbeAt(screenPoint);
 }
 
 ClickResult EventSystem::Click(float x, float y) {
@@ -170,7 +167,6 @@ ClickResult EventSystem::Tap(GameObject& target) {
         result.reason = path + " is not active";
         return result;
     }
-    S().frame.Build();
     Vector2 point;
     if (!ScreenPointOf(target, point)) {
         result.reason = path + " has no place on the screen";
@@ -180,7 +176,7 @@ ClickResult EventSystem::Tap(GameObject& target) {
         result.reason = path + " is off screen";
         return result;
     }
-    result = ProbeBuilt(point);
+    result = ProbeAt(point);
     if (!result.hit) {
         result.reason = "nothing takes a click at the centre of " + path;
         return result;
@@ -201,15 +197,15 @@ ClickResult EventSystem::Tap(GameObject& target) {
 void EventSystem::PointerDown(float x, float y) {
     State& s = S();
     const Vector2 point{x, y};
-    const UiFrame::Item* item = HitWithFreshFrame(point);
+    GameObject* hit = HitAt(point);
     s.pointer = PointerState{};
     s.pointer.down = true;
     s.pointer.pressPosition = s.pointer.lastPosition = point;
-    if (item) {
-        s.pointer.hit = item->object;
-        s.pointer.downHandler = HandlerRef(FindHandler<IPointerDownHandler>(item->object));
-        s.pointer.clickHandler = HandlerRef(FindHandler<IPointerClickHandler>(item->object));
-        s.pointer.dragHandler = HandlerRef(FindHandler<IDragHandler>(item->object));
+    if (hit) {
+        s.pointer.hit = hit;
+        s.pointer.downHandler = HandlerRef(FindHandler<IPointerDownHandler>(hit));
+        s.pointer.clickHandler = HandlerRef(FindHandler<IPointerClickHandler>(hit));
+        s.pointer.dragHandler = HandlerRef(FindHandler<IDragHandler>(hit));
     }
     if (s.focused && static_cast<const Component*>(s.focused) != s.pointer.clickHandler.address())
         s.focused->DeactivateInputField();
@@ -244,8 +240,8 @@ void EventSystem::PointerUp(float x, float y) {
         if (auto* handler = As<IDragHandler>(pressed.dragHandler.get())) handler->OnEndDrag(data);
         return;
     }
-    const UiFrame::Item* item = HitWithFreshFrame(point);
-    Component* clickHere = item ? FindHandler<IPointerClickHandler>(item->object) : nullptr;
+    GameObject* hit = HitAt(point);
+    Component* clickHere = hit ? FindHandler<IPointerClickHandler>(hit) : nullptr;
     if (clickHere && clickHere == pressed.clickHandler.get())
         As<IPointerClickHandler>(clickHere)->OnPointerClick(data);
 }

@@ -17,7 +17,8 @@ class InputField;
 // order, through canvas groups that block rays); its handlers are the nearest enabled components up the
 // tree that implement the pointer interfaces. A release on the same click handler without a drag is a
 // click. Moving past dragThreshold() starts a drag on the nearest drag handler. Points are logical screen
-// points (origin top-left, y down). Typed text goes to the focused input field.
+// points (origin top-left, y down). Hit tests see layouts as the last frame (or an Arrange) left them.
+// Typed text goes to the focused input field.
 class EventSystem {
 public:
     static constexpr float dragThreshold() { return 10; }

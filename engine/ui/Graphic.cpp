@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -10,7 +11,7 @@ Color Graphic::drawnColor(float alpha) const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return gameObject().GetComponent<RectTransform>();
+    return UiParts::Of(gameObject()).rect;
 }
 
 } // namespace engine::ui

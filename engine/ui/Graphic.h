@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/GraphicPlacement.h"
+#include "engine/ui/UiPartMark.h"
 
 namespace engine {
 class RectTransform;
@@ -33,6 +34,7 @@ private:
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};
     bool raycastTarget_ = true;
+    UiPartMark mark_;
 };
 
 } // namespace engine::ui

@@ -16,7 +16,8 @@ render::RectF GraphicPlacement::Place(const Rect& local, float& rotationDegrees)
     const Vector2 xAxis = m.MultiplyVector({1, 0});
     const Vector2 yAxis = m.MultiplyVector({0, 1});
     const float w = xAxis.magnitude() * local.width, h = yAxis.magnitude() * local.height;
-    rotationDegrees = std::atan2(xAxis.y, xAxis.x) * 180.0f / std::numbers::pi_v<float>;
+    // The screen's y runs down, so a turn that is counter-clockwise as seen has a negative angle here.
+    rotationDegrees = -std::atan2(xAxis.y, xAxis.x) * 180.0f / std::numbers::pi_v<float>;
     return {center.x - w / 2, center.y - h / 2, w, h};
 }
 

@@ -14,7 +14,7 @@ struct GraphicPlacement {
     float alpha = 1;
 
     // The screen rectangle of a local one, unrotated about its centre; `rotationDegrees` receives the
-    // rotation as seen on the screen, clockwise.
+    // rotation about that centre, counter-clockwise as seen on the screen.
     [[nodiscard]] render::RectF Place(const Rect& local, float& rotationDegrees) const;
     [[nodiscard]] render::RectF Place(const Rect& local) const {
         float ignored = 0;

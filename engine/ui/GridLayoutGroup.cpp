@@ -28,7 +28,7 @@ void GridLayoutGroup::SetConstraintCount(int count) {
     ArrangeIfActive();
 }
 
-int GridLayoutGroup::ColumnCount(std::size_t childCount) const {
+int GridLayoutGroup::ColumnCount(std::size_t childCount, float innerWidth) const {
     const int n = static_cast<int>(childCount);
     switch (constraint_) {
     case Constraint::FixedColumnCount:
@@ -38,16 +38,15 @@ int GridLayoutGroup::ColumnCount(std::size_t childCount) const {
     case Constraint::Flexible:
         break;
     }
-    const auto* own = gameObject().GetComponent<RectTransform>();
-    const float width = own ? own->rect().width - padding().horizontal() : 0;
     const float step = cellSize_.x + spacing_.x;
-    return step > 0 ? std::max(1, static_cast<int>(std::floor((width + spacing_.x) / step))) : 1;
+    return step > 0 ? std::max(1, static_cast<int>(std::floor((innerWidth + spacing_.x) / step))) : 1;
 }
 
 Vector2 GridLayoutGroup::PreferredSize() const {
     const auto children = LayoutChildren();
     const int n = static_cast<int>(children.size());
-    const int columns = std::clamp(ColumnCount(children.size()), 1, std::max(1, n));
+    const float innerWidth = ownRect().width - padding().horizontal();
+    const int columns = std::clamp(ColumnCount(children.size(), innerWidth), 1, std::max(1, n));
     const int rows = n == 0 ? 0 : (n + columns - 1) / columns;
     const RectOffset pad = padding();
     auto span = [](int count, float cell, float gap) {
@@ -57,16 +56,16 @@ Vector2 GridLayoutGroup::PreferredSize() const {
             pad.vertical() + span(rows, cellSize_.y, spacing_.y)};
 }
 
-void GridLayoutGroup::Arrange() {
-    auto* own = gameObject().GetComponent<RectTransform>();
+void GridLayoutGroup::ArrangeIn(const Rect& own) {
     const auto children = LayoutChildren();
-    if (!own || children.empty()) return;
+    if (children.empty()) return;
     const int n = static_cast<int>(children.size());
-    const int columns = std::max(1, ColumnCount(children.size()));
+    const float innerWidth = own.width - padding().horizontal();
+    const int columns = std::max(1, ColumnCount(children.size(), innerWidth));
     const int usedColumns = std::min(columns, n);
     const int rows = (n + columns - 1) / columns;
     const RectOffset pad = padding();
-    const Vector2 inner = own->rect().size() - Vector2{pad.horizontal(), pad.vertical()};
+    const Vector2 inner = own.size() - Vector2{pad.horizontal(), pad.vertical()};
     const Vector2 block{usedColumns * cellSize_.x + (usedColumns - 1) * spacing_.x,
                         rows * cellSize_.y + (rows - 1) * spacing_.y};
     const Vector2 start{pad.left + std::max(0.0f, inner.x - block.x) * AlignmentX(),
@@ -75,7 +74,7 @@ void GridLayoutGroup::Arrange() {
         const int column = i % columns, row = i / columns;
         const Vector2 topLeft =
             start + Vector2{column * (cellSize_.x + spacing_.x), row * (cellSize_.y + spacing_.y)};
-        PlaceChild(*children[static_cast<std::size_t>(i)], topLeft, cellSize_);
+        PlaceChild(*children[static_cast<std::size_t>(i)].rect, topLeft, cellSize_);
     }
 }
 

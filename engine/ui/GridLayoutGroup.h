@@ -21,9 +21,9 @@ public:
     // At least 1.
     void SetConstraintCount(int count);
 
-    [[nodiscard]] int ColumnCount(std::size_t childCount) const;
+    [[nodiscard]] int ColumnCount(std::size_t childCount, float innerWidth) const;
 
-    void Arrange() override;
+    void ArrangeIn(const Rect& own) override;
     [[nodiscard]] Vector2 PreferredSize() const override;
 
 private:

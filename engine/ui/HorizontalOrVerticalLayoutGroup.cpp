@@ -33,9 +33,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool value) {
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     const auto children = LayoutChildren();
+    const Rect own = ownRect();
     float along = 0, across = 0;
-    for (const RectTransform* child : children) {
-        Vector2 size = ChildSize(*child);
+    for (const Child& child : children) {
+        Vector2 size = ChildSize(child, own);
         along += Along(size, vertical_);
         across = std::max(across, Across(size, vertical_));
     }
@@ -47,12 +48,11 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     return preferred;
 }
 
-void HorizontalOrVerticalLayoutGroup::Arrange() {
-    auto* own = gameObject().GetComponent<RectTransform>();
+void HorizontalOrVerticalLayoutGroup::ArrangeIn(const Rect& own) {
     const auto children = LayoutChildren();
-    if (!own || children.empty()) return;
+    if (children.empty()) return;
     const RectOffset pad = padding();
-    Vector2 inner = own->rect().size() - Vector2{pad.horizontal(), pad.vertical()};
+    Vector2 inner = own.size() - Vector2{pad.horizontal(), pad.vertical()};
     const Vector2 start{pad.left, pad.top};
     const bool controlAlong = vertical_ ? controlHeight_ : controlWidth_;
     const bool controlAcross = vertical_ ? controlWidth_ : controlHeight_;
@@ -60,8 +60,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
 
     std::vector<Vector2> sizes;
     float total = spacing_ * (count - 1);
-    for (const RectTransform* child : children) {
-        Vector2 size = ChildSize(*child);
+    for (const Child& child : children) {
+        Vector2 size = ChildSize(child, own);
         if (controlAlong) Along(size, vertical_) = (Along(inner, vertical_) - spacing_ * (count - 1)) / count;
         if (controlAcross) Across(size, vertical_) = Across(inner, vertical_);
         total += Along(size, vertical_);
@@ -76,7 +76,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
         Vector2 topLeft = start;
         Along(topLeft, vertical_) += cursor;
         Across(topLeft, vertical_) += (Across(inner, vertical_) - Across(size, vertical_)) * alignAcross;
-        PlaceChild(*children[i], topLeft, size);
+        PlaceChild(*children[i].rect, topLeft, size);
         cursor += Along(size, vertical_) + spacing_;
     }
 }

@@ -15,7 +15,7 @@ public:
     [[nodiscard]] bool childControlHeight() const { return controlHeight_; }
     void SetChildControlHeight(bool value);
 
-    void Arrange() override;
+    void ArrangeIn(const Rect& own) override;
     [[nodiscard]] Vector2 PreferredSize() const override;
 
 protected:

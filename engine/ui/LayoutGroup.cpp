@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -17,22 +18,34 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 }
 
 void LayoutGroup::ArrangeIfActive() {
-    if (enabled() && gameObject().GetComponent<RectTransform>()) Arrange();
+    if (enabled()) Arrange();
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
-    for (GameObject* child : gameObject().children()) {
+void LayoutGroup::Arrange() {
+    if (gameObject().GetComponent<RectTransform>()) ArrangeIn(ownRect());
+}
+
+Rect LayoutGroup::ownRect() const {
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    return own ? own->rect() : Rect{};
+}
+
+std::vector<LayoutGroup::Child> LayoutGroup::LayoutChildren() const {
+    std::vector<Child> children;
+    const GameObject& object = gameObject();
+    for (std::size_t i = 0, n = object.childCount(); i < n; ++i) {
+        const GameObject* child = object.GetChild(i);
         if (!child->activeSelf()) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
+        const UiParts parts = UiParts::Of(*child);
+        if (parts.rect) children.push_back({parts.rect, parts.fitter, parts.layout});
     }
     return children;
 }
 
-Vector2 LayoutGroup::ChildSize(const RectTransform& child) {
-    Vector2 size = child.rect().size();
-    const auto* fitter = child.gameObject().GetComponent<ContentSizeFitter>();
-    const auto* group = child.gameObject().GetComponent<LayoutGroup>();
+Vector2 LayoutGroup::ChildSize(const Child& child, const Rect& own) {
+    Vector2 size = child.rect->RectIn(own).size();
+    const ContentSizeFitter* fitter = child.fitter;
+    const LayoutGroup* group = child.layout;
     if (!fitter || !group || !fitter->enabled() || !group->enabled()) return size;
     const Vector2 preferred = group->PreferredSize();
     if (fitter->horizontalFit() == ContentSizeFitter::FitMode::PreferredSize) size.x = preferred.x;

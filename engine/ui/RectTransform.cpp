@@ -4,6 +4,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiParts.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 ui::Canvas* RectTransform::rootCanvasHere() const {
-    auto* canvas = gameObject().GetComponent<ui::Canvas>();
+    ui::Canvas* canvas = ui::UiParts::Of(gameObject()).canvas;
     return canvas && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
@@ -41,16 +42,6 @@ RectTransform* RectTransform::parentRectTransform() const {
 Rect RectTransform::parentRect() const {
     const RectTransform* parent = parentRectTransform();
     return parent ? parent->rect() : Rect{};
-}
-
-Rect RectTransform::RectIn(const Rect& parent) const {
-    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-}
-
-Vector2 RectTransform::PivotPositionIn(const Rect& parent) const {
-    const Vector2 anchorAtPivot = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-    return parent.min() + Vector2::Scale(parent.size(), anchorAtPivot) + anchoredPosition_;
 }
 
 Matrix2D RectTransform::LocalMatrixIn(const Rect& parent) const {

@@ -59,8 +59,14 @@ public:
     [[nodiscard]] render::RectF screenRect() const;
 
     // Layout inside a parent rectangle the caller already knows (tree walks pass it down).
-    [[nodiscard]] Rect RectIn(const Rect& parentRect) const;
-    [[nodiscard]] Vector2 PivotPositionIn(const Rect& parentRect) const;
+    [[nodiscard]] Rect RectIn(const Rect& parentRect) const {
+        const Vector2 size = Vector2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+        return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    }
+    [[nodiscard]] Vector2 PivotPositionIn(const Rect& parentRect) const {
+        const Vector2 anchorAtPivot = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+        return parentRect.min() + Vector2::Scale(parentRect.size(), anchorAtPivot) + anchoredPosition_;
+    }
     [[nodiscard]] Matrix2D LocalMatrixIn(const Rect& parentRect) const;
 
 private:

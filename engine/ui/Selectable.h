@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/UiPartMark.h"
 
 namespace engine::ui {
 
@@ -47,6 +48,7 @@ private:
     Graphic* targetGraphic_ = nullptr;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
+    UiPartMark mark_;
 };
 
 } // namespace engine::ui

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentT.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Matrix2D.h"
+#include "engine/ui/UiPartMark.h"
 #include "engine/ui/Vector2.h"
 
 #include <optional>
@@ -40,6 +41,7 @@ private:
     int sortingOrder_ = 0;
     Shape shape_ = Shape::Rectangle;
     std::optional<Vector2> clickArea_;
+    ui::UiPartMark mark_;
 };
 
 } // namespace engine

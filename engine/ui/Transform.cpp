@@ -1,12 +1,13 @@
 #include "engine/ui/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
 Transform* Transform::parentTransform() const {
     for (GameObject* object = gameObject().parent(); object; object = object->parent())
-        if (auto* transform = object->GetComponent<Transform>()) return transform;
+        if (Transform* transform = ui::UiParts::Of(*object).transform) return transform;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/ui/Matrix2D.h"
+#include "engine/ui/UiPartMark.h"
 #include "engine/ui/Vector3.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ private:
     Vector3 localPosition_;
     float rotation_ = 0;
     Vector3 localScale_ = Vector3::one();
+    ui::UiPartMark mark_;
 };
 
 } // namespace engine

@@ -1,44 +1,41 @@
 #pragma once
 
 #include "engine/ui/Anchor.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PageScrollView.h"
+#include "engine/ui/Pagination.h"
+#include "engine/ui/PointerClickTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SlideMenu.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTheme.h"
 #include "engine/ui/Vector3.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VerticalSnapScroller.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-class Camera;
 class Component;
 class GameObject;
-class RectTransform;
 class Scene;
-class SpriteRenderer;
-class Transform;
 } // namespace engine
 
 namespace engine::ui {
-
-class Button;
-class Canvas;
-class Dropdown;
-class GridLayoutGroup;
-class HorizontalLayoutGroup;
-class Image;
-class InputField;
-class PageScrollView;
-class Pagination;
-class PointerClickTrigger;
-class ScrollRect;
-class SlideMenu;
-class Slider;
-class Text;
-class Toggle;
-class ToggleGroup;
-class VerticalLayoutGroup;
-class VerticalSnapScroller;
 
 // Scene-building helpers: each makes a named child object with its components and returns the main one,
 // so a screen's layout reads as a short block:

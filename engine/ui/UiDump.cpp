@@ -19,11 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 
 namespace engine::ui {
 
@@ -75,14 +71,6 @@ void AddTree(const GameObject& object, nlohmann::json& objects) {
         AddTree(*child, objects);
 }
 } // namespace
-
-std::string UiDump::TypeName(const Component& component) {
-    const char* mangled = typeid(component).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
-}
 
 nlohmann::json UiDump::ObjectToJson(const GameObject& object) {
     const Scene* scene = object.scene();

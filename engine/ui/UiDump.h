@@ -6,7 +6,6 @@
 #include <string>
 
 namespace engine {
-class Component;
 class GameObject;
 } // namespace engine
 
@@ -21,8 +20,6 @@ public:
     [[nodiscard]] static nlohmann::json ObjectToJson(const GameObject& object);
     // Writes the JSON (indented) to a file; false, with an error in the log, when it cannot.
     static bool Write(const std::filesystem::path& file);
-    // The demangled C++ type, such as "engine::ui::Button".
-    [[nodiscard]] static std::string TypeName(const Component& component);
 };
 
 } // namespace engine::ui

@@ -46,32 +46,82 @@ render::RectF Intersect(const render::RectF& a, const render::RectF& b) {
 }
 } // namespace
 
-void UiFrame::Build() {
-    items_.clear();
-    camera_ = Camera::main();
-    for (const Scene* scene : SceneManager::loadedScenes())
-        BuildScene(*scene);
+const UiParts& UiFrame::PartsOf(const GameObject& object) {
+    if (seenIndex_ == seen_.size()) seen_.emplace_back();
+    Seen& seen = seen_[seenIndex_++];
+    if (seen.object != &object || seen.version != partsVersion_) {
+        seen.object = &object;
+        seen.version = partsVersion_;
+        seen.parts = UiParts::Of(object);
+    }
+    return seen.parts;
 }
 
-void UiFrame::BuildScene(const Scene& scene) {
+void UiFrame::Build() {
+    drawing_ = true;
+    items_.clear();
+    seenIndex_ = 0;
+    // The walks make and destroy no components, so the version holds throughout.
+    partsVersion_ = UiParts::version();
+    camera_ = Camera::main();
+    for (const Scene* scene : SceneManager::loadedScenes()) {
+        Walk(*scene);
+        CollectDrawing();
+    }
+}
+
+GameObject* UiFrame::HitAt(Vector2 screenPoint) {
+    drawing_ = false;
+    point_ = screenPoint;
+    seenIndex_ = 0;
+    // The walks make and destroy no components, so the version holds throughout.
+    partsVersion_ = UiParts::version();
+    camera_ = Camera::main();
+    GameObject* hit = nullptr;
+    for (const Scene* scene : SceneManager::loadedScenes()) {
+        Walk(*scene);
+        if (GameObject* sceneHit = SceneHit()) hit = sceneHit;
+    }
+    return hit;
+}
+
+void UiFrame::Walk(const Scene& scene) {
     batchCount_ = 0;
     worldItems_.clear();
-    const Node root;
+    worldHit_ = nullptr;
+    // Outside canvases, world space reaches the screen through the camera.
+    Node root;
+    if (camera_) root.toScreen = camera_->worldToScreenMatrix();
     for (GameObject* object : scene.GetRootGameObjects())
-        Walk(*object, root, kNoBatch);
+        WalkObject(*object, root, kNoBatch);
+}
 
-    std::stable_sort(worldItems_.begin(), worldItems_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, item] : worldItems_)
-        items_.push_back(item);
-
+std::vector<std::size_t> UiFrame::BatchOrder() const {
     std::vector<std::size_t> order(batchCount_);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
         return batches_[a].sortingOrder < batches_[b].sortingOrder;
     });
-    for (std::size_t index : order)
+    return order;
+}
+
+void UiFrame::CollectDrawing() {
+    // The common screen: one canvas and no world objects.
+    if (items_.empty() && worldItems_.empty() && batchCount_ == 1)
+        return std::swap(items_, batches_[0].items);
+    std::stable_sort(worldItems_.begin(), worldItems_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, item] : worldItems_)
+        items_.push_back(item);
+    for (std::size_t index : BatchOrder())
         items_.insert(items_.end(), batches_[index].items.begin(), batches_[index].items.end());
+}
+
+GameObject* UiFrame::SceneHit() const {
+    GameObject* hit = nullptr;
+    for (std::size_t index : BatchOrder())
+        if (batches_[index].hit) hit = batches_[index].hit;
+    return hit ? hit : worldHit_;
 }
 
 int UiFrame::NewBatch(int sortingOrder, const std::optional<render::RectF>& clip) {
@@ -79,13 +129,9 @@ int UiFrame::NewBatch(int sortingOrder, const std::optional<render::RectF>& clip
     Batch& batch = batches_[batchCount_];
     batch.sortingOrder = sortingOrder;
     batch.items.clear();
+    batch.hit = nullptr;
     const int index = static_cast<int>(batchCount_++);
-    if (clip) {
-        Item push;
-        push.kind = Item::Kind::PushClip;
-        push.clip = clip;
-        batch.items.push_back(push);
-    }
+    if (clip) AddClip(index, nullptr, clip, true);
     return index;
 }
 
@@ -93,9 +139,25 @@ void UiFrame::Add(int batch, Item item) {
     if (batch != kNoBatch) batches_[static_cast<std::size_t>(batch)].items.push_back(std::move(item));
 }
 
-Matrix2D UiFrame::ToScreen(const Node& node) const {
-    if (node.inCanvas) return kCanvasToScreen * node.toWorld;
-    return camera_ ? camera_->worldToScreenMatrix() * node.toWorld : node.toWorld;
+void UiFrame::AddClip(int batch, GameObject* object, const std::optional<render::RectF>& clip, bool push) {
+    if (!drawing_) return;
+    Item item;
+    item.kind = push ? Item::Kind::PushClip : Item::Kind::PopClip;
+    item.object = object;
+    item.clip = clip;
+    Add(batch, std::move(item));
+}
+
+bool UiFrame::Covers(const Matrix2D& toScreen, const Rect& local,
+                     const std::optional<render::RectF>& clip) const {
+    if (clip && !clip->Contains(point_.x, point_.y)) return false;
+    const Matrix2D& m = toScreen;
+    if (m.b == 0 && m.c == 0) {
+        // Unturned: no inverse needed.
+        if (m.a == 0 || m.d == 0) return false;
+        return local.Contains({(point_.x - m.tx) / m.a, (point_.y - m.ty) / m.d});
+    }
+    return local.Contains(m.Inverse().MultiplyPoint(point_));
 }
 
 void UiFrame::ApplyGroup(const CanvasGroup& group, Node& node) {
@@ -116,80 +178,89 @@ bool UiFrame::PlaceNode(const UiParts& parts, const Node& parent, Node& node) co
         if (parts.canvas && !parent.inCanvas) {
             const float s = parts.canvas->scaleFactor();
             const Vector2 size = Canvas::screenSize() / s;
-            node.toWorld = Matrix2D::TRS(Canvas::screenCenter(), 0, {s, s});
+            node.toScreen = kCanvasToScreen * Matrix2D::TRS(Canvas::screenCenter(), 0, {s, s});
             node.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
             node.hasRect = node.inCanvas = true;
             return true;
         }
         const Rect parentRect = parent.hasRect ? parent.rect : Rect{};
         node.rect = parts.rect->RectIn(parentRect);
-        node.toWorld = parent.toWorld * parts.rect->LocalMatrixIn(parentRect);
+        node.toScreen = parent.toScreen * parts.rect->LocalMatrixIn(parentRect);
         node.hasRect = true;
         return parts.canvas && parent.inCanvas && parts.canvas->overrideSorting();
     }
     if (parts.transform) {
-        node.toWorld = parent.toWorld * parts.transform->LocalMatrix();
+        node.toScreen = parent.toScreen * parts.transform->LocalMatrix();
         node.hasRect = false;
     }
     return false;
 }
 
-void UiFrame::Walk(GameObject& object, const Node& parent, int batch) {
-    if (!object.activeSelf()) return;
-    const UiParts parts = UiParts::Of(object);
+void UiFrame::WalkObject(GameObject& object, const Node& parent, int batch) {
+    // An object waiting for its destruction at the end of the frame is gone for the eye and the pointer.
+    if (!object.activeSelf() || object.isDestroyed()) return;
+    const UiParts& parts = PartsOf(object);
     if (parts.canvas && !parts.canvas->enabled()) return;
-    if (parts.fitter && parts.rect && parts.fitter->enabled()) parts.fitter->Fit();
+    const bool hasGraphic = parts.graphic && parts.graphic->enabled();
+    const bool hasSprite = parts.sprite && parts.sprite->enabled() && camera_;
+    // A hit test has no use for a leaf that takes no hits (a label).
+    if (!drawing_ && object.childCount() == 0 && !(hasGraphic && parts.graphic->raycastTarget()) &&
+        !(hasSprite && parts.sprite->clickArea()))
+        return;
+    if (drawing_ && parts.fitter && parts.rect && parts.fitter->enabled()) parts.fitter->Fit();
 
     Node node = parent;
     const bool startsBatch = PlaceNode(parts, parent, node);
     if (startsBatch) batch = NewBatch(parts.canvas->sortingOrder(), node.clip);
     if (parts.group && parts.group->enabled()) ApplyGroup(*parts.group, node);
-    if (parts.selectable) parts.selectable->RefreshTint(node.interactable);
 
-    const Matrix2D toScreen = ToScreen(node);
-    if (parts.graphic && parts.graphic->enabled() && node.inCanvas) {
-        Item item;
-        item.object = &object;
-        item.graphic = parts.graphic;
-        item.toScreen = toScreen;
-        item.localRect = node.rect;
-        item.alpha = node.alpha;
-        item.raycast = parts.graphic->raycastTarget() && node.blocksRaycasts;
-        item.clip = node.clip;
-        Add(batch, std::move(item));
+    if (hasGraphic && node.inCanvas) {
+        if (drawing_) {
+            if (parts.selectable) parts.selectable->RefreshTint(node.interactable);
+            Item item;
+            item.object = &object;
+            item.graphic = parts.graphic;
+            item.toScreen = node.toScreen;
+            item.localRect = node.rect;
+            item.alpha = node.alpha;
+            item.clip = node.clip;
+            Add(batch, std::move(item));
+        } else if (batch != kNoBatch && parts.graphic->raycastTarget() && node.blocksRaycasts &&
+                   Covers(node.toScreen, node.rect, node.clip)) {
+            // Later in a batch is drawn later, so it lies on top.
+            batches_[static_cast<std::size_t>(batch)].hit = &object;
+        }
     }
-    if (parts.sprite && parts.sprite->enabled() && camera_) {
-        Item item;
-        item.kind = Item::Kind::Sprite;
-        item.object = &object;
-        item.sprite = parts.sprite;
-        item.toScreen = toScreen;
-        const Vector2 area = parts.sprite->clickArea().value_or(Vector2{});
-        item.localRect = {-area.x / 2, -area.y / 2, area.x, area.y};
-        item.raycast = parts.sprite->clickArea().has_value();
-        worldItems_.emplace_back(parts.sprite->sortingOrder(), std::move(item));
+    if (hasSprite) {
+        const int order = parts.sprite->sortingOrder();
+        if (drawing_) {
+            Item item;
+            item.kind = Item::Kind::Sprite;
+            item.object = &object;
+            item.sprite = parts.sprite;
+            item.toScreen = node.toScreen;
+            worldItems_.emplace_back(order, std::move(item));
+        } else if (const auto& area = parts.sprite->clickArea();
+                   area && (!worldHit_ || order >= worldHitOrder_) &&
+                   Covers(node.toScreen, {-area->x / 2, -area->y / 2, area->x, area->y}, std::nullopt)) {
+            worldHit_ = &object;
+            worldHitOrder_ = order;
+        }
     }
-    if (parts.layout && node.hasRect && parts.layout->enabled()) parts.layout->Arrange();
+    if (drawing_ && parts.layout && node.hasRect && parts.layout->enabled())
+        parts.layout->ArrangeIn(node.rect);
 
     const bool clips = parts.mask && parts.mask->enabled() && node.hasRect && node.inCanvas;
     if (clips) {
-        const render::RectF bounds = ScreenBounds(node.rect, toScreen);
+        const render::RectF bounds = ScreenBounds(node.rect, node.toScreen);
         node.clip = node.clip ? Intersect(*node.clip, bounds) : bounds;
-        Item push;
-        push.kind = Item::Kind::PushClip;
-        push.object = &object;
-        push.clip = node.clip;
-        Add(batch, std::move(push));
+        AddClip(batch, &object, node.clip, true);
     }
     for (std::size_t i = 0, n = object.childCount(); i < n; ++i)
-        Walk(*object.GetChild(i), node, batch);
+        WalkObject(*object.GetChild(i), node, batch);
     // One pop for this object's mask, one for the inherited clip a new batch opened with.
-    const int pops = (clips ? 1 : 0) + (startsBatch && parent.clip ? 1 : 0);
-    for (int i = 0; i < pops; ++i) {
-        Item pop;
-        pop.kind = Item::Kind::PopClip;
-        Add(batch, std::move(pop));
-    }
+    if (clips) AddClip(batch, nullptr, std::nullopt, false);
+    if (startsBatch && parent.clip) AddClip(batch, nullptr, std::nullopt, false);
 }
 
 void UiFrame::Draw(render::DrawList& list) const {
@@ -209,17 +280,6 @@ void UiFrame::Draw(render::DrawList& list) const {
             break;
         }
     }
-}
-
-const UiFrame::Item* UiFrame::HitAt(Vector2 point) const {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        const Item& item = *it;
-        if (!item.raycast) continue;
-        if (item.clip && !item.clip->Contains(point.x, point.y)) continue;
-        const Vector2 local = item.toScreen.Inverse().MultiplyPoint(point);
-        if (item.localRect.Contains(local)) return &item;
-    }
-    return nullptr;
 }
 
 } // namespace engine::ui

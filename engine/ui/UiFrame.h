@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiParts.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -14,10 +15,10 @@ class Scene;
 
 namespace engine::ui {
 
-// One walk over the loaded scenes, in draw order: for each scene (later ones over earlier ones) its world
+// A walk over the loaded scenes in draw order: for each scene (later ones over earlier ones) its world
 // objects by sortingOrder, then its canvases by sortingOrder (a nested canvas with overrideSorting counts
-// as its own), each in tree order, parents under children. Layouts are brought up to date on the way.
-// Drawing reads the items forwards; hit testing reads them backwards.
+// as its own), each in tree order, parents under children. A drawing walk brings layouts and tints up to
+// date and collects the items to draw; a hit-test walk only keeps the topmost object under a point.
 class UiFrame {
 public:
     struct Item {
@@ -29,20 +30,21 @@ public:
         Matrix2D toScreen;
         Rect localRect;
         float alpha = 1;
-        // Takes pointer hits: a raycast target whose canvas groups let rays through, or a click area.
-        bool raycast = false;
         std::optional<render::RectF> clip;
     };
 
     void Build();
     [[nodiscard]] const std::vector<Item>& items() const { return items_; }
     void Draw(render::DrawList& list) const;
-    // The topmost item that takes a hit at the screen point.
-    [[nodiscard]] const Item* HitAt(Vector2 screenPoint) const;
+
+    // The topmost object taking hits at the screen point: a raycast target whose canvas groups let rays
+    // through, or a world object's click area; null when there is none.
+    [[nodiscard]] GameObject* HitAt(Vector2 screenPoint);
 
 private:
     struct Node {
-        Matrix2D toWorld;
+        // This object's space to the logical screen.
+        Matrix2D toScreen;
         Rect rect;
         bool hasRect = false;
         bool inCanvas = false;
@@ -54,21 +56,44 @@ private:
     struct Batch {
         int sortingOrder = 0;
         std::vector<Item> items;
+        GameObject* hit = nullptr;
+    };
+    // The parts of the objects in the order the last walk met them: an unchanged tree finds each at its
+    // place without a lookup. (An object freed and another made at its address can only differ in parts
+    // by making or destroying parts, which changes the version.)
+    struct Seen {
+        const GameObject* object = nullptr;
+        std::uint64_t version = 0;
+        UiParts parts;
     };
 
-    void BuildScene(const Scene& scene);
-    void Walk(GameObject& object, const Node& parent, int batch);
+    void Walk(const Scene& scene);
+    void WalkObject(GameObject& object, const Node& parent, int batch);
     [[nodiscard]] bool PlaceNode(const UiParts& parts, const Node& parent, Node& node) const;
     static void ApplyGroup(const CanvasGroup& group, Node& node);
     int NewBatch(int sortingOrder, const std::optional<render::RectF>& clip);
     void Add(int batch, Item item);
-    [[nodiscard]] Matrix2D ToScreen(const Node& node) const;
+    void AddClip(int batch, GameObject* object, const std::optional<render::RectF>& clip, bool push);
+    [[nodiscard]] bool Covers(const Matrix2D& toScreen, const Rect& local,
+                              const std::optional<render::RectF>& clip) const;
+    [[nodiscard]] std::vector<std::size_t> BatchOrder() const;
+    void CollectDrawing();
+    [[nodiscard]] GameObject* SceneHit() const;
+    // The reference stays good for the whole walk (a deque keeps its elements in place as it grows).
+    [[nodiscard]] const UiParts& PartsOf(const GameObject& object);
 
+    bool drawing_ = true;
+    Vector2 point_;
+    const Camera* camera_ = nullptr;
+    std::deque<Seen> seen_;
+    std::size_t seenIndex_ = 0;
+    std::uint64_t partsVersion_ = 0;
     std::vector<Item> items_;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
     std::vector<std::pair<int, Item>> worldItems_;
-    const Camera* camera_ = nullptr;
+    GameObject* worldHit_ = nullptr;
+    int worldHitOrder_ = 0;
 };
 
 } // namespace engine::ui

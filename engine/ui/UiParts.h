@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -18,7 +20,9 @@ class LayoutGroup;
 class RectMask2D;
 class Selectable;
 
-// The components of one object that drawing and hit testing care about, found in one pass.
+// The components of one object that drawing, hit testing and layout care about (the first of each
+// kind). Looked up once per object and kept until a component of one of these kinds is made or
+// destroyed anywhere, so the tree walks need no casts.
 struct UiParts {
     Transform* transform = nullptr;
     RectTransform* rect = nullptr;
@@ -32,6 +36,10 @@ struct UiParts {
     ContentSizeFitter* fitter = nullptr;
 
     [[nodiscard]] static UiParts Of(const GameObject& object);
+    // Changes whenever a component of one of these kinds is made or destroyed.
+    [[nodiscard]] static std::uint64_t version();
+    // Called by UiPartMark.
+    static void Touch();
 };
 
 } // namespace engine::ui

@@ -5,7 +5,8 @@
 namespace engine::ui {
 
 void UiRenderer::BuildDrawList(render::DrawList& list) {
-    UiFrame frame;
+    // Kept from frame to frame: it remembers what the last walk found.
+    static UiFrame frame;
     frame.Build();
     frame.Draw(list);
 }

@@ -213,6 +213,15 @@ struct MixerFile {
     }
 };
 
+struct NetworkSourceRequesterFile {
+    std::string networkProcessingScene;
+    double _timeout = Common::NetworkSourceRequesterScriptableObject::kDefaultTimeoutSeconds;
+    template <class V> void Fields(V& v) {
+        v("networkProcessingScene", networkProcessingScene);
+        v("_timeout", _timeout);
+    }
+};
+
 std::optional<SystemUtility::TrainingAbilityType> AbilityFromName(std::string_view name) {
     using Ability = SystemUtility::TrainingAbilityType;
     static const std::map<std::string_view, Ability> abilities = {
@@ -252,6 +261,7 @@ public:
         LoadGameLists();
         LoadEndpoints();
         LoadDialogs();
+        LoadNetworkSourceRequester();
     }
 
 private:
@@ -281,6 +291,18 @@ private:
         engine::Log::Error(origin + ": no mixer group named \"" + name + "\"");
         Fail();
         return nullptr;
+    }
+
+    void LoadNetworkSourceRequester() {
+        const std::string origin = "network-source-requester.json";
+        auto object = Read(origin);
+        NetworkSourceRequesterFile file;
+        if (!object || !AssetFileReader::ReadRecord(*object, file, origin, true)) return Fail();
+        auto& requester = *db_.networkSourceRequester_;
+        requester.networkProcessingScene.ScenePath = file.networkProcessingScene;
+        if (file._timeout > 0) requester._timeout = file._timeout;
+        else Fail();
+        for (auto& game : db_.gameData_) game->networkSourceRequester = &requester;
     }
 
     void LoadMixer() {
@@ -509,7 +531,11 @@ AssetDatabase::AssetDatabase()
     : audioConfigure_(std::make_unique<AudioConfigureScriptableObject>()),
       playerConfigure_(std::make_unique<PlayerConfigureScriptableObject>()),
       emptyGroup_(std::make_unique<GameListConfigureGroupScriptableObject>()),
-      uriList_(std::make_unique<URIListScriptableObject>()) {}
+      uriList_(std::make_unique<URIListScriptableObject>()),
+      networkSourceRequester_(std::make_unique<Common::NetworkSourceRequesterScriptableObject>()) {
+    networkSourceRequester_->playerConfigure = playerConfigure_.get();
+    networkSourceRequester_->_URIList = uriList_.get();
+}
 
 AssetDatabase::~AssetDatabase() = default;
 
@@ -520,8 +546,10 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& assetsFolder,
     return db;
 }
 
-std::unique_ptr<AssetDatabase> AssetDatabase::LoadDefault() {
-    return Load(engine::Paths::AssetsFolder(), engine::Settings::GetString("backend.baseUrl"));
+std::unique_ptr<AssetDatabase> AssetDatabase::LoadAtStartup() {
+    auto db = Load(engine::Paths::AssetsFolder(), engine::Settings::GetString("backend.baseUrl"));
+    (void)db->CheckStartup();
+    return db;
 }
 
 GameDataScriptableObject* AssetDatabase::FindGameData(std::string_view tag) const {

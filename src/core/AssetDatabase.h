@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+
 #include "core/AudioConfigureScriptableObject.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
@@ -38,8 +40,9 @@ public:
     // which owns it from then on.
     static std::unique_ptr<AssetDatabase> Load(const std::filesystem::path& assetsFolder,
                                                std::string_view backendBaseUrl);
-    // Load from Paths::AssetsFolder() with the "backend.baseUrl" setting.
-    static std::unique_ptr<AssetDatabase> LoadDefault();
+    // The app's start: Load from Paths::AssetsFolder() with the "backend.baseUrl" setting, then
+    // CheckStartup, whose problems are logged.
+    static std::unique_ptr<AssetDatabase> LoadAtStartup();
 
     // False when some file or value could not be read (each problem was logged).
     [[nodiscard]] bool loadedCleanly() const { return clean_; }
@@ -67,6 +70,11 @@ public:
     [[nodiscard]] engine::AudioMixer* audioMixer() const { return mixer_; }
     [[nodiscard]] float musicFadeDuration() const { return musicFadeDuration_; }
     [[nodiscard]] PlayerConfigureScriptableObject& PlayerConfigure() const { return *playerConfigure_; }
+    // The backend client, wired to the player configuration and the endpoint list; every game's
+    // settings asset points at it.
+    [[nodiscard]] Common::NetworkSourceRequesterScriptableObject& NetworkSourceRequester() const {
+        return *networkSourceRequester_;
+    }
 
 private:
     class Loader;
@@ -82,6 +90,7 @@ private:
     std::vector<std::unique_ptr<GameListConfigureGroupScriptableObject>> gameListGroups_;
     std::unique_ptr<GameListConfigureGroupScriptableObject> emptyGroup_;
     std::unique_ptr<URIListScriptableObject> uriList_;
+    std::unique_ptr<Common::NetworkSourceRequesterScriptableObject> networkSourceRequester_;
     std::vector<std::unique_ptr<TipConfigureScriptableObject>> tips_;
     std::vector<DialogSceneDesign> dialogScenes_;
 };

@@ -32,6 +32,7 @@ engine::Routine AudioMixerController::IEStartFade(std::string parameter, const e
     }
     if (!privousParameter.empty()) FadeMixerGroupExtension::SetVolume(*audioMixer, privousParameter, 0.0f);
     if (parameter.empty()) parameter = defaultVolumeParameter;
-    co_await FadeMixerGroupExtension::StartFade(*audioMixer, parameter, duration, 1.0f);
+    auto fade = FadeMixerGroupExtension::StartFade(*audioMixer, parameter, duration, 1.0f);
+    co_await fade;
     privousParameter = parameter;
 }

@@ -1,6 +1,7 @@
 #include "core/GameDataScriptableObject.h"
 
 #include "core/AudioMixerController.h"
+#include "core/SessionRecordSaver.h"
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Log.h"
@@ -72,4 +73,10 @@ void GameDataScriptableObject::StartGameMusic() const {
     engine::Log::Info(AudioMixerGroup ? AudioMixerGroup->name() : std::string("(default group)"));
     player->SetGroupOrDefault(AudioMixerGroup);
     player->StartFadeInWithDefaultOrParameter("Games_Volume", BGM);
+}
+
+engine::Routine GameDataScriptableObject::SaveData() const { return SessionRecordSaver::SaveData(*this); }
+
+engine::Routine GameDataScriptableObject::SetCompleteToDownloadedOfflineCourse() const {
+    return SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(trainingType, *playerConfigure);
 }

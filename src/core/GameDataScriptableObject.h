@@ -3,6 +3,8 @@
 #include "core/AnswerLevel.h"
 #include "core/SystemUtility.h"
 
+#include "engine/routine/Routine.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -13,14 +15,16 @@ class AudioMixerGroup;
 } // namespace engine
 
 class PlayerConfigureScriptableObject;
+namespace Common {
 class NetworkSourceRequesterScriptableObject;
+}
 
 // One game's design-time settings and the answers of its running session. One object per game, shared
 // by every scene that reaches it, so a session's values stay in it until the next initialisation.
 class GameDataScriptableObject {
 public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
-    NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     engine::AudioMixerGroup* AudioMixerGroup = nullptr;
     const engine::AudioClip* BGM = nullptr;
     SystemUtility::TrainingAbilityType TrainingAbilityType = SystemUtility::TrainingAbilityType::Reaction;
@@ -66,6 +70,12 @@ public:
     [[nodiscard]] std::string GetAnsLevelCombineString() const;
     // "{difficulty}, {seconds}" per correct answer, run together: "1, 1.51, 0.752, 1.25".
     [[nodiscard]] std::string GetAnsTimeCombineString() const;
+
+    // Stores the finished session (record, goals, month mark, report, course item, upload); the
+    // caller runs the routine and waits for its end. The session is copied when the routine starts.
+    [[nodiscard]] engine::Routine SaveData() const;
+    // Marks this game done in today's downloaded course; run by SaveData.
+    [[nodiscard]] engine::Routine SetCompleteToDownloadedOfflineCourse() const;
 
 private:
     void StartGameMusic() const;

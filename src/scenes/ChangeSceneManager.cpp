@@ -8,8 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
 
-#include <utility>
-
 void ChangeSceneManager::OpenAdditive(const std::string& sceneName) { Open(sceneName, false, true); }
 
 void ChangeSceneManager::OpenAdditiveWithOutProgressing(const std::string& sceneName) {
@@ -36,8 +34,12 @@ engine::Routine ChangeSceneManager::UnloadRoutine(std::string sceneName) {
         player->SetGroupOrDefault(nullptr);
         player->StartFadeInWithDefaultOrParameter("", nullptr);
     }
-    if (auto* coach = Common::CoachHandler::Instance()) co_await coach->CoachExist();
-    co_await Common::AddressableManager::PUBLIC_UnloadSceneAsync(std::move(sceneName));
+    if (auto* coach = Common::CoachHandler::Instance()) {
+        auto exit = coach->CoachExist();
+        co_await exit;
+    }
+    auto unload = Common::AddressableManager::PUBLIC_UnloadSceneAsync(std::move(sceneName));
+    co_await unload;
 }
 
 namespace {
@@ -54,7 +56,8 @@ engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std:
     auto load = engine::SceneManager::LoadSceneAsync(loadScene, engine::LoadSceneMode::Additive);
     co_await load;
     if (!LoadedOrLogged(*load, unloadScene)) co_return;
-    co_await engine::SceneManager::UnloadSceneAsync(unloadScene);
+    auto unload = engine::SceneManager::UnloadSceneAsync(unloadScene);
+    co_await unload;
 }
 
 engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std::string unloadScene,
@@ -62,8 +65,8 @@ engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std:
     auto load = engine::SceneManager::LoadSceneAsync(loadScene, engine::LoadSceneMode::Additive);
     co_await load;
     if (!LoadedOrLogged(*load, unloadScene)) co_return;
-    // Named first: g++ 12 destroys a lambda made inside a co_await expression twice.
     engine::Until actionEnded{[onLoadSceneAction] { return !onLoadSceneAction.isRunning(); }};
-    co_await std::move(actionEnded);
-    co_await engine::SceneManager::UnloadSceneAsync(unloadScene);
+    co_await actionEnded;
+    auto unload = engine::SceneManager::UnloadSceneAsync(unloadScene);
+    co_await unload;
 }

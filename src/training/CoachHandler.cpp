@@ -16,7 +16,8 @@ engine::Routine CoachHandler::CoachExist() {
     // The runner is gone once the unload is done; nothing after it may touch this.
     engine::Scene* scene = gameObject().scene();
     if (!scene) co_return;
-    co_await AddressableManager::PUBLIC_UnloadSceneAsync(*scene);
+    auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(*scene);
+    co_await unload;
 }
 
 void CoachHandler::CoachExistWithCoroutine() { StartRoutine(CoachExist()); }

@@ -1,8 +1,10 @@
 #include "core/AssetDatabase.h"
+#include "core/AssetFileReader.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/i18n/Localization.h"
+#include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
@@ -57,6 +59,18 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
         for (auto* list : group->GameListConfigs()) games += list->GetActivityList().size();
         EXPECT_EQ(games, 18u) << group->name;
     }
+    const auto covers = AssetFileReader::ReadObject(engine::Paths::AssetsFolder() / "sprites-covers.json");
+    ASSERT_TRUE(covers);
+    for (auto* group : {&db->GameListConfigGroup(), &db->RecommendedGameListConfigGroup()})
+        for (auto* list : group->GameListConfigs())
+            for (const auto& element : list->GameElements) {
+                SCOPED_TRACE(list->name + " " + element.Tag);
+                EXPECT_TRUE(covers->contains(element.GameCover));
+                ASSERT_NE(element.GameData, nullptr);
+                EXPECT_EQ(element.GameData->trainingType, element.Tag);
+                EXPECT_EQ(element.BGM, element.GameData->BGM);
+                EXPECT_EQ(element.Scene.SceneName(), element.Tag);
+            }
     ASSERT_NE(db->URIList().GetElement("GetTrainingNorm"), nullptr);
     EXPECT_EQ(db->URIList().GetElement("GetTrainingNorm")->URI, "https://backend.example.org/api/training/norm");
 }
@@ -128,6 +142,15 @@ TEST_F(AssetDatabaseTest, BrokenAssetsAreLoggedAndReported) {
         EXPECT_TRUE(log.HasError(c.expectedError)) << ::testing::PrintToString(log.errors());
         engine::Audio::Reset();
     }
+}
+
+TEST_F(AssetDatabaseTest, StartUpLoadsTheShippedAssetsWithTheBackendSetting) {
+    engine::Settings::Set("backend.baseUrl", "http://127.0.0.1:8123");
+    support::LogCapture log;
+    auto db = AssetDatabase::LoadAtStartup();
+    EXPECT_THAT(log.errors(), IsEmpty());
+    EXPECT_EQ(db->URIList().GetElement("EditMember")->URI, "http://127.0.0.1:8123/api/member/edit");
+    engine::Settings::Reset();
 }
 
 TEST_F(AssetDatabaseTest, AnEmptyFolderGivesEmptyAssetsAndErrorsNotACrash) {

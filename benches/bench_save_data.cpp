@@ -1,0 +1,116 @@
+// Saving a finished session as the player's history grows: goals, month file, CSV report rebuild and
+// the record file, on the headless frame loop. The cost should grow linearly with the history rows.
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+
+#include "core/CsvTrainingReport.h"
+#include "core/FileStorageManager.h"
+#include "core/GameDataScriptableObject.h"
+#include "core/PlayerConfigureScriptableObject.h"
+#include "core/SystemUtility.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/net/Reachability.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/StoredPreferences.h"
+#include "engine/time/Time.h"
+
+#include "support/ScratchFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class BenchHost : public engine::Component {};
+
+Player BenchPlayer() {
+    Player player;
+    player.account = "bench";
+    player.member_id = "1024";
+    player.member_code = SystemUtility::QuelmarEncode("M1024");
+    player.name = SystemUtility::QuelmarEncode("王小明");
+    player.area_name = SystemUtility::QuelmarEncode("大安社區");
+    player.sex = "1";
+    player.birthday = "1950-03-15";
+    return player;
+}
+
+void FillSession(GameDataScriptableObject& game) {
+    game.trainingType = "bm05";
+    game.TrainingAbilityType = SystemUtility::TrainingAbilityType::Cognition;
+    game.SetMaximumScore(600);
+    game.timeLevel = 3;
+    game.training_date = engine::Time::Now() - std::chrono::minutes(3);
+    game.ans_level = {AnswerLevel{2, {{1, true, 1.5f, 10}, {2, false, 2.0f, 0}, {3, true, 0.75f, 10}}}};
+}
+
+// A CSV report that already holds rows sessions.
+std::string ReportWithRows(const Player& player, std::int64_t rows) {
+    GamePlayedDataJsonObject session;
+    session.training_ability_type = SystemUtility::TrainingAbilityType::Cognition;
+    session.maximum_score = 600;
+    session.training_type = "bm05";
+    session.training_date = "2026-03-15 09:57:00";
+    session.training_time = 180.0f;
+    std::string report = CsvTrainingReport::Rebuild("", player, session);
+    const std::string row = "bm05,2026-03-15 09:57:00,180,2,3,2,66.66667%,20\n";
+    for (std::int64_t i = 1; i < rows; ++i) report += row;
+    return report;
+}
+
+void BM_SaveData(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    support::ScratchFolder scratch;
+    engine::Paths::SetDataFolder(scratch.Path());
+    engine::StoredPreferences::Open(scratch / "prefs.json");
+    engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
+    {
+        engine::Engine engine;
+        engine::SceneRegistry::Register("Host", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<BenchHost>(); });
+        engine::SceneManager::LoadScene("Host");
+        engine.RunFrame();
+        auto* host = engine::SceneManager::FindObjectOfType<BenchHost>();
+
+        PlayerConfigureScriptableObject configure;
+        configure.SetCurrentPlayer(BenchPlayer());
+        configure.LoginMode = SystemUtility::LoginMode::Account;
+        configure.SetDailyRemainingMinutes(10);
+        configure.SetWeellyRemainingDays(0);
+        Common::NetworkSourceRequesterScriptableObject requester;
+        requester.playerConfigure = &configure;
+        GameDataScriptableObject game;
+        game.playerConfigure = &configure;
+        game.networkSourceRequester = &requester;
+        FillSession(game);
+        const FileStorageManager store;
+        const std::string report = ReportWithRows(BenchPlayer(), state.range(0));
+
+        for (auto _ : state) {
+            state.PauseTiming();
+            store.WriteObjectAsCSVFile(configure, report);
+            state.ResumeTiming();
+            const auto handle = host->StartRoutine(game.SaveData());
+            while (handle.isRunning()) engine.RunFrame();
+        }
+        state.SetComplexityN(state.range(0));
+    }
+    engine::SceneRegistry::Clear();
+    engine::net::Reachability::SetOverride(std::nullopt);
+    engine::StoredPreferences::Close();
+    engine::Paths::Reset();
+}
+
+BENCHMARK(BM_SaveData)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace Common {
+
+// The processing overlay shown while the backend client works behind it: a dimmed screen over
+// everything, which takes every tap so nothing below is pressed meanwhile.
+class NetworkProcessingScene {
+public:
+    static constexpr const char* kName = "NetworkProcessingScene";
+    // Above every screen and dialog.
+    static constexpr int kSortingOrder = 1000;
+
+    NetworkProcessingScene() = delete;
+
+    static void Build(engine::Scene& scene);
+    // Registers the scenes of the backend client with the engine.
+    static void Register();
+};
+
+} // namespace Common

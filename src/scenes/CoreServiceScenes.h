@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/DialogSceneDesign.h"
+
+namespace engine {
+class Scene;
+}
+
+class AssetDatabase;
+
+// The scenes of the core services, built in code: "ProgressingScene", one scene per designed dialog of
+// the asset database, and "Coach" (the coach runner's scene). The database must outlive the registry.
+void RegisterCoreServiceScenes(const AssetDatabase& assets);
+
+void BuildProgressingScene(engine::Scene& scene);
+void BuildDialogScene(engine::Scene& scene, const DialogSceneDesign& design);
+void BuildCoachScene(engine::Scene& scene);
+
+// The persistent services that the "Root" builder puts into its scene: the music player, the
+// configuration holder, the event-system keeper and, when asked, the FPS overlay. They move to the
+// persistent scene as they wake; a later "Root" load finds them alive and its copies remove themselves.
+void AddPersistentServices(engine::Scene& scene, const AssetDatabase& assets, bool showFps = false);

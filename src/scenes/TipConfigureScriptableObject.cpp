@@ -1,0 +1,35 @@
+#include "scenes/TipConfigureScriptableObject.h"
+
+#include "core/SystemUtility.h"
+#include "scenes/AddressableManager.h"
+#include "scenes/TipSceneHandler.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/StoredPreferences.h"
+
+engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::string message, bool hiddenCloseButton) {
+    const auto sceneName = sceneReference.SceneName();
+    if (engine::StoredPreferences::HasKey(SystemUtility::PlayerPrefsKeys::DontShowTipFor(sceneName))) {
+        engine::Log::Info("dialog " + sceneName + " is marked not to be shown again");
+        co_return;
+    }
+    Common::AddressableManager loader;
+    auto load = loader.PUBLIC_LoadSceneWithNameAlsoFind<TipSceneHandler>(
+        sceneName, engine::LoadSceneMode::Additive,
+        [this, title = std::move(title), message = std::move(message), hiddenCloseButton](TipSceneHandler& dialog) {
+            dialog.SetCancelButtonHidden(hiddenCloseButton);
+            if (!title.empty())
+                dialog.SetTitle(title);
+            else if (!localizedStringTitle.IsEmpty())
+                dialog.SetLocalizedStringTitle(localizedStringTitle);
+            if (!message.empty())
+                dialog.SetMessage(message);
+            else if (!localizedStringMessage.IsEmpty())
+                dialog.SetLocalizedStringMessage(localizedStringMessage);
+            dialog.OnButtonCloseClickedEvent = OnButtonCloseClickedEvent;
+            dialog.OnButtonConfirmClickedEvent = OnButtonConfirmClickedEvent;
+        },
+        false);
+    co_await load;
+    loader.Dispose();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/ComponentT.h"
+#include "engine/i18n/LocalizedString.h"
+#include "engine/routine/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class LocalizeStringEvent;
+namespace ui {
+class Button;
+class Text;
+} // namespace ui
+} // namespace engine
+
+// The component of every dialog scene. Either button runs its action, then the dialog's scene is unloaded.
+class TipSceneHandler : public engine::ComponentT<TipSceneHandler> {
+public:
+    engine::ui::Text* textTitle = nullptr;
+    engine::LocalizeStringEvent* localizeStringEventTitle = nullptr;
+    engine::ui::Text* textMessage = nullptr;
+    engine::LocalizeStringEvent* localizeStringEventMessage = nullptr;
+    engine::ui::Button* buttonClose = nullptr;
+    engine::ui::Button* buttonConfirm = nullptr;
+    std::function<void()> OnButtonCloseClickedEvent;
+    std::function<void()> OnButtonConfirmClickedEvent;
+
+    // Removes every runtime click listener of both buttons.
+    void OnDisable() override;
+    // Listens to both buttons.
+    void OnEnable() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void SetCancelButtonHidden(bool isHidden);
+    // A plain text; the designed localized text no longer replaces it, not even on a language change.
+    void SetTitle(const std::string& value);
+    void SetMessage(const std::string& value);
+    // Binds the text to the entry and renders it at once.
+    void SetLocalizedStringTitle(const engine::LocalizedString& value);
+    void SetLocalizedStringMessage(const engine::LocalizedString& value);
+
+    void OnButtonConfirmClicked();
+    void OnButtonCloseClickde();
+
+    // Runs callback when there is one, then unloads the dialog's scene.
+    engine::Routine UnloadSceneAsync(std::function<void()> callback);
+
+private:
+    static void SetPlain(engine::ui::Text* text, engine::LocalizeStringEvent* localized, const std::string& value);
+    static void SetLocalized(engine::ui::Text* text, engine::LocalizeStringEvent*& localized,
+                             const engine::LocalizedString& value, engine::GameObject* owner);
+    void StartClosing(const std::function<void()>& action);
+
+    bool closing_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/TipSceneHandler.h"
+
+namespace engine::ui {
+class Toggle;
+}
+
+// A dialog with a do-not-show-again switch: on, it marks its scene so the dialog never opens again;
+// off, it removes the mark.
+class TipSceneWithToggleHandler : public engine::ComponentT<TipSceneWithToggleHandler, TipSceneHandler> {
+public:
+    engine::ui::Toggle* toggleDontShowNextTime = nullptr;
+
+    void OnDisable() override;
+    void OnEnable() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void OnToggleDontShowNextTimeChanged(bool isOn);
+};

@@ -1,0 +1,149 @@
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PageScrollView.h"
+#include "engine/ui/Pagination.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SlideMenu.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalSnapScroller.h"
+#include "support/UiFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using namespace engine::ui;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class ExtendedControlsTest : public support::UiFixture {
+public:
+    void SetUp() override {
+        UiFixture::SetUp();
+        canvas = &MakeCanvas(NewScene(), "Canvas");
+    }
+
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(ExtendedControlsTest, SnapScrollerReportsTheFocusedItemAndSettlesOnTheNearest) {
+    // 24 hour items 100 high in a 500-high picker: the focused one is centred at screen y 250.
+    auto& hours = MakeVerticalSnapScroller(*canvas, "Hours", {0, 0, 300, 500}, 100);
+    for (int h = 0; h < 24; ++h)
+        MakeText(*hours.content(), "Item", std::to_string(h), {0, 0, 300, 100});
+    std::vector<int> focus;
+    hours.onFocusedItemChanged.AddListener([&](int i) { focus.push_back(i); });
+    hours.UpdateChildren();
+    hours.GoToItem(5);
+    hours.GoToItem(5);
+    hours.GoToItem(99);
+    hours.GoToItem(5);
+    EXPECT_THAT(focus, ElementsAre(0, 5, 23, 5));
+    auto centreOf = [&](int item) {
+        const render::RectF r = hours.content()
+                                    ->gameObject()
+                                    .GetChild(static_cast<std::size_t>(item))
+                                    ->GetComponent<RectTransform>()
+                                    ->screenRect();
+        return r.y + r.h / 2;
+    };
+    EXPECT_EQ(centreOf(5), 250);
+
+    // A drag of 260 up brings item 7.6 to the centre; on release it settles on item 8, paused game or not.
+    focus.clear();
+    Time::SetTimeScale(0);
+    EventSystem::PointerDown(150, 250);
+    EventSystem::PointerMove(150, -10);
+    EventSystem::PointerUp(150, -10);
+    EXPECT_THAT(focus, ElementsAre(8));
+    EXPECT_TRUE(hours.isSettling());
+    RunSeconds(0.5);
+    EXPECT_FALSE(hours.isSettling());
+    EXPECT_EQ(hours.focusedIndex(), 8);
+    EXPECT_EQ(centreOf(8), 250);
+    EXPECT_THAT(focus, ElementsAre(8));
+}
+
+TEST_F(ExtendedControlsTest, PageViewTurnsOnASwipePastTheThresholdAndFollowsItsIndicators) {
+    auto& view = MakePageScrollView(*canvas, "Pages", {0, 0, 1000, 800});
+    auto& pagination = MakePagination(*canvas, "Dots", {0, 800, 1000, 100}, view);
+    for (int i = 0; i < 3; ++i) {
+        view.AddPage(MakeRect(*canvas, "Page" + std::to_string(i), {0, 0, 10, 10}).gameObject());
+        MakePageIndicator(pagination, "Dot" + std::to_string(i));
+    }
+    pagination.RecollectToggles();
+    std::vector<int> pages;
+    view.onPageChanged.AddListener([&](int p) { pages.push_back(p); });
+    auto onIndicator = [&] {
+        const auto dots = pagination.indicators();
+        for (std::size_t i = 0; i < dots.size(); ++i)
+            if (dots[i]->isOn()) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(view.pageCount(), 3);
+    EXPECT_EQ(onIndicator(), 0);
+
+    auto swipe = [](float dx) {
+        EventSystem::PointerDown(500, 400);
+        EventSystem::PointerMove(500 + dx / 2, 400);
+        EventSystem::PointerMove(500 + dx, 400);
+        EventSystem::PointerUp(500 + dx, 400);
+    };
+    swipe(-400); // 40% of a page: the next one
+    swipe(-100); // 10%: back to where it was
+    RunSeconds(0.5);
+    EXPECT_THAT(pages, ElementsAre(1));
+    EXPECT_EQ(onIndicator(), 1);
+    EXPECT_EQ(view.content()->anchoredPosition().x, -1000);
+
+    // The indicators sit in a centred row, 40 wide and 24 apart: the third spans x 544..584.
+    EventSystem::Click(564, 850);
+    EXPECT_EQ(view.currentPage(), 2);
+    view.GoToPage(7);
+    view.SetEndless(true);
+    view.NextPage();
+    EXPECT_THAT(pages, ElementsAre(1, 2, 0));
+    EXPECT_EQ(onIndicator(), 0);
+}
+
+TEST_F(ExtendedControlsTest, SlideMenuChangesStateAtOnceAndSlidesOnUnscaledTime) {
+    auto& menu = MakeSlideMenu(*canvas, "Drawer", 600);
+    auto* rect = menu.gameObject().GetComponent<RectTransform>();
+    std::vector<int> states;
+    menu.onStateChanged.AddListener([&](int s) { states.push_back(s); });
+    EXPECT_TRUE(menu.isClosed());
+    EXPECT_FALSE(menu.overlay()->activeSelf());
+    EXPECT_EQ(rect->screenRect().x, -600);
+
+    Time::SetTimeScale(0);
+    menu.Open();
+    menu.Open();
+    EXPECT_EQ(menu.state(), SlideMenu::kOpen);
+    EXPECT_TRUE(menu.overlay()->activeSelf());
+    RunSeconds(0.15);
+    EXPECT_TRUE(menu.isMoving());
+    EXPECT_GT(rect->screenRect().x, -600);
+    EXPECT_LT(rect->screenRect().x, 0);
+    RunSeconds(0.2);
+    EXPECT_FALSE(menu.isMoving());
+    EXPECT_EQ(rect->screenRect().x, 0);
+
+    // Tapping the dimmed rest of the screen closes it.
+    EventSystem::Click(1500, 700);
+    EXPECT_TRUE(menu.isClosed());
+    menu.Toggle();
+    menu.SetStateImmediately(SlideMenu::kClosed);
+    EXPECT_EQ(rect->screenRect().x, -600);
+    EXPECT_THAT(states, ElementsAre(1, 0, 1, 0));
+}
+
+} // namespace
