@@ -38,7 +38,7 @@ constexpr float kBlobGap = 70;
 constexpr float kWordSize = 150;
 constexpr float kRowTop = 600;
 constexpr float kSecondRowTop = 940;
-constexpr float kSingleRowTop = 760;
+constexpr float kSingleRowTop = 700;
 
 // The rows of each layout: 4 in one row, 5 as 3 + 2, 6 as 3 + 3, 7 as 4 + 3.
 std::vector<int> RowsFor(int amount) {

@@ -58,14 +58,6 @@ ui::Image& MakeOverlayPage(ui::Canvas& canvas, std::string name, ui::Color color
     return page;
 }
 
-// The slider's handle spans the slider's height, so it shows wherever the value puts it.
-void ShowHandleFullHeight(ui::Slider& slider) {
-    if (auto* handle = slider.handleRect()) {
-        handle->SetAnchors({handle->anchorMin().x, 0}, {handle->anchorMax().x, 1});
-        handle->SetSizeDelta({handle->sizeDelta().x, 0});
-    }
-}
-
 Picture StarPicture(ui::Color color) {
     return {"game_star", color};
 }
@@ -139,7 +131,6 @@ void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
                                 GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
         LocalizedText::Bind(label, LocalizedText::kTable, entry);
         slider = &ui::MakeSlider(card, name, {100, top + 130, 1050, 110}, 1, 10, 1, true);
-        ShowHandleFullHeight(*slider);
         value = &MakeLabel(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100,
                            GameTheme::kOnCard);
     };
