@@ -2,6 +2,7 @@
 
 #include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
+#include "games/GameScenes.h"
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
 #include "shell/StartupScenes.h"
@@ -14,4 +15,5 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterDeviceServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
     RegisterStartupScenes(assets);
+    RegisterGameScenes(assets);
 }
