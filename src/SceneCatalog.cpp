@@ -2,6 +2,7 @@
 
 #include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
+#include "games/results/ResultScenes.h"
 #include "scenes/CoreServiceScenes.h"
 
 #include "engine/automation/DemoScene.h"
@@ -13,6 +14,7 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
     RegisterCoreServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
+    RegisterResultScenes(assets);
     engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
         scene.CreateRoot("RootHandler");
         AddPersistentServices(scene, assets);
