@@ -4,6 +4,7 @@
 #include "core/AssetDatabase.h"
 #include "games/results/ResultScenes.h"
 #include "scenes/CoreServiceScenes.h"
+#include "scenes/DeviceServiceScenes.h"
 
 #include "engine/automation/DemoScene.h"
 #include "engine/core/GameObject.h"
@@ -13,10 +14,12 @@
 void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
     RegisterCoreServiceScenes(assets);
+    RegisterDeviceServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
     RegisterResultScenes(assets);
     engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
         scene.CreateRoot("RootHandler");
         AddPersistentServices(scene, assets);
+        AddDeviceServices(scene, assets);
     });
 }

@@ -30,6 +30,10 @@ int RendererOrigin(int origin360) {
 float ScaleOf(const Matrix2D& m) {
     return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
 }
+
+Color WithAlpha(Color color, float alpha) {
+    return {color.r, color.g, color.b, color.a * alpha};
+}
 } // namespace
 
 void Image::SetFillAmount(float amount) {
@@ -78,6 +82,12 @@ void Image::Emit(render::DrawList& list, const GraphicPlacement& placement) cons
         const render::RectF screen = placement.Place(part, rotation);
         const float radius = cornerRadius_ * ScaleOf(placement.localToScreen);
         list.Add(render::DrawRect{screen, color, radius, 0, shape_ == Shape::Ellipse, rotation});
+        if (outlineWidth_ > 0) {
+            const Color border = WithAlpha(outlineColor_, placement.alpha);
+            list.Add(render::DrawRect{screen, border, radius,
+                                      outlineWidth_ * ScaleOf(placement.localToScreen),
+                                      shape_ == Shape::Ellipse, rotation});
+        }
         return;
     }
     const bool partial = part != placement.localRect;

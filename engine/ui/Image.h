@@ -35,6 +35,13 @@ public:
     void SetShape(Shape shape) { shape_ = shape; }
     [[nodiscard]] float cornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+    // A border of this width (0: none) drawn over the shape's edge.
+    [[nodiscard]] float outlineWidth() const { return outlineWidth_; }
+    [[nodiscard]] Color outlineColor() const { return outlineColor_; }
+    void SetOutline(float width, Color color) {
+        outlineWidth_ = width;
+        outlineColor_ = color;
+    }
 
     // Sizes the rectangle to the sprite's native size (anchors collapse to anchorMin); false, and nothing
     // changes, when the sprite has no known size.
@@ -54,6 +61,8 @@ private:
     bool fillClockwise_ = true;
     Shape shape_ = Shape::Rectangle;
     float cornerRadius_ = 0;
+    float outlineWidth_ = 0;
+    Color outlineColor_{0, 0, 0, 1};
 };
 
 } // namespace engine::ui

@@ -194,6 +194,7 @@ Toggle& MakeToggle(UiParent parent, std::string name, std::string label, Box box
     auto& background = boxObject.AddComponent<Image>();
     background.SetColor(UiTheme::kField);
     background.SetCornerRadius(12);
+    background.SetOutline(UiTheme::kBorderWidth, UiTheme::kBorder);
     background.SetRaycastTarget(false);
     auto& check = AddStretchedImage(boxObject, "Checkmark", UiTheme::kAccent, {14, 14, 14, 14});
     check.SetCornerRadius(8);
@@ -232,6 +233,8 @@ Slider& MakeSlider(UiParent parent, std::string name, Box box, float minValue, f
     Stretch(handleArea.AddComponent<RectTransform>(), {box.h / 2, 0, box.h / 2, 0});
     GameObject& handleObject = MakeObject(handleArea, "Handle");
     auto& handleRect = handleObject.AddComponent<RectTransform>();
+    // Full height of its area; the slider moves the anchors along it.
+    handleRect.SetAnchors({0, 0}, {0, 1});
     handleRect.SetSizeDelta({box.h, 0});
     auto& handle = handleObject.AddComponent<Image>();
     handle.SetColor(UiTheme::kAccent);
@@ -254,6 +257,7 @@ Dropdown& MakeDropdown(UiParent parent, std::string name, Box box, const std::ve
     auto& image = object.AddComponent<Image>();
     image.SetColor(UiTheme::kField);
     image.SetCornerRadius(12);
+    image.SetOutline(UiTheme::kBorderWidth, UiTheme::kBorder);
     auto& dropdown = object.AddComponent<Dropdown>();
     dropdown.SetTargetGraphic(&image);
     auto& caption = AddLabel(object, "Label", {}, UiTheme::kBodyTextSize, UiTheme::kText, {24, 0, box.h, 0},
@@ -271,6 +275,7 @@ InputField& MakeInputField(UiParent parent, std::string name, Box box, std::stri
     auto& image = object.AddComponent<Image>();
     image.SetColor(UiTheme::kField);
     image.SetCornerRadius(12);
+    image.SetOutline(UiTheme::kBorderWidth, UiTheme::kBorder);
     auto& field = object.AddComponent<InputField>();
     field.SetTargetGraphic(&image);
     auto& hint = AddLabel(object, "Placeholder", std::move(placeholder), UiTheme::kBodyTextSize,
@@ -337,6 +342,7 @@ VerticalSnapScroller& MakeVerticalSnapScroller(UiParent parent, std::string name
     auto& background = object.AddComponent<Image>();
     background.SetColor(UiTheme::kField);
     background.SetCornerRadius(12);
+    background.SetOutline(UiTheme::kBorderWidth, UiTheme::kBorder);
     object.AddComponent<RectMask2D>();
     GameObject& band = MakeObject(object, "Selection");
     auto& bandRect = band.AddComponent<RectTransform>();

@@ -46,13 +46,12 @@ render::RectF Intersect(const render::RectF& a, const render::RectF& b) {
 }
 } // namespace
 
-UiParts UiFrame::PartsOf(const GameObject& object) {
+const UiParts& UiFrame::PartsOf(const GameObject& object) {
     if (seenIndex_ == seen_.size()) seen_.emplace_back();
     Seen& seen = seen_[seenIndex_++];
-    const std::uint64_t version = UiParts::version();
-    if (seen.object != &object || seen.version != version) {
+    if (seen.object != &object || seen.version != partsVersion_) {
         seen.object = &object;
-        seen.version = version;
+        seen.version = partsVersion_;
         seen.parts = UiParts::Of(object);
     }
     return seen.parts;
@@ -62,6 +61,8 @@ void UiFrame::Build() {
     drawing_ = true;
     items_.clear();
     seenIndex_ = 0;
+    // The walks make and destroy no components, so the version holds throughout.
+    partsVersion_ = UiParts::version();
     camera_ = Camera::main();
     for (const Scene* scene : SceneManager::loadedScenes()) {
         Walk(*scene);
@@ -73,6 +74,8 @@ GameObject* UiFrame::HitAt(Vector2 screenPoint) {
     drawing_ = false;
     point_ = screenPoint;
     seenIndex_ = 0;
+    // The walks make and destroy no components, so the version holds throughout.
+    partsVersion_ = UiParts::version();
     camera_ = Camera::main();
     GameObject* hit = nullptr;
     for (const Scene* scene : SceneManager::loadedScenes()) {
@@ -196,7 +199,7 @@ bool UiFrame::PlaceNode(const UiParts& parts, const Node& parent, Node& node) co
 void UiFrame::WalkObject(GameObject& object, const Node& parent, int batch) {
     // An object waiting for its destruction at the end of the frame is gone for the eye and the pointer.
     if (!object.activeSelf() || object.isDestroyed()) return;
-    const UiParts parts = PartsOf(object);
+    const UiParts& parts = PartsOf(object);
     if (parts.canvas && !parts.canvas->enabled()) return;
     const bool hasGraphic = parts.graphic && parts.graphic->enabled();
     const bool hasSprite = parts.sprite && parts.sprite->enabled() && camera_;

@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiParts.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -78,13 +79,15 @@ private:
     [[nodiscard]] std::vector<std::size_t> BatchOrder() const;
     void CollectDrawing();
     [[nodiscard]] GameObject* SceneHit() const;
-    [[nodiscard]] UiParts PartsOf(const GameObject& object);
+    // The reference stays good for the whole walk (a deque keeps its elements in place as it grows).
+    [[nodiscard]] const UiParts& PartsOf(const GameObject& object);
 
     bool drawing_ = true;
     Vector2 point_;
     const Camera* camera_ = nullptr;
-    std::vector<Seen> seen_;
+    std::deque<Seen> seen_;
     std::size_t seenIndex_ = 0;
+    std::uint64_t partsVersion_ = 0;
     std::vector<Item> items_;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;

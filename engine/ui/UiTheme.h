@@ -21,6 +21,8 @@ struct UiTheme {
     static constexpr render::Color kPanel{0.97f, 0.96f, 0.93f, 1};
     static constexpr render::Color kField{1, 1, 1, 1};
     static constexpr render::Color kTrack{0.78f, 0.78f, 0.80f, 1};
+    static constexpr render::Color kBorder{0.35f, 0.35f, 0.38f, 1};
+    static constexpr float kBorderWidth = 3;
     static constexpr render::Color kOverlay{0, 0, 0, 0.45f};
     static constexpr render::Color kClear{0, 0, 0, 0};
 };

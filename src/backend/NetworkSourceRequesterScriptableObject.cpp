@@ -9,8 +9,11 @@
 #include "core/StringExtension.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
+#include "platform/NotificationManager.h"
+#include "platform/PluginsManager.h"
 
 #include "scenes/AddressableManager.h"
+#include "scenes/AssetDownloadingSceneHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -108,6 +111,26 @@ std::string NetworkSourceRequesterScriptableObject::EditCompletionLine(EditKind 
 
 // ---- Account and players -------------------------------------------------------------------------
 
+void NetworkSourceRequesterScriptableObject::OpenURIWithPlugin(const std::string& url) {
+    PluginsManager plugins;
+    plugins.OpenURI(url);
+    plugins.Dispose();
+}
+
+void NetworkSourceRequesterScriptableObject::ResetOpenCourseStatusOfSharedFile() {
+    SystemUtility::ResetOpenCourseStatusOfMovarixFile();
+}
+
+engine::Routine NetworkSourceRequesterScriptableObject::RequestToDownloadPurchasedGames() {
+    auto download = POST_DownloadPurchasedGames();
+    co_await download;
+}
+
+engine::Routine NetworkSourceRequesterScriptableObject::POST_DownloadPurchasedGames() {
+    auto prompt = AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string(SystemUtility::AssetsDownloadLabel));
+    co_await prompt;
+}
+
 void NetworkSourceRequesterScriptableObject::SignInWithWeb() {
     engine::Log::Info("Sign In to server");
     const auto page = EndpointOf("GroupLoginWithWebView");
@@ -142,8 +165,11 @@ void NetworkSourceRequesterScriptableObject::Simulate_SignInWithGuest() {
 
 engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpenCourse) {
     engine::Log::Info("Sign Out from server");
-    if (engine::StoredPreferences::HasKey(SystemUtility::PlayerPrefsKeys::KEY_ACCOUNT_INFO))
+    if (engine::StoredPreferences::HasKey(SystemUtility::PlayerPrefsKeys::KEY_ACCOUNT_INFO)) {
+        // Their ids are about to be erased: nothing could cancel these reminders afterwards.
+        NotificationManager::CancelStoredReminders();
         engine::StoredPreferences::DeleteAll();
+    }
     if (isResetOpenCourse) {
         // The shared file belongs to the companion apps; whatever it holds, the sign-out goes on.
         try {

@@ -52,9 +52,9 @@ public:
     engine::Event<const std::optional<DailyTrainingDataJsonObject::Root>&> OnDailyTrainingDataJsonObjectUpdate;
     engine::Event<const std::optional<AppIdentifierJsonObject::Root>&> OnAppIdentifierJsonObjectUpdate;
 
-    // Reached through the native plug-in, so the app wires them at start; an unset one is logged.
-    std::function<void(const std::string& url)> openURI;
-    std::function<void()> resetOpenCourseStatusOfSharedFile;
+    // The native plug-in's page opening and the shared file's reset; tests put fakes in their place.
+    std::function<void(const std::string& url)> openURI = OpenURIWithPlugin;
+    std::function<void()> resetOpenCourseStatusOfSharedFile = ResetOpenCourseStatusOfSharedFile;
 
     [[nodiscard]] URIListScriptableObject* URIList() const { return _URIList; }
 
@@ -77,6 +77,9 @@ public:
     [[nodiscard]] bool CheckDownloadedOfflineCourseCanBeUsed() const;
     engine::Routine POST_SetAITrainingDay();
 
+    // Downloadable game content: opens the download prompt for the purchased games.
+    engine::Routine RequestToDownloadPurchasedGames();
+
     // Companion-app data.
     engine::Routine RequestToGetAppIdentifier();
     engine::Routine RequestToGetAITrainingDayForAll();
@@ -91,6 +94,9 @@ private:
     enum class EditKind { Insert, Update, Delete };
 
     static std::string EditCompletionLine(EditKind kind);
+    static void OpenURIWithPlugin(const std::string& url);
+    static void ResetOpenCourseStatusOfSharedFile();
+    engine::Routine POST_DownloadPurchasedGames();
     engine::Routine OnErrorBoard(std::string callName, std::string error, bool in2Guest);
     engine::Routine POST_GetUsersDataWithAccount();
     engine::Routine POST_EditPlayerData(Player editPlayer, EditKind kind);

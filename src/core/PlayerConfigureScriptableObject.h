@@ -7,14 +7,20 @@
 #include "core/SystemUtility.h"
 #include "core/TrainingNormJsonObject.h"
 
+#include "engine/content/ContentPackage.h"
 #include "engine/core/Event.h"
 #include "engine/data/DateTime.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine::content {
+class DownloadOperation;
+}
 
 // The shared session state and the app's event bus. Stored properties read the stored preference on
 // every get and keep no copy, so the stored value always wins. Per-player properties need a current
@@ -42,6 +48,11 @@ public:
     std::optional<GamePlayedDataJsonObject> LastGamePlayedData;
     CourseList CoachCourseListFromLocalRecommended;
     std::optional<TrainingNormJsonObject> TrainingNorm;
+    // Packages kept loaded after a content download.
+    std::vector<engine::content::ContentPackage> KeepAssetBundleRosurce;
+    // Per label, the download that loaded its kept packages; a new list releases the previous one.
+    std::map<std::string, std::shared_ptr<const engine::content::DownloadOperation>, std::less<>>
+        KeepAssetBundleHandles;
 
     // The built-in guest, made current by the guest sign-in so that per-player data has a home.
     static Player GuestPlayer();

@@ -2,6 +2,11 @@
 
 #include "scenes/ProgressingSceneHandler.h"
 
+#include "core/SystemUtility.h"
+
+#include "engine/content/ContentDelivery.h"
+#include "engine/data/Format.h"
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -123,6 +128,90 @@ engine::Routine AddressableManager::PUBLIC_UnloadSceneAsync(std::string sceneNam
 engine::Routine AddressableManager::PUBLIC_UnloadSceneAsync(engine::Scene& scene) {
     auto unload = engine::SceneManager::UnloadSceneAsync(scene);
     co_await unload;
+}
+
+engine::Routine AddressableManager::PUBLIC_GetDownloadSize(std::string label, DownloadSizeCallback callback) {
+    engine::Log::Info("Started Get Download Size");
+    auto query = engine::content::ContentDelivery::GetDownloadSize(label);
+    co_await query;
+    if (!query->succeeded()) {
+        engine::Log::Error(query->error());
+        co_return;
+    }
+    const auto size = query->result();
+    engine::Log::Info("Get Download Size succeeded " + SystemUtility::ConvertToSizeString(size));
+    if (callback) callback(size);
+}
+
+engine::Routine AddressableManager::PUBLIC_LoadAssetBundlesAsync(std::string label, TextAction downloadStatusAction,
+                                                                 LoadedPackagesCallback callback) {
+    auto initialization = engine::content::ContentDelivery::Initialize();
+    co_await initialization;
+    std::string reported;
+    auto check = CheckForCatalogUpdates([&reported](const std::string& text) { reported = text; });
+    co_await check;
+    engine::Log::Info("Check for catalog updates exception: " + reported);
+    if (!reported.empty()) co_return;
+    auto download = DownloadDependencies(std::move(label), std::move(downloadStatusAction), std::move(callback));
+    co_await download;
+}
+
+engine::Routine AddressableManager::CheckForCatalogUpdates(TextAction exception) {
+    auto report = [&exception](const std::string& text) {
+        if (exception) exception(text);
+    };
+    auto check = engine::content::ContentDelivery::CheckForCatalogUpdates();
+    co_await check;
+    // A failed check has no list either; its error must not pass for "nothing to update".
+    if (!check->succeeded()) {
+        report(check->error().empty() ? std::string(engine::content::StatusName(check->status())) : check->error());
+        co_return;
+    }
+    if (check->result().empty()) {
+        report("");
+        co_return;
+    }
+    auto update = engine::content::ContentDelivery::UpdateCatalogs(check->result());
+    co_await update;
+    if (!update->error().empty())
+        report(update->error());
+    else if (!update->succeeded())
+        report(std::string(engine::content::StatusName(update->status())));
+}
+
+engine::Routine AddressableManager::DownloadDependencies(std::string label, TextAction downloadStatusAction,
+                                                         LoadedPackagesCallback callback) {
+    std::optional<long long> size;
+    auto query = PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
+    co_await query;
+    if (!size) co_return;
+    auto download = DownloadDependencies(std::move(label), *size, std::move(downloadStatusAction), std::move(callback));
+    co_await download;
+}
+
+engine::Routine AddressableManager::DownloadDependencies(std::string label, long long /*size*/,
+                                                         TextAction downloadStatusAction,
+                                                         LoadedPackagesCallback callback) {
+    engine::Log::Info("DownloadDependencies " + label);
+    std::shared_ptr<engine::content::DownloadOperation> download =
+        engine::content::ContentDelivery::DownloadDependencies(label);
+    // The service plans the download in its first step; before it the status would read "100%".
+    co_await engine::NextFrame{};
+    while (!download->isDone()) {
+        if (downloadStatusAction) downloadStatusAction(DownloadStatusText(download->downloadStatus()));
+        co_await engine::NextFrame{};
+    }
+    engine::Log::Info(engine::Format::Template("OperationException: {0}", download->error()));
+    if (!download->succeeded()) co_return;
+    engine::Log::Info(engine::Format::Template("assetBundleRosurce count: {0}", download->result().size()));
+    if (callback) callback(download->result(), download);
+}
+
+std::string AddressableManager::DownloadStatusText(const engine::content::DownloadStatus& status) {
+    if (status.totalBytes <= 0) return "100%";
+    return engine::Format::Fixed(status.fraction() * 100.0, 2) + "%, " +
+           SystemUtility::ConvertToSizeString(status.downloadedBytes) + " / " +
+           SystemUtility::ConvertToSizeString(status.totalBytes);
 }
 
 } // namespace Common

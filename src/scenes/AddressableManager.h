@@ -7,7 +7,15 @@
 #include "engine/routine/Routine.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace engine::content {
+class DownloadOperation;
+struct ContentPackage;
+struct DownloadStatus;
+} // namespace engine::content
 
 namespace Common {
 
@@ -45,6 +53,32 @@ public:
 
     static engine::Routine PUBLIC_UnloadSceneAsync(std::string sceneName);
     static engine::Routine PUBLIC_UnloadSceneAsync(engine::Scene& scene);
+
+    // The asset-delivery service (engine::content). Failures are logged and end a routine without its
+    // callback.
+    using DownloadSizeCallback = std::function<void(long long)>;
+    using TextAction = std::function<void(const std::string&)>;
+    // The label's loaded packages, and the download that holds them loaded.
+    using LoadedPackagesCallback = std::function<void(const std::vector<engine::content::ContentPackage>&,
+                                                      std::shared_ptr<const engine::content::DownloadOperation>)>;
+
+    // Bytes of label still to be downloaded, to callback on success.
+    static engine::Routine PUBLIC_GetDownloadSize(std::string label, DownloadSizeCallback callback);
+    // Initialises the service, checks the catalog for updates and, when that reported nothing, downloads
+    // and loads the label's packages.
+    static engine::Routine PUBLIC_LoadAssetBundlesAsync(std::string label, TextAction downloadStatusAction,
+                                                        LoadedPackagesCallback callback);
+    // Applies a newer catalog. exception gets "" when nothing needed updating, an error text when the
+    // check or the update failed, and nothing when an update was applied.
+    static engine::Routine CheckForCatalogUpdates(TextAction exception);
+    // Asks the size again and, when that succeeded, downloads.
+    static engine::Routine DownloadDependencies(std::string label, TextAction downloadStatusAction,
+                                                LoadedPackagesCallback callback);
+    // Downloads and loads the label's packages, passing a status text once a frame while it runs.
+    static engine::Routine DownloadDependencies(std::string label, long long size, TextAction downloadStatusAction,
+                                                LoadedPackagesCallback callback);
+    // "50.00%, 2 MB / 4 MB"; "100%" when there is nothing to fetch.
+    [[nodiscard]] static std::string DownloadStatusText(const engine::content::DownloadStatus& status);
 
     void Dispose() {}
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/storage/Utf8Bom.h"
@@ -146,6 +147,24 @@ INSTANTIATE_TEST_SUITE_P(Table, SignOutCases,
                                            SignOutCase{"NoAccountWithoutReset", false, false, false, true, 0},
                                            SignOutCase{"ResetFails", true, true, true, false, 0}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(AccountRequests, SignOutCancelsTheStoredRemindersBeforeErasingTheirIds) {
+    using engine::notify::NotificationCenter;
+    NotificationCenter::Open(data_ / "notifications.json");
+    NotificationCenter::RegisterNotificationChannel({std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), "Reminder"});
+    engine::notify::Notification reminder;
+    reminder.title = "Pellora";
+    reminder.text = "7 days";
+    reminder.repeatInterval = std::chrono::hours(24 * 7);
+    int id = NotificationCenter::SendNotification(reminder, SystemUtility::KEY_IN_USED_NOTIFICATION);
+    engine::StoredPreferences::SetInt(Keys::KEY_ANDROID_TIME_INTERVAL_NOTIFICATION_ID, id);
+
+    ASSERT_TRUE(Run(requester_.SignOut(false)));
+
+    EXPECT_THAT(NotificationCenter::ScheduledNotifications(), IsEmpty());
+    EXPECT_FALSE(engine::StoredPreferences::HasKey(Keys::KEY_ANDROID_TIME_INTERVAL_NOTIFICATION_ID));
+    NotificationCenter::Close();
+}
 
 TEST_F(AccountRequests, SimulatedSignInWithoutARecordSendsTheTestAccount) {
     engine::Settings::Set("backend.testAccount",

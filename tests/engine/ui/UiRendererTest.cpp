@@ -122,6 +122,17 @@ TEST_F(UiRendererTest, SortingOrderGroupsAlphaAndDisabledTintShapeTheCommands) {
     EXPECT_EQ(Draw().size(), 4u);
 }
 
+TEST_F(UiRendererTest, FieldsDrawABorderOverTheirFill) {
+    MakeInputField(MakeCanvas(NewScene(), "Canvas"), "Name", {100, 100, 600, 120}, "姓名");
+    const render::DrawList drawn = Draw();
+    EXPECT_THAT(Kinds(drawn), ElementsAre("rect", "rect", "text:姓名"));
+    EXPECT_EQ(At<render::DrawRect>(drawn, 0).outline, 0);
+    const auto& border = At<render::DrawRect>(drawn, 1);
+    EXPECT_EQ(border.rect, (render::RectF{100, 100, 600, 120}));
+    EXPECT_EQ(border.outline, UiTheme::kBorderWidth);
+    EXPECT_EQ(border.color, UiTheme::kBorder);
+}
+
 TEST_F(UiRendererTest, TurnedGraphicsKeepTheirCentreAndReportTheTurnCounterClockwise) {
     Scene& scene = NewScene();
     MakeCamera(scene);
