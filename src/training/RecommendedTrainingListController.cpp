@@ -74,10 +74,8 @@ engine::Routine RecommendedTrainingListController::RefreshTrainingList() {
     if (playerConfigure->LoginMode == SystemUtility::LoginMode::Account && playerConfigure->IsLoginIn()) {
         auto course = networkSourceRequester->RequestToGetAIOfflineCourse();
         co_await course;
-        if (downloadPurchasedGames) {
-            auto download = downloadPurchasedGames();
-            co_await download;
-        }
+        auto download = networkSourceRequester->RequestToDownloadPurchasedGames();
+        co_await download;
     } else {
         auto guest = RequestToGetAIOfflineCourseForGuest();
         co_await guest;

@@ -11,7 +11,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +46,6 @@ public:
     NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     GameListConfigureGroupScriptableObject* recommendGameListConfigureGroup = nullptr;
     std::vector<GameListContentPageChild*> gameListContentPageChildren;
-    // The content download that follows an account's course; skipped while unset.
-    std::function<engine::Routine()> downloadPurchasedGames;
 
     void OnEnable() override;
     // Removes its own course listener only.
