@@ -3,6 +3,7 @@
 #include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
+#include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     engine::automation::DemoScene::Register();
     RegisterCoreServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
+    RegisterCoachScenes(assets);
     engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
         scene.CreateRoot("RootHandler");
         AddPersistentServices(scene, assets);
