@@ -5,6 +5,7 @@
 #include "games/results/ResultScenes.h"
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
+#include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterDeviceServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
     RegisterResultScenes(assets);
+    RegisterCoachScenes(assets);
     engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
         scene.CreateRoot("RootHandler");
         AddPersistentServices(scene, assets);
