@@ -5,6 +5,7 @@
 #include "games/results/ResultScenes.h"
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
+#include "shell/StartupScenes.h"
 #include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
@@ -19,9 +20,5 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     Common::NetworkProcessingScene::Register();
     RegisterResultScenes(assets);
     RegisterCoachScenes(assets);
-    engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
-        scene.CreateRoot("RootHandler");
-        AddPersistentServices(scene, assets);
-        AddDeviceServices(scene, assets);
-    });
+    RegisterStartupScenes(assets);
 }
