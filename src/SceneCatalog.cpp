@@ -6,6 +6,7 @@
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
 #include "shell/StartupScenes.h"
+#include "shell/home/MainMenuScenes.h"
 #include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
@@ -21,4 +22,5 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterResultScenes(assets);
     RegisterCoachScenes(assets);
     RegisterStartupScenes(assets);
+    RegisterMainMenuScenes(assets);
 }
