@@ -277,10 +277,9 @@ void MainMenuHandler::CheckToResetReaminingMinutes() {
         return;
     }
     const auto days = DaysSinceStamp(stamp, LocalNow());
-    if (days && *days >= 1)
-        playerConfigure->SetDailyRemainingMinutes(playerConfigure->DailyGoalMinutes());
-    else
-        OnDailyGoalMinutesUpdated();
+    if (days && *days >= 1) playerConfigure->SetDailyRemainingMinutes(playerConfigure->DailyGoalMinutes());
+    // Also after a reset: its event redraws the ring only, and the text would keep the last player's goal.
+    OnDailyGoalMinutesUpdated();
 }
 
 void MainMenuHandler::CheckToResetReaminingWeeklyDays() {
@@ -291,10 +290,8 @@ void MainMenuHandler::CheckToResetReaminingWeeklyDays() {
         return;
     }
     const auto days = DaysSinceStamp(stamp, LocalNow());
-    if (days && *days >= kWeeklyResetDays)
-        playerConfigure->SetWeellyRemainingDays(playerConfigure->WeeklyGoalDays());
-    else
-        OnWeeklyGoalDaysUpdated();
+    if (days && *days >= kWeeklyResetDays) playerConfigure->SetWeellyRemainingDays(playerConfigure->WeeklyGoalDays());
+    OnWeeklyGoalDaysUpdated();
 }
 
 void MainMenuHandler::OnRefreshWeeklyComplated() {
