@@ -3,9 +3,12 @@
 #include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
 #include "games/GameScenes.h"
+#include "games/results/ResultScenes.h"
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
 #include "shell/StartupScenes.h"
+#include "shell/home/MainMenuScenes.h"
+#include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
 
@@ -14,6 +17,9 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterCoreServiceScenes(assets);
     RegisterDeviceServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
+    RegisterResultScenes(assets);
+    RegisterCoachScenes(assets);
     RegisterStartupScenes(assets);
+    RegisterMainMenuScenes(assets);
     RegisterGameScenes(assets);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+class AssetDatabase;
+
+// The result scenes: "TrainingResult" (norms, ability gauges, brain age and the recommended list) and
+// the first form "TrainingResultV1". The database must outlive the registry.
+void RegisterResultScenes(const AssetDatabase& assets);
+
+void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets);
+void BuildFirstFormResultScene(engine::Scene& scene, const AssetDatabase& assets);
+
+inline constexpr const char* kTrainingResultSceneName = "TrainingResult";
+inline constexpr const char* kFirstFormResultSceneName = "TrainingResultV1";

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+#include "engine/i18n/LocalizedString.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class LocalizeStringEvent;
+namespace ui {
+class Button;
+class Image;
+} // namespace ui
+} // namespace engine
+
+namespace Common {
+
+// One game tile: cover, localized name and what a tap does. Shared by the recommended list and the
+// game list screen.
+class GameListContentPageChild : public engine::ComponentT<GameListContentPageChild> {
+public:
+    engine::ui::Image* imageCover = nullptr;
+    engine::ui::Button* buttonGame = nullptr;
+    engine::LocalizeStringEvent* localizeStringEvent = nullptr;
+    std::function<void()> OnButtonGameActionClicked;
+
+    void OnEnable() override;
+    // Removes every runtime click listener of the button, its own among them.
+    void OnDisable() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void OnButtonGameClicked();
+    void SetCover(const std::string& gameCover);
+    void SetName(const engine::LocalizedString& stringReference);
+    void SetInteractable(bool interactable);
+};
+
+} // namespace Common
