@@ -43,9 +43,13 @@ void TestRuleManager::NextTopic() {
 void BuildTestGame(engine::Scene& scene, const TestGameOptions& options) {
     auto frame = Games::Common::GameSceneFrame::Build(scene);
     if (options.withSystemBar) {
-        auto& bar = frame.systemBar->AddComponent<Games::Common::System::GameSystemUIHandler>();
-        bar.style = options.style;
-        frame.AttachSystemBar(bar);
+        if (options.makeBar) {
+            frame.AttachSystemBar(options.makeBar(*frame.systemBar));
+        } else {
+            auto& bar = frame.systemBar->AddComponent<Games::Common::System::GameSystemUIHandler>();
+            bar.style = options.style;
+            frame.AttachSystemBar(bar);
+        }
     }
     auto& manager =
         Games::Common::GameSceneFrame::MakeRuleManagerObject(scene, "TestRuleManager").AddComponent<TestRuleManager>();

@@ -5,12 +5,18 @@
 #include "games/framework/LevelUpCounter.h"
 #include "games/framework/SystemBarStyle.h"
 
+#include <functional>
 #include <string>
 
 class GameDataScriptableObject;
 
 namespace engine {
+class GameObject;
 class Scene;
+} // namespace engine
+
+namespace Games::Common::System {
+class GameSystemUIHandler;
 }
 
 namespace support {
@@ -48,6 +54,8 @@ struct TestGameOptions {
     bool startAtCreation = true;
     bool lockTopics = false;
     Games::Common::System::SystemBarStyle style;
+    // A game's own bar on the bar object; without it the family's model with `style`.
+    std::function<Games::Common::System::GameSystemUIHandler&(engine::GameObject&)> makeBar;
 };
 
 // A game scene in the shared frame: the bar, and the test rule manager on "TestRuleManager".

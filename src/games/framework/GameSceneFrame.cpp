@@ -27,6 +27,7 @@ constexpr float kScreenWidth = 2048;
 constexpr float kBarButtonWidth = 300;
 constexpr float kBarButtonHeight = 120;
 constexpr float kBarMargin = 32;
+constexpr const char* kCountdownBeforeStart = "--:--";
 
 ui::Button& MakeBarButton(ui::UiParent parent, std::string name, float x, ui::Color color, const char* entry) {
     auto& button = ui::MakeButton(parent, std::move(name), "",
@@ -40,6 +41,7 @@ ui::Text& MakeBarLabel(ui::UiParent parent, std::string name, ui::Box box, ui::T
     auto& text = ui::MakeText(parent, std::move(name), "", box, GameTheme::kBarTextSize, alignment);
     text.SetColor(GameTheme::kOnDark);
     text.SetBold(true);
+    text.SetWrap(false);
     return text;
 }
 
@@ -58,15 +60,17 @@ GameSceneFrame GameSceneFrame::Build(engine::Scene& scene) {
     ui::Place(*bar.rectTransform(), ui::Anchor::Top, {0, 0, kScreenWidth, GameTheme::kBarHeight});
     frame.systemBar = &bar.gameObject();
     frame.frontPageButton_ = &MakeBarButton(bar, "btn_fontPage", kBarMargin, GameTheme::kQuiet, "KEY_FRONT_PAGE").gameObject();
-    auto& scoreLabel = MakeBarLabel(bar, "txt_scoreLabel", {420, 0, 240, GameTheme::kBarHeight}, ui::TextAnchor::MiddleRight);
+    auto& scoreLabel = MakeBarLabel(bar, "txt_scoreLabel", {380, 0, 280, GameTheme::kBarHeight}, ui::TextAnchor::MiddleRight);
     LocalizedText::Bind(scoreLabel, LocalizedText::kTable, "KEY_SCORE");
-    frame.scoreText_ = &MakeBarLabel(bar, "txt_totalFraction", {690, 0, 300, GameTheme::kBarHeight},
+    frame.scoreText_ = &MakeBarLabel(bar, "txt_totalFraction", {690, 0, 260, GameTheme::kBarHeight},
                                      ui::TextAnchor::MiddleLeft).gameObject();
     frame.scoreText_->GetComponent<ui::Text>()->SetText("0");
-    auto& timeLabel = MakeBarLabel(bar, "txt_timeLabel", {1050, 0, 240, GameTheme::kBarHeight}, ui::TextAnchor::MiddleRight);
+    auto& timeLabel = MakeBarLabel(bar, "txt_timeLabel", {960, 0, 380, GameTheme::kBarHeight}, ui::TextAnchor::MiddleRight);
     LocalizedText::Bind(timeLabel, LocalizedText::kTable, "KEY_TIME_LEFT");
-    frame.countdownText_ = &MakeBarLabel(bar, "txt_countdownTimer", {1320, 0, 300, GameTheme::kBarHeight},
+    frame.countdownText_ = &MakeBarLabel(bar, "txt_countdownTimer", {1370, 0, 300, GameTheme::kBarHeight},
                                          ui::TextAnchor::MiddleLeft).gameObject();
+    // The bar writes the time from its first tick on; until then the scene shows this.
+    frame.countdownText_->GetComponent<ui::Text>()->SetText(kCountdownBeforeStart);
     frame.pauseButton_ =
         &MakeBarButton(bar, "btn_pause", kScreenWidth - kBarMargin - kBarButtonWidth, GameTheme::kAction, "KEY_PAUSE")
              .gameObject();

@@ -57,6 +57,14 @@ ui::Image& MakeOverlayPage(ui::Canvas& canvas, std::string name, ui::Color color
     return page;
 }
 
+// The slider's handle spans the slider's height, so it shows wherever the value puts it.
+void ShowHandleFullHeight(ui::Slider& slider) {
+    if (auto* handle = slider.handleRect()) {
+        handle->SetAnchors({handle->anchorMin().x, 0}, {handle->anchorMax().x, 1});
+        handle->SetSizeDelta({handle->sizeDelta().x, 0});
+    }
+}
+
 Picture StarPicture(ui::Color color) { return {"icon_star", color}; }
 Picture ButtonPicture(ui::Color color) { return {"", color, ui::Image::Shape::Rectangle, 24}; }
 
@@ -122,6 +130,7 @@ void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
                                 GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
         LocalizedText::Bind(label, LocalizedText::kTable, entry);
         slider = &ui::MakeSlider(card, name, {100, top + 130, 1050, 110}, 1, 10, 1, true);
+        ShowHandleFullHeight(*slider);
         value = &MakeLabel(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100, GameTheme::kOnCard);
     };
     axis("difficulty", "KEY_DIFFICULTY", 220, difficulty, txt_difficultyValue);

@@ -62,7 +62,7 @@ TEST_F(SessionSkeleton, OneMinuteCountsDownInWholeSecondsAndTimesOutOnce) {
         double at;
         const char* text;
         int timeOuts;
-    } checks[] = {{0.5, "", 0}, {1.2, "00:59", 0}, {30.5, "00:30", 0}, {59.5, "00:01", 0}, {60.2, "00:00", 1}, {69, "00:00", 1}};
+    } checks[] = {{0.5, "--:--", 0}, {1.2, "00:59", 0}, {30.5, "00:30", 0}, {59.5, "00:01", 0}, {60.2, "00:00", 1}, {69, "00:00", 1}};
     for (const auto& check : checks) {
         RunTo(check.at);
         ASSERT_TRUE(IsLoaded("bm99"));
