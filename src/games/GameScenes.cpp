@@ -1,12 +1,28 @@
 #include "games/GameScenes.h"
 
+#include "games/bm01/Bm01Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
 
 #include "core/AssetDatabase.h"
 
 #include "engine/core/SceneRegistry.h"
 
+namespace {
+
+// The game scene and its guide, both given the game's asset.
+template <class Scenes>
+void RegisterGame(const AssetDatabase& assets) {
+    auto* gameData = assets.FindGameData(Scenes::kGameScene);
+    engine::SceneRegistry::Register(Scenes::kGameScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGame(scene, gameData); });
+    engine::SceneRegistry::Register(Scenes::kGuideScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
+}
+
+} // namespace
+
 void RegisterGameScenes(const AssetDatabase& assets) {
+    RegisterGame<Games::BM01::Bm01Scenes>(assets);
     using Games::BM05::Bm05Scenes;
     auto* bm05 = assets.FindGameData(Bm05Scenes::kGameScene);
     engine::SceneRegistry::Register(Bm05Scenes::kGameScene, [bm05](engine::Scene& scene) { Bm05Scenes::BuildGame(scene, bm05); });
