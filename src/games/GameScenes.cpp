@@ -1,6 +1,7 @@
 #include "games/GameScenes.h"
 
 #include "games/bm01/Bm01Scenes.h"
+#include "games/bm03/Bm03Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
 
 #include "core/AssetDatabase.h"
@@ -23,6 +24,7 @@ void RegisterGame(const AssetDatabase& assets) {
 
 void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM01::Bm01Scenes>(assets);
+    RegisterGame<Games::BM03::Bm03Scenes>(assets);
     using Games::BM05::Bm05Scenes;
     auto* bm05 = assets.FindGameData(Bm05Scenes::kGameScene);
     engine::SceneRegistry::Register(Bm05Scenes::kGameScene, [bm05](engine::Scene& scene) { Bm05Scenes::BuildGame(scene, bm05); });
