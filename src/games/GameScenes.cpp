@@ -3,6 +3,7 @@
 #include "games/bm01/Bm01Scenes.h"
 #include "games/bm03/Bm03Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
+#include "games/framework/AnswerSounds.h"
 
 #include "core/AssetDatabase.h"
 
@@ -26,8 +27,11 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM01::Bm01Scenes>(assets);
     RegisterGame<Games::BM03::Bm03Scenes>(assets);
     using Games::BM05::Bm05Scenes;
+    const auto sounds = Games::Common::AnswerSounds::From(assets.AudioConfigure());
     auto* bm05 = assets.FindGameData(Bm05Scenes::kGameScene);
-    engine::SceneRegistry::Register(Bm05Scenes::kGameScene, [bm05](engine::Scene& scene) { Bm05Scenes::BuildGame(scene, bm05); });
+    engine::SceneRegistry::Register(Bm05Scenes::kGameScene, [bm05, sounds](engine::Scene& scene) {
+        Bm05Scenes::BuildGame(scene, bm05, sounds);
+    });
     engine::SceneRegistry::Register(Bm05Scenes::kGuideScene,
                                     [bm05](engine::Scene& scene) { Bm05Scenes::BuildGuide(scene, bm05); });
 }
