@@ -1,5 +1,7 @@
 #include "games/GameScenes.h"
 
+#include "games/bm01/Bm01Scenes.h"
+#include "games/bm03/Bm03Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
@@ -7,7 +9,23 @@
 
 #include "engine/core/SceneRegistry.h"
 
+namespace {
+
+// The game scene and its guide, both given the game's asset.
+template <class Scenes>
+void RegisterGame(const AssetDatabase& assets) {
+    auto* gameData = assets.FindGameData(Scenes::kGameScene);
+    engine::SceneRegistry::Register(Scenes::kGameScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGame(scene, gameData); });
+    engine::SceneRegistry::Register(Scenes::kGuideScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
+}
+
+} // namespace
+
 void RegisterGameScenes(const AssetDatabase& assets) {
+    RegisterGame<Games::BM01::Bm01Scenes>(assets);
+    RegisterGame<Games::BM03::Bm03Scenes>(assets);
     using Games::BM05::Bm05Scenes;
     const auto sounds = Games::Common::AnswerSounds::From(assets.AudioConfigure());
     auto* bm05 = assets.FindGameData(Bm05Scenes::kGameScene);
