@@ -1,6 +1,7 @@
 #include "games/GameScenes.h"
 
 #include "games/bm02/Bm02Scenes.h"
+#include "games/bm04/Bm04Scenes.h"
 #include "games/bm13/Bm13Scenes.h"
 
 #include "core/AssetDatabase.h"
@@ -21,5 +22,6 @@ void RegisterGame(const AssetDatabase& assets) {
 
 void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM02::Bm02Scenes>(assets);
+    RegisterGame<Games::BM04::Bm04Scenes>(assets);
     RegisterGame<Games::BM13::Bm13Scenes>(assets);
 }
