@@ -2,7 +2,9 @@
 
 #include "games/bm02/Bm02Scenes.h"
 #include "games/bm04/Bm04Scenes.h"
+#include "games/bm05/Bm05Scenes.h"
 #include "games/bm13/Bm13Scenes.h"
+#include "games/framework/AnswerSounds.h"
 
 #include "core/AssetDatabase.h"
 
@@ -10,18 +12,23 @@
 
 namespace {
 
-// A game's two scenes, each built with the game's asset.
+// A game's two scenes, each built with the game's asset; the game scene also with the answer sounds.
 template <class Scenes>
-void RegisterGame(const AssetDatabase& assets) {
+void RegisterGame(const AssetDatabase& assets, const Games::Common::AnswerSounds& sounds) {
     auto* gameData = assets.FindGameData(Scenes::kGameScene);
-    engine::SceneRegistry::Register(Scenes::kGameScene, [gameData](engine::Scene& scene) { Scenes::BuildGame(scene, gameData); });
-    engine::SceneRegistry::Register(Scenes::kGuideScene, [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
+    engine::SceneRegistry::Register(Scenes::kGameScene, [gameData, sounds](engine::Scene& scene) {
+        Scenes::BuildGame(scene, gameData, sounds);
+    });
+    engine::SceneRegistry::Register(Scenes::kGuideScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
 }
 
 } // namespace
 
 void RegisterGameScenes(const AssetDatabase& assets) {
-    RegisterGame<Games::BM02::Bm02Scenes>(assets);
-    RegisterGame<Games::BM04::Bm04Scenes>(assets);
-    RegisterGame<Games::BM13::Bm13Scenes>(assets);
+    const auto sounds = Games::Common::AnswerSounds::From(assets.AudioConfigure());
+    RegisterGame<Games::BM02::Bm02Scenes>(assets, sounds);
+    RegisterGame<Games::BM04::Bm04Scenes>(assets, sounds);
+    RegisterGame<Games::BM05::Bm05Scenes>(assets, sounds);
+    RegisterGame<Games::BM13::Bm13Scenes>(assets, sounds);
 }

@@ -132,7 +132,8 @@ void Bm02Scenes::Connect(const Common::GameSceneFrame& frame, Bm02GameRuleManage
     manager.bm02GameUIHandler = &view;
 }
 
-void Bm02Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm02Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& effect = frame.playArea->AddComponent<Bm02GameEffectHandler>();
     effect.circleTopics = Bm02Pictures::Circles();
@@ -145,6 +146,7 @@ void Bm02Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm02GameRuleManager")
                         .AddComponent<Bm02GameRuleManager>();
     Connect(frame, manager, effect, view, gameData);
+    sounds.BindTo(manager);
 }
 
 void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02GuideManager& manager,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/bm02/TopicPicture.h"
+#include "games/framework/AnswerSounds.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ public:
     };
 
     // gameData is the scene's design-time asset, kept when no game list names the scene.
-    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData);
+    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                          const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
 
     // The picture, the result mark, the waiting screen and the answer buttons, in the play area.

@@ -142,7 +142,8 @@ void Bm04Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm04GameUIHand
     }
 }
 
-void Bm04Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm04Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& effect = frame.playArea->AddComponent<Bm04GameEffectHandler>();
     BuildScales(*frame.playArea, effect);
@@ -159,6 +160,7 @@ void Bm04Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     manager.libraSprites = Bm04Pictures::Libras();
     manager.bm04GameUIHandler = &view;
     manager.bm04GameEffectHandler = &effect;
+    sounds.BindTo(manager);
 }
 
 void Bm04Scenes::BuildIntroductionExample(engine::GameObject& content) {

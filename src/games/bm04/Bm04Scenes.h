@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/framework/AnswerSounds.h"
+
 class GameDataScriptableObject;
 
 namespace engine {
@@ -20,7 +22,8 @@ public:
     static constexpr const char* kGuideScene = "bm04_guide";
     static constexpr const char* kTable = "bm04";
 
-    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData);
+    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                          const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
 
     // One scale, 600 wide, its left pan sinking; at x, y of parent.

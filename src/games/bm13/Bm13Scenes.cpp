@@ -36,7 +36,8 @@ BM02::Bm02Scenes::ObjectNames Bm13Names() {
 
 } // namespace
 
-void Bm13Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm13Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& effect = frame.playArea->AddComponent<Bm13GameEffectHandler>();
     FillPictureSets(effect);
@@ -46,6 +47,7 @@ void Bm13Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm13GameRuleManager")
                         .AddComponent<Bm13GameRuleManager>();
     BM02::Bm02Scenes::Connect(frame, manager, effect, view, gameData);
+    sounds.BindTo(manager);
 }
 
 void Bm13Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/framework/AnswerSounds.h"
+
 class GameDataScriptableObject;
 
 namespace engine {
@@ -15,7 +17,8 @@ public:
     static constexpr const char* kGuideScene = "bm13_guide";
     static constexpr const char* kTable = "bm13";
 
-    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData);
+    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                          const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
 };
 
