@@ -1,10 +1,24 @@
 #include "games/GameScenes.h"
 
 #include "games/bm05/Bm05Scenes.h"
+#include "games/bm06/Bm06Scenes.h"
 
 #include "core/AssetDatabase.h"
 
 #include "engine/core/SceneRegistry.h"
+
+namespace {
+
+// A game's scene and guide scene, both given the game's design-time asset.
+template <class Scenes>
+void RegisterGame(const AssetDatabase& assets) {
+    auto* gameData = assets.FindGameData(Scenes::kGameScene);
+    engine::SceneRegistry::Register(Scenes::kGameScene, [gameData](engine::Scene& scene) { Scenes::BuildGame(scene, gameData); });
+    engine::SceneRegistry::Register(Scenes::kGuideScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
+}
+
+} // namespace
 
 void RegisterGameScenes(const AssetDatabase& assets) {
     using Games::BM05::Bm05Scenes;
@@ -12,4 +26,5 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     engine::SceneRegistry::Register(Bm05Scenes::kGameScene, [bm05](engine::Scene& scene) { Bm05Scenes::BuildGame(scene, bm05); });
     engine::SceneRegistry::Register(Bm05Scenes::kGuideScene,
                                     [bm05](engine::Scene& scene) { Bm05Scenes::BuildGuide(scene, bm05); });
+    RegisterGame<Games::BM06::Bm06Scenes>(assets);
 }
