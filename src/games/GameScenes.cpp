@@ -2,6 +2,7 @@
 
 #include "games/bm05/Bm05Scenes.h"
 #include "games/bm06/Bm06Scenes.h"
+#include "games/bm12/Bm12Scenes.h"
 
 #include "core/AssetDatabase.h"
 
@@ -27,4 +28,5 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     engine::SceneRegistry::Register(Bm05Scenes::kGuideScene,
                                     [bm05](engine::Scene& scene) { Bm05Scenes::BuildGuide(scene, bm05); });
     RegisterGame<Games::BM06::Bm06Scenes>(assets);
+    RegisterGame<Games::BM12::Bm12Scenes>(assets);
 }
