@@ -22,8 +22,11 @@ FakeBackend::FakeBackend(int port) : server_(std::make_unique<httplib::Server>()
     responder_ = [](const RecordedRequest& request) {
         return FakeReply::Status(404, "no reply scripted for " + request.path);
     };
-    // A short keep-alive lets the server stop at once while a client still holds an idle connection.
-    server_->set_keep_alive_timeout(0);
+    // One request per connection ("Connection: close"), so no idle connection holds up stopping and no
+    // client reuses one the server is dropping. The wait for a request's first bytes must not be zero:
+    // under load they arrive after the accept, and a zero wait closes the connection unanswered.
+    server_->set_keep_alive_max_count(1);
+    server_->set_keep_alive_timeout(2);
     server_->set_tcp_nodelay(true);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);

@@ -15,8 +15,10 @@
 namespace support {
 
 void TestRuleManager::OnCreate() {
-    if (levels) OpenLevelSession();
-    else OpenFixedLevelSession();
+    if (levels)
+        OpenLevelSession();
+    else
+        OpenFixedLevelSession();
     HookFrontPage();
     ResetTimestamp();
     if (startAtCreation) StartGame();
@@ -51,8 +53,8 @@ void BuildTestGame(engine::Scene& scene, const TestGameOptions& options) {
             frame.AttachSystemBar(bar);
         }
     }
-    auto& manager =
-        Games::Common::GameSceneFrame::MakeRuleManagerObject(scene, "TestRuleManager").AddComponent<TestRuleManager>();
+    auto& manager = Games::Common::GameSceneFrame::MakeRuleManagerObject(scene, "TestRuleManager")
+                        .AddComponent<TestRuleManager>();
     frame.Connect(manager);
     manager.gameData = options.builtIn;
     manager.levels = options.levels;
@@ -77,6 +79,8 @@ void BuildTestStarGuide(engine::Scene& scene, GameDataScriptableObject* builtIn,
     layout.Assign(manager);
 }
 
-TestRuleManager* FindTestRuleManager() { return engine::SceneManager::FindObjectOfType<TestRuleManager>(); }
+TestRuleManager* FindTestRuleManager() {
+    return engine::SceneManager::FindObjectOfType<TestRuleManager>();
+}
 
 } // namespace support

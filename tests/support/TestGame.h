@@ -62,7 +62,8 @@ struct TestGameOptions {
 void BuildTestGame(engine::Scene& scene, const TestGameOptions& options);
 // A slider guide ("GuideManager") or a star guide with 10 stars a row.
 void BuildTestSliderGuide(engine::Scene& scene, GameDataScriptableObject* builtIn);
-void BuildTestStarGuide(engine::Scene& scene, GameDataScriptableObject* builtIn, bool startFromDefaults = false);
+void BuildTestStarGuide(engine::Scene& scene, GameDataScriptableObject* builtIn,
+                        bool startFromDefaults = false);
 
 TestRuleManager* FindTestRuleManager();
 

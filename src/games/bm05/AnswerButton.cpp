@@ -25,7 +25,8 @@ void AnswerButton::SetUI(const TopicUIData& data) {
             if (buttonAction_) buttonAction_(data_);
         });
         const auto pigment = static_cast<std::size_t>(ColorIndex(data.backColor));
-        if (auto* image = btn_answer->gameObject().GetComponent<engine::ui::Image>(); image && pigment < pigments_.size())
+        if (auto* image = btn_answer->gameObject().GetComponent<engine::ui::Image>();
+            image && pigment < pigments_.size())
             pigments_[pigment].ApplyTo(*image);
     }
     if (txt_word) {

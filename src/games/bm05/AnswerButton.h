@@ -27,7 +27,8 @@ public:
     engine::GameObject* go_prompt = nullptr;
     Common::OutlinedText* txt_word = nullptr;
 
-    void Initialize(std::vector<Common::Picture> pigments, std::vector<engine::ui::Color> colors, Action buttonAction);
+    void Initialize(std::vector<Common::Picture> pigments, std::vector<engine::ui::Color> colors,
+                    Action buttonAction);
     // Shows the record and makes a tap hand it to the button action.
     void SetUI(const TopicUIData& data);
     [[nodiscard]] const TopicUIData& data() const { return data_; }

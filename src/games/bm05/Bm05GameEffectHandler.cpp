@@ -10,7 +10,8 @@
 
 namespace Games::BM05 {
 
-void Bm05GameEffectHandler::Initialize(std::vector<Common::Picture> topicBoards, std::vector<engine::ui::Color> colors) {
+void Bm05GameEffectHandler::Initialize(std::vector<Common::Picture> topicBoards,
+                                       std::vector<engine::ui::Color> colors) {
     topicBoards_ = std::move(topicBoards);
     colors_ = std::move(colors);
 }

@@ -14,8 +14,9 @@ void Bm05GameRuleManager::OnCreate() {
     OpenLevelSession();
     HookFrontPage();
     if (bm05GameUIHandler)
-        bm05GameUIHandler->Initialize(colors, pigments, [this](const TopicUIData& choice) { CheckAnswer(choice); },
-                                      gameData->GamePromptTime());
+        bm05GameUIHandler->Initialize(
+            colors, pigments, [this](const TopicUIData& choice) { CheckAnswer(choice); },
+            gameData->GamePromptTime());
     if (bm05GameEffectHandler) bm05GameEffectHandler->Initialize(topicBoard, colors);
     StartGame();
 }

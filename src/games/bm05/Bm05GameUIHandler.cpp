@@ -7,8 +7,8 @@
 namespace Games::BM05 {
 
 void Bm05GameUIHandler::Initialize(const std::vector<engine::ui::Color>& colors,
-                                   const std::vector<Common::Picture>& pigments, AnswerButton::Action answerButtonEvent,
-                                   float gamePromptTime) {
+                                   const std::vector<Common::Picture>& pigments,
+                                   AnswerButton::Action answerButtonEvent, float gamePromptTime) {
     for (const auto* layout : {&lt_answer_type1, &lt_answer_type2, &lt_answer_type3, &lt_answer_type4})
         for (auto* button : *layout)
             if (button) button->Initialize(pigments, colors, answerButtonEvent);
@@ -45,10 +45,14 @@ void Bm05GameUIHandler::StartPromptCountdown() {
 
 const std::vector<AnswerButton*>& Bm05GameUIHandler::LayoutFor(std::size_t amount) const {
     switch (amount) {
-    case 4: return lt_answer_type1;
-    case 5: return lt_answer_type2;
-    case 6: return lt_answer_type3;
-    default: return lt_answer_type4;
+    case 4:
+        return lt_answer_type1;
+    case 5:
+        return lt_answer_type2;
+    case 6:
+        return lt_answer_type3;
+    default:
+        return lt_answer_type4;
     }
 }
 

@@ -21,8 +21,9 @@ public:
     std::vector<AnswerButton*> lt_answer_type3;
     std::vector<AnswerButton*> lt_answer_type4;
 
-    void Initialize(const std::vector<engine::ui::Color>& colors, const std::vector<Common::Picture>& pigments,
-                    AnswerButton::Action answerButtonEvent, float gamePromptTime);
+    void Initialize(const std::vector<engine::ui::Color>& colors,
+                    const std::vector<Common::Picture>& pigments, AnswerButton::Action answerButtonEvent,
+                    float gamePromptTime);
     void FreshTopic(const TopicData& topicData);
     void FreshUI(const std::vector<TopicUIData>& topicUIDatas);
     void StartPromptCountdown();

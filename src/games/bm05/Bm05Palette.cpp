@@ -19,16 +19,22 @@ std::vector<Color> Bm05Palette::Colors() {
 
 std::vector<Common::Picture> Bm05Palette::Pigments() {
     std::vector<Common::Picture> blobs;
-    for (const Color& color : Colors()) blobs.push_back({"", color, Shape::Ellipse, 0});
+    for (const Color& color : Colors())
+        blobs.push_back({"", color, Shape::Ellipse, 0});
     return blobs;
 }
 
 std::vector<Common::Picture> Bm05Palette::TopicBoards() {
-    return {{"", {0.96f, 0.93f, 0.86f, 1}, Shape::Rectangle, 48}, {"", {0.85f, 0.89f, 0.93f, 1}, Shape::Rectangle, 48}};
+    return {{"", {0.96f, 0.93f, 0.86f, 1}, Shape::Rectangle, 48},
+            {"", {0.85f, 0.89f, 0.93f, 1}, Shape::Rectangle, 48}};
 }
 
-Common::Picture Bm05Palette::Correct() { return {"game_correct", {1, 1, 1, 1}}; }
+Common::Picture Bm05Palette::Correct() {
+    return {"game_correct", {1, 1, 1, 1}};
+}
 
-Common::Picture Bm05Palette::Fault() { return {"game_fault", {1, 1, 1, 1}}; }
+Common::Picture Bm05Palette::Fault() {
+    return {"game_fault", {1, 1, 1, 1}};
+}
 
 } // namespace Games::BM05

@@ -38,15 +38,19 @@ constexpr float kBlobGap = 70;
 constexpr float kWordSize = 150;
 constexpr float kRowTop = 600;
 constexpr float kSecondRowTop = 940;
-constexpr float kSingleRowTop = 760;
+constexpr float kSingleRowTop = 700;
 
 // The rows of each layout: 4 in one row, 5 as 3 + 2, 6 as 3 + 3, 7 as 4 + 3.
 std::vector<int> RowsFor(int amount) {
     switch (amount) {
-    case 4: return {4};
-    case 5: return {3, 2};
-    case 6: return {3, 3};
-    default: return {4, 3};
+    case 4:
+        return {4};
+    case 5:
+        return {3, 2};
+    case 6:
+        return {3, 3};
+    default:
+        return {4, 3};
     }
 }
 
@@ -54,7 +58,8 @@ AnswerButton& MakeAnswerButton(ui::UiParent parent, std::string name, ui::Box bo
     auto& holder = ui::MakeRect(parent, std::move(name), box).gameObject();
     auto& button = holder.AddComponent<AnswerButton>();
 
-    auto& prompt = ui::MakeImage(holder, "go_prompt", {-30, -30, box.w + 60, box.h + 60}, {1.0f, 0.92f, 0.35f, 1});
+    auto& prompt =
+        ui::MakeImage(holder, "go_prompt", {-30, -30, box.w + 60, box.h + 60}, {1.0f, 0.92f, 0.35f, 1});
     prompt.SetShape(ui::Image::Shape::Ellipse);
     prompt.SetRaycastTarget(false);
     prompt.gameObject().SetActive(false);
@@ -76,7 +81,8 @@ AnswerButton& MakeAnswerButton(ui::UiParent parent, std::string name, ui::Box bo
 }
 
 std::vector<AnswerButton*> MakeLayout(ui::UiParent parent, int number, int amount) {
-    auto& layout = ui::MakeRect(parent, "lt_answer_type" + std::to_string(number), ui::Anchor::Stretch).gameObject();
+    auto& layout =
+        ui::MakeRect(parent, "lt_answer_type" + std::to_string(number), ui::Anchor::Stretch).gameObject();
     std::vector<AnswerButton*> buttons;
     const auto counts = RowsFor(amount);
     const bool oneRow = counts.size() == 1;
@@ -114,7 +120,8 @@ void Bm05Scenes::BuildBoard(engine::GameObject& playArea, Bm05GameEffectHandler&
     effect.correct = Bm05Palette::Correct();
     effect.fault = Bm05Palette::Fault();
 
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 460, kScreenWidth, 100}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {0, 460, kScreenWidth, 100}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
 }
@@ -127,7 +134,8 @@ void Bm05Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm05GameUIHand
     view.lt_answer_type4 = MakeLayout(answers, 4, 7);
 }
 
-void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& effect = frame.playArea->AddComponent<Bm05GameEffectHandler>();
     BuildBoard(*frame.playArea, effect);
@@ -138,6 +146,7 @@ void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm05GameRuleManager")
                         .AddComponent<Bm05GameRuleManager>();
     frame.Connect(manager);
+    sounds.BindTo(manager);
     manager.gameData = gameData;
     manager.topicBoard = Bm05Palette::TopicBoards();
     manager.pigments = Bm05Palette::Pigments();
@@ -162,7 +171,8 @@ void Bm05Scenes::BuildIntroductionExample(engine::GameObject& content) {
     for (const auto& example : examples) {
         const bool right = example.word == ColorTypeName(ColorType::紅);
         if (right) {
-            auto& glow = ui::MakeImage(content, "ExampleHint", {x - 24, 176, 308, 248}, {1.0f, 0.92f, 0.35f, 1});
+            auto& glow =
+                ui::MakeImage(content, "ExampleHint", {x - 24, 176, 308, 248}, {1.0f, 0.92f, 0.35f, 1});
             glow.SetShape(ui::Image::Shape::Ellipse);
         }
         auto& blob = ui::MakeImage(content, "ExampleBlob", {x, 200, 260, 200});
@@ -172,7 +182,8 @@ void Bm05Scenes::BuildIntroductionExample(engine::GameObject& content) {
         label.SetColor(colors[static_cast<std::size_t>(ColorIndex(example.wordColor))]);
         x += 320;
     }
-    auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {0, 470, 1660, 110}, GameTheme::kBodySize);
+    auto& caption =
+        ui::MakeText(content, "txt_exampleCaption", "", {0, 470, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
     Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
 }
@@ -180,7 +191,8 @@ void Bm05Scenes::BuildIntroductionExample(engine::GameObject& content) {
 void Bm05Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm05GuideManager").AddComponent<Bm05GuideManager>();
+    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm05GuideManager")
+                        .AddComponent<Bm05GuideManager>();
     manager.gameData = gameData;
     layout.Assign(manager);
 }

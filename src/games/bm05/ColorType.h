@@ -15,6 +15,8 @@ inline constexpr std::array<ColorType, kColorTypeCount> kAllColorTypes{
 
 // "紅" … "黑"; words are compared as these texts.
 [[nodiscard]] std::string ColorTypeName(ColorType type);
-[[nodiscard]] inline int ColorIndex(ColorType type) { return static_cast<int>(type); }
+[[nodiscard]] inline int ColorIndex(ColorType type) {
+    return static_cast<int>(type);
+}
 
 } // namespace Games::BM05

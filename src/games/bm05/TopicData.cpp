@@ -15,7 +15,9 @@ namespace {
 
 using enum ColorType;
 
-std::vector<ColorType> AllColors() { return {kAllColorTypes.begin(), kAllColorTypes.end()}; }
+std::vector<ColorType> AllColors() {
+    return {kAllColorTypes.begin(), kAllColorTypes.end()};
+}
 
 std::vector<ColorType> Without(const std::vector<ColorType>& colors, const std::vector<ColorType>& excluded) {
     std::vector<ColorType> kept;
@@ -42,7 +44,8 @@ int DrawIndex(const TopicData::Draws& draws, int count) {
 
 std::string NamesJson(const std::vector<ColorType>& colors) {
     nlohmann::json names = nlohmann::json::array();
-    for (ColorType c : colors) names.push_back(ColorTypeName(c));
+    for (ColorType c : colors)
+        names.push_back(ColorTypeName(c));
     return names.dump();
 }
 
@@ -79,23 +82,33 @@ int TopicData::AnswerButtonAmountFor(int level) {
 
 const std::vector<ColorType>& TopicData::ConflictsOf(ColorType pigment) {
     switch (pigment) {
-    case 紅: return redConflict;
-    case 橙: return orangeConflict;
-    case 黃: return yellowConflict;
-    case 綠: return greenConflict;
-    case 藍: return blueConflict;
-    case 白: return whiteConflict;
-    case 黑: return blackConflict;
+    case 紅:
+        return redConflict;
+    case 橙:
+        return orangeConflict;
+    case 黃:
+        return yellowConflict;
+    case 綠:
+        return greenConflict;
+    case 藍:
+        return blueConflict;
+    case 白:
+        return whiteConflict;
+    case 黑:
+        return blackConflict;
     }
     return blackConflict;
 }
 
-std::vector<ColorType> TopicData::FilterConflictColors(ColorType colorType, const std::vector<ColorType>& colorTypes) const {
+std::vector<ColorType> TopicData::FilterConflictColors(ColorType colorType,
+                                                       const std::vector<ColorType>& colorTypes) const {
     if (colorType == 紅) return Without(colorTypes, redConflict);
     return Without(topicRemainColor, ConflictsOf(colorType));
 }
 
-bool TopicData::IsRight(const TopicUIData& choice) const { return choice.word == AnswerWord(); }
+bool TopicData::IsRight(const TopicUIData& choice) const {
+    return choice.word == AnswerWord();
+}
 
 void TopicData::Generate(const Draws& draws) {
     topicBoardData.wordColor = static_cast<ColorType>(DrawIndex(draws, kColorTypeCount));
@@ -118,12 +131,14 @@ void TopicData::Generate(const Draws& draws) {
 }
 
 ColorType TopicData::DrawPigment(const Draws& draws) {
-    return TakeAt(answerPigmentRemainColor, DrawIndex(draws, static_cast<int>(answerPigmentRemainColor.size())));
+    return TakeAt(answerPigmentRemainColor,
+                  DrawIndex(draws, static_cast<int>(answerPigmentRemainColor.size())));
 }
 
 ColorType TopicData::DrawInk(const Draws& draws, ColorType pigment, bool logged) {
     if (logged)
-        engine::Log::Info(engine::Format::Template("Input {0} {1}", ColorTypeName(pigment), NamesJson(answerWordRemainColor)));
+        engine::Log::Info(engine::Format::Template("Input {0} {1}", ColorTypeName(pigment),
+                                                   NamesJson(answerWordRemainColor)));
     auto inks = FilterConflictColors(pigment, answerWordRemainColor);
     // A red pigment may find every readable ink taken by earlier buttons; it then draws as the others do.
     if (inks.empty()) inks = Without(topicRemainColor, ConflictsOf(pigment));
@@ -136,13 +151,16 @@ ColorType TopicData::DrawInk(const Draws& draws, ColorType pigment, bool logged)
 
 void TopicData::Shuffle(const Draws& draws) {
     std::vector<int> keys(answerButtonDatas.size());
-    for (auto& key : keys) key = draws.guidHashKey();
+    for (auto& key : keys)
+        key = draws.guidHashKey();
     std::vector<std::size_t> order(answerButtonDatas.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     std::vector<TopicUIData> shuffled;
     shuffled.reserve(order.size());
-    for (auto index : order) shuffled.push_back(answerButtonDatas[index]);
+    for (auto index : order)
+        shuffled.push_back(answerButtonDatas[index]);
     answerButtonDatas = std::move(shuffled);
 }
 

@@ -5,7 +5,8 @@
 namespace Games::BM05 {
 
 std::string TopicUIData::ToJson() const {
-    return nlohmann::json{{"backColor", ColorIndex(backColor)}, {"wordColor", ColorIndex(wordColor)}, {"word", word}}
+    return nlohmann::json{
+        {"backColor", ColorIndex(backColor)}, {"wordColor", ColorIndex(wordColor)}, {"word", word}}
         .dump();
 }
 

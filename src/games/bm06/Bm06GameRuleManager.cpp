@@ -15,7 +15,8 @@ void Bm06GameRuleManager::OnCreate() {
     OpenLevelSession();
     HookFrontPage();
     if (bm06GameUIHandler)
-        bm06GameUIHandler->Initialize([this](MathematicsSymbol symbol) { CheckAnswer(symbol); }, gameData->GamePromptTime());
+        bm06GameUIHandler->Initialize([this](MathematicsSymbol symbol) { CheckAnswer(symbol); },
+                                      gameData->GamePromptTime());
     StartGame();
 }
 

@@ -25,7 +25,9 @@ public:
     void ChangeTopic();
     void CheckAnswer(MathematicsSymbol symbol);
 
-    [[nodiscard]] const TopicData* currentTopicData() const { return currentTopicData_ ? &*currentTopicData_ : nullptr; }
+    [[nodiscard]] const TopicData* currentTopicData() const {
+        return currentTopicData_ ? &*currentTopicData_ : nullptr;
+    }
     [[nodiscard]] int currentLevelCorrectTimer() const { return levelUp_.count(); }
 
 protected:

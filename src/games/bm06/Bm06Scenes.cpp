@@ -39,7 +39,8 @@ constexpr float kButtonTop = 860;
 constexpr ui::Color kBlank{0.85f, 0.89f, 0.95f, 1};
 constexpr ui::Color kHint{1.0f, 0.92f, 0.35f, 1};
 
-ui::Text& MakeNumber(ui::UiParent parent, std::string name, const std::string& text, ui::Box box, float size) {
+ui::Text& MakeNumber(ui::UiParent parent, std::string name, const std::string& text, ui::Box box,
+                     float size) {
     auto& number = ui::MakeText(parent, std::move(name), text, box, size);
     number.SetColor(GameTheme::kOnCard);
     number.SetBold(true);
@@ -60,7 +61,8 @@ EquationTexts MakeEquationRow(ui::UiParent parent, float scale, float height) {
     const float size = kNumberSize * scale;
     EquationTexts texts{};
     texts.first = &MakeNumber(parent, "txt_firstNumber", "", box(40, 400), size);
-    auto& blank = ui::MakeImage(parent, "img_blank", {490 * scale, height / 2 - 130 * scale, 260 * scale, 260 * scale}, kBlank);
+    auto& blank = ui::MakeImage(parent, "img_blank",
+                                {490 * scale, height / 2 - 130 * scale, 260 * scale, 260 * scale}, kBlank);
     blank.SetCornerRadius(36 * scale);
     blank.SetRaycastTarget(false);
     texts.blank = &MakeNumber(blank, "txt_blank", "?", {0, 0, 260 * scale, 260 * scale}, size * 0.8f);
@@ -74,7 +76,8 @@ EquationTexts MakeEquationRow(ui::UiParent parent, float scale, float height) {
 } // namespace
 
 void Bm06Scenes::BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandler& effect) {
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 30, kScreenWidth, 90}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {0, 30, kScreenWidth, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
 
@@ -103,13 +106,15 @@ void Bm06Scenes::BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHa
     float x = (kScreenWidth - width) / 2;
     for (const MathematicsSymbol symbol : kAllMathematicsSymbols) {
         const std::string name = MathematicsSymbolName(symbol);
-        auto& prompt = ui::MakeImage(playArea, "prompt" + name, {x - 36, kButtonTop - 36, kButtonSide + 72, kButtonSide + 72}, kHint);
+        auto& prompt = ui::MakeImage(playArea, "prompt" + name,
+                                     {x - 36, kButtonTop - 36, kButtonSide + 72, kButtonSide + 72}, kHint);
         prompt.SetCornerRadius(72);
         prompt.SetRaycastTarget(false);
         prompt.gameObject().SetActive(false);
         view.prompts.push_back(&prompt.gameObject());
 
-        auto& button = ui::MakeButton(playArea, "btn_" + name, MathematicsSymbolSign(symbol), {x, kButtonTop, kButtonSide, kButtonSide});
+        auto& button = ui::MakeButton(playArea, "btn_" + name, MathematicsSymbolSign(symbol),
+                                      {x, kButtonTop, kButtonSide, kButtonSide});
         button.gameObject().GetComponent<ui::Image>()->SetColor(GameTheme::kAction);
         button.gameObject().GetComponent<ui::Image>()->SetCornerRadius(56);
         if (auto* label = button.gameObject().GetComponentInChildren<ui::Text>(true)) {
@@ -121,7 +126,8 @@ void Bm06Scenes::BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHa
     }
 }
 
-void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& effect = frame.playArea->AddComponent<Bm06GameEffectHandler>();
     BuildEquation(*frame.playArea, effect);
@@ -135,10 +141,12 @@ void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     manager.gameData = gameData;
     manager.bm06GameUIHandler = &view;
     manager.bm06GameEffectHandler = &effect;
+    sounds.BindTo(manager);
 }
 
 void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06GuideManager& manager) {
-    auto& board = ui::MakePanel(content, "ExampleBoard", ui::Box{190, 40, 1280, 320}, {0.92f, 0.90f, 0.85f, 1});
+    auto& board =
+        ui::MakePanel(content, "ExampleBoard", ui::Box{190, 40, 1280, 320}, {0.92f, 0.90f, 0.85f, 1});
     board.SetCornerRadius(36);
     board.SetRaycastTarget(false);
     const auto texts = MakeEquationRow(board, 0.7f, 320);
@@ -148,7 +156,8 @@ void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06Guide
     manager.txt_symbol = texts.blank;
     manager.IntroductionAnimationEvent();
 
-    auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {0, 400, 1660, 150}, GameTheme::kBodySize);
+    auto& caption =
+        ui::MakeText(content, "txt_exampleCaption", "", {0, 400, 1660, 150}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
     Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
 
@@ -156,12 +165,15 @@ void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06Guide
     auto& relay = content.AddComponent<Common::AnimationEvent>();
     relay.animationEvent.Bind([&manager] { manager.IntroductionAnimationEvent(); });
     auto& animator = content.AddComponent<engine::Animator>();
-    animator.AddState(kIntroductionState, kIntroductionSeconds).Looping().AddEvent(Common::AnimationEvent::kMethodName, 0.99f);
+    animator.AddState(kIntroductionState, kIntroductionSeconds)
+        .Looping()
+        .AddEvent(Common::AnimationEvent::kMethodName, 0.99f);
 }
 
 void Bm06Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm06GuideManager").AddComponent<Bm06GuideManager>();
+    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm06GuideManager")
+                        .AddComponent<Bm06GuideManager>();
     manager.gameData = gameData;
     layout.Assign(manager);
     BuildIntroductionExample(*layout.introductionContent, manager);

@@ -4,8 +4,7 @@ namespace Games::BM06 {
 
 namespace {
 
-template <class Table>
-std::string Lookup(const Table& table, MathematicsSymbol symbol) {
+template <class Table> std::string Lookup(const Table& table, MathematicsSymbol symbol) {
     const int index = SymbolIndex(symbol);
     return index >= 0 && index < kMathematicsSymbolCount ? table[static_cast<std::size_t>(index)] : "";
 }

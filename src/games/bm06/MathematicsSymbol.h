@@ -17,6 +17,8 @@ inline constexpr std::array<MathematicsSymbol, kMathematicsSymbolCount> kAllMath
 [[nodiscard]] std::string MathematicsSymbolName(MathematicsSymbol symbol);
 // "+", "−", "×", "÷", as the buttons show them.
 [[nodiscard]] std::string MathematicsSymbolSign(MathematicsSymbol symbol);
-[[nodiscard]] inline int SymbolIndex(MathematicsSymbol symbol) { return static_cast<int>(symbol); }
+[[nodiscard]] inline int SymbolIndex(MathematicsSymbol symbol) {
+    return static_cast<int>(symbol);
+}
 
 } // namespace Games::BM06

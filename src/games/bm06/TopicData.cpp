@@ -8,15 +8,24 @@ namespace Games::BM06 {
 
 using enum MathematicsSymbol;
 
-TopicData::TopicData(int level) : TopicData(level, [](int min, int end) { return engine::Random::Range(min, end); }) {}
+TopicData::TopicData(int level)
+    : TopicData(level, [](int min, int end) { return engine::Random::Range(min, end); }) {}
 
 TopicData::TopicData(int level, Draw draw) : level(level), draw_(std::move(draw)) {
     answerSymbol = GetRandomMathematicsSymbol();
     switch (answerSymbol) {
-    case Add: SetAddTypeTopicNumber(); break;
-    case Minus: SetMinusTypeTopicNumber(); break;
-    case Multiply: SetMultiplyTypeTopicNumber(); break;
-    case Divide: SetDivideTypeTopicNumber(); break;
+    case Add:
+        SetAddTypeTopicNumber();
+        break;
+    case Minus:
+        SetMinusTypeTopicNumber();
+        break;
+    case Multiply:
+        SetMultiplyTypeTopicNumber();
+        break;
+    case Divide:
+        SetDivideTypeTopicNumber();
+        break;
     }
 }
 
@@ -25,7 +34,10 @@ MathematicsSymbol TopicData::SymbolFor(int level, int a) {
     struct Row {
         int add, minus, multiply;
     };
-    const Row row = level <= 1 ? Row{3, 7, 8} : level <= 3 ? Row{2, 5, 7} : level <= 6 ? Row{1, 3, 6} : Row{0, 1, 5};
+    const Row row = level <= 1   ? Row{3, 7, 8}
+                    : level <= 3 ? Row{2, 5, 7}
+                    : level <= 6 ? Row{1, 3, 6}
+                                 : Row{0, 1, 5};
     if (a <= row.add) return Add;
     if (a <= row.minus) return Minus;
     if (a <= row.multiply) return Multiply;
@@ -34,15 +46,21 @@ MathematicsSymbol TopicData::SymbolFor(int level, int a) {
 
 int TopicData::Apply(MathematicsSymbol symbol, int first, int second) {
     switch (symbol) {
-    case Add: return first + second;
-    case Minus: return first - second;
-    case Multiply: return first * second;
-    case Divide: return second != 0 ? first / second : 0;
+    case Add:
+        return first + second;
+    case Minus:
+        return first - second;
+    case Multiply:
+        return first * second;
+    case Divide:
+        return second != 0 ? first / second : 0;
     }
     return 0;
 }
 
-MathematicsSymbol TopicData::GetRandomMathematicsSymbol() { return SymbolFor(level, draw_(0, 10)); }
+MathematicsSymbol TopicData::GetRandomMathematicsSymbol() {
+    return SymbolFor(level, draw_(0, 10));
+}
 
 TopicData::NumberRow TopicData::numberRow() const {
     if (level <= 3) return NumberRow::Small;

@@ -24,8 +24,12 @@ std::vector<Common::Picture> Bm12Palette::MedicinesAt(int position) {
     return {{"", hue, Shape::Ellipse, 0}, {"", hue, Shape::Rectangle, 60}};
 }
 
-Common::Picture Bm12Palette::Bowl() { return {"", {0.62f, 0.40f, 0.24f, 1}, Shape::Rectangle, 110}; }
+Common::Picture Bm12Palette::Bowl() {
+    return {"", {0.62f, 0.40f, 0.24f, 1}, Shape::Rectangle, 110};
+}
 
-Common::Picture Bm12Palette::BowlRim() { return {"", {0.86f, 0.72f, 0.52f, 1}, Shape::Ellipse, 0}; }
+Common::Picture Bm12Palette::BowlRim() {
+    return {"", {0.86f, 0.72f, 0.52f, 1}, Shape::Ellipse, 0};
+}
 
 } // namespace Games::BM12

@@ -13,6 +13,7 @@
 #include "games/framework/LocalizedText.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -42,7 +43,9 @@ constexpr ui::Color kLight{1.0f, 0.90f, 0.35f, 1};
 constexpr ui::Color kLane{1, 1, 1, 0.05f};
 constexpr ui::Color kTargetBand{1, 1, 1, 0.12f};
 
-float ColumnLeft(int position, float width) { return kColumn * static_cast<float>(position) + (kColumn - width) / 2; }
+float ColumnLeft(int position, float width) {
+    return kColumn * static_cast<float>(position) + (kColumn - width) / 2;
+}
 
 ui::Image& MakeShape(ui::UiParent parent, std::string name, ui::Box box, ui::Color color) {
     auto& image = ui::MakeImage(parent, std::move(name), box, color);
@@ -61,10 +64,12 @@ engine::Animator& MakeHiddenAnimator(engine::GameObject& object) {
 
 void Bm12Scenes::BuildRows(engine::GameObject& playArea, MedicineDropHandler& rows) {
     for (int position = 0; position < kBowlCount; ++position)
-        MakeShape(playArea, "Lane" + std::to_string(position + 1), {ColumnLeft(position, 260), 130, 260, 740}, kLane)
+        MakeShape(playArea, "Lane" + std::to_string(position + 1), {ColumnLeft(position, 260), 130, 260, 740},
+                  kLane)
             .SetCornerRadius(40);
     // The row that counts stands out.
-    MakeShape(playArea, "TargetRow", {40, kRowTops[2] - 25, kScreenWidth - 80, kMedicineSide + 50}, kTargetBand)
+    MakeShape(playArea, "TargetRow", {40, kRowTops[2] - 25, kScreenWidth - 80, kMedicineSide + 50},
+              kTargetBand)
         .SetCornerRadius(40);
 
     MedicineDropHandler::Renderers* lists[] = {&rows.lt_firstRow, &rows.lt_secondRow, &rows.lt_thirdRow};
@@ -72,9 +77,10 @@ void Bm12Scenes::BuildRows(engine::GameObject& playArea, MedicineDropHandler& ro
     for (int row = 0; row < 3; ++row) {
         auto& holder = ui::MakeRect(playArea, names[row], ui::Anchor::Stretch).gameObject();
         for (int position = 0; position < kBowlCount; ++position) {
-            auto& medicine = MakeShape(holder, "Medicine" + std::to_string(position + 1),
-                                       {ColumnLeft(position, kMedicineSide), kRowTops[row], kMedicineSide, kMedicineSide},
-                                       {1, 1, 1, 1});
+            auto& medicine =
+                MakeShape(holder, "Medicine" + std::to_string(position + 1),
+                          {ColumnLeft(position, kMedicineSide), kRowTops[row], kMedicineSide, kMedicineSide},
+                          {1, 1, 1, 1});
             medicine.gameObject().SetActive(false);
             lists[row]->push_back(&medicine);
         }
@@ -92,7 +98,8 @@ void Bm12Scenes::BuildBowls(engine::GameObject& playArea, BowlHandler& bowls) {
         const std::string name = BowlPositionName(position);
         const float left = ColumnLeft(i, kBowlWidth);
 
-        auto& light = MakeShape(playArea, "BowlLight" + name, {left - 50, kBowlTop - 50, kBowlWidth + 100, kBowlHeight + 100}, kLight);
+        auto& light = MakeShape(playArea, "BowlLight" + name,
+                                {left - 50, kBowlTop - 50, kBowlWidth + 100, kBowlHeight + 100}, kLight);
         light.SetShape(ui::Image::Shape::Ellipse);
         auto& lightAnimator = MakeHiddenAnimator(light.gameObject());
         lightAnimator.AddState(BowlHandler::kBowlLightFade, 0.6f).AddTween(engine::StateTween::Alpha(1, 0));
@@ -104,7 +111,8 @@ void Bm12Scenes::BuildBowls(engine::GameObject& playArea, BowlHandler& bowls) {
         Bm12Palette::BowlRim().ApplyTo(rim);
         bowls.bowls.push_back(&bowl.gameObject().AddComponent<ui::PointerClickTrigger>());
 
-        auto& points = ui::MakeText(playArea, "AdditionFraction" + name, "", {left - 40, kBowlTop - 110, kBowlWidth + 80, 110}, 96);
+        auto& points = ui::MakeText(playArea, "AdditionFraction" + name, "",
+                                    {left - 40, kBowlTop - 110, kBowlWidth + 80, 110}, 96);
         points.SetColor({1.0f, 0.84f, 0.25f, 1});
         points.SetBold(true);
         points.SetRaycastTarget(false);
@@ -116,7 +124,8 @@ void Bm12Scenes::BuildBowls(engine::GameObject& playArea, BowlHandler& bowls) {
         bowls.txt_additionFractions.push_back(&points);
 
         // The hint: an arrow under the bowl, pointing up at it.
-        auto& hand = MakeShape(playArea, "PromptHand" + name, {ColumnLeft(i, 150), kBowlTop + kBowlHeight + 20, 150, 150}, kLight);
+        auto& hand = MakeShape(playArea, "PromptHand" + name,
+                               {ColumnLeft(i, 150), kBowlTop + kBowlHeight + 20, 150, 150}, kLight);
         hand.SetSprite("ui_triangle");
         auto& handAnimator = MakeHiddenAnimator(hand.gameObject());
         handAnimator.AddState(BowlHandler::kPromptHandMove, 0.8f)
@@ -127,9 +136,11 @@ void Bm12Scenes::BuildBowls(engine::GameObject& playArea, BowlHandler& bowls) {
     }
 }
 
-void Bm12Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm12Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
-    auto& instruction = ui::MakeText(*frame.playArea, "txt_instruction", "", {0, 20, kScreenWidth, 90}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(*frame.playArea, "txt_instruction", "", {0, 20, kScreenWidth, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
     auto& rows = frame.playArea->AddComponent<MedicineDropHandler>();
@@ -144,6 +155,9 @@ void Bm12Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     manager.gameData = gameData;
     manager.medicineDropHandler = &rows;
     manager.bowlHandler = &bowls;
+    // The game has no answer events: the right-answer sound follows each drop.
+    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
+        rows.OnMedicineDrop.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
 }
 
 void Bm12Scenes::BuildIntroductionExample(engine::GameObject& content) {
@@ -153,7 +167,8 @@ void Bm12Scenes::BuildIntroductionExample(engine::GameObject& content) {
     for (int row = 0; row < 3; ++row) {
         const int position = example[row];
         auto& medicine = MakeShape(content, "ExampleMedicine" + std::to_string(row + 1),
-                                   {column * static_cast<float>(position) + (column - 90) / 2, 10 + 100.0f * static_cast<float>(row), 90, 90},
+                                   {column * static_cast<float>(position) + (column - 90) / 2,
+                                    10 + 100.0f * static_cast<float>(row), 90, 90},
                                    {1, 1, 1, 1});
         Bm12Palette::MedicinesAt(position).front().ApplyTo(medicine);
     }
@@ -163,19 +178,23 @@ void Bm12Scenes::BuildIntroductionExample(engine::GameObject& content) {
             auto& glow = MakeShape(content, "ExampleHint", {left - 20, 300, 240, 150}, kLight);
             glow.SetShape(ui::Image::Shape::Ellipse);
         }
-        auto& bowl = MakeShape(content, "ExampleBowl" + std::to_string(position + 1), {left, 320, 200, 110}, {1, 1, 1, 1});
+        auto& bowl = MakeShape(content, "ExampleBowl" + std::to_string(position + 1), {left, 320, 200, 110},
+                               {1, 1, 1, 1});
         Bm12Palette::Bowl().ApplyTo(bowl);
         bowl.SetCornerRadius(50);
     }
-    auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 130}, GameTheme::kBodySize);
+    auto& caption =
+        ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 130}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
     Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
 }
 
 void Bm12Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithStars(scene, {kTable, "KEY_INTRODUCTION"}, kStarsPerAxis, kStarsPerAxis);
+    auto layout = Common::GuideSceneLayout::BuildWithStars(scene, {kTable, "KEY_INTRODUCTION"}, kStarsPerAxis,
+                                                           kStarsPerAxis);
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm12GuideManager").AddComponent<Bm12GuideManager>();
+    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm12GuideManager")
+                        .AddComponent<Bm12GuideManager>();
     manager.gameData = gameData;
     layout.Assign(manager);
 }

@@ -18,7 +18,8 @@ constexpr double kPromptTick = 1.0;
 void BowlHandler::Initialize(Action answerButtonAction, float gamePromptTime) {
     _GamePromptTime = gamePromptTime;
     if (bowls.size() != kAllBowlPositions.size())
-        engine::Log::Error(engine::Format::Template("藥碗數量應為 {0}，場景中有 {1}", kBowlCount, bowls.size()));
+        engine::Log::Error(
+            engine::Format::Template("藥碗數量應為 {0}，場景中有 {1}", kBowlCount, bowls.size()));
     events_.clear();
     for (std::size_t i = 0; i < bowls.size() && i < kAllBowlPositions.size(); ++i) {
         auto& event = events_.emplace_back();
@@ -28,7 +29,8 @@ void BowlHandler::Initialize(Action answerButtonAction, float gamePromptTime) {
     }
     for (std::size_t i = 0; i < events_.size(); ++i) {
         if (!bowls[i]) continue;
-        bowls[i]->onPointerClick.AddListener([this, i](const engine::ui::PointerEventData&) { events_[i].Invoke(); });
+        bowls[i]->onPointerClick.AddListener(
+            [this, i](const engine::ui::PointerEventData&) { events_[i].Invoke(); });
     }
     StartPromptCountdown();
 }
@@ -75,15 +77,24 @@ void BowlHandler::SwitchTriggerFeature(bool enabled) {
         if (bowl) bowl->SetEnabled(enabled);
 }
 
-void BowlHandler::PlayBowlLightAni(BowlPosition pos) { PlayAt(Anim_bowlLights, pos, kBowlLightFade, true); }
+void BowlHandler::PlayBowlLightAni(BowlPosition pos) {
+    PlayAt(Anim_bowlLights, pos, kBowlLightFade, true);
+}
 
-void BowlHandler::PopAdditionFractionAni(BowlPosition pos) { PlayAt(Anim_additionFractions, pos, kAdditionFractionFade, true); }
+void BowlHandler::PopAdditionFractionAni(BowlPosition pos) {
+    PlayAt(Anim_additionFractions, pos, kAdditionFractionFade, true);
+}
 
-void BowlHandler::PlayPromptHandAnimation(BowlPosition pos) { PlayAt(Anim_promptHands, pos, kPromptHandMove, false); }
+void BowlHandler::PlayPromptHandAnimation(BowlPosition pos) {
+    PlayAt(Anim_promptHands, pos, kPromptHandMove, false);
+}
 
-void BowlHandler::StopPromptHandAnimation() { PlayAt(Anim_promptHands, currentBowlPos_, kDefault, false); }
+void BowlHandler::StopPromptHandAnimation() {
+    PlayAt(Anim_promptHands, currentBowlPos_, kDefault, false);
+}
 
-void BowlHandler::PlayAt(const std::vector<engine::Animator*>& animators, BowlPosition pos, const char* state, bool restart) {
+void BowlHandler::PlayAt(const std::vector<engine::Animator*>& animators, BowlPosition pos, const char* state,
+                         bool restart) {
     const auto index = static_cast<std::size_t>(BowlIndex(pos));
     if (index >= animators.size() || !animators[index]) return;
     // A second right tap on the same bowl lights it again from the start.

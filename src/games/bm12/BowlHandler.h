@@ -52,7 +52,9 @@ public:
     void PlayPromptHandAnimation(BowlPosition pos);
     void StopPromptHandAnimation();
 
-    [[nodiscard]] const std::deque<engine::DesignEvent<>>& triggerCorrectAnswerEvents() const { return events_; }
+    [[nodiscard]] const std::deque<engine::DesignEvent<>>& triggerCorrectAnswerEvents() const {
+        return events_;
+    }
     [[nodiscard]] float gamePromptTime() const { return _GamePromptTime; }
     [[nodiscard]] float promptRemainTime() const { return promptRemainTime_; }
     [[nodiscard]] BowlPosition currentBowlPos() const { return currentBowlPos_; }
@@ -60,7 +62,8 @@ public:
 private:
     void StartPromptCountdown();
     engine::Routine PromptTicker();
-    static void PlayAt(const std::vector<engine::Animator*>& animators, BowlPosition pos, const char* state, bool restart);
+    static void PlayAt(const std::vector<engine::Animator*>& animators, BowlPosition pos, const char* state,
+                       bool restart);
 
     std::deque<engine::DesignEvent<>> events_;
     float _GamePromptTime = 0;

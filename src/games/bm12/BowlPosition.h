@@ -15,6 +15,8 @@ inline constexpr std::array<BowlPosition, kBowlCount> kAllBowlPositions{
 
 // "First" … "Fifth", as the developer log names them.
 [[nodiscard]] std::string BowlPositionName(BowlPosition position);
-[[nodiscard]] inline int BowlIndex(BowlPosition position) { return static_cast<int>(position); }
+[[nodiscard]] inline int BowlIndex(BowlPosition position) {
+    return static_cast<int>(position);
+}
 
 } // namespace Games::BM12

@@ -6,8 +6,8 @@
 namespace Games::BM12 {
 
 MedicineRows::PictureLists MedicineDropHandler::PictureLists() const {
-    return {firstRowMedicineSprites, secondRowMedicineSprites, thirdRowMedicineSprites, forthRowMedicineSprites,
-            fifthRowMedicineSprites};
+    return {firstRowMedicineSprites, secondRowMedicineSprites, thirdRowMedicineSprites,
+            forthRowMedicineSprites, fifthRowMedicineSprites};
 }
 
 void MedicineDropHandler::InitializeMedicinePosition() {

@@ -34,7 +34,9 @@ public:
     void InitializeMedicinePosition();
     // The drop after a right tap: every row down by one, a new medicine on top.
     void MedicineDropEffect();
-    [[nodiscard]] DisplayMedicineData GetRandomDisplayMedicineData() const { return rows_.GetRandomDisplayMedicineData(); }
+    [[nodiscard]] DisplayMedicineData GetRandomDisplayMedicineData() const {
+        return rows_.GetRandomDisplayMedicineData();
+    }
     // Shows the new medicine in place of the old one.
     static void FreshTargetRowSprite(const Renderers& row, const DisplayMedicineData& oldData,
                                      const DisplayMedicineData& newData);

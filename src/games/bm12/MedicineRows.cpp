@@ -1,6 +1,5 @@
 #include "games/bm12/MedicineRows.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -14,7 +13,8 @@ MedicineRows::Draw MedicineRows::FromEngineRandom() {
 
 MedicineRows::MedicineRows() : MedicineRows({}, FromEngineRandom()) {}
 
-MedicineRows::MedicineRows(PictureLists pictures, Draw draw) : pictures_(std::move(pictures)), draw_(std::move(draw)) {}
+MedicineRows::MedicineRows(PictureLists pictures, Draw draw)
+    : pictures_(std::move(pictures)), draw_(std::move(draw)) {}
 
 DisplayMedicineData MedicineRows::GetRandomDisplayMedicineData() const {
     DisplayMedicineData medicine;

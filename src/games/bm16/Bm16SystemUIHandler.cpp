@@ -17,7 +17,8 @@ void Bm16SystemUIHandler::AddMissAmount() {
 }
 
 void Bm16SystemUIHandler::RefreshStatistics() {
-    if (Text_StatisticsHit) Text_StatisticsHit->SetText(engine::Format::Template("{0} / {1}", _TotalHitAmount, _TotalAmount));
+    if (Text_StatisticsHit)
+        Text_StatisticsHit->SetText(engine::Format::Template("{0} / {1}", _TotalHitAmount, _TotalAmount));
 }
 
 } // namespace Games::BM16

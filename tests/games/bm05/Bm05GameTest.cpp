@@ -28,8 +28,9 @@ protected:
         data = MakeGameData("bm05");
         data->timeLevel = data->defaulTime = 3;
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm05Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm05Scenes::BuildGame(scene, data.get()); });
+        engine::SceneRegistry::Register(Bm05Scenes::kGameScene, [this](engine::Scene& scene) {
+            Bm05Scenes::BuildGame(scene, data.get());
+        });
     }
     void TearDown() override {
         GameSessionFixture::TearDown();
@@ -56,7 +57,8 @@ protected:
     }
     std::vector<int> Difficulties() const {
         std::vector<int> levels;
-        for (const auto& level : data->ans_level) levels.push_back(level.difficulty);
+        for (const auto& level : data->ans_level)
+            levels.push_back(level.difficulty);
         return levels;
     }
     std::unique_ptr<GameDataScriptableObject> data;
@@ -64,7 +66,8 @@ protected:
 
 TEST_F(Bm05Game, RightWrongRightRightRaisesTheLevelAfterTheThirdRightAnswer) {
     auto& game = Play(4);
-    for (bool right : {true, false, true}) Answer(game, right);
+    for (bool right : {true, false, true})
+        Answer(game, right);
     EXPECT_EQ(game.currentLevel(), 4);
     EXPECT_EQ(game.currentTopicData()->level, 4);
     Answer(game, true);
@@ -81,7 +84,8 @@ TEST_F(Bm05Game, RightWrongRightRightRaisesTheLevelAfterTheThirdRightAnswer) {
 TEST_F(Bm05Game, AtTheMaximumTheCountGrowsAndNothingElseHappens) {
     data->maxDifficulty = 5;
     auto& game = Play(5);
-    for (int i = 0; i < 4; ++i) Answer(game, true);
+    for (int i = 0; i < 4; ++i)
+        Answer(game, true);
     EXPECT_EQ(game.currentLevel(), 5);
     EXPECT_EQ(game.currentLevelCorrectTimer(), 4);
     EXPECT_EQ(Difficulties(), (std::vector<int>{5}));
@@ -100,10 +104,12 @@ TEST_F(Bm05Game, EachLevelShowsItsLayoutOnly) {
         Play(level);
         auto& view = View();
         EXPECT_EQ(view.lastAnswer().size(), buttons);
-        for (const auto* layout : {&view.lt_answer_type1, &view.lt_answer_type2, &view.lt_answer_type3, &view.lt_answer_type4})
+        for (const auto* layout :
+             {&view.lt_answer_type1, &view.lt_answer_type2, &view.lt_answer_type3, &view.lt_answer_type4})
             for (const auto* button : *layout)
                 EXPECT_EQ(button->gameObject().activeInHierarchy(), *layout == view.lastAnswer());
-        for (const auto* button : view.lastAnswer()) EXPECT_EQ(button->txt_word->text(), button->data().word);
+        for (const auto* button : view.lastAnswer())
+            EXPECT_EQ(button->txt_word->text(), button->data().word);
         engine::SceneManager::UnloadSceneAsync(Bm05Scenes::kGameScene);
         RunFrames(2);
     }
@@ -150,7 +156,8 @@ TEST_F(Bm05Game, TheHintMarksTheRightButtonAfterItsDelayEvenWhenAnsweredMeanwhil
         }
         RunUntil([&] { return engine::Time::time() - start >= c.checkAt; });
         int shown = 0;
-        for (auto* button : View().lastAnswer()) shown += button->go_prompt->activeSelf();
+        for (auto* button : View().lastAnswer())
+            shown += button->go_prompt->activeSelf();
         EXPECT_EQ(shown, c.shown ? 1 : 0);
         EXPECT_EQ(right->go_prompt->activeSelf(), c.shown);
         engine::SceneManager::UnloadSceneAsync(Bm05Scenes::kGameScene);

@@ -23,8 +23,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -77,11 +77,13 @@ protected:
                 const std::string path = object["path"];
                 if (path.ends_with("/topicBoard/txt_color/Face")) board.word = object.value("text", "");
                 const auto holder = path.substr(0, path.rfind('/') + 1);
-                if (path.ends_with("/btn_answer") && object["activeInHierarchy"].get<bool>()) shown.insert(holder);
+                if (path.ends_with("/btn_answer") && object["activeInHierarchy"].get<bool>())
+                    shown.insert(holder);
                 if (path.ends_with("/go_prompt") && object["activeSelf"].get<bool>()) marked.insert(holder);
             }
         }
-        for (const auto& holder : shown) (marked.contains(holder) ? board.rightButton : board.wrongButton) = holder + "btn_answer";
+        for (const auto& holder : shown)
+            (marked.contains(holder) ? board.rightButton : board.wrongButton) = holder + "btn_answer";
         return board;
     }
     // The level rule of the game, applied to the answers given: "{difficulty}, {right answers}" per level.
@@ -97,7 +99,8 @@ protected:
             }
         }
         std::string combined;
-        for (const auto& [difficulty, rights] : levels) combined += engine::Format::Template("{0}, {1}", difficulty, rights);
+        for (const auto& [difficulty, rights] : levels)
+            combined += engine::Format::Template("{0}, {1}", difficulty, rights);
         return combined;
     }
 
@@ -114,14 +117,20 @@ TEST_F(Bm05Script, PlaysFromTheGuideThroughATimedSessionToTheResultScene) {
                   "wait-scene bm05_guide\n"
                   "frames 2\n"
                   "expect-active btn_start\n"
-                  "screenshot " + (shotFolder / "bm05_guide.png").string() + "\n"
+                  "screenshot " +
+                  (shotFolder / "bm05_guide.png").string() +
+                  "\n"
                   "tap btn_introduction\n"
                   "expect-active IntroductionCanvas\n"
-                  "screenshot " + (shotFolder / "bm05_introduction.png").string() + "\n"
+                  "screenshot " +
+                  (shotFolder / "bm05_introduction.png").string() +
+                  "\n"
                   "tap btn_introductionReturn\n"
                   "tap btn_difficultyAdjustment\n"
                   "expect-text txt_timeValue 3\n"
-                  "screenshot " + (shotFolder / "bm05_board.png").string() + "\n"
+                  "screenshot " +
+                  (shotFolder / "bm05_board.png").string() +
+                  "\n"
                   "tap btn_cancelDifficultyAdjustmentBoard\n"
                   "tap btn_start\n"
                   "wait-scene bm05\n"
@@ -129,7 +138,8 @@ TEST_F(Bm05Script, PlaysFromTheGuideThroughATimedSessionToTheResultScene) {
               "");
     EXPECT_FALSE(IsLoaded("bm05_guide"));
 
-    const std::vector<bool> answers{true, true, false, true, true, true, false, true, true, true, true, false};
+    const std::vector<bool> answers{true,  true, false, true, true, true,
+                                    false, true, true,  true, true, false};
     for (std::size_t topic = 0; topic < answers.size(); ++topic) {
         SCOPED_TRACE("topic " + std::to_string(topic + 1));
         // The hint shows after the asset's 3 seconds.
@@ -148,7 +158,9 @@ TEST_F(Bm05Script, PlaysFromTheGuideThroughATimedSessionToTheResultScene) {
     ASSERT_EQ(Run("wait 150\n"
                   "wait-scene TrainingResult 20\n"
                   "frames 3\n"
-                  "expect-text TrainingResult:/Canvas/txt_ansLevel " + ExpectedLevels(answers, 1) + "\n"
+                  "expect-text TrainingResult:/Canvas/txt_ansLevel " +
+                  ExpectedLevels(answers, 1) +
+                  "\n"
                   "expect-text TrainingResult:/Canvas/txt_answerCount 12\n"),
               "");
     EXPECT_FALSE(IsLoaded("bm05"));

@@ -34,7 +34,8 @@ TEST_F(TopicDataTest, EveryDrawnTopicIsFairOverManySeeds) {
         for (int level = 0; level <= 12; ++level) {
             const TopicData topic(level);
             SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level));
-            ASSERT_EQ(static_cast<int>(topic.answerButtonDatas.size()), TopicData::AnswerButtonAmountFor(level));
+            ASSERT_EQ(static_cast<int>(topic.answerButtonDatas.size()),
+                      TopicData::AnswerButtonAmountFor(level));
             ASSERT_TRUE(topic.boardType == 0 || topic.boardType == 1);
             std::set<ColorType> pigments;
             std::set<std::string> words;
@@ -55,8 +56,10 @@ TEST_F(TopicDataTest, EveryDrawnTopicIsFairOverManySeeds) {
 }
 
 TEST_F(TopicDataTest, TheButtonCountFollowsTheLevel) {
-    const std::pair<int, int> cases[] = {{0, 4}, {1, 4}, {3, 4}, {4, 5}, {6, 5}, {7, 6}, {8, 6}, {9, 7}, {10, 7}, {11, 7}, {25, 7}};
-    for (const auto& [level, buttons] : cases) EXPECT_EQ(TopicData::AnswerButtonAmountFor(level), buttons) << level;
+    const std::pair<int, int> cases[] = {{0, 4}, {1, 4}, {3, 4},  {4, 5},  {6, 5}, {7, 6},
+                                         {8, 6}, {9, 7}, {10, 7}, {11, 7}, {25, 7}};
+    for (const auto& [level, buttons] : cases)
+        EXPECT_EQ(TopicData::AnswerButtonAmountFor(level), buttons) << level;
 }
 
 TEST_F(TopicDataTest, ConflictFilterKeepsValueOrder) {
@@ -66,27 +69,28 @@ TEST_F(TopicDataTest, ConflictFilterKeepsValueOrder) {
         ColorType pigment;
         std::vector<ColorType> inks;
     } cases[] = {
-        {紅, {綠, 白}},                 // red keeps only what is left
-        {橙, {黃, 綠, 藍, 白, 黑}},     // every other pigment takes all seven
+        {紅, {綠, 白}},             // red keeps only what is left
+        {橙, {黃, 綠, 藍, 白, 黑}}, // every other pigment takes all seven
         {黃, {綠, 藍, 黑}},
         {綠, {紅, 橙, 黃, 白, 黑}},
         {藍, {紅, 橙, 黃, 白, 黑}},
         {白, {紅, 橙, 黃, 綠, 藍, 黑}},
         {黑, {紅, 橙, 黃, 綠, 藍, 白}},
     };
-    for (const auto& c : cases) EXPECT_EQ(topic.FilterConflictColors(c.pigment, left), c.inks) << ColorTypeName(c.pigment);
+    for (const auto& c : cases)
+        EXPECT_EQ(topic.FilterConflictColors(c.pigment, left), c.inks) << ColorTypeName(c.pigment);
 }
 
 // Seven buttons with the red pigment made last, after the others took every ink readable on red.
 TEST_F(TopicDataTest, ARedPigmentWithNoInkLeftDrawsAsTheOthersDo) {
-    std::deque<int> script{0, 0, 0,     // board ink 紅, board word 紅, board picture 0
-                           1, 0,        // 橙 pigment, ink 黃
-                           1, 0, 0,     // 黃 pigment, ink 綠, word 橙
-                           1, 3, 0,     // 綠 pigment, ink 白, word 黃
-                           1, 4, 0,     // 藍 pigment, ink 黑, word 綠
-                           1, 4, 0,     // 白 pigment, ink 藍, word 藍
-                           1, 0, 0,     // 黑 pigment, ink 紅, word 白
-                           0, 2, 0};    // 紅 pigment: no ink left, the third of 黃 綠 藍 白 黑; word 黑
+    std::deque<int> script{0, 0, 0,  // board ink 紅, board word 紅, board picture 0
+                           1, 0,     // 橙 pigment, ink 黃
+                           1, 0, 0,  // 黃 pigment, ink 綠, word 橙
+                           1, 3, 0,  // 綠 pigment, ink 白, word 黃
+                           1, 4, 0,  // 藍 pigment, ink 黑, word 綠
+                           1, 4, 0,  // 白 pigment, ink 藍, word 藍
+                           1, 0, 0,  // 黑 pigment, ink 紅, word 白
+                           0, 2, 0}; // 紅 pigment: no ink left, the third of 黃 綠 藍 白 黑; word 黑
     TopicData::Draws draws{[&script](int, int) {
                                const int next = script.front();
                                script.pop_front();
@@ -107,7 +111,8 @@ TEST_F(TopicDataTest, ARedPigmentWithNoInkLeftDrawsAsTheOthersDo) {
 
 TEST_F(TopicDataTest, TheShuffleOrdersButtonsByTheirKeysAndKeepsTiesInOrder) {
     std::deque<int> keys{30, 10, 10, 20};
-    TopicData::Draws draws{[](int min, int) { return min; }, [&keys] {
+    TopicData::Draws draws{[](int min, int) { return min; },
+                           [&keys] {
                                const int key = keys.front();
                                keys.pop_front();
                                return key;
@@ -115,7 +120,8 @@ TEST_F(TopicDataTest, TheShuffleOrdersButtonsByTheirKeysAndKeepsTiesInOrder) {
     const TopicData topic(1, draws);
     // Made in order: 紅 (the answer), 橙, 黃, 綠; keys 30, 10, 10, 20.
     std::vector<ColorType> pigments;
-    for (const auto& button : topic.answerButtonDatas) pigments.push_back(button.backColor);
+    for (const auto& button : topic.answerButtonDatas)
+        pigments.push_back(button.backColor);
     EXPECT_EQ(pigments, (std::vector<ColorType>{橙, 黃, 綠, 紅}));
 }
 

@@ -38,10 +38,12 @@ protected:
         data = MakeGameData("bm06");
         data->timeLevel = data->defaulTime = 3;
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm06Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm06Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm06Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm06Scenes::BuildGuide(scene, data.get()); });
+        engine::SceneRegistry::Register(Bm06Scenes::kGameScene, [this](engine::Scene& scene) {
+            Bm06Scenes::BuildGame(scene, data.get());
+        });
+        engine::SceneRegistry::Register(Bm06Scenes::kGuideScene, [this](engine::Scene& scene) {
+            Bm06Scenes::BuildGuide(scene, data.get());
+        });
     }
     void TearDown() override {
         GameSessionFixture::TearDown();
@@ -65,7 +67,8 @@ protected:
     }
     std::vector<std::pair<int, std::size_t>> Levels() const {
         std::vector<std::pair<int, std::size_t>> levels;
-        for (const auto& level : data->ans_level) levels.emplace_back(level.difficulty, level.answerElementList.size());
+        for (const auto& level : data->ans_level)
+            levels.emplace_back(level.difficulty, level.answerElementList.size());
         return levels;
     }
     using Levels_t = std::vector<std::pair<int, std::size_t>>;
@@ -80,22 +83,42 @@ TEST_F(Bm06Game, TheLevelRisesAfterFourRightAnswersInARow) {
         int level, run;
         Levels_t levels;
     } cases[] = {
-        {"three right, wrong, four right", 3, 10, {true, true, true, false, true, true, true, true}, 4, 0, {{3, 8}, {4, 0}}},
-        {"a wrong answer starts the run over", 3, 10, {true, true, true, false, true, true, true}, 3, 3, {{3, 7}}},
-        {"eight right rise twice", 1, 10, {true, true, true, true, true, true, true, true}, 3, 0, {{1, 4}, {2, 4}, {3, 0}}},
+        {"three right, wrong, four right",
+         3,
+         10,
+         {true, true, true, false, true, true, true, true},
+         4,
+         0,
+         {{3, 8}, {4, 0}}},
+        {"a wrong answer starts the run over",
+         3,
+         10,
+         {true, true, true, false, true, true, true},
+         3,
+         3,
+         {{3, 7}}},
+        {"eight right rise twice",
+         1,
+         10,
+         {true, true, true, true, true, true, true, true},
+         3,
+         0,
+         {{1, 4}, {2, 4}, {3, 0}}},
         {"at the maximum the run just grows", 5, 5, {true, true, true, true, true}, 5, 5, {{5, 5}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         data->maxDifficulty = c.maximum;
         auto& game = Play(c.start);
-        for (bool right : c.answers) Answer(game, right);
+        for (bool right : c.answers)
+            Answer(game, right);
         EXPECT_EQ(game.currentLevel(), c.level);
         EXPECT_EQ(game.currentTopicData()->level, c.level);
         EXPECT_EQ(game.currentLevelCorrectTimer(), c.run);
         EXPECT_EQ(Levels(), c.levels);
         int rights = 0;
-        for (bool right : c.answers) rights += right;
+        for (bool right : c.answers)
+            rights += right;
         EXPECT_EQ(game.fraction(), rights * data->answer_score);
         engine::SceneManager::UnloadSceneAsync(Bm06Scenes::kGameScene);
         RunFrames(2);
@@ -111,7 +134,8 @@ TEST_F(Bm06Game, TheEquationIsShownAndAStartAboveTheRangeIsClamped) {
     EXPECT_EQ(effect.txt_secondNumber->text(), std::to_string(topic.secondNumber));
     EXPECT_EQ(effect.txt_result->text(), std::to_string(topic.resultNumber));
     ASSERT_TRUE(Tap(ButtonFor(game, false)));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "答錯，答案是 " + Games::BM06::MathematicsSymbolName(topic.answerSymbol)));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info,
+                        "答錯，答案是 " + Games::BM06::MathematicsSymbolName(topic.answerSymbol)));
     EXPECT_TRUE(effect.img_answer->gameObject().activeSelf());
     EXPECT_EQ(effect.Text_AddScore->text(), "");
 }
@@ -140,7 +164,8 @@ TEST_F(Bm06Game, TheHintMarksTheRightOperatorAfterItsDelay) {
         float delay;
         double checkAt;
         bool shown;
-    } cases[] = {{"before the delay", 3, 2.9, false}, {"at the delay", 3, 3.05, true}, {"no hint", 0, 10, false}};
+    } cases[] = {
+        {"before the delay", 3, 2.9, false}, {"at the delay", 3, 3.05, true}, {"no hint", 0, 10, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         data->SetGamePromptTime(c.delay);
@@ -160,8 +185,8 @@ TEST_F(Bm06Game, TheIntroductionAnimationSwitchesBetweenTwoTrueEquations) {
     RunFrames(1);
     auto& guide = *engine::SceneManager::FindObjectOfType<Bm06GuideManager>();
     const auto equation = [&guide] {
-        return guide.txt_firstNumber->text() + guide.txt_symbol->text() + guide.txt_secondNumber->text() + "=" +
-               guide.txt_resultNumber->text();
+        return guide.txt_firstNumber->text() + guide.txt_symbol->text() + guide.txt_secondNumber->text() +
+               "=" + guide.txt_resultNumber->text();
     };
     EXPECT_EQ(equation(), "56÷4=14");
     ASSERT_TRUE(Tap(*guide.btn_introduction));
@@ -184,10 +209,11 @@ TEST_F(Bm06Game, PlaysFromTheGuideToTheResultHandOff) {
     RunSeconds(3.2);
     if (const char* folder = std::getenv("PELLORA_SCREENSHOT_DIR")) {
         engine::automation::FrameComposer composer;
-        EXPECT_TRUE(engine::render::Screenshot::Save(composer.Compose(), std::filesystem::path(folder) / "bm06_topic.png",
-                                                     2048, 1536));
+        EXPECT_TRUE(engine::render::Screenshot::Save(
+            composer.Compose(), std::filesystem::path(folder) / "bm06_topic.png", 2048, 1536));
     }
-    for (bool right : {true, false, true, true}) Answer(game, right);
+    for (bool right : {true, false, true, true})
+        Answer(game, right);
     EXPECT_EQ(TextOf("txt_totalFraction"), "30");
     ASSERT_TRUE(WaitForScene(support::TrainingResultProbe::kSceneName, 70));
     RunUntil([] { return !IsLoaded(Bm06Scenes::kGameScene); });

@@ -22,7 +22,9 @@ std::optional<int> Result(MathematicsSymbol symbol, int first, int second) {
     return TopicData::Apply(symbol, first, second);
 }
 
-bool InRange(int value, int min, int end) { return value >= min && value < end; }
+bool InRange(int value, int min, int end) {
+    return value >= min && value < end;
+}
 
 TEST(Bm06TopicData, EveryDrawnEquationHoldsWithOneAnswerOverManySeeds) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
@@ -30,8 +32,9 @@ TEST(Bm06TopicData, EveryDrawnEquationHoldsWithOneAnswerOverManySeeds) {
         for (int level = 0; level <= 12; ++level) {
             const TopicData topic(level);
             SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level) + ": " +
-                         std::to_string(topic.firstNumber) + " " + MathematicsSymbolName(topic.answerSymbol) + " " +
-                         std::to_string(topic.secondNumber) + " = " + std::to_string(topic.resultNumber));
+                         std::to_string(topic.firstNumber) + " " + MathematicsSymbolName(topic.answerSymbol) +
+                         " " + std::to_string(topic.secondNumber) + " = " +
+                         std::to_string(topic.resultNumber));
             ASSERT_EQ(Result(topic.answerSymbol, topic.firstNumber, topic.secondNumber), topic.resultNumber);
             ASSERT_GE(topic.resultNumber, 0);
             for (const auto other : kAllMathematicsSymbols) {
@@ -46,8 +49,10 @@ TEST(Bm06TopicData, EveryDrawnEquationHoldsWithOneAnswerOverManySeeds) {
                 ASSERT_TRUE(InRange(topic.firstNumber, 10, 100));
                 ASSERT_TRUE(InRange(topic.secondNumber, 3, 10));
             } else if (topic.answerSymbol != Minus) {
-                ASSERT_TRUE(bigFirst ? InRange(topic.firstNumber, 10, 100) : InRange(topic.firstNumber, 3, 10));
-                ASSERT_TRUE(bigSecond ? InRange(topic.secondNumber, 10, 100) : InRange(topic.secondNumber, 3, 10));
+                ASSERT_TRUE(bigFirst ? InRange(topic.firstNumber, 10, 100)
+                                     : InRange(topic.firstNumber, 3, 10));
+                ASSERT_TRUE(bigSecond ? InRange(topic.secondNumber, 10, 100)
+                                      : InRange(topic.secondNumber, 3, 10));
             }
             if (topic.answerSymbol == Multiply && bigSecond) {
                 ASSERT_LE(topic.resultNumber, TopicData::kLargestProduct);
@@ -61,7 +66,10 @@ TEST(Bm06TopicData, TheOperatorDrawIsReadInTheLevelsRow) {
     const struct {
         std::vector<int> levels;
         std::string operators;
-    } rows[] = {{{0, 1}, "AAAAMMMMXD"}, {{2, 3}, "AAAMMMXXDD"}, {{4, 5, 6}, "AAMMXXXDDD"}, {{7, 8, 10, 25}, "AMXXXXDDDD"}};
+    } rows[] = {{{0, 1}, "AAAAMMMMXD"},
+                {{2, 3}, "AAAMMMXXDD"},
+                {{4, 5, 6}, "AAMMXXXDDD"},
+                {{7, 8, 10, 25}, "AMXXXXDDDD"}};
     for (const auto& row : rows)
         for (int level : row.levels)
             for (int a = 0; a < 10; ++a) {

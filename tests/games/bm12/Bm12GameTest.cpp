@@ -50,8 +50,9 @@ protected:
                         return next;
                     });
         });
-        engine::SceneRegistry::Register(Bm12Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm12Scenes::BuildGuide(scene, data.get()); });
+        engine::SceneRegistry::Register(Bm12Scenes::kGuideScene, [this](engine::Scene& scene) {
+            Bm12Scenes::BuildGuide(scene, data.get());
+        });
     }
     void TearDown() override {
         GameSessionFixture::TearDown();
@@ -62,7 +63,9 @@ protected:
         RunFrames(2);
         return *engine::SceneManager::FindObjectOfType<Bm12GameRuleManager>();
     }
-    static MedicineDropHandler& Rows() { return *engine::SceneManager::FindObjectOfType<MedicineDropHandler>(); }
+    static MedicineDropHandler& Rows() {
+        return *engine::SceneManager::FindObjectOfType<MedicineDropHandler>();
+    }
     static BowlHandler& Bowls() { return *engine::SceneManager::FindObjectOfType<BowlHandler>(); }
     static bool TapBowl(int position) { return Tap(*Bowls().bowls[static_cast<std::size_t>(position)]); }
     static int Target() { return Rows().currentThirdRowData().pos; }
@@ -74,9 +77,14 @@ protected:
         return shown;
     }
     static std::string HandState(int position) {
-        return Bowls().Anim_promptHands[static_cast<std::size_t>(position)]->GetCurrentAnimatorStateInfo(0).name;
+        return Bowls()
+            .Anim_promptHands[static_cast<std::size_t>(position)]
+            ->GetCurrentAnimatorStateInfo(0)
+            .name;
     }
-    std::size_t Answers() const { return data->ans_level.empty() ? 0 : data->ans_level[0].answerElementList.size(); }
+    std::size_t Answers() const {
+        return data->ans_level.empty() ? 0 : data->ans_level[0].answerElementList.size();
+    }
 
     std::unique_ptr<GameDataScriptableObject> data;
     // Pairs of position and picture draws for the rows, top row first; empty: engine random.
@@ -91,7 +99,8 @@ TEST_F(Bm12Game, OnlyTheBowlUnderTheLowestMedicineCountsAndDropsTheRows) {
     EXPECT_EQ(Shown(rows.lt_secondRow), std::vector<int>{3});
     EXPECT_EQ(Shown(rows.lt_thirdRow), std::vector<int>{4});
 
-    for (int wrong : {1, 3, 0}) ASSERT_TRUE(TapBowl(wrong));
+    for (int wrong : {1, 3, 0})
+        ASSERT_TRUE(TapBowl(wrong));
     EXPECT_EQ(Answers(), 0u);
     EXPECT_EQ(game.fraction(), 0);
     EXPECT_EQ(Target(), 4);
@@ -104,7 +113,8 @@ TEST_F(Bm12Game, OnlyTheBowlUnderTheLowestMedicineCountsAndDropsTheRows) {
     EXPECT_EQ(Shown(rows.lt_secondRow), std::vector<int>{1});
     EXPECT_EQ(Shown(rows.lt_firstRow), std::vector<int>{0});
     EXPECT_EQ(Bowls().Anim_bowlLights[4]->GetCurrentAnimatorStateInfo(0).name, BowlHandler::kBowlLightFade);
-    EXPECT_EQ(Bowls().Anim_additionFractions[4]->GetCurrentAnimatorStateInfo(0).name, BowlHandler::kAdditionFractionFade);
+    EXPECT_EQ(Bowls().Anim_additionFractions[4]->GetCurrentAnimatorStateInfo(0).name,
+              BowlHandler::kAdditionFractionFade);
     EXPECT_EQ(Bowls().txt_additionFractions[4]->text(), "+10");
     ASSERT_EQ(data->ans_level.size(), 1u);
     EXPECT_EQ(data->ans_level[0].difficulty, 10);
@@ -163,7 +173,8 @@ TEST_F(Bm12Game, TheHintHandPointsAtTheTargetAtTheTickThatEmptiesItsTime) {
         }
         RunUntil([&] { return engine::Time::time() - start >= c.checkAt; });
         for (int position = 0; position < 5; ++position)
-            EXPECT_EQ(HandState(position) == BowlHandler::kPromptHandMove, c.shown && position == Target()) << position;
+            EXPECT_EQ(HandState(position) == BowlHandler::kPromptHandMove, c.shown && position == Target())
+                << position;
         engine::SceneManager::UnloadSceneAsync(Bm12Scenes::kGameScene);
         RunFrames(2);
     }
@@ -178,7 +189,8 @@ TEST_F(Bm12Game, AfterTheTimeOutTheBowlsTakeNoTaps) {
     EXPECT_FALSE(TapBowl(Target()));
     EXPECT_EQ(Answers(), 0u);
     EXPECT_EQ(game.fraction(), 0);
-    for (const auto* bowl : Bowls().bowls) EXPECT_FALSE(bowl->enabled());
+    for (const auto* bowl : Bowls().bowls)
+        EXPECT_FALSE(bowl->enabled());
 }
 
 // From the guide's start button through a few taps to the result scene.
@@ -198,8 +210,8 @@ TEST_F(Bm12Game, PlaysFromTheGuideToTheResultHandOff) {
     RunSeconds(3.2);
     if (const char* folder = std::getenv("PELLORA_SCREENSHOT_DIR")) {
         engine::automation::FrameComposer composer;
-        EXPECT_TRUE(engine::render::Screenshot::Save(composer.Compose(), std::filesystem::path(folder) / "bm12_topic.png",
-                                                     2048, 1536));
+        EXPECT_TRUE(engine::render::Screenshot::Save(
+            composer.Compose(), std::filesystem::path(folder) / "bm12_topic.png", 2048, 1536));
     }
     ASSERT_TRUE(WaitForScene(support::TrainingResultProbe::kSceneName, 70));
     RunUntil([] { return !IsLoaded(Bm12Scenes::kGameScene); });

@@ -25,7 +25,9 @@ MedicineRows::PictureLists Pictures() {
     return lists;
 }
 
-int PositionOfPicture(const DisplayMedicineData& medicine) { return static_cast<int>(medicine.sprite.color.r); }
+int PositionOfPicture(const DisplayMedicineData& medicine) {
+    return static_cast<int>(medicine.sprite.color.r);
+}
 
 MedicineRows::Draw Script(std::deque<int>& draws) {
     return [&draws](int min, int) {

@@ -30,11 +30,11 @@
 
 namespace {
 
-
 TEST(CountdownText, ShowsMinutesAndSecondsWithoutHours) {
-    const std::pair<double, const char*> cases[] = {
-        {180, "03:00"}, {59, "00:59"}, {0, "00:00"}, {-1, "00:00"}, {61.7, "01:01"}, {3600 + 125, "02:05"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Games::Common::System::CountdownText::Format(seconds), text) << seconds;
+    const std::pair<double, const char*> cases[] = {{180, "03:00"}, {59, "00:59"},   {0, "00:00"},
+                                                    {-1, "00:00"},  {61.7, "01:01"}, {3600 + 125, "02:05"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Games::Common::System::CountdownText::Format(seconds), text) << seconds;
 }
 
 TEST(LevelUpCounter, RisesOnTheThresholdAndCountsOnAtTheTop) {
@@ -45,16 +45,17 @@ TEST(LevelUpCounter, RisesOnTheThresholdAndCountsOnAtTheTop) {
         int rises, count;
     };
     const Case cases[] = {
-        {false, {true, false, true, true}, true, 1, 0},                // a wrong answer keeps the count
-        {true, {true, true, false, true, true, true}, true, 1, 0},     // a wrong answer starts a run over
+        {false, {true, false, true, true}, true, 1, 0},            // a wrong answer keeps the count
+        {true, {true, true, false, true, true, true}, true, 1, 0}, // a wrong answer starts a run over
         {true, {true, true, false, true, true}, true, 0, 2},
-        {false, {true, true, true, true, true}, false, 0, 5},          // at the top nothing happens
+        {false, {true, true, true, true, true}, false, 0, 5}, // at the top nothing happens
         {false, {true, true, true, true, true, true}, true, 2, 0},
     };
     for (const auto& c : cases) {
         Games::Common::LevelUpCounter counter(3, c.wrongResets);
         int rises = 0;
-        for (bool right : c.answers) rises += counter.Count(right, c.mayRise);
+        for (bool right : c.answers)
+            rises += counter.Count(right, c.mayRise);
         EXPECT_EQ(rises, c.rises);
         EXPECT_EQ(counter.count(), c.count);
     }
@@ -95,8 +96,7 @@ TEST_F(FrameworkParts, TheHintWaitFreezesWhilePaused) {
     EXPECT_TRUE(shown);
 }
 
-template <class Bar>
-Games::Common::System::GameSystemUIHandler& AddBar(engine::GameObject& object) {
+template <class Bar> Games::Common::System::GameSystemUIHandler& AddBar(engine::GameObject& object) {
     return object.AddComponent<Bar>();
 }
 
@@ -146,7 +146,8 @@ TEST_F(FrameworkParts, TwoQuickCountUpsOfFiveHundredEndAtAThousand) {
     data->answer_score = 500;
     data->timeLevel = data->defaulTime = 3;
     engine::SceneRegistry::Register("bm99", [&data](engine::Scene& scene) {
-        support::BuildTestGame(scene, {.builtIn = data.get(), .makeBar = AddBar<Games::BM01::Bm01SystemUIHandler>});
+        support::BuildTestGame(scene,
+                               {.builtIn = data.get(), .makeBar = AddBar<Games::BM01::Bm01SystemUIHandler>});
     });
     engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
     RunFrames(1);
@@ -168,7 +169,8 @@ TEST_F(FrameworkParts, TwoQuickCountUpsOfFiveHundredEndAtAThousand) {
 TEST_F(FrameworkParts, BM16sBarCountsHitsAndEscapesThroughItsComponent) {
     auto data = MakeGameData("bm99");
     engine::ui::Text* statistics = nullptr;
-    const auto makeBar = [&statistics](engine::GameObject& object) -> Games::Common::System::GameSystemUIHandler& {
+    const auto makeBar =
+        [&statistics](engine::GameObject& object) -> Games::Common::System::GameSystemUIHandler& {
         auto& bar = object.AddComponent<Games::BM16::Bm16SystemUIHandler>();
         statistics = &engine::ui::MakeText(object, "Text_StatisticsHit", "0 / 0", {1000, 0, 300, 160});
         bar.Text_StatisticsHit = statistics;
@@ -179,10 +181,12 @@ TEST_F(FrameworkParts, BM16sBarCountsHitsAndEscapesThroughItsComponent) {
     });
     engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
     RunFrames(1);
-    auto* hits = dynamic_cast<Games::BM16::IHit*>(support::FindTestRuleManager()->systemUIHandler()->Component());
+    auto* hits =
+        dynamic_cast<Games::BM16::IHit*>(support::FindTestRuleManager()->systemUIHandler()->Component());
     ASSERT_NE(hits, nullptr);
     EXPECT_EQ(statistics->text(), "0 / 0");
-    for (bool hit : {true, false, true, true, false}) hit ? hits->AddTotalHitAmount() : hits->AddMissAmount();
+    for (bool hit : {true, false, true, true, false})
+        hit ? hits->AddTotalHitAmount() : hits->AddMissAmount();
     EXPECT_EQ(statistics->text(), "3 / 5");
     // Other bars lend nothing.
     EXPECT_EQ(Games::Common::System::GameSystemUIHandler().Component(), nullptr);
