@@ -5,6 +5,8 @@
 #include "games/bm03/Bm03Scenes.h"
 #include "games/bm04/Bm04Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
+#include "games/bm06/Bm06Scenes.h"
+#include "games/bm12/Bm12Scenes.h"
 #include "games/bm13/Bm13Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
@@ -38,5 +40,7 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM03::Bm03Scenes>(assets, sounds);
     RegisterGame<Games::BM04::Bm04Scenes>(assets, sounds);
     RegisterGame<Games::BM05::Bm05Scenes>(assets, sounds);
+    RegisterGame<Games::BM06::Bm06Scenes>(assets, sounds);
+    RegisterGame<Games::BM12::Bm12Scenes>(assets, sounds);
     RegisterGame<Games::BM13::Bm13Scenes>(assets, sounds);
 }
