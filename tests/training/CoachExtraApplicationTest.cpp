@@ -162,7 +162,9 @@ TEST_F(CoachExtraApplicationTest, EveryFailureIsADialogWhoseConfirmClosesTheScen
         Tap(kStart);
         EXPECT_THAT(Launches(), ::testing::IsEmpty());
         EXPECT_EQ(TextAt(kDialogMessage), c.message);
-        if (c.trainingApp) EXPECT_EQ(SharedJson()["TrainingAPP"], c.trainingApp);
+        if (c.trainingApp) {
+            EXPECT_EQ(SharedJson()["TrainingAPP"], c.trainingApp);
+        }
         Tap(kDialogConfirm);
         EXPECT_FALSE(IsLoaded(CoachExtraApplicationHandler::kSceneName));
     }
