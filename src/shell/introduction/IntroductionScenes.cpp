@@ -80,7 +80,7 @@ void BuildScrollingPage(engine::Scene& scene, const char* titleEntry, const char
     auto& scroll = ui::MakeScrollView(canvas, "ScrollView", {120, 220, 1808, 1280});
     auto* content = scroll.content();
     for (int i = 1; i <= kPageParagraphs; ++i) {
-        auto& paragraph = ui::MakeText(*content, "Text_Paragraph_" + std::to_string(i), "", {0, 0, 1808, 520}, kLineSize,
+        auto& paragraph = ui::MakeText(*content, "Text_Paragraph_" + std::to_string(i), "", {0, 0, 1808, 320}, kLineSize,
                                        ui::TextAnchor::UpperLeft);
         Localize(paragraph, kIntroductionTable, bodyPrefix + std::to_string(i));
     }
