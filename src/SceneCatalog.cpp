@@ -7,6 +7,8 @@
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
 #include "shell/StartupScenes.h"
+#include "shell/gamelist/GameListScenes.h"
+#include "shell/introduction/IntroductionScenes.h"
 #include "shell/home/MainMenuScenes.h"
 #include "training/CoachScenes.h"
 
@@ -22,4 +24,6 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterStartupScenes(assets);
     RegisterMainMenuScenes(assets);
     RegisterGameScenes(assets);
+    RegisterIntroductionScenes(assets);
+    RegisterGameListScenes(assets);
 }

@@ -262,6 +262,7 @@ public:
         LoadEndpoints();
         LoadDialogs();
         LoadNetworkSourceRequester();
+        LoadQuestionnaire();
     }
 
 private:
@@ -291,6 +292,11 @@ private:
         engine::Log::Error(origin + ": no mixer group named \"" + name + "\"");
         Fail();
         return nullptr;
+    }
+
+    void LoadQuestionnaire() {
+        db_.ad8Questions_ = AD8QuestionsConfigureScriptableObject::Load(folder_ / AD8QuestionsConfigureScriptableObject::kFileName);
+        if (!db_.ad8Questions_) Fail();
     }
 
     void LoadNetworkSourceRequester() {

@@ -2,6 +2,7 @@
 
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 
+#include "core/AD8QuestionsConfigureScriptableObject.h"
 #include "core/AudioConfigureScriptableObject.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] TipConfigureScriptableObject* FindTip(std::string_view name) const;
     [[nodiscard]] const std::vector<std::unique_ptr<TipConfigureScriptableObject>>& tips() const { return tips_; }
     [[nodiscard]] const std::vector<DialogSceneDesign>& dialogScenes() const { return dialogScenes_; }
+    // Null when its file could not be read.
+    [[nodiscard]] AD8QuestionsConfigureScriptableObject* AD8QuestionsConfigure() const { return ad8Questions_.get(); }
     [[nodiscard]] AudioConfigureScriptableObject& AudioConfigure() const { return *audioConfigure_; }
     [[nodiscard]] const engine::AudioClipLibrary& audioClips() const { return clips_; }
     // Null when the mixer file could not be read.
@@ -93,4 +96,5 @@ private:
     std::unique_ptr<Common::NetworkSourceRequesterScriptableObject> networkSourceRequester_;
     std::vector<std::unique_ptr<TipConfigureScriptableObject>> tips_;
     std::vector<DialogSceneDesign> dialogScenes_;
+    std::unique_ptr<AD8QuestionsConfigureScriptableObject> ad8Questions_;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/ComponentT.h"
+#include "engine/routine/Routine.h"
+
+#include <string>
+
+class GameListConfigureScriptableObject;
+struct GameListElement;
+
+namespace engine {
+class GameObject;
+}
+
+namespace MainApplication {
+
+// One page of the game list screen: a tile for every game of one list, active or not.
+class GameListContentPage : public engine::ComponentT<GameListContentPage> {
+public:
+    // Tile template carrying a Common::GameListContentPageChild; kept outside the page.
+    engine::GameObject* pageContentChild = nullptr;
+
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void Refresh(GameListConfigureScriptableObject* gameListConfigure);
+    engine::Routine IERefresh(GameListConfigureScriptableObject* gameListConfigure);
+
+    // True from a tap until the game's scene has loaded; further taps wait for it.
+    [[nodiscard]] bool isOpeningGame() const { return openingGame_; }
+
+private:
+    void AddTile(GameListElement& element);
+    engine::Routine OpenGame(std::string sceneName);
+
+    bool openingGame_ = false;
+};
+
+} // namespace MainApplication

@@ -1,0 +1,40 @@
+#include "shell/introduction/IntroductionHandler.h"
+
+#include "scenes/AddressableManager.h"
+
+#include "engine/core/ReferenceMap.h"
+#include "engine/ui/Button.h"
+
+#include <string>
+
+namespace MainApplication {
+
+void IntroductionHandler::OnEnable() {
+    if (buttonDementiaIntroduction)
+        buttonDementiaIntroduction->onClick.AddListener([this] { OnButtonDementiaIntroductionClicked(); });
+    if (buttonAD8ScreeningScale)
+        buttonAD8ScreeningScale->onClick.AddListener([this] { OnButtonAD8ScreeningScaleClicked(); });
+}
+
+void IntroductionHandler::OnDisable() {
+    if (buttonDementiaIntroduction) buttonDementiaIntroduction->onClick.RemoveAllListeners();
+    if (buttonAD8ScreeningScale) buttonAD8ScreeningScale->onClick.RemoveAllListeners();
+}
+
+void IntroductionHandler::RemapReferences(const engine::ReferenceMap& map) {
+    map.Remap(buttonDementiaIntroduction);
+    map.Remap(buttonAD8ScreeningScale);
+}
+
+void IntroductionHandler::OnButtonDementiaIntroductionClicked() { Open(kDementiaIntroductionSceneName); }
+
+void IntroductionHandler::OnButtonAD8ScreeningScaleClicked() { Open(kAD8ScreeningScaleSceneName); }
+
+void IntroductionHandler::Open(const char* sceneName) {
+    // A second tap while the first load runs would load the screen twice.
+    if (leaving_) return;
+    leaving_ = true;
+    StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, true));
+}
+
+} // namespace MainApplication

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/introduction/AutoScrollPageHandler.h"
+
+namespace MainApplication {
+
+// The page of the scene "OTIntroduction".
+class OTIntroductionHandler : public engine::ComponentT<OTIntroductionHandler, AutoScrollPageHandler> {};
+
+} // namespace MainApplication
