@@ -3,6 +3,7 @@
 #include "games/bm01/Bm01Scenes.h"
 #include "games/bm03/Bm03Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
+#include "games/bm09/Bm09Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
 #include "core/AssetDatabase.h"
@@ -21,6 +22,17 @@ void RegisterGame(const AssetDatabase& assets) {
                                     [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
 }
 
+// As above, the game scene also given the answer sounds.
+template <class Scenes>
+void RegisterGameWithSounds(const AssetDatabase& assets, const Games::Common::AnswerSounds& sounds) {
+    auto* gameData = assets.FindGameData(Scenes::kGameScene);
+    engine::SceneRegistry::Register(Scenes::kGameScene, [gameData, sounds](engine::Scene& scene) {
+        Scenes::BuildGame(scene, gameData, sounds);
+    });
+    engine::SceneRegistry::Register(Scenes::kGuideScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
+}
+
 } // namespace
 
 void RegisterGameScenes(const AssetDatabase& assets) {
@@ -34,4 +46,5 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     });
     engine::SceneRegistry::Register(Bm05Scenes::kGuideScene,
                                     [bm05](engine::Scene& scene) { Bm05Scenes::BuildGuide(scene, bm05); });
+    RegisterGameWithSounds<Games::BM09::Bm09Scenes>(assets, sounds);
 }
