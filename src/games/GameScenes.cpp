@@ -4,6 +4,7 @@
 #include "games/bm03/Bm03Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
 #include "games/bm09/Bm09Scenes.h"
+#include "games/bm16/Bm16Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
 #include "core/AssetDatabase.h"
@@ -47,4 +48,5 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     engine::SceneRegistry::Register(Bm05Scenes::kGuideScene,
                                     [bm05](engine::Scene& scene) { Bm05Scenes::BuildGuide(scene, bm05); });
     RegisterGameWithSounds<Games::BM09::Bm09Scenes>(assets, sounds);
+    RegisterGameWithSounds<Games::BM16::Bm16Scenes>(assets, sounds);
 }
