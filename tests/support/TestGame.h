@@ -1,0 +1,61 @@
+#pragma once
+
+#include "games/framework/GameRuleManager.h"
+#include "games/framework/IGameSystemUIHandler.h"
+#include "games/framework/LevelUpCounter.h"
+#include "games/framework/SystemBarStyle.h"
+
+#include <string>
+
+class GameDataScriptableObject;
+
+namespace engine {
+class Scene;
+}
+
+namespace support {
+
+// A minimal game on the framework: a topic is answered right or wrong by a call, every third right
+// answer raises the level. It shows what the framework gives every game.
+class TestRuleManager : public Games::Common::GameRuleManager {
+public:
+    bool levels = true;
+    bool startAtCreation = true;
+    bool lockTopics = false;
+    int timeOuts = 0;
+
+    void StopGame() override;
+    // One answer through the framework's guard; false when it was refused.
+    bool Answer(bool right);
+    // A new topic: open for an answer, timed from now.
+    void NextTopic();
+
+    using GameRuleManager::CanRaiseLevel;
+    using GameRuleManager::OnFontPageButtonClicked;
+    using GameRuleManager::RaiseLevel;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Games::Common::LevelUpCounter levelUp_{3, false};
+};
+
+struct TestGameOptions {
+    GameDataScriptableObject* builtIn = nullptr;
+    bool withSystemBar = true;
+    bool levels = true;
+    bool startAtCreation = true;
+    bool lockTopics = false;
+    Games::Common::System::SystemBarStyle style;
+};
+
+// A game scene in the shared frame: the bar, and the test rule manager on "TestRuleManager".
+void BuildTestGame(engine::Scene& scene, const TestGameOptions& options);
+// A slider guide ("GuideManager") or a star guide with 10 stars a row.
+void BuildTestSliderGuide(engine::Scene& scene, GameDataScriptableObject* builtIn);
+void BuildTestStarGuide(engine::Scene& scene, GameDataScriptableObject* builtIn, bool startFromDefaults = false);
+
+TestRuleManager* FindTestRuleManager();
+
+} // namespace support
