@@ -1,6 +1,9 @@
 #include "games/results/ResultScenes.h"
 
+#include "games/results/V1/TrainingResultSceneHandler.h"
 #include "games/results/V2/TrainingResultSceneHandler.h"
+
+#include "games/framework/CommentTextScriptableObject.h"
 
 #include "core/AssetDatabase.h"
 #include "core/SmartString.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/UiBuilder.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace {
@@ -191,6 +195,25 @@ void BuildButtons(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
 void RegisterResultScenes(const AssetDatabase& assets) {
     engine::SceneRegistry::Register(kTrainingResultSceneName,
                                     [&assets](engine::Scene& scene) { BuildTrainingResultScene(scene, assets); });
+    // The comment words asset lives as long as the registration that builds its screens.
+    auto words = std::make_shared<const Games::Common::CommentTextScriptableObject>();
+    engine::SceneRegistry::Register(kFirstFormResultSceneName, [words](engine::Scene& scene) {
+        BuildFirstFormResultScene(scene, *words);
+    });
+}
+
+// The header bar: the screen's title on the left, the played game's name on the right.
+engine::LocalizeStringEvent& BuildHeader(ui::UiParent canvas) {
+    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
+    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 140}, ui::UiTheme::kAccent).SetCornerRadius(0);
+    auto& title = LocalizedText(canvas, "Text_Title", "KEY_TITLE", {60, 15, 900, 110}, 72);
+    title.SetColor(ui::UiTheme::kOnAccent);
+    title.SetBold(true);
+    auto& gameName = ui::MakeText(canvas, "Text_GameName", "", {1088, 15, 900, 110}, 64, ui::TextAnchor::MiddleRight);
+    gameName.SetColor(ui::UiTheme::kOnAccent);
+    auto& localized = gameName.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&gameName);
+    return localized;
 }
 
 void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets) {
@@ -199,16 +222,7 @@ void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets)
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
 
-    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
-    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 140}, ui::UiTheme::kAccent);
-    auto& title = LocalizedText(canvas, "Text_Title", "KEY_TITLE", {60, 15, 900, 110}, 72);
-    title.SetColor(ui::UiTheme::kOnAccent);
-    title.SetBold(true);
-    auto& gameName = ui::MakeText(canvas, "Text_GameName", "", {1088, 15, 900, 110}, 64, ui::TextAnchor::MiddleRight);
-    gameName.SetColor(ui::UiTheme::kOnAccent);
-    auto& gameNameText = gameName.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    gameNameText.SetTargetText(&gameName);
-    handler.localizeStringEventGameName = &gameNameText;
+    handler.localizeStringEventGameName = &BuildHeader(canvas);
 
     BuildScorePanel(canvas, handler);
     BuildAbilityPanel(canvas, handler);
@@ -216,4 +230,33 @@ void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets)
     handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(canvas, assets, {60, 950, 1928, 350},
                                                                            kRecommendedTiles);
     BuildButtons(canvas, handler);
+}
+
+void BuildFirstFormResultScene(engine::Scene& scene, const Games::Common::CommentTextScriptableObject& words) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas");
+    auto& handler = canvas.gameObject().AddComponent<Games::Common::V1::TrainingResultSceneHandler>();
+    handler.commentTextData = &words;
+    handler.spriteProgressArrow = "result_arrow_up";
+    handler.spriteWorseArrow = "result_arrow_down";
+    handler.localizeStringEventGameName = &BuildHeader(canvas);
+
+    auto& panel = ui::MakePanel(canvas, "ResultPanel", ui::Box{324, 200, 1400, 1040}, kCard);
+    panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    handler.textComment = &ui::MakeText(panel, "Text_Comment", "", {0, 50, 1400, 200}, 140);
+    handler.textComment->SetBold(true);
+    handler.textComment->SetColor(ui::UiTheme::kAccent);
+    LocalizedText(panel, "Text_ScoreLabel", "KEY_FIRST_FORM_SCORE", {0, 290, 1400, 80}, kLineSize, ui::TextAnchor::MiddleCenter);
+    handler.textCurrentTimesScore = &ui::MakeText(panel, "Text_CurrentTimesScore", "-", {0, 370, 1400, 200}, 160);
+    handler.textCurrentTimesScore->SetBold(true);
+    auto& slider = ui::MakeSlider(panel, "Slider_ScoreProgress", {150, 620, 1100, 70}, 0, 1, 0, false);
+    slider.SetInteractable(false);
+    handler.sliderScoreProgress = &slider;
+    LocalizedText(panel, "Text_GapLabel", "KEY_FIRST_FORM_GAP", {100, 780, 680, 140}, kLineSize, ui::TextAnchor::MiddleRight);
+    handler.imageBetterOrWorse = &ui::MakeImage(panel, "Image_BetterOrWorse", {810, 790, 120, 120});
+    handler.imageBetterOrWorse->SetRaycastTarget(false);
+    handler.textBetterOrWorseScore = &ui::MakeText(panel, "Text_BetterOrWorseScore", "-", {960, 780, 340, 140},
+                                                   kHeadlineSize, ui::TextAnchor::MiddleLeft);
+    handler.textBetterOrWorseScore->SetBold(true);
+
+    handler.buttonBack = &LocalizedButton(canvas, "Button_Back", "KEY_HOME", {804, 1300, 440, 150});
 }
