@@ -59,8 +59,9 @@ void GameSessionFixture::InstallConfiguration(const std::vector<std::vector<Game
 }
 
 void GameSessionFixture::EnterCoachMode() {
-    engine::SceneRegistry::Register(Common::CoachHandler::kSceneName,
-                                    [](engine::Scene& scene) { scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>(); });
+    engine::SceneRegistry::Register(Common::CoachHandler::kSceneName, [](engine::Scene& scene) {
+        scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>();
+    });
     engine::SceneManager::LoadScene(Common::CoachHandler::kSceneName, engine::LoadSceneMode::Additive);
     RunFrames(1);
 }
@@ -74,7 +75,9 @@ bool GameSessionFixture::WaitForScene(const std::string& scene, double seconds) 
     return RunUntil([&scene] { return engine::SceneManager::IsLoaded(scene); }, seconds);
 }
 
-bool GameSessionFixture::IsLoaded(const std::string& scene) { return engine::SceneManager::IsLoaded(scene); }
+bool GameSessionFixture::IsLoaded(const std::string& scene) {
+    return engine::SceneManager::IsLoaded(scene);
+}
 
 bool GameSessionFixture::Tap(const std::string& path) {
     auto* target = Find(path);
@@ -85,7 +88,9 @@ bool GameSessionFixture::Tap(engine::Component& target) {
     return engine::ui::EventSystem::Tap(target.gameObject()).pressed;
 }
 
-engine::GameObject* GameSessionFixture::Find(const std::string& path) { return engine::SceneManager::Find(path); }
+engine::GameObject* GameSessionFixture::Find(const std::string& path) {
+    return engine::SceneManager::Find(path);
+}
 
 std::string GameSessionFixture::TextOf(const std::string& path) {
     auto* object = Find(path);

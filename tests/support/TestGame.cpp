@@ -15,8 +15,10 @@
 namespace support {
 
 void TestRuleManager::OnCreate() {
-    if (levels) OpenLevelSession();
-    else OpenFixedLevelSession();
+    if (levels)
+        OpenLevelSession();
+    else
+        OpenFixedLevelSession();
     HookFrontPage();
     ResetTimestamp();
     if (startAtCreation) StartGame();
@@ -43,12 +45,16 @@ void TestRuleManager::NextTopic() {
 void BuildTestGame(engine::Scene& scene, const TestGameOptions& options) {
     auto frame = Games::Common::GameSceneFrame::Build(scene);
     if (options.withSystemBar) {
-        auto& bar = frame.systemBar->AddComponent<Games::Common::System::GameSystemUIHandler>();
-        bar.style = options.style;
-        frame.AttachSystemBar(bar);
+        if (options.makeBar) {
+            frame.AttachSystemBar(options.makeBar(*frame.systemBar));
+        } else {
+            auto& bar = frame.systemBar->AddComponent<Games::Common::System::GameSystemUIHandler>();
+            bar.style = options.style;
+            frame.AttachSystemBar(bar);
+        }
     }
-    auto& manager =
-        Games::Common::GameSceneFrame::MakeRuleManagerObject(scene, "TestRuleManager").AddComponent<TestRuleManager>();
+    auto& manager = Games::Common::GameSceneFrame::MakeRuleManagerObject(scene, "TestRuleManager")
+                        .AddComponent<TestRuleManager>();
     frame.Connect(manager);
     manager.gameData = options.builtIn;
     manager.levels = options.levels;
@@ -73,6 +79,8 @@ void BuildTestStarGuide(engine::Scene& scene, GameDataScriptableObject* builtIn,
     layout.Assign(manager);
 }
 
-TestRuleManager* FindTestRuleManager() { return engine::SceneManager::FindObjectOfType<TestRuleManager>(); }
+TestRuleManager* FindTestRuleManager() {
+    return engine::SceneManager::FindObjectOfType<TestRuleManager>();
+}
 
 } // namespace support

@@ -5,12 +5,18 @@
 #include "games/framework/LevelUpCounter.h"
 #include "games/framework/SystemBarStyle.h"
 
+#include <functional>
 #include <string>
 
 class GameDataScriptableObject;
 
 namespace engine {
+class GameObject;
 class Scene;
+} // namespace engine
+
+namespace Games::Common::System {
+class GameSystemUIHandler;
 }
 
 namespace support {
@@ -48,13 +54,16 @@ struct TestGameOptions {
     bool startAtCreation = true;
     bool lockTopics = false;
     Games::Common::System::SystemBarStyle style;
+    // A game's own bar on the bar object; without it the family's model with `style`.
+    std::function<Games::Common::System::GameSystemUIHandler&(engine::GameObject&)> makeBar;
 };
 
 // A game scene in the shared frame: the bar, and the test rule manager on "TestRuleManager".
 void BuildTestGame(engine::Scene& scene, const TestGameOptions& options);
 // A slider guide ("GuideManager") or a star guide with 10 stars a row.
 void BuildTestSliderGuide(engine::Scene& scene, GameDataScriptableObject* builtIn);
-void BuildTestStarGuide(engine::Scene& scene, GameDataScriptableObject* builtIn, bool startFromDefaults = false);
+void BuildTestStarGuide(engine::Scene& scene, GameDataScriptableObject* builtIn,
+                        bool startFromDefaults = false);
 
 TestRuleManager* FindTestRuleManager();
 

@@ -12,8 +12,9 @@ namespace Games::Common {
 namespace {
 
 AnswerLevel* FirstLevel(GameDataScriptableObject& gameData, int difficulty) {
-    auto found = std::find_if(gameData.ans_level.begin(), gameData.ans_level.end(),
-                              [difficulty](const AnswerLevel& level) { return level.difficulty == difficulty; });
+    auto found =
+        std::find_if(gameData.ans_level.begin(), gameData.ans_level.end(),
+                     [difficulty](const AnswerLevel& level) { return level.difficulty == difficulty; });
     return found == gameData.ans_level.end() ? nullptr : &*found;
 }
 
@@ -32,8 +33,8 @@ bool AnswerRecorder::HasLevel(const GameDataScriptableObject& gameData, int diff
                        [difficulty](const AnswerLevel& level) { return level.difficulty == difficulty; });
 }
 
-const AnswerElement& AnswerRecorder::Record(GameDataScriptableObject& gameData, int difficulty, bool isCorrect,
-                                            double seconds, int score) {
+const AnswerElement& AnswerRecorder::Record(GameDataScriptableObject& gameData, int difficulty,
+                                            bool isCorrect, double seconds, int score) {
     AnswerLevel* level = FirstLevel(gameData, difficulty);
     if (!level) {
         engine::Log::Error("沒有難度 " + std::to_string(difficulty) + " 的作答紀錄，已補上");
@@ -41,7 +42,8 @@ const AnswerElement& AnswerRecorder::Record(GameDataScriptableObject& gameData, 
         level = &gameData.ans_level.back();
     }
     auto& answers = level->answerElementList;
-    answers.push_back(AnswerElement{static_cast<int>(answers.size()) + 1, isCorrect, static_cast<float>(seconds), score});
+    answers.push_back(
+        AnswerElement{static_cast<int>(answers.size()) + 1, isCorrect, static_cast<float>(seconds), score});
     return answers.back();
 }
 

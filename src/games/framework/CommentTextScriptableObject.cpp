@@ -4,7 +4,8 @@
 
 namespace Games::Common {
 
-std::string CommentTextScriptableObject::GetTextFromLocalizeAsset(std::string_view table, std::string_view key,
+std::string CommentTextScriptableObject::GetTextFromLocalizeAsset(std::string_view table,
+                                                                  std::string_view key,
                                                                   std::string_view defaultValue) {
     auto text = engine::Localization::Get(table, key);
     return text ? *text : std::string(defaultValue);

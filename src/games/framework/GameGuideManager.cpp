@@ -30,15 +30,19 @@ void GameGuideManager::Awake() {
 bool GameGuideManager::FindSettingsAsset() {
     const auto* scene = gameObject().scene();
     const std::string gameScene = GameDataLookup::GameSceneNameOfGuide(scene ? scene->name() : std::string());
-    if (const GameListElement* match = GameDataLookup::FindInConfiguration(gameScene); match && match->GameData)
+    if (const GameListElement* match = GameDataLookup::FindInConfiguration(gameScene);
+        match && match->GameData)
         gameData = match->GameData;
     if (gameData) return true;
-    engine::Log::Error("找不到導覽場景 " + (scene ? scene->name() : std::string()) + " 的遊戲設定資料，返回 Root");
+    engine::Log::Error("找不到導覽場景 " + (scene ? scene->name() : std::string()) +
+                       " 的遊戲設定資料，返回 Root");
     RootReturn::Go();
     return false;
 }
 
-bool GameGuideManager::IsNotCoachMode() const { return ::Common::CoachHandler::Instance() == nullptr; }
+bool GameGuideManager::IsNotCoachMode() const {
+    return ::Common::CoachHandler::Instance() == nullptr;
+}
 
 void GameGuideManager::BindLobby() {
     const bool mayPlay = IsNotCoachModeFunc();
@@ -46,11 +50,13 @@ void GameGuideManager::BindLobby() {
     if (btn_difficultyAdjustment) btn_difficultyAdjustment->gameObject().SetActive(mayPlay);
     if (btn_start) btn_start->onClick.AddListener([this] { OnStartButtonClicked(); });
     if (btn_introduction) btn_introduction->onClick.AddListener([this] { OnIntroductionButtonClicked(); });
-    if (btn_introductionReturn) btn_introductionReturn->onClick.AddListener([this] { OnIntroReturnButtonClicked(); });
+    if (btn_introductionReturn)
+        btn_introductionReturn->onClick.AddListener([this] { OnIntroReturnButtonClicked(); });
     if (btn_difficultyAdjustment)
         btn_difficultyAdjustment->onClick.AddListener([this] { OnDifficultyAdjustmentButtonClicked(); });
     if (btn_cancelDifficultyAdjustmentBoard)
-        btn_cancelDifficultyAdjustmentBoard->onClick.AddListener([this] { CloseDifficultyAdjustmentBoard(); });
+        btn_cancelDifficultyAdjustmentBoard->onClick.AddListener(
+            [this] { CloseDifficultyAdjustmentBoard(); });
 }
 
 void GameGuideManager::OnStartButtonClicked() {
@@ -64,9 +70,13 @@ engine::Routine GameGuideManager::StartGameScene() {
     startGuard_.Release();
 }
 
-void GameGuideManager::OnIntroductionButtonClicked() { ShowIntroduction(true); }
+void GameGuideManager::OnIntroductionButtonClicked() {
+    ShowIntroduction(true);
+}
 
-void GameGuideManager::OnIntroReturnButtonClicked() { ShowIntroduction(false); }
+void GameGuideManager::OnIntroReturnButtonClicked() {
+    ShowIntroduction(false);
+}
 
 void GameGuideManager::ShowIntroduction(bool show) {
     if (MainCanvas) MainCanvas->SetActive(!show);

@@ -54,7 +54,8 @@ void GameRuleManager::Awake() {
 
 bool GameRuleManager::FindSettingsAsset() {
     const std::string sceneName = SceneNameOf(*this);
-    if (const GameListElement* match = GameDataLookup::FindInConfiguration(sceneName); match && match->GameData) {
+    if (const GameListElement* match = GameDataLookup::FindInConfiguration(sceneName);
+        match && match->GameData) {
         gameData = match->GameData;
         if (audioSourceEffect) audioSourceEffect->SetOutputAudioMixerGroup(gameData->AudioMixerGroup);
     }
@@ -69,7 +70,9 @@ void GameRuleManager::StartGame() {
     bar->StartGameCountdown(System::Duration(gameData->limitTime()), [this] { StopGame(); });
 }
 
-void GameRuleManager::StopGame() { ChangeCommentScene(); }
+void GameRuleManager::StopGame() {
+    ChangeCommentScene();
+}
 
 void GameRuleManager::ChangeCommentScene() {
     if (!ready_ || !BeginLeaving()) return;
@@ -77,7 +80,8 @@ void GameRuleManager::ChangeCommentScene() {
     for (const auto* scene : engine::SceneManager::loadedScenes())
         if (scene->name() == gameData->commentSceneName) earlierScenes.push_back(scene->lifetime());
     const auto handOff = StartRoutine(HandOff(std::move(earlierScenes)));
-    StartRoutine(ChangeSceneManager::StartChangeScene(gameData->commentSceneName, gameData->trainingType, handOff));
+    StartRoutine(
+        ChangeSceneManager::StartChangeScene(gameData->commentSceneName, gameData->trainingType, handOff));
 }
 
 engine::Routine GameRuleManager::HandOff(std::vector<std::weak_ptr<const void>> earlierScenes) {
@@ -86,7 +90,8 @@ engine::Routine GameRuleManager::HandOff(std::vector<std::weak_ptr<const void>> 
     ITrainingResult* result = nullptr;
     std::weak_ptr<const void> resultLife;
     // Polled by hand, once a frame: this routine may be destroyed while it waits.
-    while (!(result = FindTrainingResult(earlierScenes, resultLife)) && engine::Time::unscaledTime() < giveUpAt)
+    while (!(result = FindTrainingResult(earlierScenes, resultLife)) &&
+           engine::Time::unscaledTime() < giveUpAt)
         co_await engine::NextFrame{};
     if (!result) {
         GiveUp("結果場景 " + gameData->commentSceneName + " 沒有 ITrainingResult，返回 Root");
@@ -99,8 +104,9 @@ engine::Routine GameRuleManager::HandOff(std::vector<std::weak_ptr<const void>> 
         GiveUp("結果場景 " + gameData->commentSceneName + " 沒有收下遊戲設定資料，返回 Root");
 }
 
-ITrainingResult* GameRuleManager::FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes,
-                                                     std::weak_ptr<const void>& life) const {
+ITrainingResult*
+GameRuleManager::FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes,
+                                    std::weak_ptr<const void>& life) const {
     for (const auto* scene : engine::SceneManager::loadedScenes()) {
         if (scene->name() != gameData->commentSceneName || !scene->isLoaded()) continue;
         const auto sceneLife = scene->lifetime();
@@ -119,15 +125,21 @@ ITrainingResult* GameRuleManager::FindTrainingResult(const std::vector<std::weak
     return nullptr;
 }
 
-void GameRuleManager::ResetTimestamp() { timestamp_ = engine::Time::time(); }
+void GameRuleManager::ResetTimestamp() {
+    timestamp_ = engine::Time::time();
+}
 
 void GameRuleManager::OnFontPageButtonClicked() {
     if (!ready_ || !BeginLeaving()) return;
-    if (::Common::CoachHandler::Instance()) StartRoutine(BackToRootScene());
-    else OnSubclassExcution();
+    if (::Common::CoachHandler::Instance())
+        StartRoutine(BackToRootScene());
+    else
+        OnSubclassExcution();
 }
 
-void GameRuleManager::OnSubclassExcution() { StartRoutine(ReturnToGuide()); }
+void GameRuleManager::OnSubclassExcution() {
+    StartRoutine(ReturnToGuide());
+}
 
 engine::Routine GameRuleManager::ReturnToGuide() {
     co_await ChangeSceneManager::StartChangeScene(gameData->guideSceneName, gameData->trainingType);
@@ -152,8 +164,10 @@ void GameRuleManager::GiveUp(const std::string& why) {
 }
 
 void GameRuleManager::LeaveForRoot() {
-    if (backButtonEvent && backButtonEvent->gameObject().activeInHierarchy()) backButtonEvent->BackToRootScene(false);
-    else RootReturn::Go();
+    if (backButtonEvent && backButtonEvent->gameObject().activeInHierarchy())
+        backButtonEvent->BackToRootScene(false);
+    else
+        RootReturn::Go();
 }
 
 void GameRuleManager::HookFrontPage() {
@@ -197,7 +211,9 @@ bool GameRuleManager::AcceptAnswer() const {
     return true;
 }
 
-void GameRuleManager::FreshPlayerScoreData(bool isCorrect, int score) { RecordAnswer(recordingLevel(), isCorrect, score); }
+void GameRuleManager::FreshPlayerScoreData(bool isCorrect, int score) {
+    RecordAnswer(recordingLevel(), isCorrect, score);
+}
 
 void GameRuleManager::RecordAnswer(int difficulty, bool isCorrect, int score) {
     if (!ready_) return;
@@ -217,8 +233,10 @@ bool GameRuleManager::CanRaiseLevel() const {
 bool GameRuleManager::RaiseLevel(bool reuseExistingLevel) {
     if (!CanRaiseLevel()) return false;
     ++currentLevel_;
-    if (reuseExistingLevel) AnswerRecorder::OpenLevelIfMissing(*gameData, currentLevel_);
-    else AnswerRecorder::OpenLevel(*gameData, currentLevel_);
+    if (reuseExistingLevel)
+        AnswerRecorder::OpenLevelIfMissing(*gameData, currentLevel_);
+    else
+        AnswerRecorder::OpenLevel(*gameData, currentLevel_);
     return true;
 }
 

@@ -108,8 +108,9 @@ private:
     engine::Routine ReturnToGuide();
     engine::Routine BackToRootScene();
     engine::Routine HandOff(std::vector<std::weak_ptr<const void>> earlierScenes);
-    [[nodiscard]] ITrainingResult* FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes,
-                                                      std::weak_ptr<const void>& life) const;
+    [[nodiscard]] ITrainingResult*
+    FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes,
+                       std::weak_ptr<const void>& life) const;
     void GiveUp(const std::string& why);
     void LeaveForRoot();
 

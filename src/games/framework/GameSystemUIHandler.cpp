@@ -19,7 +19,9 @@ void GameSystemUIHandler::Start() {
     if (btn_fontPage && onFontPageButtonClicked_) btn_fontPage->onClick.AddListener(onFontPageButtonClicked_);
 }
 
-void GameSystemUIHandler::OnDestroy() { engine::Time::SetTimeScale(1); }
+void GameSystemUIHandler::OnDestroy() {
+    engine::Time::SetTimeScale(1);
+}
 
 void GameSystemUIHandler::OnPauseButtonCliecked() {
     paused_ = true;
@@ -63,8 +65,10 @@ bool GameSystemUIHandler::TickOneSecond() {
 }
 
 void GameSystemUIHandler::RefreshFractionUI(int fraction) {
-    if (style.countUpFraction) StartRoutine(CountUpFraction(fraction));
-    else ShowFraction(fraction);
+    if (style.countUpFraction)
+        StartRoutine(CountUpFraction(fraction));
+    else
+        ShowFraction(fraction);
 }
 
 engine::Routine GameSystemUIHandler::CountUpFraction(int fraction) {
@@ -84,9 +88,14 @@ void GameSystemUIHandler::ShowFraction(int fraction) {
 void GameSystemUIHandler::LogSessionSeconds(Duration limitTime) const {
     const std::string seconds = std::to_string(static_cast<long long>(limitTime.count()));
     switch (style.secondsLog) {
-    case SystemBarStyle::SecondsLog::Warning: engine::Log::Warning(seconds); break;
-    case SystemBarStyle::SecondsLog::Info: engine::Log::Info(seconds); break;
-    case SystemBarStyle::SecondsLog::None: break;
+    case SystemBarStyle::SecondsLog::Warning:
+        engine::Log::Warning(seconds);
+        break;
+    case SystemBarStyle::SecondsLog::Info:
+        engine::Log::Info(seconds);
+        break;
+    case SystemBarStyle::SecondsLog::None:
+        break;
     }
 }
 

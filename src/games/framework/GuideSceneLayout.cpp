@@ -28,11 +28,12 @@ constexpr float kStarSize = 96;
 constexpr ui::Color kGray{0.62f, 0.63f, 0.66f, 1};
 constexpr ui::Color kLitStar{1.0f, 0.76f, 0.15f, 1};
 
-ui::Button& MakeActionButton(ui::UiParent parent, std::string name, ui::Box box, ui::Color color, const char* entry,
-                             float textSize = GameTheme::kButtonTextSize) {
+ui::Button& MakeActionButton(ui::UiParent parent, std::string name, ui::Box box, ui::Color color,
+                             const char* entry, float textSize = GameTheme::kButtonTextSize) {
     auto& button = ui::MakeButton(parent, std::move(name), "", box);
     button.gameObject().GetComponent<ui::Image>()->SetColor(color);
-    if (auto* label = button.gameObject().GetComponentInChildren<ui::Text>(true)) label->SetFontSize(textSize);
+    if (auto* label = button.gameObject().GetComponentInChildren<ui::Text>(true))
+        label->SetFontSize(textSize);
     LocalizedText::BindLabel(button, LocalizedText::kTable, entry);
     return button;
 }
@@ -57,8 +58,20 @@ ui::Image& MakeOverlayPage(ui::Canvas& canvas, std::string name, ui::Color color
     return page;
 }
 
-Picture StarPicture(ui::Color color) { return {"icon_star", color}; }
-Picture ButtonPicture(ui::Color color) { return {"", color, ui::Image::Shape::Rectangle, 24}; }
+// The slider's handle spans the slider's height, so it shows wherever the value puts it.
+void ShowHandleFullHeight(ui::Slider& slider) {
+    if (auto* handle = slider.handleRect()) {
+        handle->SetAnchors({handle->anchorMin().x, 0}, {handle->anchorMax().x, 1});
+        handle->SetSizeDelta({handle->sizeDelta().x, 0});
+    }
+}
+
+Picture StarPicture(ui::Color color) {
+    return {"icon_star", color};
+}
+Picture ButtonPicture(ui::Color color) {
+    return {"", color, ui::Image::Shape::Rectangle, 24};
+}
 
 } // namespace
 
@@ -74,24 +87,26 @@ GuideSceneLayout GuideSceneLayout::BuildPages(engine::Scene& scene, const GuideS
     LocalizedText::Bind(title, content.gameTable, "KEY_GAME_NAME");
     layout.btn_start =
         &MakeActionButton(lobby, "btn_start", {624, 540, 800, 240}, GameTheme::kStart, "KEY_START", 88);
-    layout.btn_introduction =
-        &MakeActionButton(lobby, "btn_introduction", {624, 850, 800, 180}, GameTheme::kAction, "KEY_INTRODUCTION");
-    layout.btn_difficultyAdjustment = &MakeActionButton(lobby, "btn_difficultyAdjustment", {624, 1100, 800, 180},
-                                                        GameTheme::kAction, "KEY_DIFFICULTY_ADJUSTMENT");
+    layout.btn_introduction = &MakeActionButton(lobby, "btn_introduction", {624, 850, 800, 180},
+                                                GameTheme::kAction, "KEY_INTRODUCTION");
+    layout.btn_difficultyAdjustment =
+        &MakeActionButton(lobby, "btn_difficultyAdjustment", {624, 1100, 800, 180}, GameTheme::kAction,
+                          "KEY_DIFFICULTY_ADJUSTMENT");
 
     auto& introduction = ui::MakeRect(canvas, "IntroductionCanvas", ui::Anchor::Stretch).gameObject();
     layout.IntroductionCanvas = &introduction;
-    auto& introTitle = MakeLabel(introduction, "txt_introductionTitle", {0, 50, 2048, 150}, GameTheme::kTitleSize,
-                                 GameTheme::kOnDark);
+    auto& introTitle = MakeLabel(introduction, "txt_introductionTitle", {0, 50, 2048, 150},
+                                 GameTheme::kTitleSize, GameTheme::kOnDark);
     LocalizedText::Bind(introTitle, LocalizedText::kTable, "KEY_INTRODUCTION");
     auto& card = MakeCard(introduction, "Card", {124, 220, 1800, 1050});
-    auto& text = MakeLabel(card, "txt_introduction", {70, 50, 1660, 330}, GameTheme::kBodySize, GameTheme::kOnCard,
-                           ui::TextAnchor::UpperLeft);
+    auto& text = MakeLabel(card, "txt_introduction", {70, 50, 1660, 330}, GameTheme::kBodySize,
+                           GameTheme::kOnCard, ui::TextAnchor::UpperLeft);
     text.SetBold(false);
     LocalizedText::Bind(text, content.gameTable, content.introductionEntry);
-    layout.introductionContent = &ui::MakeRect(card, "IntroductionContent", {70, 400, 1660, 600}).gameObject();
-    layout.btn_introductionReturn = &MakeActionButton(introduction, "btn_introductionReturn", {774, 1320, 500, 170},
-                                                      GameTheme::kQuiet, "KEY_RETURN");
+    layout.introductionContent =
+        &ui::MakeRect(card, "IntroductionContent", {70, 400, 1660, 600}).gameObject();
+    layout.btn_introductionReturn = &MakeActionButton(introduction, "btn_introductionReturn",
+                                                      {774, 1320, 500, 170}, GameTheme::kQuiet, "KEY_RETURN");
     introduction.SetActive(false);
 
     auto& board = MakeOverlayPage(canvas, "difficultyAdjustmentBoard", GameTheme::kOverlay);
@@ -115,28 +130,33 @@ GuideSceneLayout GuideSceneLayout::BuildWithStars(engine::Scene& scene, const Gu
 }
 
 void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
-    auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize, GameTheme::kOnCard);
+    auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
+                            GameTheme::kOnCard);
     LocalizedText::Bind(title, LocalizedText::kTable, "KEY_DIFFICULTY_ADJUSTMENT");
-    const auto axis = [&card](const char* name, const char* entry, float top, ui::Slider*& slider, ui::Text*& value) {
-        auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {100, top, 900, 110}, GameTheme::kBodySize,
-                                GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
+    const auto axis = [&card](const char* name, const char* entry, float top, ui::Slider*& slider,
+                              ui::Text*& value) {
+        auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {100, top, 900, 110},
+                                GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
         LocalizedText::Bind(label, LocalizedText::kTable, entry);
         slider = &ui::MakeSlider(card, name, {100, top + 130, 1050, 110}, 1, 10, 1, true);
-        value = &MakeLabel(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100, GameTheme::kOnCard);
+        ShowHandleFullHeight(*slider);
+        value = &MakeLabel(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100,
+                           GameTheme::kOnCard);
     };
     axis("difficulty", "KEY_DIFFICULTY", 220, difficulty, txt_difficultyValue);
     axis("time", "KEY_MINUTES", 540, time, txt_timeValue);
-    btn_cancelDifficultyAdjustmentBoard = &MakeActionButton(card, "btn_cancelDifficultyAdjustmentBoard",
-                                                            {500, 870, 500, 150}, GameTheme::kAction, "KEY_CLOSE");
+    btn_cancelDifficultyAdjustmentBoard = &MakeActionButton(
+        card, "btn_cancelDifficultyAdjustmentBoard", {500, 870, 500, 150}, GameTheme::kAction, "KEY_CLOSE");
 }
 
 void GuideSceneLayout::BuildStarBoard(engine::GameObject& card, int difficultyStars, int timeStars) {
-    auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize, GameTheme::kOnCard);
+    auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
+                            GameTheme::kOnCard);
     LocalizedText::Bind(title, LocalizedText::kTable, "KEY_DIFFICULTY_ADJUSTMENT");
     const auto axis = [&card](const char* name, const char* entry, float top, int count, ui::Button*& minus,
                               ui::Button*& plus, std::vector<ui::Button*>& stars) {
-        auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {80, top, 900, 110}, GameTheme::kBodySize,
-                                GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
+        auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {80, top, 900, 110},
+                                GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
         LocalizedText::Bind(label, LocalizedText::kTable, entry);
         const float row = top + 130;
         minus = &ui::MakeButton(card, std::string(name) + "_minus", "−", {60, row, 140, 140});
@@ -151,11 +171,12 @@ void GuideSceneLayout::BuildStarBoard(engine::GameObject& card, int difficultySt
             stars.push_back(&star);
         }
     };
-    axis("difficulty", "KEY_DIFFICULTY", 200, difficultyStars, difficulty_minus, difficulty_plus, difficulty_stars);
+    axis("difficulty", "KEY_DIFFICULTY", 200, difficultyStars, difficulty_minus, difficulty_plus,
+         difficulty_stars);
     axis("time", "KEY_MINUTES", 520, timeStars, time_minus, time_plus, time_stars);
     Button_OK = &MakeActionButton(card, "Button_OK", {200, 870, 500, 150}, GameTheme::kStart, "KEY_OK");
-    btn_cancelDifficultyAdjustmentBoard = &MakeActionButton(card, "btn_cancelDifficultyAdjustmentBoard",
-                                                            {800, 870, 500, 150}, GameTheme::kQuiet, "KEY_CANCEL");
+    btn_cancelDifficultyAdjustmentBoard = &MakeActionButton(
+        card, "btn_cancelDifficultyAdjustmentBoard", {800, 870, 500, 150}, GameTheme::kQuiet, "KEY_CANCEL");
 }
 
 engine::GameObject& GuideSceneLayout::MakeManagerObject(engine::Scene& scene, std::string name) {
@@ -173,7 +194,8 @@ void GuideSceneLayout::AssignPages(GameGuideManager& manager) const {
     manager.btn_introductionReturn = btn_introductionReturn;
     manager.difficultyAdjustmentBoard = difficultyAdjustmentBoard;
     manager.btn_cancelDifficultyAdjustmentBoard = btn_cancelDifficultyAdjustmentBoard;
-    if (auto* back = manager.gameObject().GetComponent<::Common::ButtonEvents::BackButtonEvent>(); back && btn_back)
+    if (auto* back = manager.gameObject().GetComponent<::Common::ButtonEvents::BackButtonEvent>();
+        back && btn_back)
         btn_back->onClick.Bind([back] { back->BackToRootScene(false); });
 }
 

@@ -57,8 +57,8 @@ public:
     engine::ui::Button* Button_OK = nullptr;
 
     static GuideSceneLayout BuildWithSliders(engine::Scene& scene, const GuideSceneContent& content);
-    static GuideSceneLayout BuildWithStars(engine::Scene& scene, const GuideSceneContent& content, int difficultyStars,
-                                           int timeStars);
+    static GuideSceneLayout BuildWithStars(engine::Scene& scene, const GuideSceneContent& content,
+                                           int difficultyStars, int timeStars);
 
     // The manager's object, made last; it also holds the back button's behaviour.
     static engine::GameObject& MakeManagerObject(engine::Scene& scene, std::string name);

@@ -21,8 +21,8 @@ public:
     std::vector<engine::ui::Text*> outline;
 
     // A container named `name` holding the outline copies and then the face ("Face").
-    static OutlinedText& Make(engine::ui::UiParent parent, std::string name, engine::ui::Box box, float fontSize,
-                              float thickness);
+    static OutlinedText& Make(engine::ui::UiParent parent, std::string name, engine::ui::Box box,
+                              float fontSize, float thickness);
 
     [[nodiscard]] const std::string& text() const;
     void SetText(const std::string& text);

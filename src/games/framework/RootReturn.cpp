@@ -8,6 +8,8 @@
 
 namespace Games::Common {
 
-void RootReturn::Go() { engine::SceneManager::LoadScene(std::string(SystemUtility::RootSceneName)); }
+void RootReturn::Go() {
+    engine::SceneManager::LoadScene(std::string(SystemUtility::RootSceneName));
+}
 
 } // namespace Games::Common

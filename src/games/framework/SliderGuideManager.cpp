@@ -30,7 +30,8 @@ void ShowAxis(engine::ui::Text* text, const engine::ui::Slider* slider, bool ena
 void SliderGuideManager::InitializeBoard() {
     SetDifficultyBoardInfo();
     // Bound after filling, so the filling writes nothing back to the asset.
-    if (difficulty) difficulty->onValueChanged.AddListener([this](float value) { OnDifficultyValueChange(value); });
+    if (difficulty)
+        difficulty->onValueChanged.AddListener([this](float value) { OnDifficultyValueChange(value); });
     if (time) time->onValueChanged.AddListener([this](float value) { OnTimeValueChange(value); });
 }
 
@@ -38,7 +39,8 @@ void SliderGuideManager::SetDifficultyBoardInfo() {
     if (!gameData) return;
     const auto& data = *gameData;
     if (difficulty)
-        FillSlider(*difficulty, data.enableChangeDifficulty, data.minDifficulty, data.maxDifficulty, data.difficultyLevel);
+        FillSlider(*difficulty, data.enableChangeDifficulty, data.minDifficulty, data.maxDifficulty,
+                   data.difficultyLevel);
     if (time) FillSlider(*time, data.enableChangeTime, data.minTime, data.maxTime, data.timeLevel);
     ShowAxis(txt_difficultyValue, difficulty, data.enableChangeDifficulty);
     ShowAxis(txt_timeValue, time, data.enableChangeTime);

@@ -40,8 +40,10 @@ void StarBoardGuideManager::InitializeDifficultyBoardInfo() {
 void StarBoardGuideManager::BindAxis(LevelType type, engine::ui::Button* plus, engine::ui::Button* minus,
                                      const std::vector<engine::ui::Button*>& stars) {
     const auto step = [this, type](int value) {
-        if (type == LevelType::Difficult) OnDifficultyValueChange(value);
-        else OnTimeValueChange(value);
+        if (type == LevelType::Difficult)
+            OnDifficultyValueChange(value);
+        else
+            OnTimeValueChange(value);
     };
     if (plus) plus->onClick.AddListener([step] { step(1); });
     if (minus) minus->onClick.AddListener([step] { step(-1); });
@@ -60,7 +62,8 @@ void StarBoardGuideManager::GrayAxis(engine::ui::Button* plus, engine::ui::Butto
                                      const std::vector<engine::ui::Button*>& stars) {
     Show(plus, gray_plus);
     Show(minus, gray_minus);
-    for (auto* star : stars) Show(star, gray_star);
+    for (auto* star : stars)
+        Show(star, gray_star);
 }
 
 void StarBoardGuideManager::OnDifficultyAdjustmentButtonClicked() {
@@ -75,7 +78,9 @@ void StarBoardGuideManager::OnDifficultyValueChange(int value) {
     SetWorkingLevel(LevelType::Difficult, currentDifficultyLevel + value);
 }
 
-void StarBoardGuideManager::OnTimeValueChange(int value) { SetWorkingLevel(LevelType::Time, currentTimeLevel + value); }
+void StarBoardGuideManager::OnTimeValueChange(int value) {
+    SetWorkingLevel(LevelType::Time, currentTimeLevel + value);
+}
 
 void StarBoardGuideManager::OnLevelStarButtonClicked(LevelType type, int value) {
     engine::Log::Info(engine::Format::Template("設定 {0} ， 值 {1}", LevelTypeName(type), value));

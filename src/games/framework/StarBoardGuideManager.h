@@ -41,7 +41,8 @@ protected:
 private:
     void BindAxis(LevelType type, engine::ui::Button* plus, engine::ui::Button* minus,
                   const std::vector<engine::ui::Button*>& stars);
-    void GrayAxis(engine::ui::Button* plus, engine::ui::Button* minus, const std::vector<engine::ui::Button*>& stars);
+    void GrayAxis(engine::ui::Button* plus, engine::ui::Button* minus,
+                  const std::vector<engine::ui::Button*>& stars);
     void DrawStars(const std::vector<engine::ui::Button*>& stars, int level) const;
     void SetWorkingLevel(LevelType type, int level);
 };

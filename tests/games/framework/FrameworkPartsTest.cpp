@@ -1,3 +1,10 @@
+#include "games/bm01/Bm01SystemUIHandler.h"
+#include "games/bm02/Bm02SystemUIHandler.h"
+#include "games/bm05/Bm05SystemUIHandler.h"
+#include "games/bm12/Bm12SystemUIHandler.h"
+#include "games/bm15/Bm15SystemUIHandler.h"
+#include "games/bm16/Bm16SystemUIHandler.h"
+#include "games/bm18/Bm18SystemUIHandler.h"
 #include "games/framework/AnimationEvent.h"
 #include "games/framework/CommentTextScriptableObject.h"
 #include "games/framework/CountdownText.h"
@@ -14,17 +21,20 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
-using Games::Common::System::SystemBarStyle;
-
 TEST(CountdownText, ShowsMinutesAndSecondsWithoutHours) {
-    const std::pair<double, const char*> cases[] = {
-        {180, "03:00"}, {59, "00:59"}, {0, "00:00"}, {-1, "00:00"}, {61.7, "01:01"}, {3600 + 125, "02:05"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Games::Common::System::CountdownText::Format(seconds), text) << seconds;
+    const std::pair<double, const char*> cases[] = {{180, "03:00"}, {59, "00:59"},   {0, "00:00"},
+                                                    {-1, "00:00"},  {61.7, "01:01"}, {3600 + 125, "02:05"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Games::Common::System::CountdownText::Format(seconds), text) << seconds;
 }
 
 TEST(LevelUpCounter, RisesOnTheThresholdAndCountsOnAtTheTop) {
@@ -35,16 +45,17 @@ TEST(LevelUpCounter, RisesOnTheThresholdAndCountsOnAtTheTop) {
         int rises, count;
     };
     const Case cases[] = {
-        {false, {true, false, true, true}, true, 1, 0},                // a wrong answer keeps the count
-        {true, {true, true, false, true, true, true}, true, 1, 0},     // a wrong answer starts a run over
+        {false, {true, false, true, true}, true, 1, 0},            // a wrong answer keeps the count
+        {true, {true, true, false, true, true, true}, true, 1, 0}, // a wrong answer starts a run over
         {true, {true, true, false, true, true}, true, 0, 2},
-        {false, {true, true, true, true, true}, false, 0, 5},          // at the top nothing happens
+        {false, {true, true, true, true, true}, false, 0, 5}, // at the top nothing happens
         {false, {true, true, true, true, true, true}, true, 2, 0},
     };
     for (const auto& c : cases) {
         Games::Common::LevelUpCounter counter(3, c.wrongResets);
         int rises = 0;
-        for (bool right : c.answers) rises += counter.Count(right, c.mayRise);
+        for (bool right : c.answers)
+            rises += counter.Count(right, c.mayRise);
         EXPECT_EQ(rises, c.rises);
         EXPECT_EQ(counter.count(), c.count);
     }
@@ -85,19 +96,28 @@ TEST_F(FrameworkParts, TheHintWaitFreezesWhilePaused) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(FrameworkParts, SystemBarStylesDifferInTheFirstTickTheScoreAndTheLog) {
+template <class Bar> Games::Common::System::GameSystemUIHandler& AddBar(engine::GameObject& object) {
+    return object.AddComponent<Bar>();
+}
+
+TEST_F(FrameworkParts, TheBarFamilyDiffersInTheFirstTickAndTheLogOfTheSeconds) {
+    using Games::Common::System::GameSystemUIHandler;
     struct Case {
         const char* name;
-        SystemBarStyle style;
+        std::function<GameSystemUIHandler&(engine::GameObject&)> makeBar;
         const char* textAtOnce;
         double timeOutAfter;
         bool warning, info;
     };
     const Case cases[] = {
-        {"model", SystemBarStyle::Model(), "", 60, true, false},
-        {"silent", SystemBarStyle::WithoutSecondsLog(), "", 60, false, false},
-        {"info", SystemBarStyle::SecondsAsInfo(), "", 60, false, true},
-        {"count-up", SystemBarStyle::CountUp(), "00:59", 59, false, false},
+        {"model (BM03 and most)", AddBar<GameSystemUIHandler>, "--:--", 60, true, false},
+        {"BM05", AddBar<Games::BM05::Bm05SystemUIHandler>, "--:--", 60, true, false},
+        {"BM02", AddBar<Games::BM02::Bm02SystemUIHandler>, "--:--", 60, false, false},
+        {"BM12", AddBar<Games::BM12::Bm12SystemUIHandler>, "--:--", 60, false, false},
+        {"BM15", AddBar<Games::BM15::Bm15SystemUIHandler>, "--:--", 60, false, false},
+        {"BM18", AddBar<Games::BM18::Bm18SystemUIHandler>, "--:--", 60, false, true},
+        {"BM16", AddBar<Games::BM16::Bm16SystemUIHandler>, "--:--", 60, true, false},
+        {"BM01", AddBar<Games::BM01::Bm01SystemUIHandler>, "00:59", 59, false, false},
     };
     auto data = MakeGameData("bm99");
     engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
@@ -105,7 +125,7 @@ TEST_F(FrameworkParts, SystemBarStylesDifferInTheFirstTickTheScoreAndTheLog) {
         SCOPED_TRACE(c.name);
         support::LogCapture caseLog;
         engine::SceneRegistry::Register("bm99", [&data, &c](engine::Scene& scene) {
-            support::BuildTestGame(scene, {.builtIn = data.get(), .style = c.style});
+            support::BuildTestGame(scene, {.builtIn = data.get(), .makeBar = c.makeBar});
         });
         engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
         RunFrames(1);
@@ -121,11 +141,13 @@ TEST_F(FrameworkParts, SystemBarStylesDifferInTheFirstTickTheScoreAndTheLog) {
     }
 }
 
-TEST_F(FrameworkParts, ACountUpScoreClimbsTenPointsASecondAndOverlappingClimbsEndAtTheTotal) {
+TEST_F(FrameworkParts, TwoQuickCountUpsOfFiveHundredEndAtAThousand) {
     auto data = MakeGameData("bm99");
-    data->answer_score = 20;
+    data->answer_score = 500;
+    data->timeLevel = data->defaulTime = 3;
     engine::SceneRegistry::Register("bm99", [&data](engine::Scene& scene) {
-        support::BuildTestGame(scene, {.builtIn = data.get(), .style = SystemBarStyle::CountUp()});
+        support::BuildTestGame(scene,
+                               {.builtIn = data.get(), .makeBar = AddBar<Games::BM01::Bm01SystemUIHandler>});
     });
     engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
     RunFrames(1);
@@ -133,11 +155,41 @@ TEST_F(FrameworkParts, ACountUpScoreClimbsTenPointsASecondAndOverlappingClimbsEn
     const auto score = [] { return std::stoi("0" + TextOf("bm99:/Canvas/SystemBar/txt_totalFraction")); };
     game.Answer(true);
     game.Answer(true);
-    RunSeconds(1);
-    EXPECT_GE(score(), 15);
-    EXPECT_LT(score(), 40);
-    RunSeconds(5);
-    EXPECT_EQ(score(), 40);
+    RunSeconds(10);
+    // Two climbs at once: about twenty points a second of game time.
+    EXPECT_NEAR(score(), 200, 5);
+    // The first climb pulls the shown score back to its 500 at 25 s; the second climbs alone from there.
+    RunSeconds(64);
+    EXPECT_NEAR(score(), 990, 5);
+    RunSeconds(2);
+    EXPECT_EQ(score(), 1000);
+    EXPECT_EQ(game.fraction(), 1000);
+}
+
+TEST_F(FrameworkParts, BM16sBarCountsHitsAndEscapesThroughItsComponent) {
+    auto data = MakeGameData("bm99");
+    engine::ui::Text* statistics = nullptr;
+    const auto makeBar =
+        [&statistics](engine::GameObject& object) -> Games::Common::System::GameSystemUIHandler& {
+        auto& bar = object.AddComponent<Games::BM16::Bm16SystemUIHandler>();
+        statistics = &engine::ui::MakeText(object, "Text_StatisticsHit", "0 / 0", {1000, 0, 300, 160});
+        bar.Text_StatisticsHit = statistics;
+        return bar;
+    };
+    engine::SceneRegistry::Register("bm99", [&data, &makeBar](engine::Scene& scene) {
+        support::BuildTestGame(scene, {.builtIn = data.get(), .makeBar = makeBar});
+    });
+    engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
+    RunFrames(1);
+    auto* hits =
+        dynamic_cast<Games::BM16::IHit*>(support::FindTestRuleManager()->systemUIHandler()->Component());
+    ASSERT_NE(hits, nullptr);
+    EXPECT_EQ(statistics->text(), "0 / 0");
+    for (bool hit : {true, false, true, true, false})
+        hit ? hits->AddTotalHitAmount() : hits->AddMissAmount();
+    EXPECT_EQ(statistics->text(), "3 / 5");
+    // Other bars lend nothing.
+    EXPECT_EQ(Games::Common::System::GameSystemUIHandler().Component(), nullptr);
 }
 
 TEST_F(FrameworkParts, CommentWordsFallBackToChineseUntilTheirTableIsThere) {

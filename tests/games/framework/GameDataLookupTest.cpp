@@ -15,15 +15,21 @@ namespace {
 using Games::Common::GameDataLookup;
 
 TEST(GameDataLookup, GuideSceneNamesLoseEveryGuideSuffix) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"bm05_guide", "bm05"}, {"bm12_guide", "bm12"}, {"bm05", "bm05"}, {"bm05_guide_guide", "bm05"}, {"", ""}};
-    for (const auto& [guide, game] : cases) EXPECT_EQ(GameDataLookup::GameSceneNameOfGuide(guide), game) << guide;
+    const std::pair<const char*, const char*> cases[] = {{"bm05_guide", "bm05"},
+                                                         {"bm12_guide", "bm12"},
+                                                         {"bm05", "bm05"},
+                                                         {"bm05_guide_guide", "bm05"},
+                                                         {"", ""}};
+    for (const auto& [guide, game] : cases)
+        EXPECT_EQ(GameDataLookup::GameSceneNameOfGuide(guide), game) << guide;
 }
 
 TEST(GameDataLookup, MatchesTheTagEqualToTheSceneNameAndALaterListWins) {
     GameDataScriptableObject bm1, bm12, bm12Later, bm120;
     GameListConfigureScriptableObject first, second;
-    first.GameElements = {{.Tag = "bm120", .GameData = &bm120}, {.Tag = "bm12", .GameData = &bm12}, {.Tag = "bm1", .GameData = &bm1}};
+    first.GameElements = {{.Tag = "bm120", .GameData = &bm120},
+                          {.Tag = "bm12", .GameData = &bm12},
+                          {.Tag = "bm1", .GameData = &bm1}};
     second.GameElements = {{.Tag = "bm05"}, {.Tag = "bm12", .GameData = &bm12Later}};
     GameListConfigureGroupScriptableObject group;
     group._GameListConfigures = {&first, &second};
@@ -36,12 +42,11 @@ TEST(GameDataLookup, MatchesTheTagEqualToTheSceneNameAndALaterListWins) {
         const GameDataScriptableObject* expected;
     };
     const Case cases[] = {
-        {&firstOnly, "bm12", &bm12},      // equal tag, not the longer one that contains it
-        {&firstOnly, "bm1", &bm1},        // "bm12" and "bm120" contain "bm1" but are not it
-        {&group, "bm12", &bm12Later},     // the same tag in a later list replaces the match
-        {&group, "bm120", &bm120},
-        {&group, "bm07", nullptr},        // no element at all
-        {&group, "bm", nullptr},          // containment is not enough
+        {&firstOnly, "bm12", &bm12},  // equal tag, not the longer one that contains it
+        {&firstOnly, "bm1", &bm1},    // "bm12" and "bm120" contain "bm1" but are not it
+        {&group, "bm12", &bm12Later}, // the same tag in a later list replaces the match
+        {&group, "bm120", &bm120},    {&group, "bm07", nullptr}, // no element at all
+        {&group, "bm", nullptr},                                 // containment is not enough
     };
     for (const auto& c : cases) {
         const auto* match = GameDataLookup::Find(*c.group, c.scene);

@@ -25,14 +25,16 @@ protected:
         data = MakeGameData("bm99");
         data->defaulTime = 3;
         data->defaulDifficulty = 2;
-        engine::SceneRegistry::Register("bm99", [this](engine::Scene& scene) { support::BuildTestGame(scene, {.builtIn = data.get()}); });
+        engine::SceneRegistry::Register(
+            "bm99", [this](engine::Scene& scene) { support::BuildTestGame(scene, {.builtIn = data.get()}); });
         engine::SceneRegistry::Register("bm99_guide", [this](engine::Scene& scene) {
-            if (stars) support::BuildTestStarGuide(scene, data.get(), startFromDefaults);
-            else support::BuildTestSliderGuide(scene, data.get());
+            if (stars)
+                support::BuildTestStarGuide(scene, data.get(), startFromDefaults);
+            else
+                support::BuildTestSliderGuide(scene, data.get());
         });
     }
-    template <class Manager>
-    Manager& OpenGuide() {
+    template <class Manager> Manager& OpenGuide() {
         engine::SceneManager::LoadScene("bm99_guide", engine::LoadSceneMode::Additive);
         RunFrames(1);
         return *engine::SceneManager::FindObjectOfType<Manager>();
@@ -47,7 +49,8 @@ TEST_F(GuideScreen, ADisabledAxisShowsDashesOnASliderThatCannotMoveAndKeepsTheAs
         bool difficultyEnabled, timeEnabled;
         const char *difficultyText, *timeText;
         float difficultyMax, timeMax;
-    } cases[] = {{false, true, "--", "3", 1, 10}, {true, false, "2", "--", 10, 1}, {true, true, "2", "3", 10, 10}};
+    } cases[] = {
+        {false, true, "--", "3", 1, 10}, {true, false, "2", "--", 10, 1}, {true, true, "2", "3", 10, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.difficultyText + std::string(" / ") + c.timeText);
         data->enableChangeDifficulty = c.difficultyEnabled;
@@ -109,12 +112,14 @@ TEST_F(GuideScreen, TheStartButtonActsOnce) {
 
 TEST_F(GuideScreen, ARefusedStartLeavesTheGuideReadyForAnotherPress) {
     engine::SceneRegistry::Clear();
-    engine::SceneRegistry::Register("bm99_guide", [this](engine::Scene& scene) { support::BuildTestSliderGuide(scene, data.get()); });
+    engine::SceneRegistry::Register(
+        "bm99_guide", [this](engine::Scene& scene) { support::BuildTestSliderGuide(scene, data.get()); });
     OpenGuide<SliderGuideManager>();
     ASSERT_TRUE(Tap("btn_start"));
     RunFrames(3);
     EXPECT_TRUE(IsLoaded("bm99_guide"));
-    engine::SceneRegistry::Register("bm99", [this](engine::Scene& scene) { support::BuildTestGame(scene, {.builtIn = data.get()}); });
+    engine::SceneRegistry::Register(
+        "bm99", [this](engine::Scene& scene) { support::BuildTestGame(scene, {.builtIn = data.get()}); });
     ASSERT_TRUE(Tap("btn_start"));
     EXPECT_TRUE(WaitForScene("bm99"));
 }
@@ -155,7 +160,8 @@ protected:
     }
     static int LitStars(const StarBoardGuideManager& guide, const std::vector<engine::ui::Button*>& row) {
         int lit = 0;
-        for (auto* star : row) lit += star->gameObject().GetComponent<engine::ui::Image>()->color() == guide.star_default.color;
+        for (auto* star : row)
+            lit += star->gameObject().GetComponent<engine::ui::Image>()->color() == guide.star_default.color;
         return lit;
     }
 };
@@ -181,13 +187,12 @@ TEST_F(StarBoard, StepsAndStarsStayInsideTheRange) {
                  {&StarBoardGuideManager::difficulty_plus, 5, 4},
                  {&StarBoardGuideManager::difficulty_minus, 1, 3}};
     for (const auto& step : steps) {
-        for (int i = 0; i < step.presses; ++i) ASSERT_TRUE(Tap(*(guide.*step.button)));
+        for (int i = 0; i < step.presses; ++i)
+            ASSERT_TRUE(Tap(*(guide.*step.button)));
         EXPECT_EQ(guide.currentDifficultyLevel, step.expected);
         EXPECT_EQ(LitStars(guide, guide.difficulty_stars), step.expected);
     }
-    const struct {
-        int star, expected;
-    } stars[] = {{1, 2}, {10, 4}, {3, 3}};
+    const struct { int star, expected; } stars[] = {{1, 2}, {10, 4}, {3, 3}};
     for (const auto& s : stars) {
         ASSERT_TRUE(Tap(*guide.difficulty_stars[static_cast<std::size_t>(s.star - 1)]));
         EXPECT_EQ(guide.currentDifficultyLevel, s.expected) << "star " << s.star;
@@ -218,7 +223,8 @@ TEST_F(StarBoard, ADisabledAxisStaysGrayAndOKWritesOnlyTheOther) {
     EXPECT_EQ(LitStars(guide, guide.difficulty_stars), 0);
     Tap(*guide.difficulty_plus);
     Tap(*guide.difficulty_stars[8]);
-    EXPECT_EQ(guide.difficulty_plus->gameObject().GetComponent<engine::ui::Image>()->color(), guide.gray_plus.color);
+    EXPECT_EQ(guide.difficulty_plus->gameObject().GetComponent<engine::ui::Image>()->color(),
+              guide.gray_plus.color);
     ASSERT_TRUE(Tap(*guide.time_plus));
     guide.currentDifficultyLevel = 9;
     ASSERT_TRUE(Tap("Button_OK"));

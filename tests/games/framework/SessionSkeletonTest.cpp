@@ -23,12 +23,13 @@ protected:
     void SetUp() override {
         GameSessionFixture::SetUp();
         data = MakeGameData("bm99");
-        engine::SceneRegistry::Register("bm99_guide",
-                                        [this](engine::Scene& scene) { support::BuildTestSliderGuide(scene, data.get()); });
+        engine::SceneRegistry::Register(
+            "bm99_guide", [this](engine::Scene& scene) { support::BuildTestSliderGuide(scene, data.get()); });
     }
     TestRuleManager& StartSession(TestGameOptions options = {}) {
         options.builtIn = data.get();
-        engine::SceneRegistry::Register("bm99", [options](engine::Scene& scene) { support::BuildTestGame(scene, options); });
+        engine::SceneRegistry::Register(
+            "bm99", [options](engine::Scene& scene) { support::BuildTestGame(scene, options); });
         engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
         RunFrames(1);
         startedAt = engine::Time::time();
@@ -43,7 +44,8 @@ protected:
     }
     int AnswerCount() const {
         int count = 0;
-        for (const auto& level : data->ans_level) count += static_cast<int>(level.answerElementList.size());
+        for (const auto& level : data->ans_level)
+            count += static_cast<int>(level.answerElementList.size());
         return count;
     }
     std::unique_ptr<GameDataScriptableObject> data;
@@ -62,7 +64,8 @@ TEST_F(SessionSkeleton, OneMinuteCountsDownInWholeSecondsAndTimesOutOnce) {
         double at;
         const char* text;
         int timeOuts;
-    } checks[] = {{0.5, "", 0}, {1.2, "00:59", 0}, {30.5, "00:30", 0}, {59.5, "00:01", 0}, {60.2, "00:00", 1}, {69, "00:00", 1}};
+    } checks[] = {{0.5, "--:--", 0},  {1.2, "00:59", 0},  {30.5, "00:30", 0},
+                  {59.5, "00:01", 0}, {60.2, "00:00", 1}, {69, "00:00", 1}};
     for (const auto& check : checks) {
         RunTo(check.at);
         ASSERT_TRUE(IsLoaded("bm99"));
@@ -110,10 +113,17 @@ TEST_F(SessionSkeleton, AnswersAreRefusedWhenTheGameCannotTakeThem) {
         support::LogCapture caseLog;
         auto& game = StartSession(c.options);
         switch (c.before) {
-        case Before::Nothing: break;
-        case Before::TimeOut: RunSeconds(60.5); break;
-        case Before::Pause: ASSERT_TRUE(Tap("btn_pause")); break;
-        case Before::OneAnswer: ASSERT_TRUE(game.Answer(true)); break;
+        case Before::Nothing:
+            break;
+        case Before::TimeOut:
+            RunSeconds(60.5);
+            break;
+        case Before::Pause:
+            ASSERT_TRUE(Tap("btn_pause"));
+            break;
+        case Before::OneAnswer:
+            ASSERT_TRUE(game.Answer(true));
+            break;
         }
         const int answers = AnswerCount(), score = game.fraction();
         EXPECT_FALSE(game.Answer(true));
@@ -128,7 +138,8 @@ TEST_F(SessionSkeleton, AnswersAreRefusedWhenTheGameCannotTakeThem) {
 TEST_F(SessionSkeleton, AnswersAreNumberedPerLevelFromTheFirstLevelOfTheirDifficulty) {
     data->difficultyLevel = data->defaulDifficulty = 4;
     auto& game = StartSession();
-    for (bool right : {true, false, true, true, false, true}) game.Answer(right);
+    for (bool right : {true, false, true, true, false, true})
+        game.Answer(right);
     ASSERT_EQ(data->ans_level.size(), 2u);
     const auto& first = data->ans_level[0];
     const auto& second = data->ans_level[1];
@@ -166,7 +177,11 @@ TEST_F(SessionSkeleton, TheStartingLevelIsClampedAndRisesOnlyBelowTheMaximum) {
     const struct {
         int chosen, minimum, maximum, start;
         bool canRise;
-    } cases[] = {{15, 1, 10, 10, false}, {0, 1, 10, 1, true}, {4, 2, 6, 4, true}, {6, 2, 6, 6, false}, {1, 3, 3, 3, false}};
+    } cases[] = {{15, 1, 10, 10, false},
+                 {0, 1, 10, 1, true},
+                 {4, 2, 6, 4, true},
+                 {6, 2, 6, 6, false},
+                 {1, 3, 3, 3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         data->difficultyLevel = data->defaulDifficulty = c.chosen;
@@ -177,7 +192,8 @@ TEST_F(SessionSkeleton, TheStartingLevelIsClampedAndRisesOnlyBelowTheMaximum) {
         ASSERT_FALSE(data->ans_level.empty());
         EXPECT_EQ(data->ans_level[0].difficulty, c.start);
         EXPECT_EQ(game.CanRaiseLevel(), c.canRise);
-        for (int i = 0; i < 3; ++i) game.Answer(true);
+        for (int i = 0; i < 3; ++i)
+            game.Answer(true);
         EXPECT_EQ(game.currentLevel(), c.canRise ? c.start + 1 : c.start);
         EXPECT_EQ(data->ans_level.size(), c.canRise ? 2u : 1u);
         engine::SceneManager::UnloadSceneAsync("bm99");
@@ -188,7 +204,8 @@ TEST_F(SessionSkeleton, TheStartingLevelIsClampedAndRisesOnlyBelowTheMaximum) {
 TEST_F(SessionSkeleton, GamesWithoutLevelsRecordAtDifficultyTen) {
     data->difficultyLevel = 3;
     auto& game = StartSession({.levels = false});
-    for (int i = 0; i < 4; ++i) game.Answer(true);
+    for (int i = 0; i < 4; ++i)
+        game.Answer(true);
     ASSERT_EQ(data->ans_level.size(), 1u);
     EXPECT_EQ(data->ans_level[0].difficulty, 10);
     EXPECT_EQ(data->ans_level[0].answerElementList.size(), 4u);

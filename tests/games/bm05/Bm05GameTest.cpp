@@ -1,0 +1,168 @@
+#include "games/bm05/Bm05GameRuleManager.h"
+#include "games/bm05/Bm05GameUIHandler.h"
+#include "games/bm05/Bm05Scenes.h"
+#include "games/framework/OutlinedText.h"
+
+#include "support/GameSessionFixture.h"
+#include "support/TrainingResultProbe.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Games::BM05::AnswerButton;
+using Games::BM05::Bm05GameRuleManager;
+using Games::BM05::Bm05GameUIHandler;
+using Games::BM05::Bm05Scenes;
+
+class Bm05Game : public support::GameSessionFixture {
+protected:
+    void SetUp() override {
+        GameSessionFixture::SetUp();
+        engine::Log::SetEchoToStderr(false);
+        data = MakeGameData("bm05");
+        data->timeLevel = data->defaulTime = 3;
+        data->SetGamePromptTime(0);
+        engine::SceneRegistry::Register(Bm05Scenes::kGameScene, [this](engine::Scene& scene) {
+            Bm05Scenes::BuildGame(scene, data.get());
+        });
+    }
+    void TearDown() override {
+        GameSessionFixture::TearDown();
+        engine::Log::SetEchoToStderr(true);
+    }
+    Bm05GameRuleManager& Play(int level) {
+        data->difficultyLevel = data->defaulDifficulty = level;
+        engine::SceneManager::LoadScene(Bm05Scenes::kGameScene, engine::LoadSceneMode::Additive);
+        RunFrames(2);
+        return *engine::SceneManager::FindObjectOfType<Bm05GameRuleManager>();
+    }
+    static Bm05GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm05GameUIHandler>(); }
+    static AnswerButton* ButtonNamingTheInk(const Bm05GameRuleManager& game, bool right) {
+        for (auto* button : View().lastAnswer())
+            if (game.currentTopicData()->IsRight(button->data()) == right) return button;
+        return nullptr;
+    }
+    // A tap on a shown button, then the second until the next topic.
+    void Answer(const Bm05GameRuleManager& game, bool right) {
+        auto* button = ButtonNamingTheInk(game, right);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(Tap(*button->btn_answer));
+        RunSeconds(Bm05GameRuleManager::kNextTopicDelay + 0.05);
+    }
+    std::vector<int> Difficulties() const {
+        std::vector<int> levels;
+        for (const auto& level : data->ans_level)
+            levels.push_back(level.difficulty);
+        return levels;
+    }
+    std::unique_ptr<GameDataScriptableObject> data;
+};
+
+TEST_F(Bm05Game, RightWrongRightRightRaisesTheLevelAfterTheThirdRightAnswer) {
+    auto& game = Play(4);
+    for (bool right : {true, false, true})
+        Answer(game, right);
+    EXPECT_EQ(game.currentLevel(), 4);
+    EXPECT_EQ(game.currentTopicData()->level, 4);
+    Answer(game, true);
+    EXPECT_EQ(game.currentLevel(), 5);
+    EXPECT_EQ(game.currentTopicData()->level, 5);
+    EXPECT_EQ(game.currentLevelCorrectTimer(), 0);
+    EXPECT_EQ(Difficulties(), (std::vector<int>{4, 5}));
+    ASSERT_EQ(data->ans_level[0].answerElementList.size(), 4u);
+    EXPECT_TRUE(data->ans_level[1].answerElementList.empty());
+    EXPECT_EQ(game.fraction(), 30);
+    EXPECT_EQ(data->GetAnsLevelCombineString(), "4, 35, 0");
+}
+
+TEST_F(Bm05Game, AtTheMaximumTheCountGrowsAndNothingElseHappens) {
+    data->maxDifficulty = 5;
+    auto& game = Play(5);
+    for (int i = 0; i < 4; ++i)
+        Answer(game, true);
+    EXPECT_EQ(game.currentLevel(), 5);
+    EXPECT_EQ(game.currentLevelCorrectTimer(), 4);
+    EXPECT_EQ(Difficulties(), (std::vector<int>{5}));
+}
+
+TEST_F(Bm05Game, AStartingLevelAboveTheRangeIsClampedAndShowsSevenButtons) {
+    auto& game = Play(14);
+    EXPECT_EQ(game.currentLevel(), 10);
+    EXPECT_EQ(View().lastAnswer().size(), 7u);
+}
+
+TEST_F(Bm05Game, EachLevelShowsItsLayoutOnly) {
+    const std::pair<int, std::size_t> cases[] = {{3, 4}, {4, 5}, {7, 6}, {9, 7}};
+    for (const auto& [level, buttons] : cases) {
+        SCOPED_TRACE(level);
+        Play(level);
+        auto& view = View();
+        EXPECT_EQ(view.lastAnswer().size(), buttons);
+        for (const auto* layout :
+             {&view.lt_answer_type1, &view.lt_answer_type2, &view.lt_answer_type3, &view.lt_answer_type4})
+            for (const auto* button : *layout)
+                EXPECT_EQ(button->gameObject().activeInHierarchy(), *layout == view.lastAnswer());
+        for (const auto* button : view.lastAnswer())
+            EXPECT_EQ(button->txt_word->text(), button->data().word);
+        engine::SceneManager::UnloadSceneAsync(Bm05Scenes::kGameScene);
+        RunFrames(2);
+    }
+}
+
+TEST_F(Bm05Game, ASecondTapOnATopicAndTapsAfterTheTimeOutRecordNothing) {
+    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    data->timeLevel = data->defaulTime = 1;
+    auto& game = Play(1);
+    auto* right = ButtonNamingTheInk(game, true);
+    ASSERT_TRUE(Tap(*right->btn_answer));
+    ASSERT_TRUE(Tap(*ButtonNamingTheInk(game, false)->btn_answer));
+    ASSERT_TRUE(Tap(*right->btn_answer));
+    EXPECT_EQ(data->GetTotalTopicCount(), 1);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "本次已經回答過"));
+    RunSeconds(60);
+    const int answers = data->GetTotalTopicCount(), score = game.fraction();
+    ASSERT_TRUE(Tap(*ButtonNamingTheInk(game, true)->btn_answer));
+    EXPECT_EQ(data->GetTotalTopicCount(), answers);
+    EXPECT_EQ(game.fraction(), score);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "時間已經不足"));
+}
+
+TEST_F(Bm05Game, TheHintMarksTheRightButtonAfterItsDelayEvenWhenAnsweredMeanwhile) {
+    const struct {
+        const char* name;
+        float delay;
+        double answerAt; // 0: not answered
+        double checkAt;
+        bool shown;
+    } cases[] = {{"before the delay", 3, 0, 2.9, false},
+                 {"at the delay", 3, 0, 3.05, true},
+                 {"answered, next topic pending", 3, 2.5, 3.05, true},
+                 {"no hint", 0, 0, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->SetGamePromptTime(c.delay);
+        auto& game = Play(1);
+        auto* right = ButtonNamingTheInk(game, true);
+        const double start = engine::Time::time();
+        if (c.answerAt > 0) {
+            RunUntil([&] { return engine::Time::time() - start >= c.answerAt; });
+            ASSERT_TRUE(Tap(*right->btn_answer));
+        }
+        RunUntil([&] { return engine::Time::time() - start >= c.checkAt; });
+        int shown = 0;
+        for (auto* button : View().lastAnswer())
+            shown += button->go_prompt->activeSelf();
+        EXPECT_EQ(shown, c.shown ? 1 : 0);
+        EXPECT_EQ(right->go_prompt->activeSelf(), c.shown);
+        engine::SceneManager::UnloadSceneAsync(Bm05Scenes::kGameScene);
+        RunFrames(2);
+    }
+}
+
+} // namespace
