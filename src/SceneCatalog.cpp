@@ -2,6 +2,7 @@
 
 #include "backend/NetworkProcessingScene.h"
 #include "core/AssetDatabase.h"
+#include "games/GameScenes.h"
 #include "games/results/ResultScenes.h"
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
@@ -16,6 +17,7 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterCoreServiceScenes(assets);
     RegisterDeviceServiceScenes(assets);
     Common::NetworkProcessingScene::Register();
+    RegisterGameScenes(assets);
     RegisterResultScenes(assets);
     engine::SceneRegistry::Register("Root", [&assets](engine::Scene& scene) {
         scene.CreateRoot("RootHandler");
