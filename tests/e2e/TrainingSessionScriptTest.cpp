@@ -128,21 +128,23 @@ protected:
         return assets->URIList().GetElement(key)->URI.substr(backend.baseUrl().size());
     }
 
+    static support::FakeReply Json(std::string text) { return support::FakeReply::Json(std::move(text)); }
+
     void ScriptBackend() {
         // A norm unlike the built-in one (whose bracket 9 average is far above these sessions).
         backend.Script(PathOf("GetTrainingNorm"),
-                       support::FakeReply::Json(R"({"code":"200","data":[{"age":"9","avg_score":"10"}]})"));
+                       Json(R"({"code":"200","data":[{"age":"9","avg_score":"10"}]})"));
         // The first upload breaks off, later ones go through.
         backend.Script(PathOf("SetTrainingRecords"),
-                       {support::FakeReply::Close(), support::FakeReply::Json(R"({"code":"200"})")});
-        backend.Script(PathOf("SetAITrainingDay"), support::FakeReply::Json(R"({"code":"200"})"));
+                       {support::FakeReply::Close(), Json(R"({"code":"200"})")});
+        backend.Script(PathOf("SetAITrainingDay"), Json(R"({"code":"200"})"));
         const std::string code = configure().CurrentPlayer()->member_code.value_or("");
         backend.Script(PathOf("GET_AI_OFFLINE_COURSE"),
-                       support::FakeReply::Json(R"({"code":"200","data":[{"member_id":"2047","member_code":")" + code +
+                       Json(R"({"code":"200","data":[{"member_id":"2047","member_code":")" + code +
                                                 R"(","course_csv_path":")" + backend.UrlOf("/course/today.json") +
                                                 R"("}]})"));
         backend.Script("/course/today.json",
-                       support::FakeReply::Json(R"([{"data":[{"app_name":"pellora","daily_training_list":[)"
+                       Json(R"([{"data":[{"app_name":"pellora","daily_training_list":[)"
                                                 R"({"prescription_date":"2026-03-15","daily_training_data":[)"
                                                 R"({"training_type":"bm05","training_time":"1","difficulty":"2","isFinished":"0"},)"
                                                 R"({"training_type":"bm01","training_time":"2","difficulty":"1","isFinished":"0"}]}]}]}])"));

@@ -22,8 +22,11 @@ FakeBackend::FakeBackend(int port) : server_(std::make_unique<httplib::Server>()
     responder_ = [](const RecordedRequest& request) {
         return FakeReply::Status(404, "no reply scripted for " + request.path);
     };
-    // A short keep-alive lets the server stop at once while a client still holds an idle connection.
-    server_->set_keep_alive_timeout(0);
+    // One request a connection, so no client holds an idle one that would keep the server from stopping.
+    // The keep-alive wait also bounds the wait for a new connection's first request: 0 would drop a
+    // request that had not arrived yet, an empty reply whenever the machine is busy.
+    server_->set_keep_alive_max_count(1);
+    server_->set_keep_alive_timeout(2);
     server_->set_tcp_nodelay(true);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
