@@ -78,7 +78,8 @@ void NativeBridge::SendToReceiver(std::string method, std::string argument) {
 }
 
 void NativeBridge::DeliverDeepLink(std::string url) {
-    Log::Info("NativeBridge: deep link " + url);
+    // A link's data may hold an account and its password, so only the scheme reaches the log.
+    Log::Info("NativeBridge: deep link of scheme \"" + SchemeOf(url) + "\"");
     State().lastDeepLink = url;
     State().queue.push_back({{}, std::move(url), true, Time::frameCount()});
 }
@@ -116,7 +117,7 @@ void NativeBridge::Deliver(const BridgeMessage& message) {
         auto routed = MethodForDeepLink(message.argument);
         if (!routed) {
             Log::Error("NativeBridge: no receiver method for deep links of scheme \"" + SchemeOf(message.argument) +
-                       "\"; " + message.argument + " is dropped");
+                       "\"; the link is dropped");
             return;
         }
         method = *routed;

@@ -1,16 +1,46 @@
 #include "games/GameScenes.h"
 
+#include "games/bm01/Bm01Scenes.h"
+#include "games/bm02/Bm02Scenes.h"
+#include "games/bm03/Bm03Scenes.h"
+#include "games/bm04/Bm04Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
+#include "games/bm06/Bm06Scenes.h"
+#include "games/bm12/Bm12Scenes.h"
+#include "games/bm13/Bm13Scenes.h"
+#include "games/framework/AnswerSounds.h"
 
 #include "core/AssetDatabase.h"
 
 #include "engine/core/SceneRegistry.h"
 
+namespace {
+
+// A game's two scenes, each built with the game's asset; the game scene also with the answer sounds
+// where the game plays them.
+template <class Scenes>
+void RegisterGame(const AssetDatabase& assets, const Games::Common::AnswerSounds& sounds) {
+    auto* gameData = assets.FindGameData(Scenes::kGameScene);
+    engine::SceneRegistry::Register(Scenes::kGameScene, [gameData, sounds](engine::Scene& scene) {
+        if constexpr (requires { Scenes::BuildGame(scene, gameData, sounds); })
+            Scenes::BuildGame(scene, gameData, sounds);
+        else
+            Scenes::BuildGame(scene, gameData);
+    });
+    engine::SceneRegistry::Register(Scenes::kGuideScene,
+                                    [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
+}
+
+} // namespace
+
 void RegisterGameScenes(const AssetDatabase& assets) {
-    using Games::BM05::Bm05Scenes;
-    auto* bm05 = assets.FindGameData(Bm05Scenes::kGameScene);
-    engine::SceneRegistry::Register(Bm05Scenes::kGameScene,
-                                    [bm05](engine::Scene& scene) { Bm05Scenes::BuildGame(scene, bm05); });
-    engine::SceneRegistry::Register(Bm05Scenes::kGuideScene,
-                                    [bm05](engine::Scene& scene) { Bm05Scenes::BuildGuide(scene, bm05); });
+    const auto sounds = Games::Common::AnswerSounds::From(assets.AudioConfigure());
+    RegisterGame<Games::BM01::Bm01Scenes>(assets, sounds);
+    RegisterGame<Games::BM02::Bm02Scenes>(assets, sounds);
+    RegisterGame<Games::BM03::Bm03Scenes>(assets, sounds);
+    RegisterGame<Games::BM04::Bm04Scenes>(assets, sounds);
+    RegisterGame<Games::BM05::Bm05Scenes>(assets, sounds);
+    RegisterGame<Games::BM06::Bm06Scenes>(assets, sounds);
+    RegisterGame<Games::BM12::Bm12Scenes>(assets, sounds);
+    RegisterGame<Games::BM13::Bm13Scenes>(assets, sounds);
 }

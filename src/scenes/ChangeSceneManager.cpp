@@ -8,8 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
 
-#include <utility>
-
 void ChangeSceneManager::OpenAdditive(const std::string& sceneName) { Open(sceneName, false, true); }
 
 void ChangeSceneManager::OpenAdditiveWithOutProgressing(const std::string& sceneName) {

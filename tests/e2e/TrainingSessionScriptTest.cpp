@@ -7,6 +7,7 @@
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"
 #include "core/SystemUtility.h"
+#include "scenes/AddressableManager.h"
 #include "shell/widgets/QuarterCircleFillHandler.h"
 
 #include "engine/automation/FrameComposer.h"
@@ -17,6 +18,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/ui/Text.h"
 #include "engine/i18n/Localization.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
@@ -54,9 +58,23 @@ constexpr const char* kScore = "TrainingResult:/Canvas/ScorePanel/";
 constexpr const char* kAbility = "TrainingResult:/Canvas/AbilityPanel/";
 constexpr const char* kMemberCode = "M2047";
 
-// The app as the launcher builds it, over the fake backend, driven by automation scripts through the
-// same driver and hooks as `pellora --headless --script`: a signed-in account whose player, born 1 June
-// 1978, is 47 on the fixed "now" (bracket 9), with two earlier sessions of other games in the report.
+// The app as the launcher builds it, started at "Root", over the fake backend, driven by automation
+// scripts through the same driver and hooks as `pellora --headless --script`: a stored, signed-in
+// account whose one player, born 1 June 1978, is 47 on the fixed "now" (bracket 9) and has two earlier
+// sessions of other games in the report. The player list screen is not built yet; a stand-in picks
+// the one player, as a tap on it would, and closes the welcome screen.
+class PlayerListStandIn : public engine::ComponentT<PlayerListStandIn> {
+public:
+    PlayerConfigureScriptableObject* playerConfigure = nullptr;
+
+    // Nothing closes the welcome screen after an account's sign-in yet; the finished sign-in would.
+    void Start() override {
+        if (!playerConfigure->Players.empty()) playerConfigure->SetCurrentPlayer(playerConfigure->Players.front());
+        if (SceneManager::IsLoaded("Welcome")) SceneManager::UnloadSceneAsync("Welcome");
+        StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*gameObject().scene()));
+    }
+};
+
 class TrainingSessionScript : public support::PlatformFixture {
 protected:
     void SetUp() override {
@@ -69,6 +87,9 @@ protected:
         assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), backend.baseUrl());
         ASSERT_TRUE(assets->loadedCleanly());
         SceneCatalog::RegisterAll(*assets);
+        engine::SceneRegistry::Register("UserList", [this](engine::Scene& scene) {
+            scene.CreateRoot("UserListHandler").AddComponent<PlayerListStandIn>().playerConfigure = &configure();
+        });
         // The virtual clock outruns the loopback server; frames wait a little while a request is out.
         throttle = engine().AddFrameHook(engine::FramePhase::Input, [] {
             if (engine::net::HttpClient::LiveHandleCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -76,8 +97,13 @@ protected:
         SignIn();
         ScriptBackend();
         SceneManager::LoadScene("Root");
-        RunFrames(2);
         driver.emplace(engine(), engine::automation::UiAutomationHooks::Make(composer));
+        // Signed in again at start, the player picked, the home list filled from the account's course.
+        ASSERT_TRUE(RunUntilReal([this] {
+            return configure().CurrentPlayer() && SceneManager::IsLoaded("MainMenu") &&
+                   !SceneManager::IsLoaded("UserList") && !SceneManager::IsLoaded("Welcome") &&
+                   TextAt("MainMenu:/Canvas/RecommendedTrainingList/Tile_0/Text_GameName") == "顏色文字";
+        }));
     }
 
     void TearDown() override {
@@ -93,13 +119,7 @@ protected:
 
     PlayerConfigureScriptableObject& configure() const { return assets->PlayerConfigure(); }
 
-    void SignIn() {
-        AccountInfo account;
-        account.account = "group-e2e";
-        account.name = "Group";
-        configure().SetAccountInfo(account);
-        configure().LoginMode = SystemUtility::LoginMode::Account;
-        configure().SetIsLoginIn(true);
+    static Player ThePlayer() {
         Player player;
         player.account = "group-e2e";
         player.member_id = "2047";
@@ -108,8 +128,17 @@ protected:
         player.area_name = SystemUtility::QuelmarEncode("大安社區");
         player.birthday = "1978-06-01";
         player.sex = "0";
-        configure().SetCurrentPlayer(player);
-        configure().SetDailyGoalMinutes(10);
+        return player;
+    }
+
+    void SignIn() {
+        AccountInfo account;
+        account.account = SystemUtility::QuelmarEncode("group-e2e");
+        account.name = "Group";
+        configure().SetAccountInfo(account);
+        configure().SetIsLoginIn(true);
+        // The report of the earlier sessions, written for the player before the app starts.
+        configure().SetCurrentPlayer(ThePlayer());
         std::string report;
         for (const auto& [tag, ability, fraction] : {std::tuple{"bm01", Ability::Reaction, 50},
                                                      std::tuple{"bm10", Ability::Memory, 25}}) {
@@ -131,6 +160,8 @@ protected:
     static support::FakeReply Json(std::string text) { return support::FakeReply::Json(std::move(text)); }
 
     void ScriptBackend() {
+        backend.Script(PathOf("GetGroupUsersDataWithAccount"),
+                       Json(R"({"code":"200","data":[)" + engine::json::ToJsonText(ThePlayer()) + "]}"));
         // A norm unlike the built-in one (whose bracket 9 average is far above these sessions).
         backend.Script(PathOf("GetTrainingNorm"),
                        Json(R"({"code":"200","data":[{"age":"9","avg_score":"10"}]})"));
@@ -200,6 +231,21 @@ protected:
         return screen;
     }
 
+    [[nodiscard]] static std::string TextAt(const std::string& path) {
+        auto* object = SceneManager::Find(path);
+        auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text() : "";
+    }
+
+    // The path of the tile of a game, by the game's shown name; "" when no tile shows it.
+    [[nodiscard]] static std::string TileOf(const std::string& scene, const std::string& gameName) {
+        for (int i = 0; i < 4; ++i) {
+            const std::string tile = scene + ":/Canvas/RecommendedTrainingList/Tile_" + std::to_string(i);
+            if (TextAt(tile + "/Text_GameName") == gameName && SceneManager::Find(tile)->activeSelf()) return tile;
+        }
+        return "";
+    }
+
     [[nodiscard]] fs::path TrainingFolder() const {
         return FileStorageManager().PlayerFolder(configure(), SystemUtility::TRAINING_JSONFilePath()).value_or(fs::path());
     }
@@ -229,11 +275,13 @@ std::string Field(const support::RecordedRequest& request, const std::string& na
     return "<none>";
 }
 
-TEST_F(TrainingSessionScript, FromTheGuideThroughBm05ToTheResultAndAgainFromItsRecommendedTile) {
-    // Round one: from the guide, the default three minutes, four right answers of five.
-    ASSERT_EQ(Run("load bm05_guide additive\nwait-scene bm05_guide\nframes 2\ntap btn_start\nwait-scene bm05\nframes 2"), "");
+TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromTheResultsOwnList) {
+    // Round one: the home list's first tile, the course's bm05 of one minute at difficulty 2.
+    ASSERT_EQ(Run("tap MainMenu:/Canvas/RecommendedTrainingList/Tile_0\nwait-scene bm05_guide\nframes 2\n"
+                  "tap btn_start\nwait-scene bm05\nframes 2"),
+              "");
     Answer({true, true, false, true, true});
-    auto* screen = WaitForResult(180);
+    auto* screen = WaitForResult(60);
     ASSERT_NE(screen, nullptr);
 
     // The upload broke off, so the record stays in the player's TRAINING folder, every field filled in.
@@ -241,23 +289,24 @@ TEST_F(TrainingSessionScript, FromTheGuideThroughBm05ToTheResultAndAgainFromItsR
     ASSERT_EQ(files.size(), 1u);
     const auto record = nlohmann::json::parse(engine::AtomicFile::ReadText(files[0]).value_or("{}"));
     const nlohmann::json expected = {{"training_ability_type", 6}, {"maximum_score", 600}, {"member_id", "2047"},
-                                     {"training_type", "bm05"},    {"training_time", 180.0},  {"total_number", 5},
-                                     {"answer_number", 4},         {"fraction", 40},          {"difficulty", 2},
-                                     {"ans_levelString", "1, 32, 1"}};
+                                     {"training_type", "bm05"},    {"training_time", 60.0},   {"total_number", 5},
+                                     {"answer_number", 4},         {"fraction", 40},          {"difficulty", 3},
+                                     {"ans_levelString", "2, 33, 1"}};
     for (const auto& [key, value] : expected.items()) EXPECT_EQ(record[key], value) << key;
     EXPECT_EQ(record.size(), 13u) << record.dump();
-    // Started on the fixed "now", saved when its three minutes had run.
-    EXPECT_EQ(record["training_date"].get<std::string>().substr(0, 18), "2026-03-15 10:00:0");
-    EXPECT_EQ(record["local_file_name"].get<std::string>().substr(0, 11), "20260315100");
+    EXPECT_EQ(record["training_date"].get<std::string>().substr(0, 15), "2026-03-15 10:0");
+    EXPECT_EQ(record["local_file_name"].get<std::string>().substr(0, 10), "2026031510");
     EXPECT_EQ(files[0].stem(), record["local_file_name"].get<std::string>());
     const auto times = record["ans_timeString"].get<std::string>();
     EXPECT_EQ(std::count(times.begin(), times.end(), ','), 4) << "one difficulty and time per right answer: " << times;
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_EQ(Field(Uploads()[0], "fraction"), "40");
+    EXPECT_EQ(backend.RequestsTo(PathOf("SetAITrainingDay")).size(), 1u) << "a course item was played";
 
     // The report holds the new history row and the session's cognition cells.
     const auto report = FileStorageManager().ReadCSVFileToString(configure());
-    EXPECT_NE(report.find(",180,2,5,4,80%,40"), std::string::npos) << report;
+    EXPECT_NE(report.find("bm05,"), std::string::npos) << report;
+    EXPECT_NE(report.find(",60,3,5,4,80%,40"), std::string::npos) << report;
     const auto abilities = CsvTrainingReport::AbilityScoreArea(report);
     ASSERT_TRUE(abilities && abilities->Rows().size() == 3);
     EXPECT_EQ(abilities->Rows()[0].Get("認知力"), "40");
@@ -279,28 +328,32 @@ TEST_F(TrainingSessionScript, FromTheGuideThroughBm05ToTheResultAndAgainFromItsR
                   "expect-text " + kAbility + "Logic/Text_Level C\n" +
                   "expect-text " + kAbility + "Text_ComplexAbilityScore 7\n" +
                   "expect-text " + kAbility + "Text_BrainAges 腦年齡 33 歲\n" +
-                  "expect-text " + kScore + "Text_TargetMinutesRemeningToday 7\n"),
+                  "expect-text " + kScore + "Text_TargetMinutesRemeningToday 9\n"),
               "");
     EXPECT_FLOAT_EQ(screen->quarterCircleReflexes->fillValue, 50);
     EXPECT_FLOAT_EQ(screen->quarterCircleMemory->fillValue, 25);
 
-    // The screen's list holds the account's AI course: its first tile is bm05, one minute at difficulty 2.
-    ASSERT_EQ(Run("expect-text TrainingResult:/Canvas/RecommendedTrainingList/Tile_0/Text_GameName 顏色文字"), "");
+    // The played course item is done: the screen's refreshed list leads with bm01 and offers bm05 again,
+    // now as an open game of its own (the game's defaults).
+    EXPECT_EQ(configure().CoachCourseListFromAI()->data.front()->isFinished, "1");
+    EXPECT_EQ(TextAt("TrainingResult:/Canvas/RecommendedTrainingList/Tile_0/Text_GameName"), "果汁接接樂");
+    const auto tile = TileOf("TrainingResult", "顏色文字");
+    ASSERT_FALSE(tile.empty());
 
-    // Round two: from that tile, one minute, three answers.
-    ASSERT_EQ(Run("tap TrainingResult:/Canvas/RecommendedTrainingList/Tile_0\nwait-scene bm05_guide\nframes 2"), "");
+    // Round two: from that tile, the default three minutes, three answers.
+    ASSERT_EQ(Run("tap " + tile + "\nwait-scene bm05_guide\nframes 2"), "");
     EXPECT_FALSE(SceneManager::IsLoaded(kTrainingResultSceneName));
     ASSERT_EQ(Run("tap btn_start\nwait-scene bm05\nframes 2"), "");
     Answer({true, false, true});
-    screen = WaitForResult(60);
+    screen = WaitForResult(180);
     ASSERT_NE(screen, nullptr);
 
     // Both stored records went up, and their files are gone.
     EXPECT_TRUE(RecordFiles().empty());
     std::vector<std::string> sent;
     for (const auto& upload : Uploads()) sent.push_back(Field(upload, "fraction") + "/" + Field(upload, "training_time"));
-    EXPECT_EQ(sent, (std::vector<std::string>{"40/180", "40/180", "20/60"}));
-    EXPECT_EQ(backend.RequestsTo(PathOf("SetAITrainingDay")).size(), 1u);
+    EXPECT_EQ(sent, (std::vector<std::string>{"40/60", "40/60", "20/180"}));
+    EXPECT_EQ(backend.RequestsTo(PathOf("SetAITrainingDay")).size(), 1u) << "no course item this time";
 
     std::string shot;
     if (const char* folder = std::getenv("PELLORA_SCREENSHOT_DIR")) shot = (fs::path(folder) / "training_result.png").string();
@@ -311,17 +364,6 @@ TEST_F(TrainingSessionScript, FromTheGuideThroughBm05ToTheResultAndAgainFromItsR
                   "screenshot " + shot),
               "");
     EXPECT_GT(fs::file_size(shot), 20000u);
-
-    // The played AI item is done: the refreshed list starts with bm01 and offers bm05 again, not as AI.
-    const auto& displayed = configure().CoachCourseListFromLocalRecommended;
-    ASSERT_TRUE(displayed);
-    EXPECT_EQ(displayed->data.front()->trainingType, "bm01");
-    EXPECT_TRUE(displayed->data.front()->isAI);
-    const auto bm05 = std::find_if(displayed->data.begin(), displayed->data.end(),
-                                   [](const auto& item) { return item->trainingType == "bm05"; });
-    ASSERT_NE(bm05, displayed->data.end());
-    EXPECT_FALSE((*bm05)->isAI);
-    EXPECT_EQ(configure().CoachCourseListFromAI()->data.front()->isFinished, "1");
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
@@ -329,12 +371,18 @@ TEST_F(TrainingSessionScript, FromTheGuideThroughBm05ToTheResultAndAgainFromItsR
 
 namespace {
 
-// The shipped binary knows the whole road: guide, game, time-out and the result screen with its list.
-TEST(PelloraBinaryTrainingSession, AScriptPlaysBm05FromItsGuideToTheResultScreen) {
+// The shipped binary, as a guest: the welcome screen's skip, the home list's bm05 tile, the guide, the
+// game at its default three minutes, and the result screen, which saved the session in the guest's folder.
+TEST(PelloraBinaryTrainingSession, AGuestPlaysBm05FromTheHomeListToTheResultScreen) {
     support::ScratchFolder data;
     const auto shot = data / "training_result.png";
+    const std::string tile = "MainMenu:/Canvas/RecommendedTrainingList/Tile_3";
     const auto result = support::PelloraProcess::RunScript(
-        "load bm05_guide additive\n"
+        "wait-object Button_Skip\n"
+        "tap Button_Skip\n"
+        "wait-object " + tile + "\n"
+        "expect-text " + tile + "/Text_GameName 顏色文字\n"
+        "tap " + tile + "\n"
         "wait-scene bm05_guide\n"
         "frames 2\n"
         "tap btn_start\n"
@@ -343,11 +391,20 @@ TEST(PelloraBinaryTrainingSession, AScriptPlaysBm05FromItsGuideToTheResultScreen
         "wait-scene TrainingResult 30\n"
         "wait-object TrainingResult:/Canvas/RecommendedTrainingList/Tile_0\n"
         "expect-text TrainingResult:/Canvas/ScorePanel/Text_CurrentScoreIntro 共 0 題，答對 0 題\n"
+        "expect-text TrainingResult:/Canvas/ScorePanel/Text_TargetMinutesRemeningToday 7\n"
         "expect-text TrainingResult:/Canvas/RecommendedTrainingList/Tile_0/Text_GameName 果汁接接樂\n"
         "screenshot " + shot.string() + "\nquit\n",
         data.Path(), {"--offline"});
-    EXPECT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(fs::exists(shot));
+    std::vector<nlohmann::json> records;
+    for (const auto& entry : fs::recursive_directory_iterator(data / "TRAINING"))
+        if (entry.path().extension() == ".json")
+            records.push_back(nlohmann::json::parse(engine::AtomicFile::ReadText(entry.path()).value_or("{}")));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["training_type"], "bm05");
+    EXPECT_EQ(records[0]["member_id"], "0");
+    EXPECT_EQ(records[0]["training_time"], 180.0);
 }
 
 } // namespace

@@ -36,7 +36,8 @@ public:
     [[nodiscard]] static std::string HeldMemberCode();
 
 protected:
-    static constexpr double kShortTimeout = 0.3;
+    // Short enough for quick time-out cases (their replies wait 1.5 s), long enough for a loaded machine.
+    static constexpr double kShortTimeout = 1.0;
     static constexpr const char* kAccount = "group-account";
     static constexpr const char* kMemberCode = "M1024";
 

@@ -22,9 +22,9 @@ FakeBackend::FakeBackend(int port) : server_(std::make_unique<httplib::Server>()
     responder_ = [](const RecordedRequest& request) {
         return FakeReply::Status(404, "no reply scripted for " + request.path);
     };
-    // One request a connection, so no client holds an idle one that would keep the server from stopping.
-    // The keep-alive wait also bounds the wait for a new connection's first request: 0 would drop a
-    // request that had not arrived yet, an empty reply whenever the machine is busy.
+    // One request per connection ("Connection: close"), so no idle connection holds up stopping and no
+    // client reuses one the server is dropping. The wait for a request's first bytes must not be zero:
+    // under load they arrive after the accept, and a zero wait closes the connection unanswered.
     server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(2);
     server_->set_tcp_nodelay(true);

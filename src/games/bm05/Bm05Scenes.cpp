@@ -38,7 +38,7 @@ constexpr float kBlobGap = 70;
 constexpr float kWordSize = 150;
 constexpr float kRowTop = 600;
 constexpr float kSecondRowTop = 940;
-constexpr float kSingleRowTop = 760;
+constexpr float kSingleRowTop = 700;
 
 // The rows of each layout: 4 in one row, 5 as 3 + 2, 6 as 3 + 3, 7 as 4 + 3.
 std::vector<int> RowsFor(int amount) {
@@ -134,7 +134,8 @@ void Bm05Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm05GameUIHand
     view.lt_answer_type4 = MakeLayout(answers, 4, 7);
 }
 
-void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& effect = frame.playArea->AddComponent<Bm05GameEffectHandler>();
     BuildBoard(*frame.playArea, effect);
@@ -145,6 +146,7 @@ void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm05GameRuleManager")
                         .AddComponent<Bm05GameRuleManager>();
     frame.Connect(manager);
+    sounds.BindTo(manager);
     manager.gameData = gameData;
     manager.topicBoard = Bm05Palette::TopicBoards();
     manager.pigments = Bm05Palette::Pigments();

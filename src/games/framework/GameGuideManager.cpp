@@ -65,7 +65,9 @@ void GameGuideManager::OnStartButtonClicked() {
 }
 
 engine::Routine GameGuideManager::StartGameScene() {
-    co_await ChangeSceneManager::StartChangeScene(gameData->trainingType, gameData->guideSceneName);
+    // Named first: g++ 12 mishandles temporaries inside a co_await expression.
+    auto change = ChangeSceneManager::StartChangeScene(gameData->trainingType, gameData->guideSceneName);
+    co_await change;
     // Still here: the game scene could not be loaded, so the player may try again.
     startGuard_.Release();
 }

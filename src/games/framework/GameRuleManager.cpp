@@ -142,14 +142,19 @@ void GameRuleManager::OnSubclassExcution() {
 }
 
 engine::Routine GameRuleManager::ReturnToGuide() {
-    co_await ChangeSceneManager::StartChangeScene(gameData->guideSceneName, gameData->trainingType);
+    // Named first: g++ 12 mishandles temporaries inside a co_await expression.
+    auto change = ChangeSceneManager::StartChangeScene(gameData->guideSceneName, gameData->trainingType);
+    co_await change;
     // Still here: the guide could not be loaded and the session goes on.
     EndLeaving();
 }
 
 engine::Routine GameRuleManager::BackToRootScene() {
     co_await engine::EndOfFrame{};
-    if (auto* coach = ::Common::CoachHandler::Instance()) co_await coach->CoachExist();
+    if (auto* coach = ::Common::CoachHandler::Instance()) {
+        auto exit = coach->CoachExist();
+        co_await exit;
+    }
     LeaveForRoot();
 }
 

@@ -74,7 +74,7 @@ GameSceneFrame GameSceneFrame::Build(engine::Scene& scene) {
     auto& timeLabel =
         MakeBarLabel(bar, "txt_timeLabel", {960, 0, 380, GameTheme::kBarHeight}, ui::TextAnchor::MiddleRight);
     LocalizedText::Bind(timeLabel, LocalizedText::kTable, "KEY_TIME_LEFT");
-    frame.countdownText_ = &MakeBarLabel(bar, "txt_countdownTimer", {1370, 0, 300, GameTheme::kBarHeight},
+    frame.countdownText_ = &MakeBarLabel(bar, "txt_countdownTimer", {1390, 0, 300, GameTheme::kBarHeight},
                                          ui::TextAnchor::MiddleLeft)
                                 .gameObject();
     // The bar writes the time from its first tick on; until then the scene shows this.

@@ -25,8 +25,8 @@ namespace {
 
 constexpr float kCardWidth = 1500;
 constexpr float kStarSize = 96;
-constexpr ui::Color kGray{0.62f, 0.63f, 0.66f, 1};
-constexpr ui::Color kLitStar{1.0f, 0.76f, 0.15f, 1};
+constexpr ui::Color kGray{0.70f, 0.71f, 0.74f, 1};
+constexpr ui::Color kLitStar{1.0f, 0.74f, 0.10f, 1};
 
 ui::Button& MakeActionButton(ui::UiParent parent, std::string name, ui::Box box, ui::Color color,
                              const char* entry, float textSize = GameTheme::kButtonTextSize) {
@@ -58,16 +58,8 @@ ui::Image& MakeOverlayPage(ui::Canvas& canvas, std::string name, ui::Color color
     return page;
 }
 
-// The slider's handle spans the slider's height, so it shows wherever the value puts it.
-void ShowHandleFullHeight(ui::Slider& slider) {
-    if (auto* handle = slider.handleRect()) {
-        handle->SetAnchors({handle->anchorMin().x, 0}, {handle->anchorMax().x, 1});
-        handle->SetSizeDelta({handle->sizeDelta().x, 0});
-    }
-}
-
 Picture StarPicture(ui::Color color) {
-    return {"icon_star", color};
+    return {"game_star", color};
 }
 Picture ButtonPicture(ui::Color color) {
     return {"", color, ui::Image::Shape::Rectangle, 24};
@@ -139,7 +131,6 @@ void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
                                 GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
         LocalizedText::Bind(label, LocalizedText::kTable, entry);
         slider = &ui::MakeSlider(card, name, {100, top + 130, 1050, 110}, 1, 10, 1, true);
-        ShowHandleFullHeight(*slider);
         value = &MakeLabel(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100,
                            GameTheme::kOnCard);
     };

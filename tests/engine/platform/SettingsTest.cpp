@@ -36,7 +36,7 @@ TEST_F(SettingsTest, ShippedDefaultsHoldEveryKey) {
         EXPECT_EQ(Settings::GetString(key), "") << key;
     EXPECT_FALSE(Settings::GetString("cipher.tag").empty());
     EXPECT_EQ(Settings::GetString("app.urlScheme"), "pellora");
-    EXPECT_EQ(Settings::GetString("app.trainingScheme"), "pelloratraining");
+    EXPECT_EQ(Settings::GetString("app.trainingScheme"), "pellora.training");
     EXPECT_EQ(Settings::GetString("app.packageId"), "com.korvantis.pellora");
     EXPECT_EQ(Settings::GetString("network.reachability"), "auto");
     EXPECT_TRUE(Settings::GetStringList("companion.installedApps").empty());

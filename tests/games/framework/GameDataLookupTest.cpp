@@ -88,6 +88,17 @@ struct LookupCase {
     const char* expected; // "listed", "builtIn" or "" (none: back to Root)
 };
 
+void PrintTo(const LookupCase& c, std::ostream* out) {
+    *out << c.scene << " tag " << c.listedTag;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<LookupCase>& info) {
+    const auto& c = info.param;
+    std::string name = std::string(c.scene) + (c.holder ? "_holder_" : "_noHolder_") +
+                       (*c.listedTag ? c.listedTag : "none") + (c.designTime ? "_builtIn" : "_noBuiltIn");
+    return name;
+}
+
 class SceneAssetLookupTable : public SceneAssetLookup, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(SceneAssetLookupTable, FindsTheListedAssetOrKeepsItsOwn) {
@@ -115,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(GuideAndGameScenes, SceneAssetLookupTable,
                                            LookupCase{"bm12_guide", false, "bm12", true, "builtIn"},
                                            LookupCase{"bm12", true, "bm13", true, "builtIn"},
                                            LookupCase{"bm12", true, "bm13", false, ""},
-                                           LookupCase{"bm12_guide", false, "", false, ""}));
+                                           LookupCase{"bm12_guide", false, "", false, ""}),
+                         CaseName);
 
 TEST_F(SceneAssetLookup, AGameSceneWithoutItsSystemBarGoesBackToRoot) {
     engine::SceneRegistry::Register("bm12", [this](engine::Scene& scene) {

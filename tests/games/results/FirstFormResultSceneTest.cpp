@@ -25,7 +25,7 @@ using engine::SceneManager;
 
 constexpr const char* kPanel = "TrainingResultV1:/Canvas/ResultPanel/";
 
-class Runner : public Common::CoachHandler, public Common::ICoachCourseRunner {
+class Runner : public Common::CoachHandler {
 public:
     std::vector<std::string>* calls = nullptr;
 

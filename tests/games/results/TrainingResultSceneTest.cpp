@@ -31,7 +31,7 @@ constexpr const char* kScore = "TrainingResult:/Canvas/ScorePanel/";
 constexpr const char* kAbility = "TrainingResult:/Canvas/AbilityPanel/";
 
 // The coach runner's stand-in: it records the result screen's calls.
-class StandInRunner : public Common::CoachHandler, public Common::ICoachCourseRunner {
+class StandInRunner : public Common::CoachHandler {
 public:
     std::vector<std::string>* calls = nullptr;
 

@@ -6,7 +6,6 @@
 #include "core/GameDataScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "scenes/AddressableManager.h"
-#include "training/CoachHandler.h"
 #include "training/ICoachCourseRunner.h"
 
 #include "engine/core/GameObject.h"
@@ -73,19 +72,14 @@ engine::Routine TrainingResultSceneHandler::ShowResultWithGameData() {
     auto save = _GameData->SaveData();
     co_await save;
     saved_ = true;
-    if (::Common::CoachHandler::Instance()) {
-        auto next = GoOnWithTheCourse();
+    if (auto* runner = ::Common::ICoachCourseRunner::Current()) {
+        auto next = GoOnWithTheCourse(*runner);
         co_await next;
     }
 }
 
-engine::Routine TrainingResultSceneHandler::GoOnWithTheCourse() {
-    auto* runner = ::Common::ICoachCourseRunner::Current();
-    if (!runner) {
-        engine::Log::Error("教練模式的執行者無法接續下一個課程項目");
-        co_return;
-    }
-    auto completed = runner->CompletedCurrentCourse();
+engine::Routine TrainingResultSceneHandler::GoOnWithTheCourse(::Common::ICoachCourseRunner& runner) {
+    auto completed = runner.CompletedCurrentCourse();
     co_await completed;
     // The next item is on its way; this screen would otherwise stay under it for the rest of the course.
     if (auto* scene = gameObject().scene()) {

@@ -19,6 +19,10 @@ class Text;
 } // namespace ui
 } // namespace engine
 
+namespace Common {
+class ICoachCourseRunner;
+}
+
 namespace Games::Common {
 class CommentTextScriptableObject;
 }
@@ -63,7 +67,7 @@ public:
 private:
     engine::Routine StartFromFirstFrame();
     void ShowScore(int total);
-    engine::Routine GoOnWithTheCourse();
+    engine::Routine GoOnWithTheCourse(::Common::ICoachCourseRunner& runner);
 
     GameDataScriptableObject* _GameData = nullptr;
     bool saved_ = false;

@@ -250,9 +250,8 @@ void TrainingResultSceneHandler::OnButtonAgainClicked() {
 
 engine::Routine TrainingResultSceneHandler::OnButtonAgainClickedWithCoroutine() {
     const std::string trainingType = _GameData->trainingType;
-    if (CoachHandler::Instance()) {
-        if (auto* runner = ICoachCourseRunner::Current()) runner->AgainCurrentCourseWithCoroutine(trainingType);
-        else engine::Log::Error("教練模式的執行者無法重玩課程項目：" + trainingType);
+    if (auto* runner = ICoachCourseRunner::Current()) {
+        runner->AgainCurrentCourseWithCoroutine(trainingType);
         co_return;
     }
     ::Common::AddressableManager loader;
@@ -267,14 +266,13 @@ engine::Routine TrainingResultSceneHandler::OnButtonAgainClickedWithCoroutine() 
 }
 
 void TrainingResultSceneHandler::OnButtonContinueTrainingClicked() {
-    if (!TakePress(CoachHandler::Instance() != nullptr, "continue")) return;
-    if (auto* runner = ICoachCourseRunner::Current()) runner->StartNextCourseWithCoroutine();
-    else engine::Log::Error("教練模式的執行者無法繼續課程");
+    auto* runner = ICoachCourseRunner::Current();
+    if (TakePress(runner != nullptr, "continue")) runner->StartNextCourseWithCoroutine();
 }
 
 void TrainingResultSceneHandler::OnButtonBackClicked() {
-    if (!TakePress(CoachHandler::Instance() != nullptr, "back")) return;
-    CoachHandler::Instance()->CoachExistWithCoroutine();
+    auto* coach = CoachHandler::Instance();
+    if (TakePress(coach != nullptr, "back")) coach->CoachExistWithCoroutine();
 }
 
 void TrainingResultSceneHandler::OnButtonHomeClicked() {

@@ -1,0 +1,86 @@
+#include "games/bm01/Bm01GameRuleManager.h"
+
+#include "games/bm01/BottleHandler.h"
+#include "games/bm01/JuiceAmount.h"
+#include "games/bm01/JuiceDropHandler.h"
+
+#include "core/GameDataScriptableObject.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace Games::BM01 {
+
+void Bm01GameRuleManager::OnCreate() {
+    OpenFixedLevelSession();
+    HookFrontPage();
+    if (bottleHandler) {
+        bottleHandler->additionFractionText = "+" + std::to_string(gameData->answer_score);
+        bottleHandler->Initialize(gameData->GamePromptTime());
+    }
+}
+
+void Bm01GameRuleManager::OnEnable() {
+    if (!bottleHandler || subscribed_) return;
+    tokens_[0] = bottleHandler->OnBottleLeftTrigger.AddListener([this] { CheckAnswer(JuicePosition::Left); });
+    tokens_[1] = bottleHandler->OnBottleMiddleTrigger.AddListener([this] { CheckAnswer(JuicePosition::Middle); });
+    tokens_[2] = bottleHandler->OnBottleRightTrigger.AddListener([this] { CheckAnswer(JuicePosition::Right); });
+    subscribed_ = true;
+}
+
+void Bm01GameRuleManager::OnDisable() {
+    // Only what this manager added: listeners bound to the bottles at design time stay.
+    if (!bottleHandler || !subscribed_) return;
+    bottleHandler->OnBottleLeftTrigger.RemoveListener(tokens_[0]);
+    bottleHandler->OnBottleMiddleTrigger.RemoveListener(tokens_[1]);
+    bottleHandler->OnBottleRightTrigger.RemoveListener(tokens_[2]);
+    subscribed_ = false;
+}
+
+void Bm01GameRuleManager::Start() {
+    if (isSessionReady()) StartGame();
+}
+
+void Bm01GameRuleManager::StartGame() {
+    if (juiceDropHandler) juiceDropHandler->InitializeJuicePosition();
+    if (bottleHandler && juiceDropHandler) bottleHandler->ResetPrompt(juiceDropHandler->target());
+    if (bottleHandler) bottleHandler->SwitchTriggerFeature(true);
+    GameRuleManager::StartGame();
+    ResetTimestamp();
+}
+
+void Bm01GameRuleManager::StopGame() {
+    if (bottleHandler) bottleHandler->SwitchTriggerFeature(false);
+    GameRuleManager::StopGame();
+}
+
+void Bm01GameRuleManager::CheckAnswer(JuicePosition juiceBottlePosition) {
+    // No lock per target: every tap is judged against the lowest drop of the moment.
+    if (!juiceDropHandler || !AcceptAnswer()) return;
+    if (juiceBottlePosition != juiceDropHandler->target()) {
+        engine::Log::Info("答錯，沒得到分數");
+        return;
+    }
+    engine::Log::Info("獲得分數");
+    const int count = FreshBottleFraction(juiceBottlePosition);
+    FreshPlayerScoreData();
+    juiceDropHandler->JuiceDropEffect();
+    if (bottleHandler) {
+        bottleHandler->ShowBottleEffect(juiceBottlePosition, count);
+        bottleHandler->ResetPrompt(juiceDropHandler->target());
+    }
+}
+
+int Bm01GameRuleManager::FreshBottleFraction(JuicePosition juiceBottlePosition) {
+    auto& count = bottles_[static_cast<std::size_t>(ColumnOf(juiceBottlePosition))];
+    count += JuiceAmount::kPerRightAnswer;
+    return count;
+}
+
+void Bm01GameRuleManager::FreshPlayerScoreData() {
+    GameRuleManager::FreshPlayerScoreData(true, gameData->answer_score);
+    ResetTimestamp();
+}
+
+} // namespace Games::BM01

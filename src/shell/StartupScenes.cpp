@@ -1,0 +1,27 @@
+#include "shell/StartupScenes.h"
+
+#include "core/AssetDatabase.h"
+#include "core/SystemUtility.h"
+#include "scenes/CoreServiceScenes.h"
+#include "scenes/DeviceServiceScenes.h"
+#include "shell/RootHandler.h"
+#include "training/WelcomeScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+
+void RegisterStartupScenes(const AssetDatabase& assets) {
+    engine::SceneRegistry::Register(std::string(SystemUtility::RootSceneName),
+                                    [&assets](engine::Scene& scene) { BuildRootScene(scene, assets); });
+    RegisterWelcomeScene(assets);
+}
+
+void BuildRootScene(engine::Scene& scene, const AssetDatabase& assets) {
+    // The first root: the native side and the scene tests address it by this name.
+    auto& handler = scene.CreateRoot(RootHandler::kObjectName).AddComponent<RootHandler>();
+    handler.playerConfigure = &assets.PlayerConfigure();
+    handler.networkSourceRequester = &assets.NetworkSourceRequester();
+    AddPersistentServices(scene, assets);
+    AddDeviceServices(scene, assets);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/home/IMainMenuDrawer.h"
+
+#include "engine/core/ComponentT.h"
+
+namespace engine::ui {
+class SlideMenu;
+}
+
+namespace MainApplication::MainMenu::V2 {
+
+// The home's side drawer, the component of "MainMenuDrawerGroup": opens and closes its slide-in menu.
+// Its two events are for designers; it never raises them.
+class MainMenuDrawerHandler : public engine::ComponentT<MainMenuDrawerHandler>, public IMainMenuDrawer {
+public:
+    engine::DesignEvent<> _OnOpenInvoke;
+    engine::DesignEvent<> _OnCloseInvoke;
+    engine::ui::SlideMenu* sideMenu = nullptr;
+
+    engine::DesignEvent<>& OnOpenInvoke() override { return _OnOpenInvoke; }
+    void SetOnOpenInvoke(const engine::DesignEvent<>& value) override { _OnOpenInvoke = value; }
+    engine::DesignEvent<>& OnCloseInvoke() { return _OnCloseInvoke; }
+    void SetOnCloseInvoke(const engine::DesignEvent<>& value) { _OnCloseInvoke = value; }
+
+    [[nodiscard]] bool IsSideMenuClose() const override;
+    void Open() override;
+    void Close() override;
+
+    void RemapReferences(const engine::ReferenceMap& map) override;
+};
+
+} // namespace MainApplication::MainMenu::V2

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "shell/home/IMainMenuDrawer.h"
+
+#include "core/CoachCourseListJsonObject.h"
+#include "core/CompleteDateJsonObject.h"
+#include "core/Player.h"
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+#include "engine/data/DataTable.h"
+#include "engine/data/LocalDateTime.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/ui/NotCopied.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PlayerConfigureScriptableObject;
+class SmartString;
+class TipConfigureScriptableObject;
+
+namespace engine {
+class LocalizeStringEvent;
+namespace ui {
+class Text;
+}
+} // namespace engine
+
+namespace KORVANTIS_UIPackage {
+class CircleFillHandler;
+}
+
+namespace Common {
+class NetworkSourceRequesterScriptableObject;
+namespace Utility {
+class RecommendedTrainingListController;
+}
+} // namespace Common
+
+namespace MainApplication::MainMenu::V2 {
+
+class WeeklyCompletedPanelChild;
+
+// The home screen "MainMenu": the current player's name and greeting, the weekly-days and daily-minutes
+// goals with their rings, the course level, the seven-day strip and the recommended list. Everything it
+// shows is recomputed from the shared configuration and the player's files when an event arrives.
+class MainMenuHandler : public engine::ComponentT<MainMenuHandler> {
+public:
+    using CourseList = std::shared_ptr<CoachCourseListJsonObject::Root>;
+
+    static constexpr const char* kDrawerSceneName = "MainMenuDrawerGroup";
+    static constexpr const char* kWelcomeSceneName = "Welcome";
+    static constexpr const char* kUserListSceneName = "UserList";
+    static constexpr const char* kCoachSceneName = "Coach";
+    static constexpr const char* kCoachExtraApplicationSceneName = "CoachExtraApplication";
+    static constexpr const char* kGreetingTable = "Common";
+    static constexpr std::string_view kGoodMorning = "KEY_AI_COMMENT_GOODMORNING";
+    static constexpr std::string_view kGoodAfternoon = "KEY_AI_COMMENT_GOODAFTERNOON";
+    static constexpr std::string_view kGoodNight = "KEY_AI_COMMENT_GOODNIGHT";
+    static constexpr std::size_t kStripLength = 7;
+
+    PlayerConfigureScriptableObject* playerConfigure = nullptr;
+    Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    TipConfigureScriptableObject* tipConfigureIsSyncAccount = nullptr;
+    engine::ui::Text* textUserInformation = nullptr;
+    engine::ui::Text* textVersionDetail = nullptr;
+    engine::ui::Text* textWeeklyDays = nullptr;
+    KORVANTIS_UIPackage::CircleFillHandler* circleFillWeeklyDays = nullptr;
+    engine::ui::Text* textDailyTimes = nullptr;
+    engine::ui::Text* textTrainingLevel = nullptr;
+    KORVANTIS_UIPackage::CircleFillHandler* circleFillDailyMinutes = nullptr;
+    engine::LocalizeStringEvent* localizeStringAIComment = nullptr;
+    std::vector<WeeklyCompletedPanelChild*> weeklyCompletedPanelChildren;
+    Common::Utility::RecommendedTrainingListController* RTLC = nullptr;
+    engine::DesignEvent<> OnPlayerSignInSucceeded;
+    engine::DesignEvent<> OnPlayerSignInFailed;
+    // Set when the drawer scene has loaded; it lives in another scene, so it is dropped when that goes.
+    IMainMenuDrawer* mainMenuDrawer = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    // Event listeners.
+    void OnPlayersUpdated();
+    void OnCurrentPlayerUpdate(const Player& player);
+    void OnPlayerSignInUpdated(bool isLogin, const std::string& error);
+    void OnWeeklyGoalDaysUpdated();
+    void OnWeeklyRemainingDaysUpdated();
+    void OnDailyGoalMinutesUpdated();
+    void OnDailyRemainingMinutesUpdated();
+    void OnCoachCourseListFromAIUpdated(const CourseList& courseList);
+
+    // Buttons.
+    void OnButtonMyClassClicked();
+    void OnButtonDrawerClicked();
+    void CallbackActiveMainMenuDrawer(IMainMenuDrawer& drawer);
+
+    engine::Routine StartAtFirstFrame();
+    engine::Routine DisplayUserList();
+    engine::Routine CallingCoachToTrainingPlayerWith(CourseList courseList);
+    engine::Routine RefreshCoachExtraApplication();
+    engine::Routine RefreshAccountByMovarix();
+    engine::Routine BackToForeground();
+
+    void RefreshPlayerInformation(const Player& player);
+    void CheckToResetReaminingMinutes();
+    void CheckToResetReaminingWeeklyDays();
+    void OnRefreshWeeklyComplated();
+    void OnRefreshAIComment();
+    [[nodiscard]] int DisplayComplexScore() const;
+
+    [[nodiscard]] bool IsStartingCoach() const { return coachStart_->isRunning(); }
+
+    // The pure rules behind the screen.
+    // The greeting for a time of day. The windows meet, so every moment has a greeting: up to 08:00:01
+    // morning, up to 16:00:01 afternoon, after that night.
+    [[nodiscard]] static std::string_view GreetingKeyAt(int hour, int minute, int second);
+    [[nodiscard]] static int CourseLevel(const CourseList& courseList);
+    // (goal - remaining) / goal x 100, kept within 0 to 100; 0 for a goal that is not positive.
+    [[nodiscard]] static float RingFillValue(int goal, int remaining);
+    // The mean of the radar row's reaction, attention, memory and logic values above 0, cut to a whole
+    // number; 0 without a usable table.
+    [[nodiscard]] static int ComplexScoreOf(const std::optional<engine::DataTable>& abilityTable);
+    // Today and three days either side, oldest first.
+    [[nodiscard]] static std::array<engine::LocalDateTime, kStripLength> StripDates(const engine::LocalDateTime& now);
+    // "S", "M", "T", "W", "T", "F", "S" for Sunday to Saturday.
+    [[nodiscard]] static std::string DayOfWeekLetter(const engine::LocalDateTime& date);
+    // Every day of the month, none completed.
+    [[nodiscard]] static CompleteDateJsonObject::Root NewMonth(int year, int month);
+    // Whole days from the stored stamp to now; none when the stamp is empty or unreadable.
+    [[nodiscard]] static std::optional<long long> DaysSinceStamp(const std::string& stamp, const engine::LocalDateTime& now);
+
+private:
+    // The month file of date's month; a missing, empty or damaged file of the current month is
+    // replaced by a fresh month, other months are only read.
+    std::optional<CompleteDateJsonObject::Root> MonthOf(const engine::LocalDateTime& date, bool createWhenMissing) const;
+    void RefreshWeeklyRing();
+    void RefreshDailyRing();
+    void SetGreetingArguments();
+    engine::Routine OfferCompanionAccount();
+
+    struct Listeners {
+        engine::ListenerToken players = 0, currentPlayer = 0, signIn = 0, weeklyGoal = 0, weeklyRemaining = 0,
+                              dailyGoal = 0, dailyRemaining = 0, course = 0;
+    };
+    engine::ui::NotCopied<Listeners> listeners_;
+    engine::ui::NotCopied<engine::RoutineHandle> userList_;
+    engine::ui::NotCopied<bool> userListAgain_;
+    engine::ui::NotCopied<engine::RoutineHandle> coachStart_;
+};
+
+} // namespace MainApplication::MainMenu::V2

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+
+namespace engine::ui {
+class Toggle;
+}
+
+namespace MainApplication {
+
+// Relays the toggle on its object: the negated value, and a separate event when it turns on.
+class InvertedToggleEvent : public engine::ComponentT<InvertedToggleEvent> {
+public:
+    engine::DesignEvent<bool> onValueChangedInverse;
+    engine::DesignEvent<> onValueToggleIsOn;
+    engine::ui::Toggle* toggle = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void OnToggleValueChanged(bool on);
+
+private:
+    engine::ListenerToken listener_ = 0;
+};
+
+} // namespace MainApplication

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/CoachCourseListJsonObject.h"
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+
+#include <memory>
+
+class SmartString;
+
+namespace engine {
+class LocalizeStringEvent;
+namespace ui {
+class Button;
+class Image;
+} // namespace ui
+} // namespace engine
+
+namespace Common {
+
+// One course item in the coach's list: done or open mark, the game's localized name, its minutes and
+// difficulty, and a button that opens the game's guide over the list.
+class CoachCourseListCellHandler : public engine::ComponentT<CoachCourseListCellHandler> {
+public:
+    static constexpr const char* kGameNameEntry = "KEY_GAME_NAME";
+
+    engine::ui::Image* imageCompleted = nullptr;
+    engine::ui::Image* imageIncomplete = nullptr;
+    engine::LocalizeStringEvent* textGameName = nullptr;
+    SmartString* smartStringTime = nullptr;
+    SmartString* smartStringDifficulty = nullptr;
+    engine::ui::Button* buttonGameIntro = nullptr;
+
+    [[nodiscard]] const std::shared_ptr<CoachCourseListJsonObject::Data>& courseData() const { return courseData_; }
+
+    void SetDateForDisplay(std::shared_ptr<CoachCourseListJsonObject::Data> data);
+    // Opens trainingType + "_guide" over the list.
+    void OnButtonGameIntroClicked();
+
+    // The button is bound here, not at design time, so that each copy answers for itself.
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+private:
+    std::shared_ptr<CoachCourseListJsonObject::Data> courseData_;
+    engine::ListenerToken introListener_ = 0;
+};
+
+} // namespace Common
