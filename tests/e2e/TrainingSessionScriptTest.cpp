@@ -20,19 +20,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/data/JsonRecord.h"
-#include "engine/ui/Text.h"
 #include "engine/i18n/Localization.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/ui/Text.h"
 
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
 #include "support/PelloraProcess.h"
-#include "support/ScratchFolder.h"
 #include "support/PlatformFixture.h"
+#include "support/ScratchFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,8 +50,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Games::Common::V2::TrainingResultSceneHandler;
 using engine::SceneManager;
+using Games::Common::V2::TrainingResultSceneHandler;
 using Ability = SystemUtility::TrainingAbilityType;
 
 constexpr const char* kScore = "TrainingResult:/Canvas/ScorePanel/";
@@ -69,7 +69,8 @@ public:
 
     // Nothing closes the welcome screen after an account's sign-in yet; the finished sign-in would.
     void Start() override {
-        if (!playerConfigure->Players.empty()) playerConfigure->SetCurrentPlayer(playerConfigure->Players.front());
+        if (!playerConfigure->Players.empty())
+            playerConfigure->SetCurrentPlayer(playerConfigure->Players.front());
         if (SceneManager::IsLoaded("Welcome")) SceneManager::UnloadSceneAsync("Welcome");
         StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*gameObject().scene()));
     }
@@ -82,17 +83,20 @@ protected:
         engine::Log::SetEchoToStderr(false);
         engine::Random::Seed(20260315);
         engine::StoredPreferences::Open(dataFolder() / "prefs.json");
-        engine::net::Reachability::SetOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::net::Reachability::SetOverride(
+            engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
         assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), backend.baseUrl());
         ASSERT_TRUE(assets->loadedCleanly());
         SceneCatalog::RegisterAll(*assets);
         engine::SceneRegistry::Register("UserList", [this](engine::Scene& scene) {
-            scene.CreateRoot("UserListHandler").AddComponent<PlayerListStandIn>().playerConfigure = &configure();
+            scene.CreateRoot("UserListHandler").AddComponent<PlayerListStandIn>().playerConfigure =
+                &configure();
         });
         // The virtual clock outruns the loopback server; frames wait a little while a request is out.
         throttle = engine().AddFrameHook(engine::FramePhase::Input, [] {
-            if (engine::net::HttpClient::LiveHandleCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (engine::net::HttpClient::LiveHandleCount() > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
         SignIn();
         ScriptBackend();
@@ -140,8 +144,8 @@ protected:
         // The report of the earlier sessions, written for the player before the app starts.
         configure().SetCurrentPlayer(ThePlayer());
         std::string report;
-        for (const auto& [tag, ability, fraction] : {std::tuple{"bm01", Ability::Reaction, 50},
-                                                     std::tuple{"bm10", Ability::Memory, 25}}) {
+        for (const auto& [tag, ability, fraction] :
+             {std::tuple{"bm01", Ability::Reaction, 50}, std::tuple{"bm10", Ability::Memory, 25}}) {
             GamePlayedDataJsonObject earlier;
             earlier.training_type = tag;
             earlier.training_ability_type = ability;
@@ -172,13 +176,13 @@ protected:
         const std::string code = configure().CurrentPlayer()->member_code.value_or("");
         backend.Script(PathOf("GET_AI_OFFLINE_COURSE"),
                        Json(R"({"code":"200","data":[{"member_id":"2047","member_code":")" + code +
-                                                R"(","course_csv_path":")" + backend.UrlOf("/course/today.json") +
-                                                R"("}]})"));
-        backend.Script("/course/today.json",
-                       Json(R"([{"data":[{"app_name":"pellora","daily_training_list":[)"
-                                                R"({"prescription_date":"2026-03-15","daily_training_data":[)"
-                                                R"({"training_type":"bm05","training_time":"1","difficulty":"2","isFinished":"0"},)"
-                                                R"({"training_type":"bm01","training_time":"2","difficulty":"1","isFinished":"0"}]}]}]}])"));
+                            R"(","course_csv_path":")" + backend.UrlOf("/course/today.json") + R"("}]})"));
+        backend.Script(
+            "/course/today.json",
+            Json(R"([{"data":[{"app_name":"pellora","daily_training_list":[)"
+                 R"({"prescription_date":"2026-03-15","daily_training_data":[)"
+                 R"({"training_type":"bm05","training_time":"1","difficulty":"2","isFinished":"0"},)"
+                 R"({"training_type":"bm01","training_time":"2","difficulty":"1","isFinished":"0"}]}]}]}])"));
     }
 
     // Runs script lines; the failing line's message, or "" when all passed.
@@ -203,12 +207,14 @@ protected:
             for (const auto& object : scene["objects"]) {
                 const std::string path = object["path"];
                 const auto holder = path.substr(0, path.rfind('/') + 1);
-                if (path.ends_with("/btn_answer") && object["activeInHierarchy"].get<bool>()) shown.insert(holder);
+                if (path.ends_with("/btn_answer") && object["activeInHierarchy"].get<bool>())
+                    shown.insert(holder);
                 if (path.ends_with("/go_prompt") && object["activeSelf"].get<bool>()) marked.insert(holder);
             }
         }
         std::pair<std::string, std::string> buttons;
-        for (const auto& holder : shown) (marked.contains(holder) ? buttons.first : buttons.second) = holder + "btn_answer";
+        for (const auto& holder : shown)
+            (marked.contains(holder) ? buttons.first : buttons.second) = holder + "btn_answer";
         return buttons;
     }
 
@@ -241,19 +247,23 @@ protected:
     [[nodiscard]] static std::string TileOf(const std::string& scene, const std::string& gameName) {
         for (int i = 0; i < 4; ++i) {
             const std::string tile = scene + ":/Canvas/RecommendedTrainingList/Tile_" + std::to_string(i);
-            if (TextAt(tile + "/Text_GameName") == gameName && SceneManager::Find(tile)->activeSelf()) return tile;
+            if (TextAt(tile + "/Text_GameName") == gameName && SceneManager::Find(tile)->activeSelf())
+                return tile;
         }
         return "";
     }
 
     [[nodiscard]] fs::path TrainingFolder() const {
-        return FileStorageManager().PlayerFolder(configure(), SystemUtility::TRAINING_JSONFilePath()).value_or(fs::path());
+        return FileStorageManager()
+            .PlayerFolder(configure(), SystemUtility::TRAINING_JSONFilePath())
+            .value_or(fs::path());
     }
 
     [[nodiscard]] std::vector<fs::path> RecordFiles() const {
         std::vector<fs::path> files;
         if (fs::is_directory(TrainingFolder()))
-            for (const auto& entry : fs::directory_iterator(TrainingFolder())) files.push_back(entry.path());
+            for (const auto& entry : fs::directory_iterator(TrainingFolder()))
+                files.push_back(entry.path());
         return files;
     }
 
@@ -288,17 +298,20 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
     const auto files = RecordFiles();
     ASSERT_EQ(files.size(), 1u);
     const auto record = nlohmann::json::parse(engine::AtomicFile::ReadText(files[0]).value_or("{}"));
-    const nlohmann::json expected = {{"training_ability_type", 6}, {"maximum_score", 600}, {"member_id", "2047"},
-                                     {"training_type", "bm05"},    {"training_time", 60.0},   {"total_number", 5},
-                                     {"answer_number", 4},         {"fraction", 40},          {"difficulty", 3},
-                                     {"ans_levelString", "2, 33, 1"}};
-    for (const auto& [key, value] : expected.items()) EXPECT_EQ(record[key], value) << key;
+    const nlohmann::json expected = {
+        {"training_ability_type", 6},   {"maximum_score", 600},  {"member_id", "2047"},
+        {"training_type", "bm05"},      {"training_time", 60.0}, {"total_number", 5},
+        {"answer_number", 4},           {"fraction", 40},        {"difficulty", 3},
+        {"ans_levelString", "2, 33, 1"}};
+    for (const auto& [key, value] : expected.items())
+        EXPECT_EQ(record[key], value) << key;
     EXPECT_EQ(record.size(), 13u) << record.dump();
     EXPECT_EQ(record["training_date"].get<std::string>().substr(0, 15), "2026-03-15 10:0");
     EXPECT_EQ(record["local_file_name"].get<std::string>().substr(0, 10), "2026031510");
     EXPECT_EQ(files[0].stem(), record["local_file_name"].get<std::string>());
     const auto times = record["ans_timeString"].get<std::string>();
-    EXPECT_EQ(std::count(times.begin(), times.end(), ','), 4) << "one difficulty and time per right answer: " << times;
+    EXPECT_EQ(std::count(times.begin(), times.end(), ','), 4)
+        << "one difficulty and time per right answer: " << times;
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_EQ(Field(Uploads()[0], "fraction"), "40");
     EXPECT_EQ(backend.RequestsTo(PathOf("SetAITrainingDay")).size(), 1u) << "a course item was played";
@@ -319,16 +332,14 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
     EXPECT_EQ(Field(norms.back(), "training_type"), "bm05");
     EXPECT_EQ(configure().TrainingNorm->data.front().avg_score, "10");
     EXPECT_EQ(Run(std::string("expect-text ") + kScore + "Text_CurrentScore 本次分數 40（A）\n" +
-                  "expect-text " + kScore + "Text_CurrentScoreIntro 共 5 題，答對 4 題\n" +
-                  "expect-text " + kScore + "Text_PrivousScore 上次分數 0（C）\n" +
-                  "expect-text " + kAbility + "Reflexes/Text_Score 10\n" +
-                  "expect-text " + kAbility + "Reflexes/Text_Level A\n" +
-                  "expect-text " + kAbility + "Memory/Text_Score 5\n" +
-                  "expect-text " + kAbility + "Memory/Text_Level A\n" +
-                  "expect-text " + kAbility + "Logic/Text_Level C\n" +
-                  "expect-text " + kAbility + "Text_ComplexAbilityScore 7\n" +
-                  "expect-text " + kAbility + "Text_BrainAges 腦年齡 33 歲\n" +
-                  "expect-text " + kScore + "Text_TargetMinutesRemeningToday 9\n"),
+                  "expect-text " + kScore + "Text_CurrentScoreIntro 共 5 題，答對 4 題\n" + "expect-text " +
+                  kScore + "Text_PrivousScore 上次分數 0（C）\n" + "expect-text " + kAbility +
+                  "Reflexes/Text_Score 10\n" + "expect-text " + kAbility + "Reflexes/Text_Level A\n" +
+                  "expect-text " + kAbility + "Memory/Text_Score 5\n" + "expect-text " + kAbility +
+                  "Memory/Text_Level A\n" + "expect-text " + kAbility + "Logic/Text_Level C\n" +
+                  "expect-text " + kAbility + "Text_ComplexAbilityScore 7\n" + "expect-text " + kAbility +
+                  "Text_BrainAges 腦年齡 33 歲\n" + "expect-text " + kScore +
+                  "Text_TargetMinutesRemeningToday 9\n"),
               "");
     EXPECT_FLOAT_EQ(screen->quarterCircleReflexes->fillValue, 50);
     EXPECT_FLOAT_EQ(screen->quarterCircleMemory->fillValue, 25);
@@ -351,17 +362,19 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
     // Both stored records went up, and their files are gone.
     EXPECT_TRUE(RecordFiles().empty());
     std::vector<std::string> sent;
-    for (const auto& upload : Uploads()) sent.push_back(Field(upload, "fraction") + "/" + Field(upload, "training_time"));
+    for (const auto& upload : Uploads())
+        sent.push_back(Field(upload, "fraction") + "/" + Field(upload, "training_time"));
     EXPECT_EQ(sent, (std::vector<std::string>{"40/60", "40/60", "20/180"}));
     EXPECT_EQ(backend.RequestsTo(PathOf("SetAITrainingDay")).size(), 1u) << "no course item this time";
 
     std::string shot;
-    if (const char* folder = std::getenv("PELLORA_SCREENSHOT_DIR")) shot = (fs::path(folder) / "training_result.png").string();
-    else shot = (scratch() / "training_result.png").string();
+    if (const char* folder = std::getenv("PELLORA_SCREENSHOT_DIR"))
+        shot = (fs::path(folder) / "training_result.png").string();
+    else
+        shot = (scratch() / "training_result.png").string();
     ASSERT_EQ(Run(std::string("expect-text ") + kScore + "Text_CurrentScore 本次分數 20（A）\n" +
-                  "expect-text " + kScore + "Text_PrivousScore 上次分數 40（A）\n" +
-                  "expect-text " + kScore + "Text_TargetMinutesRemeningToday 6\n" +
-                  "screenshot " + shot),
+                  "expect-text " + kScore + "Text_PrivousScore 上次分數 40（A）\n" + "expect-text " + kScore +
+                  "Text_TargetMinutesRemeningToday 6\n" + "screenshot " + shot),
               "");
     EXPECT_GT(fs::file_size(shot), 20000u);
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
@@ -380,27 +393,35 @@ TEST(PelloraBinaryTrainingSession, AGuestPlaysBm05FromTheHomeListToTheResultScre
     const auto result = support::PelloraProcess::RunScript(
         "wait-object Button_Skip\n"
         "tap Button_Skip\n"
-        "wait-object " + tile + "\n"
-        "expect-text " + tile + "/Text_GameName 顏色文字\n"
-        "tap " + tile + "\n"
-        "wait-scene bm05_guide\n"
-        "frames 2\n"
-        "tap btn_start\n"
-        "wait-scene bm05\n"
-        "wait 185\n"
-        "wait-scene TrainingResult 30\n"
-        "wait-object TrainingResult:/Canvas/RecommendedTrainingList/Tile_0\n"
-        "expect-text TrainingResult:/Canvas/ScorePanel/Text_CurrentScoreIntro 共 0 題，答對 0 題\n"
-        "expect-text TrainingResult:/Canvas/ScorePanel/Text_TargetMinutesRemeningToday 7\n"
-        "expect-text TrainingResult:/Canvas/RecommendedTrainingList/Tile_0/Text_GameName 果汁接接樂\n"
-        "screenshot " + shot.string() + "\nquit\n",
+        "wait-object " +
+            tile +
+            "\n"
+            "expect-text " +
+            tile +
+            "/Text_GameName 顏色文字\n"
+            "tap " +
+            tile +
+            "\n"
+            "wait-scene bm05_guide\n"
+            "frames 2\n"
+            "tap btn_start\n"
+            "wait-scene bm05\n"
+            "wait 185\n"
+            "wait-scene TrainingResult 30\n"
+            "wait-object TrainingResult:/Canvas/RecommendedTrainingList/Tile_0\n"
+            "expect-text TrainingResult:/Canvas/ScorePanel/Text_CurrentScoreIntro 共 0 題，答對 0 題\n"
+            "expect-text TrainingResult:/Canvas/ScorePanel/Text_TargetMinutesRemeningToday 7\n"
+            "expect-text TrainingResult:/Canvas/RecommendedTrainingList/Tile_0/Text_GameName 果汁接接樂\n"
+            "screenshot " +
+            shot.string() + "\nquit\n",
         data.Path(), {"--offline"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(fs::exists(shot));
     std::vector<nlohmann::json> records;
     for (const auto& entry : fs::recursive_directory_iterator(data / "TRAINING"))
         if (entry.path().extension() == ".json")
-            records.push_back(nlohmann::json::parse(engine::AtomicFile::ReadText(entry.path()).value_or("{}")));
+            records.push_back(
+                nlohmann::json::parse(engine::AtomicFile::ReadText(entry.path()).value_or("{}")));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["training_type"], "bm05");
     EXPECT_EQ(records[0]["member_id"], "0");

@@ -20,8 +20,8 @@
 
 namespace {
 
-using Games::Common::V1::TrainingResultSceneHandler;
 using engine::SceneManager;
+using Games::Common::V1::TrainingResultSceneHandler;
 
 constexpr const char* kPanel = "TrainingResultV1:/Canvas/ResultPanel/";
 
@@ -30,7 +30,9 @@ public:
     std::vector<std::string>* calls = nullptr;
 
     void StartNextCourseWithCoroutine() override { calls->push_back("next"); }
-    void AgainCurrentCourseWithCoroutine(const std::string& trainingType) override { calls->push_back("again " + trainingType); }
+    void AgainCurrentCourseWithCoroutine(const std::string& trainingType) override {
+        calls->push_back("again " + trainingType);
+    }
     engine::Routine CompletedCurrentCourse() override {
         calls->push_back("completed");
         co_await engine::NextFrame{};
@@ -73,7 +75,8 @@ struct TotalCase {
 
 TEST_F(FirstFormResultSceneTest, TheTotalPicksTheCommentAndFillsTheBarTowardTheTopThreshold) {
     // Thresholds Good 10, Excellent 20, Superb 30.
-    const TotalCase cases[] = {{9, "不錯喔", 0.3f}, {10, "很好喔", 1.0f / 3}, {20, "非常好", 2.0f / 3}, {30, "太棒了", 1}};
+    const TotalCase cases[] = {
+        {9, "不錯喔", 0.3f}, {10, "很好喔", 1.0f / 3}, {20, "非常好", 2.0f / 3}, {30, "太棒了", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
         auto& game = Bm05Session(1, 0);

@@ -17,8 +17,7 @@ using KORVANTIS_UIPackage::QuarterCircleFillHandler;
 
 class CircleFillHandlerTest : public support::UiFixture {
 protected:
-    template <typename Gauge>
-    Gauge& MakeGauge(const std::string& scene) {
+    template <typename Gauge> Gauge& MakeGauge(const std::string& scene) {
         auto& canvas = engine::ui::MakeCanvas(NewScene(scene), "Canvas");
         auto& ring = engine::ui::MakeImage(canvas, "Ring", {0, 0, 200, 200});
         auto& gauge = ring.gameObject().template AddComponent<Gauge>();
@@ -39,8 +38,8 @@ struct FillCase {
 TEST_F(CircleFillHandlerTest, TheFillAndTheHandlesFollowTheValueEveryFrame) {
     auto& full = MakeGauge<CircleFillHandler>("Full");
     auto& quarter = MakeGauge<QuarterCircleFillHandler>("Quarter");
-    const FillCase cases[] = {{"full", 50, 0.5f, 180}, {"quarter", 50, 0.125f, 45}, {"full", 100, 1, 360},
-                              {"quarter", 0, 0, 0}};
+    const FillCase cases[] = {
+        {"full", 50, 0.5f, 180}, {"quarter", 50, 0.125f, 45}, {"full", 100, 1, 360}, {"quarter", 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gauge) + " " + std::to_string(c.value));
         CircleFillHandler& gauge = std::string(c.gauge) == "full" ? full : quarter;

@@ -36,7 +36,9 @@ void TrainingResultSceneHandler::OnDisable() {
     if (buttonBack) buttonBack->onClick.RemoveAllListeners();
 }
 
-void TrainingResultSceneHandler::Start() { StartRoutine(StartFromFirstFrame()); }
+void TrainingResultSceneHandler::Start() {
+    StartRoutine(StartFromFirstFrame());
+}
 
 void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(buttonBack);
@@ -52,8 +54,8 @@ void TrainingResultSceneHandler::OnReturnButtonClicked() {
     // Leaving before the save ends would cut the save short with this scene.
     if (!saved_ || returning_) return;
     returning_ = true;
-    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(std::string(SystemUtility::RootSceneName),
-                                                                    engine::LoadSceneMode::Single, true));
+    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(
+        std::string(SystemUtility::RootSceneName), engine::LoadSceneMode::Single, true));
 }
 
 engine::Routine TrainingResultSceneHandler::StartFromFirstFrame() {
@@ -99,10 +101,14 @@ std::string TrainingResultSceneHandler::CommentFor(int total, const GameDataScri
 void TrainingResultSceneHandler::ShowScore(int total) {
     if (textComment && commentTextData) textComment->SetText(CommentFor(total, *_GameData, *commentTextData));
     if (sliderScoreProgress)
-        sliderScoreProgress->SetValue(TrainingResultFigures::Share(static_cast<float>(total), static_cast<float>(_GameData->Superb)));
+        sliderScoreProgress->SetValue(
+            TrainingResultFigures::Share(static_cast<float>(total), static_cast<float>(_GameData->Superb)));
     if (textCurrentTimesScore) textCurrentTimesScore->SetText(engine::Format::Int(total));
-    if (textBetterOrWorseScore) textBetterOrWorseScore->SetText(engine::Format::Int(std::abs(static_cast<long long>(_GameData->scoreGap))));
-    if (imageBetterOrWorse) imageBetterOrWorse->SetSprite(_GameData->scoreGap < 0 ? spriteWorseArrow : spriteProgressArrow);
+    if (textBetterOrWorseScore)
+        textBetterOrWorseScore->SetText(
+            engine::Format::Int(std::abs(static_cast<long long>(_GameData->scoreGap))));
+    if (imageBetterOrWorse)
+        imageBetterOrWorse->SetSprite(_GameData->scoreGap < 0 ? spriteWorseArrow : spriteProgressArrow);
 }
 
 } // namespace Games::Common::V1

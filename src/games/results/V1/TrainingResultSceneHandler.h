@@ -32,7 +32,8 @@ namespace Games::Common::V1 {
 // The first form of the result screen: the session's total with a comment word, progress toward the
 // game's top threshold and the better-or-worse arrow; it saves the session and, in coach mode, goes
 // straight on to the next course item and closes itself.
-class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultSceneHandler>, public ITrainingResult {
+class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultSceneHandler>,
+                                   public ITrainingResult {
 public:
     const CommentTextScriptableObject* commentTextData = nullptr;
     engine::ui::Button* buttonBack = nullptr;
