@@ -2,6 +2,7 @@
 
 #include "core/CoachCourseListJsonObject.h"
 #include "core/SceneReference.h"
+#include "training/ICoachCourseRunner.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/routine/Routine.h"
@@ -25,7 +26,7 @@ class NetworkSourceRequesterScriptableObject;
 //
 // Callers may run InitializeAndStart and CompletedCurrentCourse on their own components: the work
 // itself runs on the runner, so it ends with "Coach" and never touches a runner that has gone.
-class CoachHandler : public engine::ComponentT<CoachHandler> {
+class CoachHandler : public engine::ComponentT<CoachHandler>, public ICoachCourseRunner {
 public:
     using CourseList = std::shared_ptr<CoachCourseListJsonObject::Root>;
     using CourseItem = std::shared_ptr<CoachCourseListJsonObject::Data>;
@@ -51,11 +52,11 @@ public:
     // every item is done and looping is off; then the course finishes at once.
     engine::Routine InitializeAndStart(CourseList trainingCourseList, bool isLoop);
     // The result screen's continue: the played item is done; the countdown to the next one opens.
-    void StartNextCourseWithCoroutine();
+    void StartNextCourseWithCoroutine() override;
     // The result screen's again: the game of trainingType once more, at the course's time and difficulty.
-    void AgainCurrentCourseWithCoroutine(const std::string& trainingType);
+    void AgainCurrentCourseWithCoroutine(const std::string& trainingType) override;
     // The played item is done and reported to the backend; the next item's game starts directly.
-    engine::Routine CompletedCurrentCourse();
+    engine::Routine CompletedCurrentCourse() override;
 
     // These run on the runner.
     engine::Routine StartNextCourse();

@@ -2,10 +2,16 @@
 
 namespace Common {
 
-bool CourseItemState::IsFinished(const std::optional<std::string>& isFinished) { return isFinished == kDone; }
+bool CourseItemState::IsFinished(const std::optional<std::string>& isFinished) {
+    return isFinished == kDone;
+}
 
-bool CourseItemState::IsFinished(const CoachCourseListJsonObject::Data& item) { return IsFinished(item.isFinished); }
+bool CourseItemState::IsFinished(const CoachCourseListJsonObject::Data& item) {
+    return IsFinished(item.isFinished);
+}
 
-void CourseItemState::MarkFinished(CoachCourseListJsonObject::Data& item) { item.isFinished = kDone; }
+void CourseItemState::MarkFinished(CoachCourseListJsonObject::Data& item) {
+    item.isFinished = kDone;
+}
 
 } // namespace Common

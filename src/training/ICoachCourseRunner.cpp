@@ -4,6 +4,8 @@
 
 namespace Common {
 
-ICoachCourseRunner* ICoachCourseRunner::Current() { return dynamic_cast<ICoachCourseRunner*>(CoachHandler::Instance()); }
+ICoachCourseRunner* ICoachCourseRunner::Current() {
+    return CoachHandler::Instance();
+}
 
 } // namespace Common

@@ -7,7 +7,7 @@
 namespace Common {
 
 // What the result screens ask of the coach course runner beyond leaving coach mode (CoachHandler's own
-// CoachExist). The runner of the scene "Coach" implements it; Current() finds it only in coach mode.
+// CoachExist), so that they can be tried with a stand-in runner. CoachHandler implements it.
 class ICoachCourseRunner {
 public:
     virtual ~ICoachCourseRunner() = default;
@@ -19,7 +19,7 @@ public:
     // Reports the training day, then starts the next open AI item without a countdown.
     virtual engine::Routine CompletedCurrentCourse() = 0;
 
-    // The active runner when it offers these callbacks; null outside coach mode.
+    // The active runner; null outside coach mode.
     [[nodiscard]] static ICoachCourseRunner* Current();
 };
 

@@ -28,11 +28,13 @@ GameListContentPageChild& BuildTile(ui::UiParent row, int index, ui::Box box) {
     button.SetTargetGraphic(&background);
 
     const float coverHeight = box.h - kNameHeight - 2 * kCoverInset;
-    auto& cover = ui::MakeImage(object, "Image_Cover", {kCoverInset, kCoverInset, box.w - 2 * kCoverInset, coverHeight});
+    auto& cover = ui::MakeImage(object, "Image_Cover",
+                                {kCoverInset, kCoverInset, box.w - 2 * kCoverInset, coverHeight});
     cover.SetRaycastTarget(false);
-    auto& name = ui::MakeText(object, "Text_GameName", "", {kCoverInset, box.h - kNameHeight - kCoverInset / 2,
-                                                           box.w - 2 * kCoverInset, kNameHeight},
-                              kNameTextSize);
+    auto& name = ui::MakeText(
+        object, "Text_GameName", "",
+        {kCoverInset, box.h - kNameHeight - kCoverInset / 2, box.w - 2 * kCoverInset, kNameHeight},
+        kNameTextSize);
     name.SetBold(true);
     auto& localized = name.gameObject().AddComponent<engine::LocalizeStringEvent>();
     localized.SetTargetText(&name);
@@ -48,7 +50,8 @@ GameListContentPageChild& BuildTile(ui::UiParent row, int index, ui::Box box) {
 
 } // namespace
 
-RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiParent parent, const AssetDatabase& assets,
+RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiParent parent,
+                                                                         const AssetDatabase& assets,
                                                                          ui::Box box, int tileCount) {
     auto& row = ui::MakeRect(parent, "RecommendedTrainingList", box);
     auto& controller = row.gameObject().AddComponent<RecommendedTrainingListController>();
@@ -56,8 +59,9 @@ RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiP
     controller.networkSourceRequester = &assets.NetworkSourceRequester();
     controller.recommendGameListConfigureGroup = &assets.RecommendedGameListConfigGroup();
     controller.tipConfigureError = assets.FindTip(kErrorTipName);
-    const float tileWidth =
-        tileCount > 0 ? (box.w - kTileSpacing * static_cast<float>(tileCount - 1)) / static_cast<float>(tileCount) : 0;
+    const float tileWidth = tileCount > 0 ? (box.w - kTileSpacing * static_cast<float>(tileCount - 1)) /
+                                                static_cast<float>(tileCount)
+                                          : 0;
     for (int i = 0; i < tileCount; ++i)
         controller.gameListContentPageChildren.push_back(
             &BuildTile(row, i, {static_cast<float>(i) * (tileWidth + kTileSpacing), 0, tileWidth, box.h}));

@@ -33,10 +33,13 @@ constexpr std::string_view kGuestDifficulty = "1";
 constexpr int kGuestGameCount = 2;
 
 std::string TodayText() {
-    return engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(engine::Time::Now()), "yyyy-MM-dd");
+    return engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(engine::Time::Now()),
+                                      "yyyy-MM-dd");
 }
 
-std::string Text(const std::optional<std::string>& value) { return value.value_or(""); }
+std::string Text(const std::optional<std::string>& value) {
+    return value.value_or("");
+}
 
 bool Contains(const std::optional<std::string>& text, std::string_view part) {
     return text && text->find(part) != std::string::npos;
@@ -51,12 +54,13 @@ std::optional<int> CourseNumber(const std::optional<std::string>& text) {
 
 void RecommendedTrainingListController::OnEnable() {
     if (!networkSourceRequester) return;
-    courseListener_ =
-        networkSourceRequester->OnGetOfflineCourseWithID.Add([this](const OfflineCourseList& course) { OnGetOfflineCourseWithID(course); });
+    courseListener_ = networkSourceRequester->OnGetOfflineCourseWithID.Add(
+        [this](const OfflineCourseList& course) { OnGetOfflineCourseWithID(course); });
 }
 
 void RecommendedTrainingListController::OnDisable() {
-    if (networkSourceRequester && courseListener_ != 0) networkSourceRequester->OnGetOfflineCourseWithID.Remove(courseListener_);
+    if (networkSourceRequester && courseListener_ != 0)
+        networkSourceRequester->OnGetOfflineCourseWithID.Remove(courseListener_);
     courseListener_ = 0;
 }
 
@@ -82,7 +86,9 @@ engine::Routine RecommendedTrainingListController::RefreshTrainingList() {
     }
 }
 
-void RecommendedTrainingListController::RefreshTrainingListCoroutine() { StartRoutine(RefreshTrainingList()); }
+void RecommendedTrainingListController::RefreshTrainingListCoroutine() {
+    StartRoutine(RefreshTrainingList());
+}
 
 engine::Routine RecommendedTrainingListController::RequestToGetAIOfflineCourseForGuest() {
     engine::Log::Info("RequestToGetAIOfflineCourseForGuest");
@@ -105,18 +111,21 @@ engine::Routine RecommendedTrainingListController::RequestToGetAIOfflineCourseFo
     OnGetOfflineCourseWithID(std::vector<OfflineCsvPathCourseJsonObject::Root>{std::move(root)});
 }
 
-void RecommendedTrainingListController::OnGetOfflineCourseWithID(const OfflineCourseList& offlineCsvPathCourseJson) {
+void RecommendedTrainingListController::OnGetOfflineCourseWithID(
+    const OfflineCourseList& offlineCsvPathCourseJson) {
     engine::Log::Info("OnGetOfflineCourseWithID");
     if (const auto error = CourseError(offlineCsvPathCourseJson)) {
         ShowCourseError(*error);
         return;
     }
     const auto& elements = offlineCsvPathCourseJson->front().data;
-    const auto app = std::find_if(elements.begin(), elements.end(),
-                                  [](const auto& element) { return element.app_name == SystemUtility::KEY_APP_NAME; });
+    const auto app = std::find_if(elements.begin(), elements.end(), [](const auto& element) {
+        return element.app_name == SystemUtility::KEY_APP_NAME;
+    });
     const std::string today = TodayText();
     const auto& days = app->daily_training_list;
-    const auto day = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.prescription_date == today; });
+    const auto day =
+        std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.prescription_date == today; });
     std::vector<DailyTrainingDataJsonObject::Data> todaysItems;
     if (day != days.end())
         for (const auto& item : day->daily_training_data)
@@ -124,13 +133,15 @@ void RecommendedTrainingListController::OnGetOfflineCourseWithID(const OfflineCo
     CombineOtherCourses(todaysItems);
 }
 
-std::optional<std::string_view> RecommendedTrainingListController::CourseError(const OfflineCourseList& course) const {
+std::optional<std::string_view>
+RecommendedTrainingListController::CourseError(const OfflineCourseList& course) const {
     if (!course) return kErrorNoCourse;
     if (course->empty()) return kError1001;
     const auto& elements = course->front().data;
     if (elements.empty()) return kError1002;
-    const auto app = std::find_if(elements.begin(), elements.end(),
-                                  [](const auto& element) { return element.app_name == SystemUtility::KEY_APP_NAME; });
+    const auto app = std::find_if(elements.begin(), elements.end(), [](const auto& element) {
+        return element.app_name == SystemUtility::KEY_APP_NAME;
+    });
     // A course without an element of this app is as unusable as one without days.
     if (app == elements.end() || app->daily_training_list.empty()) return kError1003;
     return std::nullopt;
@@ -163,15 +174,16 @@ void RecommendedTrainingListController::CombineOtherCourses(
     }
     auto aiList = NewCourseList();
     for (const auto& item : dailyTrainingDataList)
-        aiList->data.push_back(
-            std::make_shared<CourseItem>(CourseItem{item.trainingType, item.trainingTime, item.difficulty, item.isFinished, true}));
+        aiList->data.push_back(std::make_shared<CourseItem>(
+            CourseItem{item.trainingType, item.trainingTime, item.difficulty, item.isFinished, true}));
     playerConfigure->SetCoachCourseListFromAI(aiList);
 
     auto displayed = NewCourseList();
     if (const auto& stored = playerConfigure->CoachCourseListFromAI()) {
         for (const auto& item : stored->data) {
             if (!item || CourseItemState::IsFinished(*item)) continue;
-            engine::Log::Info("item.difficulty: " + Text(item->difficulty) + ", item.trainingTime: " + Text(item->trainingTime));
+            engine::Log::Info("item.difficulty: " + Text(item->difficulty) +
+                              ", item.trainingTime: " + Text(item->trainingTime));
             displayed->data.push_back(item);
         }
     }
@@ -181,7 +193,8 @@ void RecommendedTrainingListController::CombineOtherCourses(
     DisplayRecommendedList(*displayed);
 }
 
-void RecommendedTrainingListController::FillUpWithActiveGames(CoachCourseListJsonObject::Root& displayed) const {
+void RecommendedTrainingListController::FillUpWithActiveGames(
+    CoachCourseListJsonObject::Root& displayed) const {
     if (!recommendGameListConfigureGroup) return;
     const std::size_t target = ActiveGameCount();
     const auto covered = [&displayed](const std::string& tag) {
@@ -201,7 +214,8 @@ void RecommendedTrainingListController::FillUpWithActiveGames(CoachCourseListJso
         }
         if (!next) return;
         displayed.data.push_back(std::make_shared<CourseItem>(
-            CourseItem{next->Tag, std::string(kGuestTrainingTime), std::string(kGuestDifficulty), CourseItemState::kOpen, false}));
+            CourseItem{next->Tag, std::string(kGuestTrainingTime), std::string(kGuestDifficulty),
+                       CourseItemState::kOpen, false}));
     }
 }
 
@@ -212,7 +226,8 @@ std::size_t RecommendedTrainingListController::ActiveGameCount() const {
     return count;
 }
 
-void RecommendedTrainingListController::DisplayRecommendedList(const CoachCourseListJsonObject::Root& courseList) {
+void RecommendedTrainingListController::DisplayRecommendedList(
+    const CoachCourseListJsonObject::Root& courseList) {
     std::size_t index = 0;
     for (const auto& item : courseList.data) {
         if (!item) continue;
@@ -246,9 +261,11 @@ GameListElement* RecommendedTrainingListController::FindActiveGame(std::string_v
 }
 
 RecommendedTrainingListController::CourseItemPointer
-RecommendedTrainingListController::FirstItemOf(const CoachCourseListJsonObject::Root& list, std::string_view trainingType) {
-    const auto found = std::find_if(list.data.begin(), list.data.end(),
-                                    [&](const auto& item) { return item && item->trainingType == trainingType; });
+RecommendedTrainingListController::FirstItemOf(const CoachCourseListJsonObject::Root& list,
+                                               std::string_view trainingType) {
+    const auto found = std::find_if(list.data.begin(), list.data.end(), [&](const auto& item) {
+        return item && item->trainingType == trainingType;
+    });
     return found == list.data.end() ? nullptr : *found;
 }
 
@@ -266,14 +283,16 @@ void RecommendedTrainingListController::OnButtonGameClicked(const std::string& s
         for (auto* list : recommendGameListConfigureGroup->GameListConfigs()) {
             if (!list) continue;
             const auto games = list->GetActivityList();
-            const auto game = std::find_if(games.begin(), games.end(), [&](const auto* g) { return g->Tag == sceneName; });
+            const auto game =
+                std::find_if(games.begin(), games.end(), [&](const auto* g) { return g->Tag == sceneName; });
             if (game != games.end()) CopyCourseSettings(**game, *item);
         }
     }
     guideLoad_ = StartRoutine(LoadGameGuideScene(sceneName));
 }
 
-void RecommendedTrainingListController::CopyCourseSettings(const GameListElement& game, const CourseItem& item) {
+void RecommendedTrainingListController::CopyCourseSettings(const GameListElement& game,
+                                                           const CourseItem& item) {
     auto* gameData = game.GameData;
     if (!gameData) {
         engine::Log::Error("遊戲 " + game.Tag + " 沒有設定資料，不複製課程設定");
@@ -294,7 +313,8 @@ engine::Routine RecommendedTrainingListController::LoadGameGuideScene(std::strin
         auto exit = coach->CoachExist();
         co_await exit;
     }
-    auto load = loader.PUBLIC_LoadSceneAsync(sceneName + std::string(kGuideSceneSuffix), engine::LoadSceneMode::Additive, false);
+    auto load = loader.PUBLIC_LoadSceneAsync(sceneName + std::string(kGuideSceneSuffix),
+                                             engine::LoadSceneMode::Additive, false);
     co_await load;
     if (engine::SceneManager::IsLoaded(kResultSceneName)) {
         // This controller may live in that scene: the routine ends with it, and nothing follows.

@@ -34,7 +34,8 @@ class RecommendedTrainingListController : public engine::ComponentT<RecommendedT
 public:
     using OfflineCourseList = NetworkSourceRequesterScriptableObject::OfflineCourseList;
 
-    static constexpr std::string_view kErrorNoCourse = "本地無離線課程資源，請開啟網路進行課程下載，或請洽客服人員";
+    static constexpr std::string_view kErrorNoCourse =
+        "本地無離線課程資源，請開啟網路進行課程下載，或請洽客服人員";
     static constexpr std::string_view kError1001 = "錯誤 1001，離線課程資源下載失敗，請洽客服人員";
     static constexpr std::string_view kError1002 = "錯誤 1002，離線課程資源下載失敗，請洽客服人員";
     static constexpr std::string_view kError1003 = "錯誤 1003，離線課程資源下載失敗，請洽客服人員";

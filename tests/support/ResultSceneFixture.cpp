@@ -37,8 +37,8 @@ void ResultSceneFixture::SetUp() {
     RegisterResultScenes(*assets);
     for (const char* name : {"Home", "bm05", "bm05_guide", "Root"})
         engine::SceneRegistry::Register(name, [](engine::Scene& scene) { scene.CreateRoot("StandIn"); });
-    loadedToken_ =
-        engine::SceneManager::sceneLoaded().Add([this](engine::Scene& scene) { operations.push_back("load " + scene.name()); });
+    loadedToken_ = engine::SceneManager::sceneLoaded().Add(
+        [this](engine::Scene& scene) { operations.push_back("load " + scene.name()); });
     unloadedToken_ = engine::SceneManager::sceneUnloaded().Add(
         [this](const std::string& name) { operations.push_back("unload " + name); });
 }
@@ -66,7 +66,8 @@ GameDataScriptableObject& ResultSceneFixture::Bm05Session(int right, int wrong, 
     return game;
 }
 
-void ResultSceneFixture::StoreNorm(const std::string& tag, const std::vector<std::pair<std::string, std::string>>& rows) const {
+void ResultSceneFixture::StoreNorm(const std::string& tag,
+                                   const std::vector<std::pair<std::string, std::string>>& rows) const {
     TrainingNormJsonObject norm;
     norm.code = "200";
     for (const auto& [age, average] : rows) {
@@ -81,12 +82,14 @@ void ResultSceneFixture::StoreNorm(const std::string& tag, const std::vector<std
 
 void ResultSceneFixture::StoreReport(const std::vector<GamePlayedDataJsonObject>& sessions) const {
     std::string report;
-    for (const auto& session : sessions) report = CsvTrainingReport::Rebuild(report, *configure().CurrentPlayer(), session);
+    for (const auto& session : sessions)
+        report = CsvTrainingReport::Rebuild(report, *configure().CurrentPlayer(), session);
     FileStorageManager().WriteObjectAsCSVFile(configure(), report);
 }
 
-GamePlayedDataJsonObject ResultSceneFixture::Session(const std::string& tag, SystemUtility::TrainingAbilityType ability,
-                                                     int fraction, int maximum) {
+GamePlayedDataJsonObject ResultSceneFixture::Session(const std::string& tag,
+                                                     SystemUtility::TrainingAbilityType ability, int fraction,
+                                                     int maximum) {
     GamePlayedDataJsonObject session;
     session.training_type = tag;
     session.training_ability_type = ability;

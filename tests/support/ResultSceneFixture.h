@@ -17,8 +17,8 @@ namespace support {
 
 // The result scenes over the real assets, offline, headless: a temporary data folder and preferences,
 // a current guest-mode player born 1 June 1978 (47 on the fixed "now"), the result and dialog scenes
-// registered, and empty stand-ins for "Home" and the scenes they open ("bm05", "bm05_guide", "Root"). Every load
-// and unload is written to operations.
+// registered, and empty stand-ins for "Home" and the scenes they open ("bm05", "bm05_guide", "Root"). Every
+// load and unload is written to operations.
 class ResultSceneFixture : public UiFixture {
 protected:
     static constexpr const char* kBirthday = "1978-06-01";
@@ -31,11 +31,13 @@ protected:
     // wrong ones at difficulty 1, `minutes` long.
     GameDataScriptableObject& Bm05Session(int right, int wrong, int minutes = 3);
     // Stores the game's norm where the offline client finds it: one row per (bracket, average) pair.
-    void StoreNorm(const std::string& tag, const std::vector<std::pair<std::string, std::string>>& rows) const;
+    void StoreNorm(const std::string& tag,
+                   const std::vector<std::pair<std::string, std::string>>& rows) const;
     // The player's CSV report rebuilt from these sessions, oldest first.
     void StoreReport(const std::vector<GamePlayedDataJsonObject>& sessions) const;
-    static GamePlayedDataJsonObject Session(const std::string& tag, SystemUtility::TrainingAbilityType ability,
-                                            int fraction, int maximum = 100);
+    static GamePlayedDataJsonObject Session(const std::string& tag,
+                                            SystemUtility::TrainingAbilityType ability, int fraction,
+                                            int maximum = 100);
     // The text of the object at "Scene:/path", or "<missing>".
     [[nodiscard]] static std::string TextAt(const std::string& path);
     // Taps the object at the path through hit testing; false when nothing took the tap.

@@ -44,7 +44,8 @@ using Course = std::vector<OfflineCsvPathCourseJsonObject::Root>;
 constexpr int kTiles = 3;
 
 std::string Today() {
-    return engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(engine::Time::Now()), "yyyy-MM-dd");
+    return engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(engine::Time::Now()),
+                                      "yyyy-MM-dd");
 }
 
 struct Item {
@@ -58,7 +59,8 @@ struct Item {
 Course CourseOn(const std::string& date, const std::vector<Item>& items) {
     OfflineCsvPathCourseJsonObject::DailyList day;
     day.prescription_date = date;
-    for (const auto& item : items) day.daily_training_data.push_back({item.type, item.time, item.difficulty, item.finished});
+    for (const auto& item : items)
+        day.daily_training_data.push_back({item.type, item.time, item.difficulty, item.finished});
     OfflineCsvPathCourseJsonObject::Element element;
     element.app_name = std::string(SystemUtility::KEY_APP_NAME);
     element.daily_training_list.push_back(day);
@@ -85,20 +87,24 @@ protected:
             games[i].defaulTime = 3;
             games[i].defaulDifficulty = 2;
             auto& list = i < 3 ? first : second;
-            list.GameElements.push_back({tag, {tag, "KEY_GAME_NAME"}, "cover_" + tag, nullptr, &games[i], {}, i != 2});
+            list.GameElements.push_back(
+                {tag, {tag, "KEY_GAME_NAME"}, "cover_" + tag, nullptr, &games[i], {}, i != 2});
         }
         group._GameListConfigures = {&first, &second};
         engine::SceneRegistry::Register("TrainingResult", [this](engine::Scene& scene) {
             auto& canvas = engine::ui::MakeCanvas(scene, "Canvas");
-            auto& built = Common::Utility::RecommendedTrainingListBuilder::Build(canvas, *assets, {0, 0, 1800, 300}, kTiles);
+            auto& built = Common::Utility::RecommendedTrainingListBuilder::Build(canvas, *assets,
+                                                                                 {0, 0, 1800, 300}, kTiles);
             built.recommendGameListConfigureGroup = &group;
         });
         SceneManager::LoadScene("TrainingResult");
         RunFrames(1);
         controller = SceneManager::FindObjectOfType<RecommendedTrainingListController>();
         ASSERT_NE(controller, nullptr);
-        loaded = SceneManager::sceneLoaded().Add([this](engine::Scene& scene) { operations.push_back("load " + scene.name()); });
-        unloaded = SceneManager::sceneUnloaded().Add([this](const std::string& name) { operations.push_back("unload " + name); });
+        loaded = SceneManager::sceneLoaded().Add(
+            [this](engine::Scene& scene) { operations.push_back("load " + scene.name()); });
+        unloaded = SceneManager::sceneUnloaded().Add(
+            [this](const std::string& name) { operations.push_back("unload " + name); });
     }
 
     void TearDown() override {
@@ -130,7 +136,8 @@ protected:
     std::vector<std::string> ShownTiles() const {
         std::vector<std::string> shown;
         for (auto* tile : controller->gameListContentPageChildren)
-            if (tile->gameObject().activeSelf()) shown.push_back(tile->localizeStringEvent->StringReference().table);
+            if (tile->gameObject().activeSelf())
+                shown.push_back(tile->localizeStringEvent->StringReference().table);
         return shown;
     }
 
@@ -160,18 +167,23 @@ TEST_F(RecommendedListTest, CombineOtherCoursesBuildsBothListsFromSharedItems) {
          {"bm02*", "bm04*"},
          {"bm04*", "bm01", "bm02", "bm05"},
          {"bm04", "bm01", "bm02"}},
-        {"no day of the course is today", CourseOn("2026-03-14", {{"bm04"}}), {}, {"bm01", "bm02", "bm04", "bm05"},
+        {"no day of the course is today",
+         CourseOn("2026-03-14", {{"bm04"}}),
+         {},
+         {"bm01", "bm02", "bm04", "bm05"},
          {"bm01", "bm02", "bm04"}},
         {"AI items fill the list: no fill-up, even an inactive game stays listed",
          CourseOn(Today(), {{"bm05"}, {"bm03"}, {"bm04"}, {"bm02"}, {"bm01"}}),
          {"bm05*", "bm03*", "bm04*", "bm02*", "bm01*"},
          {"bm05*", "bm03*", "bm04*", "bm02*", "bm01*"},
          {"bm05", "bm04", "bm02"}},
-        {"an unknown tag takes no tile; the next item takes it", CourseOn(Today(), {{"bm99"}, {"bm05"}}),
+        {"an unknown tag takes no tile; the next item takes it",
+         CourseOn(Today(), {{"bm99"}, {"bm05"}}),
          {"bm99*", "bm05*"},
          {"bm99*", "bm05*", "bm01", "bm02"},
          {"bm05", "bm01", "bm02"}},
-        {"a tag holding another game's tag covers that game", CourseOn(Today(), {{"bm01plus"}}),
+        {"a tag holding another game's tag covers that game",
+         CourseOn(Today(), {{"bm01plus"}}),
          {"bm01plus*"},
          {"bm01plus*", "bm02", "bm04", "bm05"},
          {"bm02", "bm04", "bm05"}},
@@ -219,7 +231,8 @@ TEST_F(RecommendedListTest, TheGuestCourseIsBm01AndBm02ThenEveryOtherActiveGame)
     EXPECT_EQ(configure().CoachCourseListFromAI()->data[1]->isFinished, "1");
     // A refresh that fills fewer tiles hides the rest.
     controller->OnGetOfflineCourseWithID(CourseOn(Today(), {{"bm01"}, {"bm02"}, {"bm04"}, {"bm05"}}));
-    first.GameElements[0].IsActive = second.GameElements[0].IsActive = second.GameElements[1].IsActive = false;
+    first.GameElements[0].IsActive = second.GameElements[0].IsActive = second.GameElements[1].IsActive =
+        false;
     controller->DisplayRecommendedList(*configure().CoachCourseListFromLocalRecommended);
     EXPECT_EQ(ShownTiles(), (std::vector<std::string>{"bm02"}));
 }

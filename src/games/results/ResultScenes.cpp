@@ -1,6 +1,9 @@
 #include "games/results/ResultScenes.h"
 
+#include "games/results/V1/TrainingResultSceneHandler.h"
 #include "games/results/V2/TrainingResultSceneHandler.h"
+
+#include "games/framework/CommentTextScriptableObject.h"
 
 #include "core/AssetDatabase.h"
 #include "core/SmartString.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/UiBuilder.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace {
@@ -52,7 +56,8 @@ SmartString& SmartText(ui::UiParent parent, std::string name, const char* entry,
                        int arguments, ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
     auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
     auto& localized = Localize(text, entry);
-    for (int i = 0; i < arguments; ++i) localized.SetArgument(i, "-");
+    for (int i = 0; i < arguments; ++i)
+        localized.SetArgument(i, "-");
     auto& smart = text.gameObject().AddComponent<SmartString>();
     smart.localizeStringEvent = &localized;
     return smart;
@@ -71,7 +76,8 @@ ui::Image& Disc(ui::UiParent parent, std::string name, ui::Box box, engine::rend
     return image;
 }
 
-ui::Image& RadialDisc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color, float fill) {
+ui::Image& RadialDisc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color,
+                      float fill) {
     auto& image = Disc(parent, std::move(name), box, color);
     image.SetType(ui::Image::Type::Filled);
     image.SetFillMethod(ui::Image::FillMethod::Radial360);
@@ -104,10 +110,12 @@ AbilityCell BuildAbilityCell(ui::UiParent panel, const char* name, const char* l
 
     AbilityCell made;
     made.gauge = &gauge;
-    made.score = &ui::MakeText(area, "Text_Score", "-", {cornerX + 4, cornerY - kInnerRadius, kInnerRadius, kInnerRadius},
-                               64, ui::TextAnchor::LowerLeft);
+    made.score = &ui::MakeText(area, "Text_Score", "-",
+                               {cornerX + 4, cornerY - kInnerRadius, kInnerRadius, kInnerRadius}, 64,
+                               ui::TextAnchor::LowerLeft);
     made.score->SetBold(true);
-    LocalizedText(area, "Text_Label", labelEntry, {0, cornerY + 20, cell.w, 64}, kSmallSize, ui::TextAnchor::MiddleCenter);
+    LocalizedText(area, "Text_Label", labelEntry, {0, cornerY + 20, cell.w, 64}, kSmallSize,
+                  ui::TextAnchor::MiddleCenter);
     made.level = &ui::MakeText(area, "Text_Level", "-", {0, cornerY + 90, cell.w, 70}, 60);
     made.level->SetBold(true);
     return made;
@@ -116,11 +124,11 @@ AbilityCell BuildAbilityCell(ui::UiParent panel, const char* name, const char* l
 void BuildScorePanel(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     auto& panel = ui::MakePanel(canvas, "ScorePanel", ui::Box{60, 180, 900, 660}, kCard);
     panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    handler.smartStringCurrentScore = &SmartText(panel, "Text_CurrentScore", "KEY_CURRENT_SCORE", {40, 30, 820, 130},
-                                                 kHeadlineSize, 2);
+    handler.smartStringCurrentScore =
+        &SmartText(panel, "Text_CurrentScore", "KEY_CURRENT_SCORE", {40, 30, 820, 130}, kHeadlineSize, 2);
     handler.smartStringCurrentScore->gameObject().GetComponent<ui::Text>()->SetBold(true);
-    handler.smartStringCurrentScoreIntro = &SmartText(panel, "Text_CurrentScoreIntro", "KEY_CURRENT_SCORE_INTRO",
-                                                      {40, 170, 820, 80}, kLineSize, 2);
+    handler.smartStringCurrentScoreIntro = &SmartText(
+        panel, "Text_CurrentScoreIntro", "KEY_CURRENT_SCORE_INTRO", {40, 170, 820, 80}, kLineSize, 2);
     handler.smartStringPrivousScore =
         &SmartText(panel, "Text_PrivousScore", "KEY_PRIVOUS_SCORE", {40, 260, 820, 80}, kLineSize, 2);
 
@@ -141,7 +149,8 @@ void BuildScorePanel(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
 void BuildAbilityPanel(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     auto& panel = ui::MakePanel(canvas, "AbilityPanel", ui::Box{1000, 180, 988, 660}, kCard);
     panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    LocalizedText(panel, "Text_AbilityTitle", "KEY_ABILITY_TITLE", {40, 20, 908, 80}, kLineSize).SetBold(true);
+    LocalizedText(panel, "Text_AbilityTitle", "KEY_ABILITY_TITLE", {40, 20, 908, 80}, kLineSize)
+        .SetBold(true);
     struct Slot {
         const char* name;
         const char* label;
@@ -156,19 +165,21 @@ void BuildAbilityPanel(ui::UiParent canvas, TrainingResultSceneHandler& handler)
          &handler.textConcentrationAbilityScore, &handler.textConcentrationAbilityLevel},
         {"Memory", "KEY_MEMORY", &handler.quarterCircleMemory, &handler.textMemoryAbilityScore,
          &handler.textMemoryAbilityLevel},
-        {"Logic", "KEY_LOGIC", &handler.quarterCircleLogic, &handler.textLogicAbilityScore, &handler.textLogicAbilityLevel},
+        {"Logic", "KEY_LOGIC", &handler.quarterCircleLogic, &handler.textLogicAbilityScore,
+         &handler.textLogicAbilityLevel},
     }};
     constexpr float kCellWidth = 232;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const auto cell = BuildAbilityCell(panel, slots[i].name, slots[i].label,
-                                           {20 + static_cast<float>(i) * (kCellWidth + 5), 110, kCellWidth, 370});
+        const auto cell =
+            BuildAbilityCell(panel, slots[i].name, slots[i].label,
+                             {20 + static_cast<float>(i) * (kCellWidth + 5), 110, kCellWidth, 370});
         *slots[i].gauge = cell.gauge;
         *slots[i].score = cell.score;
         *slots[i].level = cell.level;
     }
     LocalizedText(panel, "Text_ComplexLabel", "KEY_COMPLEX_SCORE", {40, 520, 300, 100}, kLineSize);
-    handler.textComplexAbilityScore = &ui::MakeText(panel, "Text_ComplexAbilityScore", "-", {340, 510, 160, 120},
-                                                    kHeadlineSize);
+    handler.textComplexAbilityScore =
+        &ui::MakeText(panel, "Text_ComplexAbilityScore", "-", {340, 510, 160, 120}, kHeadlineSize);
     handler.textComplexAbilityScore->SetBold(true);
     handler.smartStringBrainAges =
         &SmartText(panel, "Text_BrainAges", "KEY_BRAIN_AGES", {520, 520, 440, 100}, kLineSize, 1);
@@ -180,7 +191,8 @@ void BuildButtons(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     home.onClick.Bind([&handler] { handler.OnButtonHomeClicked(); });
     // Shown in coach mode only, once the session is saved.
     auto& coach = ui::MakeRect(canvas, "CoachButtons", {1028, 1340, 960, 150});
-    handler.buttonContinueTraining = &LocalizedButton(coach, "Button_ContinueTraining", "KEY_CONTINUE_TRAINING", {0, 0, 460, 150});
+    handler.buttonContinueTraining =
+        &LocalizedButton(coach, "Button_ContinueTraining", "KEY_CONTINUE_TRAINING", {0, 0, 460, 150});
     handler.buttonContinueTraining->SetInteractable(false);
     handler.buttonBack = &LocalizedButton(coach, "Button_Back", "KEY_BACK", {500, 0, 460, 150});
     coach.gameObject().SetActive(false);
@@ -189,8 +201,29 @@ void BuildButtons(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
 } // namespace
 
 void RegisterResultScenes(const AssetDatabase& assets) {
-    engine::SceneRegistry::Register(kTrainingResultSceneName,
-                                    [&assets](engine::Scene& scene) { BuildTrainingResultScene(scene, assets); });
+    engine::SceneRegistry::Register(kTrainingResultSceneName, [&assets](engine::Scene& scene) {
+        BuildTrainingResultScene(scene, assets);
+    });
+    // The comment words asset lives as long as the registration that builds its screens.
+    auto words = std::make_shared<const Games::Common::CommentTextScriptableObject>();
+    engine::SceneRegistry::Register(kFirstFormResultSceneName, [words](engine::Scene& scene) {
+        BuildFirstFormResultScene(scene, *words);
+    });
+}
+
+// The header bar: the screen's title on the left, the played game's name on the right.
+engine::LocalizeStringEvent& BuildHeader(ui::UiParent canvas) {
+    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
+    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 140}, ui::UiTheme::kAccent).SetCornerRadius(0);
+    auto& title = LocalizedText(canvas, "Text_Title", "KEY_TITLE", {60, 15, 900, 110}, 72);
+    title.SetColor(ui::UiTheme::kOnAccent);
+    title.SetBold(true);
+    auto& gameName =
+        ui::MakeText(canvas, "Text_GameName", "", {1088, 15, 900, 110}, 64, ui::TextAnchor::MiddleRight);
+    gameName.SetColor(ui::UiTheme::kOnAccent);
+    auto& localized = gameName.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&gameName);
+    return localized;
 }
 
 void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets) {
@@ -199,21 +232,47 @@ void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets)
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
 
-    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
-    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 140}, ui::UiTheme::kAccent);
-    auto& title = LocalizedText(canvas, "Text_Title", "KEY_TITLE", {60, 15, 900, 110}, 72);
-    title.SetColor(ui::UiTheme::kOnAccent);
-    title.SetBold(true);
-    auto& gameName = ui::MakeText(canvas, "Text_GameName", "", {1088, 15, 900, 110}, 64, ui::TextAnchor::MiddleRight);
-    gameName.SetColor(ui::UiTheme::kOnAccent);
-    auto& gameNameText = gameName.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    gameNameText.SetTargetText(&gameName);
-    handler.localizeStringEventGameName = &gameNameText;
+    handler.localizeStringEventGameName = &BuildHeader(canvas);
 
     BuildScorePanel(canvas, handler);
     BuildAbilityPanel(canvas, handler);
-    LocalizedText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 870, 900, 70}, kLineSize).SetBold(true);
-    handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(canvas, assets, {60, 950, 1928, 350},
-                                                                           kRecommendedTiles);
+    LocalizedText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 870, 900, 70}, kLineSize)
+        .SetBold(true);
+    handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(
+        canvas, assets, {60, 950, 1928, 350}, kRecommendedTiles);
     BuildButtons(canvas, handler);
+}
+
+void BuildFirstFormResultScene(engine::Scene& scene,
+                               const Games::Common::CommentTextScriptableObject& words) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas");
+    auto& handler = canvas.gameObject().AddComponent<Games::Common::V1::TrainingResultSceneHandler>();
+    handler.commentTextData = &words;
+    handler.spriteProgressArrow = "result_arrow_up";
+    handler.spriteWorseArrow = "result_arrow_down";
+    handler.localizeStringEventGameName = &BuildHeader(canvas);
+
+    auto& panel = ui::MakePanel(canvas, "ResultPanel", ui::Box{324, 200, 1400, 1040}, kCard);
+    panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    handler.textComment = &ui::MakeText(panel, "Text_Comment", "", {0, 50, 1400, 200}, 140);
+    handler.textComment->SetBold(true);
+    handler.textComment->SetColor(ui::UiTheme::kAccent);
+    LocalizedText(panel, "Text_ScoreLabel", "KEY_FIRST_FORM_SCORE", {0, 290, 1400, 80}, kLineSize,
+                  ui::TextAnchor::MiddleCenter);
+    handler.textCurrentTimesScore =
+        &ui::MakeText(panel, "Text_CurrentTimesScore", "-", {0, 370, 1400, 200}, 160);
+    handler.textCurrentTimesScore->SetBold(true);
+    auto& slider = ui::MakeSlider(panel, "Slider_ScoreProgress", {150, 620, 1100, 70}, 0, 1, 0, false);
+    slider.SetInteractable(false);
+    handler.sliderScoreProgress = &slider;
+    LocalizedText(panel, "Text_GapLabel", "KEY_FIRST_FORM_GAP", {100, 780, 680, 140}, kLineSize,
+                  ui::TextAnchor::MiddleRight);
+    handler.imageBetterOrWorse = &ui::MakeImage(panel, "Image_BetterOrWorse", {810, 790, 120, 120});
+    handler.imageBetterOrWorse->SetRaycastTarget(false);
+    handler.textBetterOrWorseScore =
+        &ui::MakeText(panel, "Text_BetterOrWorseScore", "-", {960, 780, 340, 140}, kHeadlineSize,
+                      ui::TextAnchor::MiddleLeft);
+    handler.textBetterOrWorseScore->SetBold(true);
+
+    handler.buttonBack = &LocalizedButton(canvas, "Button_Back", "KEY_HOME", {804, 1300, 440, 150});
 }

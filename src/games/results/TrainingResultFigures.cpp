@@ -25,7 +25,9 @@ constexpr float kFullPercent = 100.0f;
 // The "A" bound is the average plus this, cut toward zero, in single precision.
 constexpr float kLetterMargin = 0.2f;
 
-float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+float FiniteOrZero(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
 
 } // namespace
 
@@ -33,7 +35,9 @@ int TrainingResultFigures::GerAgeRangeIndex(int age) {
     return static_cast<int>(std::trunc(static_cast<double>(age) / kYearsPerBracket));
 }
 
-int TrainingResultFigures::AgeBracket(int age) { return std::clamp(GerAgeRangeIndex(age), 0, kMaximumAgeBracket); }
+int TrainingResultFigures::AgeBracket(int age) {
+    return std::clamp(GerAgeRangeIndex(age), 0, kMaximumAgeBracket);
+}
 
 std::string TrainingResultFigures::GetLevel(int score, const std::optional<TrainingNormJsonObject>& norm,
                                             const std::optional<std::string>& birthday,
@@ -57,20 +61,24 @@ std::string TrainingResultFigures::GetLevel(int score, const std::optional<Train
 
 std::optional<int> TrainingResultFigures::AverageScoreOf(const TrainingNormJsonObject& norm, int bracket) {
     const std::string age = engine::Format::Int(bracket);
-    const auto row = std::find_if(norm.data.begin(), norm.data.end(), [&](const auto& r) { return r.age == age; });
+    const auto row =
+        std::find_if(norm.data.begin(), norm.data.end(), [&](const auto& r) { return r.age == age; });
     if (row == norm.data.end()) {
         engine::Log::Error("常模 " + norm.training_type.value_or("") + " 沒有年齡區間 " + age + "，無法評等");
         return std::nullopt;
     }
     const auto average = row->avg_score ? engine::Parse::Int(*row->avg_score) : std::nullopt;
     if (!average)
-        engine::Log::Error("常模 " + norm.training_type.value_or("") + " 年齡區間 " + age + " 的 avg_score 不是整數，無法評等");
+        engine::Log::Error("常模 " + norm.training_type.value_or("") + " 年齡區間 " + age +
+                           " 的 avg_score 不是整數，無法評等");
     return average;
 }
 
-int TrainingResultFigures::PreviousScore(const std::optional<engine::DataTable>& history, std::string_view trainingType) {
+int TrainingResultFigures::PreviousScore(const std::optional<engine::DataTable>& history,
+                                         std::string_view trainingType) {
     if (!history || !history->ColumnIndex(kItemColumn) || !history->ColumnIndex(kScoreColumn)) return 0;
-    const auto rows = history->Select(engine::DataTable::ColumnEquals(std::string(kItemColumn), std::string(trainingType)));
+    const auto rows =
+        history->Select(engine::DataTable::ColumnEquals(std::string(kItemColumn), std::string(trainingType)));
     // The current session is already the last row.
     if (rows.size() < 2) return 0;
     const auto& cell = rows[rows.size() - 2]->Get(kScoreColumn);
@@ -87,14 +95,14 @@ TrainingResultFigures::ReadAbilities(const std::optional<engine::DataTable>& abi
     AbilityRows abilities;
     abilities.radar = AbilitiesOf(*rows[kRadarRow]);
     const auto scores = AbilitiesOf(*rows[kScoreRow]);
-    abilities.scores = {std::trunc(scores.reflexes), std::trunc(scores.concentration), std::trunc(scores.memory),
-                        std::trunc(scores.logic)};
+    abilities.scores = {std::trunc(scores.reflexes), std::trunc(scores.concentration),
+                        std::trunc(scores.memory), std::trunc(scores.logic)};
     return abilities;
 }
 
 TrainingResultFigures::Abilities TrainingResultFigures::AbilitiesOf(const engine::DataTable::Row& row) {
-    return {CellAsReal(row, kReactionColumn), CellAsReal(row, kAttentionColumn), CellAsReal(row, kMemoryColumn),
-            CellAsReal(row, kLogicColumn)};
+    return {CellAsReal(row, kReactionColumn), CellAsReal(row, kAttentionColumn),
+            CellAsReal(row, kMemoryColumn), CellAsReal(row, kLogicColumn)};
 }
 
 float TrainingResultFigures::CellAsReal(const engine::DataTable::Row& row, std::size_t column) {
@@ -114,10 +122,16 @@ int TrainingResultFigures::ComplexScore(const Abilities& radar) {
     return count == 0 ? 0 : static_cast<int>(sum / static_cast<float>(count));
 }
 
-float TrainingResultFigures::GaugeValue(float radar) { return Percent(FiniteOrZero(radar), kRadarMaximum); }
+float TrainingResultFigures::GaugeValue(float radar) {
+    return Percent(FiniteOrZero(radar), kRadarMaximum);
+}
 
-float TrainingResultFigures::Percent(float part, float whole) { return Share(part, whole) * kFullPercent; }
+float TrainingResultFigures::Percent(float part, float whole) {
+    return Share(part, whole) * kFullPercent;
+}
 
-float TrainingResultFigures::Share(float part, float whole) { return whole == 0 ? 0.0f : part / whole; }
+float TrainingResultFigures::Share(float part, float whole) {
+    return whole == 0 ? 0.0f : part / whole;
+}
 
 } // namespace Games::Common

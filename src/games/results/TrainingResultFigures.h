@@ -47,9 +47,11 @@ public:
                                               const std::optional<std::string>& birthday,
                                               const engine::LocalDateTime& today);
     // The score of the session before this one (the second-to-last row of the game); 0 without one.
-    [[nodiscard]] static int PreviousScore(const std::optional<engine::DataTable>& history, std::string_view trainingType);
+    [[nodiscard]] static int PreviousScore(const std::optional<engine::DataTable>& history,
+                                           std::string_view trainingType);
     // The score and radar rows; none without a table of at least three rows.
-    [[nodiscard]] static std::optional<AbilityRows> ReadAbilities(const std::optional<engine::DataTable>& abilityTable);
+    [[nodiscard]] static std::optional<AbilityRows>
+    ReadAbilities(const std::optional<engine::DataTable>& abilityTable);
     // The mean of the radar values above 0, cut to a whole number; 0 when none is above 0.
     [[nodiscard]] static int ComplexScore(const Abilities& radar);
     // A radar value as a gauge value, 0 to 100.

@@ -11,7 +11,9 @@ constexpr float kDegreesPerTurn = 360.0f;
 constexpr float kFullValue = 100.0f;
 } // namespace
 
-void CircleFillHandler::Update() { FillCircleValue(fillValue); }
+void CircleFillHandler::Update() {
+    FillCircleValue(fillValue);
+}
 
 void CircleFillHandler::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(circleFillImage);

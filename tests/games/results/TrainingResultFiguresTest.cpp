@@ -55,8 +55,10 @@ TEST(TrainingResultFigures, GetLevelGradesAgainstTheAverageOfTheAgeBracket) {
 }
 
 TEST(TrainingResultFigures, AgeBracketIsAFifthOfTheAgeWithinZeroToTwenty) {
-    const std::pair<int, int> cases[] = {{47, 9}, {120, 20}, {104, 20}, {100, 20}, {99, 19}, {5, 1}, {4, 0}, {-3, 0}};
-    for (const auto& [age, bracket] : cases) EXPECT_EQ(TrainingResultFigures::AgeBracket(age), bracket) << age;
+    const std::pair<int, int> cases[] = {{47, 9},  {120, 20}, {104, 20}, {100, 20},
+                                         {99, 19}, {5, 1},    {4, 0},    {-3, 0}};
+    for (const auto& [age, bracket] : cases)
+        EXPECT_EQ(TrainingResultFigures::AgeBracket(age), bracket) << age;
     EXPECT_EQ(TrainingResultFigures::GerAgeRangeIndex(120), 24);
 }
 
@@ -81,13 +83,15 @@ GamePlayedDataJsonObject Session(const std::string& tag, Ability ability, int fr
 
 std::string ReportOf(const std::vector<GamePlayedDataJsonObject>& sessions) {
     std::string report;
-    for (const auto& session : sessions) report = CsvTrainingReport::Rebuild(report, ReportPlayer(), session);
+    for (const auto& session : sessions)
+        report = CsvTrainingReport::Rebuild(report, ReportPlayer(), session);
     return report;
 }
 
 TEST(TrainingResultFigures, AbilitiesFromTheReportGiveGaugesComplexScoreAndBrainAge) {
     // Radar values reaction 10, attention 0, memory 5, logic 0, as the report writes them.
-    const auto report = ReportOf({Session("bm01", Ability::Reaction, 50), Session("bm10", Ability::Memory, 25)});
+    const auto report =
+        ReportOf({Session("bm01", Ability::Reaction, 50), Session("bm10", Ability::Memory, 25)});
     const auto abilities = TrainingResultFigures::ReadAbilities(CsvTrainingReport::AbilityScoreArea(report));
     ASSERT_TRUE(abilities);
     const auto& radar = abilities->radar;
@@ -97,7 +101,8 @@ TEST(TrainingResultFigures, AbilitiesFromTheReportGiveGaugesComplexScoreAndBrain
     EXPECT_FLOAT_EQ(radar.logic, 0);
     const float gauges[] = {TrainingResultFigures::GaugeValue(radar.reflexes),
                             TrainingResultFigures::GaugeValue(radar.concentration),
-                            TrainingResultFigures::GaugeValue(radar.memory), TrainingResultFigures::GaugeValue(radar.logic)};
+                            TrainingResultFigures::GaugeValue(radar.memory),
+                            TrainingResultFigures::GaugeValue(radar.logic)};
     EXPECT_FLOAT_EQ(gauges[0], 50);
     EXPECT_FLOAT_EQ(gauges[1], 0);
     EXPECT_FLOAT_EQ(gauges[2], 25);
@@ -116,8 +121,10 @@ TEST(TrainingResultFigures, AbilitiesFromTheReportGiveGaugesComplexScoreAndBrain
 
 engine::DataTable AbilityTable(const std::vector<std::vector<std::string>>& rows) {
     engine::DataTable table("AbilityScoreArea");
-    for (const char* column : {"項目", "反應力", "注意力", "協調力", "記憶力", "邏輯力", "認知力"}) table.AddColumn(column);
-    for (const auto& row : rows) table.AddRow({row.begin(), row.end()});
+    for (const char* column : {"項目", "反應力", "注意力", "協調力", "記憶力", "邏輯力", "認知力"})
+        table.AddColumn(column);
+    for (const auto& row : rows)
+        table.AddRow({row.begin(), row.end()});
     return table;
 }
 
@@ -136,8 +143,8 @@ TEST(TrainingResultFigures, UnreadableRadarCellsCountAsZeroAndShortTablesGiveNoA
     EXPECT_FLOAT_EQ(abilities->scores.logic, 3) << "cut to a whole number";
     EXPECT_FLOAT_EQ(TrainingResultFigures::GaugeValue(std::nanf("")), 0);
 
-    EXPECT_FALSE(TrainingResultFigures::ReadAbilities(AbilityTable({{"分數", "1", "1", "1", "1", "1", "1"},
-                                                                    {"次數", "1", "1", "1", "1", "1", "1"}})));
+    EXPECT_FALSE(TrainingResultFigures::ReadAbilities(
+        AbilityTable({{"分數", "1", "1", "1", "1", "1", "1"}, {"次數", "1", "1", "1", "1", "1", "1"}})));
     EXPECT_FALSE(TrainingResultFigures::ReadAbilities(std::nullopt));
 }
 
@@ -150,7 +157,8 @@ TEST(TrainingResultFigures, PreviousScoreIsTheSecondToLastRowOfTheGame) {
         sessions.push_back(Session("bm05x", Ability::Cognition, 777, 1000));
         sessions.push_back(Session("bm05", Ability::Cognition, played * 100, 1000));
         const auto history = CsvTrainingReport::AllGameHistoryArea(ReportOf(sessions));
-        EXPECT_EQ(TrainingResultFigures::PreviousScore(history, "bm05"), expected[played - 1]) << played << " rows";
+        EXPECT_EQ(TrainingResultFigures::PreviousScore(history, "bm05"), expected[played - 1])
+            << played << " rows";
     }
     EXPECT_EQ(TrainingResultFigures::PreviousScore(std::nullopt, "bm05"), 0) << "no report";
 }

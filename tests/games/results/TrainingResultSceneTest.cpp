@@ -24,14 +24,14 @@
 namespace {
 
 using Ability = SystemUtility::TrainingAbilityType;
-using Games::Common::V2::TrainingResultSceneHandler;
 using engine::SceneManager;
+using Games::Common::V2::TrainingResultSceneHandler;
 
 constexpr const char* kScore = "TrainingResult:/Canvas/ScorePanel/";
 constexpr const char* kAbility = "TrainingResult:/Canvas/AbilityPanel/";
 
 // The coach runner's stand-in: it records the result screen's calls.
-class StandInRunner : public Common::CoachHandler, public Common::ICoachCourseRunner {
+class StandInRunner : public Common::CoachHandler {
 public:
     std::vector<std::string>* calls = nullptr;
 
@@ -110,7 +110,9 @@ TEST_F(TrainingResultSceneTest, ASessionIsSavedGradedAndShownWithAbilitiesBrainA
         const char* letter;
     };
     // Letters come from the score row: reaction 50 is at the average, the others below it.
-    const Gauge gauges[] = {{"Reflexes", "10", 50, "A"}, {"Concentration", "0", 0, "C"}, {"Memory", "5", 25, "C"},
+    const Gauge gauges[] = {{"Reflexes", "10", 50, "A"},
+                            {"Concentration", "0", 0, "C"},
+                            {"Memory", "5", 25, "C"},
                             {"Logic", "0", 0, "C"}};
     const KORVANTIS_UIPackage::QuarterCircleFillHandler* handlers[] = {
         screen.quarterCircleReflexes, screen.quarterCircleConcentration, screen.quarterCircleMemory,
@@ -125,10 +127,15 @@ TEST_F(TrainingResultSceneTest, ASessionIsSavedGradedAndShownWithAbilitiesBrainA
     EXPECT_EQ(TextAt(std::string(kAbility) + "Text_BrainAges"), "腦年齡 33 歲");
 
     // Saved: the record file, the new history row, and the played item marked in both shared lists.
-    const auto record = FileStorageManager().PlayerFolder(configure(), SystemUtility::TRAINING_JSONFilePath());
+    const auto record =
+        FileStorageManager().PlayerFolder(configure(), SystemUtility::TRAINING_JSONFilePath());
     ASSERT_TRUE(record);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(*record), std::filesystem::directory_iterator()), 1);
-    EXPECT_NE(FileStorageManager().ReadCSVFileToString(configure()).find("bm05,2026-03-15 10:00:00,180,1,6,5,83.33333%,50"),
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(*record), std::filesystem::directory_iterator()),
+        1);
+    EXPECT_NE(FileStorageManager()
+                  .ReadCSVFileToString(configure())
+                  .find("bm05,2026-03-15 10:00:00,180,1,6,5,83.33333%,50"),
               std::string::npos)
         << FileStorageManager().ReadCSVFileToString(configure());
     EXPECT_EQ(played->isFinished, "1");
@@ -224,7 +231,8 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Score"), "10");
         EXPECT_TRUE(screen.buttonContinueTraining->interactable());
         EXPECT_EQ(played->isFinished, "1");
-        EXPECT_TRUE(SceneManager::Find("TrainingResult:/Canvas/RecommendedTrainingList/Tile_0")->activeSelf());
+        EXPECT_TRUE(
+            SceneManager::Find("TrainingResult:/Canvas/RecommendedTrainingList/Tile_0")->activeSelf());
         SceneManager::UnloadSceneAsync(kTrainingResultSceneName);
         RunFrames(1);
     }

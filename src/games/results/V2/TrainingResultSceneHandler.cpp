@@ -36,9 +36,13 @@ using ::Common::CoachHandler;
 using ::Common::ICoachCourseRunner;
 using Figures = TrainingResultFigures;
 
-std::string Whole(long long value) { return engine::Format::Int(value); }
+std::string Whole(long long value) {
+    return engine::Format::Int(value);
+}
 
-std::string WholePart(float value) { return Whole(static_cast<long long>(std::trunc(value))); }
+std::string WholePart(float value) {
+    return Whole(static_cast<long long>(std::trunc(value)));
+}
 
 void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) text->SetText(value);
@@ -65,7 +69,8 @@ void TrainingResultSceneHandler::InjectGameData(GameDataScriptableObject* gameDa
 
 void TrainingResultSceneHandler::OnEnable() {
     if (buttonAgain) buttonAgain->onClick.AddListener([this] { OnButtonAgainClicked(); });
-    if (buttonContinueTraining) buttonContinueTraining->onClick.AddListener([this] { OnButtonContinueTrainingClicked(); });
+    if (buttonContinueTraining)
+        buttonContinueTraining->onClick.AddListener([this] { OnButtonContinueTrainingClicked(); });
     if (buttonBack) buttonBack->onClick.AddListener([this] { OnButtonBackClicked(); });
 }
 
@@ -74,7 +79,9 @@ void TrainingResultSceneHandler::OnDisable() {
         if (button) button->onClick.RemoveAllListeners();
 }
 
-void TrainingResultSceneHandler::Start() { StartRoutine(ShowResult()); }
+void TrainingResultSceneHandler::Start() {
+    StartRoutine(ShowResult());
+}
 
 void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(buttonContinueTraining);
@@ -85,7 +92,8 @@ void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map
                         &textConcentrationAbilityLevel, &textLogicAbilityScore, &textLogicAbilityLevel,
                         &textTargetMinutesRemeningToday})
         map.Remap(*text);
-    for (auto** gauge : {&quarterCircleReflexes, &quarterCircleMemory, &quarterCircleConcentration, &quarterCircleLogic})
+    for (auto** gauge :
+         {&quarterCircleReflexes, &quarterCircleMemory, &quarterCircleConcentration, &quarterCircleLogic})
         map.Remap(*gauge);
     map.Remap(circleFillTargetMinutesRemeningToday);
     for (auto** smart : {&smartStringBrainAges, &smartStringPrivousScore, &smartStringCurrentScore,
@@ -169,19 +177,23 @@ void TrainingResultSceneHandler::DisplayCurrentScore() {
 void TrainingResultSceneHandler::DisplayTotalTopicAndAnswerCount() {
     engine::Log::Info("DisplayTotalTopicAndAnswerCount");
     const auto& last = playerConfigure->LastGamePlayedData;
-    SetValue(smartStringCurrentScoreIntro, Whole(last ? last->total_number : _GameData->GetTotalTopicCount()));
-    SetValue1(smartStringCurrentScoreIntro, Whole(last ? last->answer_number : _GameData->GetTotalAnswerCorrectCount()));
+    SetValue(smartStringCurrentScoreIntro,
+             Whole(last ? last->total_number : _GameData->GetTotalTopicCount()));
+    SetValue1(smartStringCurrentScoreIntro,
+              Whole(last ? last->answer_number : _GameData->GetTotalAnswerCorrectCount()));
 }
 
 void TrainingResultSceneHandler::DisplayComplexScore() {
     engine::Log::Info("DisplayComplexScore");
-    const auto abilities = Figures::ReadAbilities(FileStorageManager().GetAbilityScoreAreaFromCSV(*playerConfigure));
+    const auto abilities =
+        Figures::ReadAbilities(FileStorageManager().GetAbilityScoreAreaFromCSV(*playerConfigure));
     if (!abilities) {
         engine::Log::Info("沒有能力分數可顯示");
         return;
     }
     const auto& radar = abilities->radar;
-    const auto show = [](engine::ui::Text* score, KORVANTIS_UIPackage::QuarterCircleFillHandler* gauge, float value) {
+    const auto show = [](engine::ui::Text* score, KORVANTIS_UIPackage::QuarterCircleFillHandler* gauge,
+                         float value) {
         SetText(score, WholePart(value));
         SetGauge(gauge, Figures::GaugeValue(value));
     };
@@ -250,9 +262,8 @@ void TrainingResultSceneHandler::OnButtonAgainClicked() {
 
 engine::Routine TrainingResultSceneHandler::OnButtonAgainClickedWithCoroutine() {
     const std::string trainingType = _GameData->trainingType;
-    if (CoachHandler::Instance()) {
-        if (auto* runner = ICoachCourseRunner::Current()) runner->AgainCurrentCourseWithCoroutine(trainingType);
-        else engine::Log::Error("教練模式的執行者無法重玩課程項目：" + trainingType);
+    if (auto* runner = ICoachCourseRunner::Current()) {
+        runner->AgainCurrentCourseWithCoroutine(trainingType);
         co_return;
     }
     ::Common::AddressableManager loader;
@@ -267,20 +278,19 @@ engine::Routine TrainingResultSceneHandler::OnButtonAgainClickedWithCoroutine() 
 }
 
 void TrainingResultSceneHandler::OnButtonContinueTrainingClicked() {
-    if (!TakePress(CoachHandler::Instance() != nullptr, "continue")) return;
-    if (auto* runner = ICoachCourseRunner::Current()) runner->StartNextCourseWithCoroutine();
-    else engine::Log::Error("教練模式的執行者無法繼續課程");
+    auto* runner = ICoachCourseRunner::Current();
+    if (TakePress(runner != nullptr, "continue")) runner->StartNextCourseWithCoroutine();
 }
 
 void TrainingResultSceneHandler::OnButtonBackClicked() {
-    if (!TakePress(CoachHandler::Instance() != nullptr, "back")) return;
-    CoachHandler::Instance()->CoachExistWithCoroutine();
+    auto* coach = CoachHandler::Instance();
+    if (TakePress(coach != nullptr, "back")) coach->CoachExistWithCoroutine();
 }
 
 void TrainingResultSceneHandler::OnButtonHomeClicked() {
     if (!TakePress(true, "home")) return;
-    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(std::string(SystemUtility::RootSceneName),
-                                                                    engine::LoadSceneMode::Single, true));
+    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(
+        std::string(SystemUtility::RootSceneName), engine::LoadSceneMode::Single, true));
 }
 
 } // namespace Games::Common::V2

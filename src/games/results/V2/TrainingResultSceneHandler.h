@@ -37,7 +37,8 @@ namespace Games::Common::V2 {
 // session, fetches the game's age norm, shows the score and the previous one with their letters, the
 // four ability gauges, the complex score with the brain age and today's remaining minutes, marks the
 // game done in the recommended list and refreshes that list. Its buttons act only after the save, once.
-class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultSceneHandler>, public ITrainingResult {
+class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultSceneHandler>,
+                                   public ITrainingResult {
 public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     ::Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
