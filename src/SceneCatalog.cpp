@@ -8,6 +8,7 @@
 #include "scenes/DeviceServiceScenes.h"
 #include "shell/StartupScenes.h"
 #include "shell/home/MainMenuScenes.h"
+#include "shell/players/UserScenes.h"
 #include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
@@ -21,5 +22,6 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterCoachScenes(assets);
     RegisterStartupScenes(assets);
     RegisterMainMenuScenes(assets);
+    RegisterUserScenes(assets);
     RegisterGameScenes(assets);
 }
