@@ -10,6 +10,7 @@
 #include "shell/gamelist/GameListScenes.h"
 #include "shell/introduction/IntroductionScenes.h"
 #include "shell/home/MainMenuScenes.h"
+#include "shell/players/UserScenes.h"
 #include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
@@ -23,6 +24,7 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterCoachScenes(assets);
     RegisterStartupScenes(assets);
     RegisterMainMenuScenes(assets);
+    RegisterUserScenes(assets);
     RegisterGameScenes(assets);
     RegisterIntroductionScenes(assets);
     RegisterGameListScenes(assets);

@@ -1,0 +1,21 @@
+#include "shell/players/UserCreateButtonEvent.h"
+
+#include "shell/players/UserEditorHandler.h"
+#include "shell/players/UserListCellHandler.h"
+
+#include "scenes/AddressableManager.h"
+
+namespace Common::ButtonEvents {
+
+using MainApplication::Users::UserEditorHandler;
+
+void UserCreateButtonEvent::OnButtonNewUserClicked() {
+    StartRoutine(AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<UserEditorHandler>(
+        MainApplication::Users::UserListCellHandler::kEditorSceneName, engine::LoadSceneMode::Additive,
+        [](UserEditorHandler& editor) {
+            editor.StartRoutine(editor.Initialze(MainApplication::Users::PlayerRecordRef{}, UserEditorHandler::Mode::NewPlayer));
+        },
+        false));
+}
+
+} // namespace Common::ButtonEvents

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "shell/players/PlayerRecordRef.h"
+
+#include "core/Player.h"
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+
+#include <optional>
+#include <string>
+
+class PlayerConfigureScriptableObject;
+
+namespace Common {
+class NetworkSourceRequesterScriptableObject;
+}
+
+namespace engine::ui {
+class Button;
+class PointerClickTrigger;
+class Text;
+class Toggle;
+class ToggleGroup;
+} // namespace engine::ui
+
+namespace MainApplication::Users {
+
+// One row of the player list: choosing it makes its player current, writes the choice into the file
+// shared with the companion apps, closes the drawer and the list; it also edits or deletes its player.
+class UserListCellHandler : public engine::ComponentT<UserListCellHandler> {
+public:
+    static constexpr const char* kSceneName = "UserList";
+    static constexpr const char* kEditorSceneName = "UserEditor";
+
+    PlayerConfigureScriptableObject* playerConfigure = nullptr;
+    Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    engine::ui::Button* buttonModify = nullptr;
+    engine::ui::Button* buttonDelete = nullptr;
+    engine::ui::Toggle* exToggleSelection = nullptr;
+    // Over the row: a tap chooses the row even when its toggle is on already.
+    engine::ui::PointerClickTrigger* tapSelection = nullptr;
+    engine::ui::Text* textUID = nullptr;
+    engine::ui::Text* textName = nullptr;
+    engine::ui::Text* textAge = nullptr;
+    engine::ui::Text* textGender = nullptr;
+    engine::ui::Text* textCommunity = nullptr;
+
+    [[nodiscard]] bool isNotify() const { return isNotify_; }
+    // The row's player as it was shown.
+    [[nodiscard]] const std::optional<Player>& selectedPlayer() const { return selectedPlayer_; }
+
+    void SetPlayerOrderNumber(int number);
+    void SetEXToggleGroup(engine::ui::ToggleGroup* group);
+    // index: the player's place in the shared list, which edits write into.
+    void SetPlayerData(const Player& player, std::size_t index);
+    void SetDefaultToggle(bool status, bool notify);
+
+    void OnExToggleSelectionValueChanged(bool isOn);
+    void OnSelectionTapped();
+    void OnCurrentPlayerUpdate(const Player& player);
+    void OnButtonModifyClicked();
+    void OnButtonDeleteClicked();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+private:
+    void ChooseSelectedPlayer();
+    engine::Routine ActiveUserEditor();
+    engine::Routine DeleteSelectedPlayer();
+    static void WriteChoiceToSharedFile(const Player& player);
+    static void CloseDrawer();
+
+    std::optional<Player> selectedPlayer_;
+    PlayerRecordRef record_;
+    bool isNotify_ = true;
+    bool deleting_ = false;
+    engine::ListenerToken modifyToken_ = 0;
+    engine::ListenerToken deleteToken_ = 0;
+    engine::ListenerToken toggleToken_ = 0;
+    engine::ListenerToken tapToken_ = 0;
+    engine::ListenerToken playerToken_ = 0;
+};
+
+} // namespace MainApplication::Users

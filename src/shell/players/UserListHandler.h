@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Player.h"
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class PlayerConfigureScriptableObject;
+
+namespace engine::ui {
+class ToggleGroup;
+}
+
+namespace MainApplication::Users {
+
+class UserListCellHandler;
+
+// The player list "UserList": one row per player of the account, in community order, with one row
+// preselected (and, while the drawer is closed, made current at once).
+class UserListHandler : public engine::ComponentT<UserListHandler> {
+public:
+    PlayerConfigureScriptableObject* playerConfigure = nullptr;
+    engine::ui::ToggleGroup* exToggleGroup = nullptr;
+    engine::GameObject* userListContent = nullptr;
+    UserListCellHandler* userListCell = nullptr;
+
+    void OnPlayersUpdated();
+    [[nodiscard]] int GetUserIndex() const;
+
+    // Ascending by area_member_id as a whole number; ids that are not whole numbers go last, in the
+    // order they came (stable).
+    static void SortByAreaMemberId(std::vector<Player>& players);
+    // The first player whose member_code is memberCode; 0 when there is none.
+    static int IndexOfMemberCode(const std::vector<Player>& players, const std::optional<std::string>& memberCode);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+private:
+    engine::Routine RefreshList();
+    [[nodiscard]] int IndexFromSharedFile() const;
+    [[nodiscard]] std::vector<UserListCellHandler*> Rows() const;
+
+    engine::ListenerToken playersToken_ = 0;
+};
+
+} // namespace MainApplication::Users
