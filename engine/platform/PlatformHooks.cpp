@@ -6,10 +6,20 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/platform/NativeBridge.h"
 
+#include <chrono>
+#include <thread>
+
 namespace engine::platform {
 
 void PlatformHooks::Install(Engine& engine) {
-    engine.AddFrameHook(FramePhase::Input, [] { net::HttpClient::Poll(); });
+    const bool virtualClock = engine.options().clock == ClockMode::Virtual;
+    engine.AddFrameHook(FramePhase::Input, [virtualClock] {
+        net::HttpClient::Poll();
+        // The network runs on real time: while a request is out, a virtual frame lasts as long as a real
+        // one, so waits measured in game time leave the reply the time it really needs.
+        if (virtualClock && net::HttpClient::LiveHandleCount() > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+    });
     content::ContentDelivery::InstallFrameHook(engine);
     notify::NotificationCenter::InstallFrameHook(engine);
     NativeBridge::InstallFrameHook(engine);
