@@ -8,6 +8,7 @@
 #include "scenes/DeviceServiceScenes.h"
 #include "shell/StartupScenes.h"
 #include "shell/home/MainMenuScenes.h"
+#include "shell/settings/SettingsScenes.h"
 #include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
@@ -22,4 +23,5 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterStartupScenes(assets);
     RegisterMainMenuScenes(assets);
     RegisterGameScenes(assets);
+    RegisterSettingsScenes(assets);
 }
