@@ -228,7 +228,7 @@ void BuildTargetSettingsScene(engine::Scene& scene, const AssetDatabase& assets)
 }
 
 void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AssetDatabase& assets) {
-    constexpr ui::Box kCardBox{524, 300, 1000, 820};
+    constexpr ui::Box kCardBox{524, 300, 1000, 860};
     ui::Image* card = nullptr;
     auto screen = MakePopup(scene, "KEY_PICK_DAILY_MINUTES", kCardBox, card);
     auto& handler = screen.canvas->gameObject().AddComponent<TargetDailySettingsPopupSceneHandler>();
@@ -240,8 +240,8 @@ void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AssetDatabas
     Label(*card, "Text_MinutesUnit", "KEY_MINUTES_UNIT", {580, 180 + kItemHeight, 300, kItemHeight});
     auto* back = screen.back;
     handler.OnSaved.Bind([back] { back->DismissCurrent(); });
-    Button(*card, "Button_Cancel", "KEY_CANCEL", {60, 640, 420, 140}, [back] { back->DismissCurrent(); });
-    Button(*card, "Button_Save", "KEY_SAVE", {520, 640, 420, 140}, [&handler] { handler.Save(); });
+    Button(*card, "Button_Cancel", "KEY_CANCEL", {60, 660, 420, 140}, [back] { back->DismissCurrent(); });
+    Button(*card, "Button_Save", "KEY_SAVE", {520, 660, 420, 140}, [&handler] { handler.Save(); });
 }
 
 void BuildNotificationSettingsScene(engine::Scene& scene, const AssetDatabase& assets) {
@@ -277,7 +277,7 @@ void BuildNotificationSettingsScene(engine::Scene& scene, const AssetDatabase& a
 }
 
 void BuildClockSettingsPopupScene(engine::Scene& scene, const AssetDatabase& assets) {
-    constexpr ui::Box kCardBox{324, 300, 1400, 820};
+    constexpr ui::Box kCardBox{324, 300, 1400, 860};
     ui::Image* card = nullptr;
     auto screen = MakePopup(scene, "KEY_PICK_TIME", kCardBox, card);
     auto& handler = screen.canvas->gameObject().AddComponent<MyNamespace::ClockSettingsPopupHandler>();
@@ -300,6 +300,6 @@ void BuildClockSettingsPopupScene(engine::Scene& scene, const AssetDatabase& ass
     handler.verticalMinutes = &ui::MakeVerticalSnapScroller(*card, "Vertical_Minutes", {950, 260, 300, 3 * kItemHeight}, kItemHeight);
 
     auto* back = screen.back;
-    Button(*card, "Button_Cancel", "KEY_CANCEL", {200, 640, 450, 140}, [back] { back->DismissCurrent(); });
-    handler.buttonSave = &Button(*card, "Button_Save", "KEY_SAVE", {750, 640, 450, 140}, [back] { back->DismissCurrent(); });
+    Button(*card, "Button_Cancel", "KEY_CANCEL", {200, 660, 450, 140}, [back] { back->DismissCurrent(); });
+    handler.buttonSave = &Button(*card, "Button_Save", "KEY_SAVE", {750, 660, 450, 140}, [back] { back->DismissCurrent(); });
 }
