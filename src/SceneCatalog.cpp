@@ -11,6 +11,7 @@
 #include "shell/introduction/IntroductionScenes.h"
 #include "shell/home/MainMenuScenes.h"
 #include "shell/players/UserScenes.h"
+#include "shell/settings/SettingsScenes.h"
 #include "training/CoachScenes.h"
 
 #include "engine/automation/DemoScene.h"
@@ -28,4 +29,5 @@ void SceneCatalog::RegisterAll(const AssetDatabase& assets) {
     RegisterGameScenes(assets);
     RegisterIntroductionScenes(assets);
     RegisterGameListScenes(assets);
+    RegisterSettingsScenes(assets);
 }

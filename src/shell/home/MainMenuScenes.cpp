@@ -9,6 +9,7 @@
 
 #include "core/AssetDatabase.h"
 #include "core/SmartString.h"
+#include "scenes/ChangeSceneManager.h"
 #include "training/RecommendedTrainingListBuilder.h"
 #include "training/SignOutButtonEvent.h"
 
@@ -209,6 +210,11 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AssetDatabase& assets)
     BuildDrawerButton(menu, "Button_TrainingRecord", "KEY_TRAINING_RECORD", 200,
                       [&record] { record.OnButtonTrainingRecordClicked(); });
     BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", 380, [&signOut] { signOut.OnButtonSignOutClicked(); });
+    auto& opener = canvas.gameObject().AddComponent<ChangeSceneManager>();
+    BuildDrawerButton(menu, "Button_Settings", "KEY_SETTINGS", 740, [&opener, &drawer] {
+        drawer.Close();
+        opener.OpenAdditiveWithOutProgressing("SystemSettings");
+    });
     BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", 560, [&exit] { exit.OnButtonExitApplicationClicked(); });
     BuildDrawerButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", 1300, [&drawer] { drawer.Close(); });
 }
