@@ -6,6 +6,8 @@
 #include "support/LogCapture.h"
 #include "support/UiFixture.h"
 
+#include "engine/core/SceneRegistry.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,15 @@ protected:
     void InstallConfiguration(const std::vector<std::vector<GameListElement>>& lists);
     // A "Coach" scene with a coach runner, so coach mode is on.
     void EnterCoachMode();
+
+    // Registers a game's scene and guide scene, each built with the asset `data` holds when it loads.
+    template <class Scenes>
+    static void RegisterScenesOf(const std::unique_ptr<GameDataScriptableObject>& data) {
+        engine::SceneRegistry::Register(Scenes::kGameScene,
+                                        [&data](engine::Scene& scene) { Scenes::BuildGame(scene, data.get()); });
+        engine::SceneRegistry::Register(Scenes::kGuideScene,
+                                        [&data](engine::Scene& scene) { Scenes::BuildGuide(scene, data.get()); });
+    }
 
     void LoadSingle(const std::string& scene);
     // Runs frames until the scene is loaded (10 s at most).

@@ -32,10 +32,7 @@ protected:
         data->minDifficulty = 1;
         data->maxDifficulty = 10;
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm01Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm01Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm01Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm01Scenes::BuildGuide(scene, data.get()); });
+        RegisterScenesOf<Bm01Scenes>(data);
     }
     void TearDown() override {
         GameSessionFixture::TearDown();

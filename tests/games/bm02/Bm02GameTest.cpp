@@ -34,10 +34,7 @@ protected:
         engine::Random::Seed(4242);
         data = MakeGameData(Bm02Scenes::kGameScene);
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm02Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm02Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm02Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm02Scenes::BuildGuide(scene, data.get()); });
+        RegisterScenesOf<Bm02Scenes>(data);
     }
     void TearDown() override {
         GameSessionFixture::TearDown();

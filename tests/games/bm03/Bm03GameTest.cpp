@@ -31,10 +31,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         data = MakeGameData("bm03");
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm03Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm03Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm03Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm03Scenes::BuildGuide(scene, data.get()); });
+        RegisterScenesOf<Bm03Scenes>(data);
     }
     void TearDown() override {
         GameSessionFixture::TearDown();

@@ -35,10 +35,7 @@ protected:
         data = MakeGameData(Bm04Scenes::kGameScene);
         data->timeLevel = data->defaulTime = 3;
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm04Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm04Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm04Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm04Scenes::BuildGuide(scene, data.get()); });
+        RegisterScenesOf<Bm04Scenes>(data);
     }
     void TearDown() override {
         GameSessionFixture::TearDown();

@@ -33,10 +33,7 @@ protected:
         data->maxDifficulty = 6;
         data->answer_score = 10;
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm09Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm09Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm09Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm09Scenes::BuildGuide(scene, data.get()); });
+        RegisterScenesOf<Bm09Scenes>(data);
     }
     void TearDown() override {
         GameSessionFixture::TearDown();

@@ -34,10 +34,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         data = MakeGameData(Bm13Scenes::kGameScene);
         data->SetGamePromptTime(0);
-        engine::SceneRegistry::Register(Bm13Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm13Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm13Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm13Scenes::BuildGuide(scene, data.get()); });
+        RegisterScenesOf<Bm13Scenes>(data);
     }
     void TearDown() override {
         GameSessionFixture::TearDown();

@@ -28,10 +28,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         data = MakeGameData("bm16");
         data->answer_score = 5;
-        engine::SceneRegistry::Register(Bm16Scenes::kGameScene,
-                                        [this](engine::Scene& scene) { Bm16Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Bm16Scenes::kGuideScene,
-                                        [this](engine::Scene& scene) { Bm16Scenes::BuildGuide(scene, data.get()); });
+        RegisterScenesOf<Bm16Scenes>(data);
     }
     void TearDown() override {
         GameSessionFixture::TearDown();
