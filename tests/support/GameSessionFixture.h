@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/UiFixture.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 
 #include <memory>
@@ -43,6 +44,15 @@ protected:
                                         [&data](engine::Scene& scene) { Scenes::BuildGame(scene, data.get()); });
         engine::SceneRegistry::Register(Scenes::kGuideScene,
                                         [&data](engine::Scene& scene) { Scenes::BuildGuide(scene, data.get()); });
+    }
+
+    // Loads the game scene over the others at the given starting level and returns its rule manager.
+    template <class Manager>
+    Manager& LoadGameAtLevel(GameDataScriptableObject& gameData, const std::string& scene, int level) {
+        gameData.difficultyLevel = gameData.defaulDifficulty = level;
+        engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Additive);
+        RunFrames(2);
+        return *engine::SceneManager::FindObjectOfType<Manager>();
     }
 
     void LoadSingle(const std::string& scene);

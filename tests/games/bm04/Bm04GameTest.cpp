@@ -42,10 +42,7 @@ protected:
         engine::Log::SetEchoToStderr(true);
     }
     Bm04GameRuleManager& Play(int level) {
-        data->difficultyLevel = data->defaulDifficulty = level;
-        engine::SceneManager::LoadScene(Bm04Scenes::kGameScene, engine::LoadSceneMode::Additive);
-        RunFrames(2);
-        return Game();
+        return LoadGameAtLevel<Bm04GameRuleManager>(*data, Bm04Scenes::kGameScene, level);
     }
     void Unload() {
         engine::SceneManager::UnloadSceneAsync(Bm04Scenes::kGameScene);

@@ -37,10 +37,7 @@ protected:
         engine::Log::SetEchoToStderr(true);
     }
     Bm05GameRuleManager& Play(int level) {
-        data->difficultyLevel = data->defaulDifficulty = level;
-        engine::SceneManager::LoadScene(Bm05Scenes::kGameScene, engine::LoadSceneMode::Additive);
-        RunFrames(2);
-        return *engine::SceneManager::FindObjectOfType<Bm05GameRuleManager>();
+        return LoadGameAtLevel<Bm05GameRuleManager>(*data, Bm05Scenes::kGameScene, level);
     }
     static Bm05GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm05GameUIHandler>(); }
     static AnswerButton* ButtonNamingTheInk(const Bm05GameRuleManager& game, bool right) {

@@ -50,10 +50,7 @@ protected:
         engine::Log::SetEchoToStderr(true);
     }
     Bm06GameRuleManager& Play(int level) {
-        data->difficultyLevel = data->defaulDifficulty = level;
-        engine::SceneManager::LoadScene(Bm06Scenes::kGameScene, engine::LoadSceneMode::Additive);
-        RunFrames(2);
-        return *engine::SceneManager::FindObjectOfType<Bm06GameRuleManager>();
+        return LoadGameAtLevel<Bm06GameRuleManager>(*data, Bm06Scenes::kGameScene, level);
     }
     static Bm06GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm06GameUIHandler>(); }
     static engine::ui::Button& ButtonFor(const Bm06GameRuleManager& game, bool right) {

@@ -40,10 +40,7 @@ protected:
         engine::Log::SetEchoToStderr(true);
     }
     Bm09GameRuleManager& Play(int level) {
-        data->difficultyLevel = data->defaulDifficulty = level;
-        engine::SceneManager::LoadScene(Bm09Scenes::kGameScene, engine::LoadSceneMode::Additive);
-        RunFrames(2);
-        return *engine::SceneManager::FindObjectOfType<Bm09GameRuleManager>();
+        return LoadGameAtLevel<Bm09GameRuleManager>(*data, Bm09Scenes::kGameScene, level);
     }
     static Bm09GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm09GameUIHandler>(); }
     static Bm09GameEffectHandler& Effect() {

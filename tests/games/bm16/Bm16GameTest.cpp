@@ -35,10 +35,7 @@ protected:
         engine::Log::SetEchoToStderr(true);
     }
     Bm16GameRuleManager& Play(int level) {
-        data->difficultyLevel = data->defaulDifficulty = level;
-        engine::SceneManager::LoadScene(Bm16Scenes::kGameScene, engine::LoadSceneMode::Additive);
-        RunFrames(2);
-        return *engine::SceneManager::FindObjectOfType<Bm16GameRuleManager>();
+        return LoadGameAtLevel<Bm16GameRuleManager>(*data, Bm16Scenes::kGameScene, level);
     }
     static Bm16GameUIHandler& Board() { return *engine::SceneManager::FindObjectOfType<Bm16GameUIHandler>(); }
     static Bm16SystemUIHandler& Bar() { return *engine::SceneManager::FindObjectOfType<Bm16SystemUIHandler>(); }
