@@ -142,7 +142,8 @@ engine::GameObject& MakeFloor(ui::UiParent building, int index, float buildingHe
 }
 
 engine::GameObject& MakeRoof(ui::UiParent building, int onFloor, float buildingHeight) {
-    const float y = buildingHeight - static_cast<float>(onFloor + 1) * kFloorPitch - 110;
+    // Resting on the floor's top edge.
+    const float y = buildingHeight - static_cast<float>(onFloor + 1) * kFloorPitch - 90;
     auto& roof = ui::MakeImage(building, "Roof" + std::to_string(onFloor + 1), {10, y, kTowerWidth - 20, 100}, kRoof);
     roof.SetCornerRadius(50);
     roof.SetRaycastTarget(false);
