@@ -10,6 +10,11 @@ struct UiTheme {
     static constexpr float kBodyTextSize = 48;
     static constexpr float kButtonTextSize = 56;
     static constexpr float kTitleTextSize = 64;
+    // Floors for readability: no body text below kMinTextSize, no tap target smaller than kMinTapSize on
+    // either side, and at least kMinContrast between a text and what it is drawn on.
+    static constexpr float kMinTextSize = 40;
+    static constexpr float kMinTapSize = 96;
+    static constexpr float kMinContrast = 7;
     static constexpr float kCornerRadius = 24;
     static constexpr float kSpacing = 24;
     static constexpr float kPadding = 32;
