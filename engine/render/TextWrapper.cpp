@@ -81,6 +81,8 @@ std::vector<std::string> TextWrapper::Segments(std::string_view paragraph) {
             current.clear();
         }
         current.append(bytes);
+        // A line may break after a hyphen ("Whack-a-|Gopher").
+        if (c == U'-' && current.size() > 1) breakBefore = true;
     }
     if (!current.empty()) segments.push_back(std::move(current));
     return segments;

@@ -112,6 +112,7 @@ std::vector<ReadabilityFinding> ReadabilityAudit::Run() {
     CheckTexts(findings);
     CheckTapTargets(findings);
     entries_.clear();
+    hitAreas_.clear();
     return findings;
 }
 
@@ -123,6 +124,7 @@ std::string ReadabilityAudit::PathOf(const GameObject* object) {
 
 void ReadabilityAudit::Collect() {
     entries_.clear();
+    hitAreas_.clear();
     UiFrame frame;
     frame.Build();
     std::vector<RectF> clips;
@@ -131,13 +133,28 @@ void ReadabilityAudit::Collect() {
         list.Clear();
         const Component* source = nullptr;
         switch (item.kind) {
-        case UiFrame::Item::Kind::Graphic:
-            item.graphic->Emit(list, {item.localRect, item.toScreen, item.alpha});
+        case UiFrame::Item::Kind::Graphic: {
+            const GraphicPlacement placement{item.localRect, item.toScreen, item.alpha};
+            item.graphic->Emit(list, placement);
             source = item.graphic;
+            // Clear images take hits too, though they draw nothing.
+            if (item.graphic->raycastTarget()) hitAreas_.push_back({item.object, placement.Place(item.localRect)});
             break;
+        }
         case UiFrame::Item::Kind::Sprite:
             item.sprite->Emit(list, item.toScreen);
             source = item.sprite;
+            if (item.sprite->clickArea()) {
+                for (const auto& command : list.commands()) {
+                    const auto* drawn = std::get_if<render::DrawSprite>(&command);
+                    if (!drawn) continue;
+                    // A click area is in world units, one logical pixel each under the default camera.
+                    const Vector2 click = *item.sprite->clickArea();
+                    const float w = std::max(drawn->rect.w, click.x), h = std::max(drawn->rect.h, click.y);
+                    hitAreas_.push_back({item.object, {drawn->rect.x + (drawn->rect.w - w) / 2,
+                                                       drawn->rect.y + (drawn->rect.h - h) / 2, w, h}});
+                }
+            }
             break;
         case UiFrame::Item::Kind::PushClip:
             clips.push_back(clips.empty() ? *item.clip : Intersect(clips.back(), *item.clip));
@@ -345,32 +362,12 @@ void ReadabilityAudit::CheckContrast(std::size_t index, const Color& color, cons
 void ReadabilityAudit::CheckTapTargets(std::vector<ReadabilityFinding>& findings) {
     std::map<const Component*, RectF> areas;
     std::vector<const Component*> order;
-    for (const Entry& entry : entries_) {
-        RectF area;
-        if (const auto* graphic = dynamic_cast<const Graphic*>(entry.source)) {
-            if (!graphic->raycastTarget()) continue;
-            const auto* rect = std::get_if<render::DrawRect>(&entry.command);
-            const auto* text = std::get_if<render::DrawText>(&entry.command);
-            if (rect) area = rect->rect;
-            else if (text) area = text->rect;
-            else if (const auto* sprite = std::get_if<render::DrawSprite>(&entry.command)) area = sprite->rect;
-            else continue;
-        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.source)) {
-            const auto* drawn = std::get_if<render::DrawSprite>(&entry.command);
-            if (!drawn || !sprite->clickArea()) continue;
-            // A click area is in world units, one logical pixel each under the default camera.
-            const Vector2 click = *sprite->clickArea();
-            area = drawn->rect;
-            area = {area.x + (area.w - std::max(area.w, click.x)) / 2, area.y + (area.h - std::max(area.h, click.y)) / 2,
-                    std::max(area.w, click.x), std::max(area.h, click.y)};
-        } else {
-            continue;
-        }
-        const Component* handler = TapHandler(entry.object);
+    for (const HitArea& hit : hitAreas_) {
+        const Component* handler = TapHandler(hit.object);
         if (!handler) continue;
-        auto [it, added] = areas.emplace(handler, area);
+        auto [it, added] = areas.emplace(handler, hit.rect);
         if (added) order.push_back(handler);
-        else it->second = Union(it->second, area);
+        else it->second = Union(it->second, hit.rect);
     }
     for (const Component* handler : order) {
         const RectF& area = areas[handler];

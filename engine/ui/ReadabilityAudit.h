@@ -58,6 +58,11 @@ private:
         std::vector<render::Contour> contours;
         render::RectF bounds;
     };
+    // Something that takes pointer hits, where the frame placed it.
+    struct HitArea {
+        GameObject* object = nullptr;
+        render::RectF rect;
+    };
     struct Sample {
         render::Color color;
         bool known = true;
@@ -82,6 +87,7 @@ private:
     const render::SpriteBook& sprites_;
     Rules rules_;
     std::vector<Entry> entries_;
+    std::vector<HitArea> hitAreas_;
 };
 
 } // namespace engine::ui

@@ -262,7 +262,7 @@ Dropdown& MakeDropdown(UiParent parent, std::string name, Box box, const std::ve
     dropdown.SetTargetGraphic(&image);
     auto& caption = AddLabel(object, "Label", {}, UiTheme::kBodyTextSize, UiTheme::kText, {24, 0, box.h, 0},
                              TextAnchor::MiddleLeft);
-    AddLabel(object, "Arrow", "▼", UiTheme::kBodyTextSize * 0.75f, UiTheme::kAccent,
+    AddLabel(object, "Arrow", "▼", UiTheme::kMinTextSize, UiTheme::kAccent,
              {box.w - box.h, 0, 0, 0});
     dropdown.SetCaptionText(&caption);
     dropdown.AddOptions(options);
@@ -378,13 +378,18 @@ Pagination& MakePagination(UiParent parent, std::string name, Box box, PageScrol
     return pagination;
 }
 
+// A dot of `size`, centred on a square that takes taps at least as large as a finger needs.
 Toggle& MakePageIndicator(UiParent parent, std::string name, float size) {
-    GameObject& object = MakeRect(parent, std::move(name), {0, 0, size, size}).gameObject();
-    auto& dot = object.AddComponent<Image>();
+    const float side = std::max(size, UiTheme::kMinTapSize);
+    GameObject& object = MakeRect(parent, std::move(name), {0, 0, side, side}).gameObject();
+    object.AddComponent<Image>().SetColor(UiTheme::kClear);
+    auto& toggle = object.AddComponent<Toggle>();
+    auto& dotRect = MakeRect(object, "Dot", Anchor::Center, {0, 0, size, size});
+    auto& dot = dotRect.gameObject().AddComponent<Image>();
     dot.SetColor(UiTheme::kTrack);
     dot.SetShape(Image::Shape::Ellipse);
-    auto& toggle = object.AddComponent<Toggle>();
-    auto& on = AddStretchedImage(object, "On", UiTheme::kAccent);
+    dot.SetRaycastTarget(false);
+    auto& on = AddStretchedImage(dotRect.gameObject(), "On", UiTheme::kAccent);
     on.SetShape(Image::Shape::Ellipse);
     on.SetRaycastTarget(false);
     toggle.SetTargetGraphic(&dot);
