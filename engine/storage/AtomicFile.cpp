@@ -32,6 +32,22 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     return path.parent_path() / name;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "<file>.<pid>-<n>.tmp", the names TemporaryPathFor makes.
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (!name.ends_with(kSuffix)) return false;
+    name.remove_suffix(kSuffix.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const auto tag = name.substr(dot + 1);
+    const auto dash = tag.find('-');
+    return dash != std::string_view::npos && AllDigits(tag.substr(0, dash)) && AllDigits(tag.substr(dash + 1));
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -142,6 +158,22 @@ std::optional<std::string> AtomicFile::ReadText(const std::filesystem::path& pat
     auto bytes = ReadBytes(path);
     if (bytes && Utf8Bom::StartsWith(*bytes)) bytes->erase(0, Utf8Bom::kBytes.size());
     return bytes;
+}
+
+int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return 0;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || !IsTemporaryName(it->path().filename().string())) continue;
+        if (std::filesystem::remove(it->path(), fileError)) {
+            ++removed;
+            Log::Info("AtomicFile: removed " + it->path().string() + ", left by an interrupted write");
+        }
+    }
+    return removed;
 }
 
 void AtomicFile::SimulateCrashBeforeRename(bool crash) { CrashBeforeRename() = crash; }

@@ -10,6 +10,7 @@
 #include "core/StringExtension.h"
 #include "core/SystemUtility.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
@@ -88,7 +89,7 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session) {
         try {
             co_await SetCompleteToDownloadedOfflineCourse(session.trainingType, configure);
         } catch (const std::exception& error) {
-            engine::Log::Error(std::string("無法標記已完成的課程項目：") + error.what());
+            engine::Log::Error("無法標記已完成的課程項目：" + engine::ExceptionText::Of(error));
         }
         if (requester) co_await requester->POST_SetAITrainingDay();
     }
@@ -201,6 +202,6 @@ void SessionRecordSaver::Guarded(const char* step, const std::function<void()>& 
     try {
         work();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("儲存訓練時「") + step + "」失敗，略過這一步：" + error.what());
+        engine::Log::Error(std::string("儲存訓練時「") + step + "」失敗，略過這一步：" + engine::ExceptionText::Of(error));
     }
 }
