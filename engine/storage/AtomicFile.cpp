@@ -17,9 +17,23 @@ namespace engine {
 
 namespace {
 
-std::atomic<bool>& CrashBeforeRename() {
-    static std::atomic<bool> crash{false};
-    return crash;
+constexpr int kNoCrash = -1;
+// Writes that still go through before the simulated crash; kCrashed once it happened.
+constexpr int kCrashed = -2;
+
+std::atomic<int>& WritesBeforeCrash() {
+    static std::atomic<int> writes{kNoCrash};
+    return writes;
+}
+
+// Counts a write down towards the simulated crash; true when this write is (or comes after) it.
+bool CrashesNow() {
+    auto& writes = WritesBeforeCrash();
+    int left = writes.load();
+    while (left >= 0) {
+        if (writes.compare_exchange_weak(left, left == 0 ? kCrashed : left - 1)) return left == 0;
+    }
+    return left == kCrashed;
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
@@ -120,7 +134,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         Log::Error("AtomicFile: " + failure);
         return false;
     }
-    if (CrashBeforeRename()) {
+    if (CrashesNow()) {
         Log::Error("AtomicFile: simulated crash before replacing " + path.string());
         return false;
     }
@@ -176,6 +190,10 @@ int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
     return removed;
 }
 
-void AtomicFile::SimulateCrashBeforeRename(bool crash) { CrashBeforeRename() = crash; }
+void AtomicFile::SimulateCrashBeforeRename(bool crash) { WritesBeforeCrash() = crash ? 0 : kNoCrash; }
+
+void AtomicFile::SimulateCrashAfter(int writes) { WritesBeforeCrash() = writes < 0 ? kNoCrash : writes; }
+
+int AtomicFile::WritesBeforeSimulatedCrash() { return WritesBeforeCrash().load(); }
 
 } // namespace engine

@@ -27,6 +27,11 @@ public:
     // Test hook: the next writes stop after the temporary file is synced and before the rename,
     // as if the process died there.
     static void SimulateCrashBeforeRename(bool crash);
+    // Test hook: the next `writes` writes go through, then the process "dies" before the rename of
+    // the one after and every later write fails the same way; negative switches it off.
+    static void SimulateCrashAfter(int writes);
+    // Writes left before the simulated crash; negative once it happened or when switched off.
+    [[nodiscard]] static int WritesBeforeSimulatedCrash();
 };
 
 } // namespace engine

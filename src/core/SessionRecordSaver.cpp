@@ -62,12 +62,13 @@ void MarkFirstItemOfToday(CourseFile& course, const std::string& trainingType) {
 
 } // namespace
 
-engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game) {
+engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game, bool* recordWritten) {
     // Captured in the routine's first step: the save works on the session as it was when it started.
-    co_await SaveData(Capture(game));
+    co_await SaveData(Capture(game), recordWritten);
 }
 
-engine::Routine SessionRecordSaver::SaveData(FinishedSession session) {
+engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* recordWritten) {
+    if (recordWritten) *recordWritten = false;
     if (!session.playerConfigure) {
         engine::Log::Error("遊戲設定沒有玩家設定，無法儲存這次訓練");
         co_return;
@@ -76,13 +77,16 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session) {
     configure.LastGamePlayedData = session.record;
     co_await engine::NextFrame{};
 
+    // The record written is this session's even if another save ran in the frame between.
+    configure.LastGamePlayedData = session.record;
+    // The record first: a save cut off at any later write loses at most the report row or the
+    // counters of this session, never the record that is uploaded.
+    const bool written = WriteRecordAndReport(configure);
+    if (recordWritten) *recordWritten = written;
     Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
     Guarded("month file", [&] {
         if (configure.WeellyRemainingDays() == 0) MarkTodayCompleted(configure);
     });
-    // The record written is this session's even if another save ran in the frame between.
-    configure.LastGamePlayedData = session.record;
-    WriteReportAndRecord(configure);
 
     auto* requester = session.networkSourceRequester;
     if (session.IsAIRecommended) {
@@ -188,14 +192,17 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
     storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name, engine::json::ToJsonText(month));
 }
 
-void SessionRecordSaver::WriteReportAndRecord(PlayerConfigureScriptableObject& configure) {
+bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
     const FileStorageManager storage;
+    bool written = false;
+    Guarded("record", [&] {
+        written = storage.WritePlayerDataAsJSON(configure);
+        if (!written) engine::Log::Error("訓練紀錄檔沒有寫入");
+    });
     Guarded("CSV report", [&] {
         if (!storage.WritePlayerDataAsCSVFile(configure)) engine::Log::Error("訓練報表沒有更新");
     });
-    Guarded("record", [&] {
-        if (!storage.WritePlayerDataAsJSON(configure)) engine::Log::Error("訓練紀錄檔沒有寫入");
-    });
+    return written;
 }
 
 void SessionRecordSaver::Guarded(const char* step, const std::function<void()>& work) {
