@@ -26,14 +26,16 @@ std::atomic<int>& WritesBeforeCrash() {
     return writes;
 }
 
-// Counts a write down towards the simulated crash; true when this write is (or comes after) it.
+bool CrashedEarlier() { return WritesBeforeCrash().load() == kCrashed; }
+
+// Counts a write down towards the simulated crash; true when this write is the one cut off.
 bool CrashesNow() {
     auto& writes = WritesBeforeCrash();
     int left = writes.load();
     while (left >= 0) {
         if (writes.compare_exchange_weak(left, left == 0 ? kCrashed : left - 1)) return left == 0;
     }
-    return left == kCrashed;
+    return false;
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
@@ -127,6 +129,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         Log::Error("AtomicFile: cannot create folder " + folder.string() + ": " + error.message());
         return false;
     }
+    // A process that died writes nothing more.
+    if (CrashedEarlier()) return false;
     auto temporary = TemporaryPathFor(path);
     std::string failure;
     if (!WriteAndSync(temporary, bytes, failure)) {

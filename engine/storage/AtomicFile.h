@@ -24,11 +24,11 @@ public:
     // the form <file>.<pid>-<n>.tmp that Write makes); returns how many were removed.
     static int RemoveInterruptedWrites(const std::filesystem::path& folder);
 
-    // Test hook: the next writes stop after the temporary file is synced and before the rename,
-    // as if the process died there.
+    // Test hook: the next write stops after the temporary file is synced and before the rename, as
+    // if the process died there; later writes fail too.
     static void SimulateCrashBeforeRename(bool crash);
     // Test hook: the next `writes` writes go through, then the process "dies" before the rename of
-    // the one after and every later write fails the same way; negative switches it off.
+    // the one after, and every later write fails without touching the disk; negative switches it off.
     static void SimulateCrashAfter(int writes);
     // Writes left before the simulated crash; negative once it happened or when switched off.
     [[nodiscard]] static int WritesBeforeSimulatedCrash();

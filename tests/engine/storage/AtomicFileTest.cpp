@@ -67,7 +67,7 @@ TEST(AtomicFile, OnlyTheTemporariesOfInterruptedWritesAreRemovedAtStart) {
     const char* kept[] = {"notes.tmp", "a.json.tmp", "a.json.12-x.tmp", "a.json.1-2.tmp.keep", ".1-2.tmp"};
     for (const char* name : kept) ASSERT_TRUE(AtomicFile::Write(scratch / name, "mine"));
 
-    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 2);
+    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 1);
 
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path()))
