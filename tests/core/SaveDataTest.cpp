@@ -367,3 +367,17 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
     EXPECT_EQ(configure_.WeellyRemainingDays(), 0);
     EXPECT_EQ(MarkOf("2026-03-15"), true);
 }
+
+TEST_F(SaveData, APlayerWhoseNameCannotBeDecipheredStillHasTheSessionSaved) {
+    auto player = *configure_.CurrentPlayer();
+    player.name = "not enciphered!";
+    player.area_name = std::string(400, 'A');
+    configure_.SetCurrentPlayer(player);
+    bool recordWritten = false;
+
+    ASSERT_TRUE(Run(game.SaveData(&recordWritten)));
+
+    EXPECT_TRUE(recordWritten);
+    ASSERT_EQ(StoredRecords().size(), 1u);
+    EXPECT_FALSE(engine::AtomicFile::ReadText(*FileStorageManager().CSVFile(configure_)).value_or("").empty());
+}
