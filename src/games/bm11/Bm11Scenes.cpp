@@ -155,7 +155,7 @@ void Bm11Scenes::BuildDemo(engine::GameObject& content, const CardSet& cards, Ca
     demo.pokerCards = cards.faces;
     demo.pokerCardBackground = cards.buttonBack;
     demo.pokerQuestionBackground = cards.rowBack;
-    const float placeLeft = RowLeft(CardOrderDemo::kPlaces, kPlaceW, kGap, 1200);
+    const float placeLeft = RowLeft(CardOrderDemo::kPlaces, kPlaceW, kGap, kWidth);
     for (int i = 0; i < CardOrderDemo::kPlaces; ++i) {
         const ui::Box box{placeLeft + static_cast<float>(i) * (kPlaceW + kGap), 30, kPlaceW, kPlaceH};
         demo.img_topics.push_back(&MakeCard(backdrop, "DemoPlace" + std::to_string(i + 1), box,
@@ -163,14 +163,14 @@ void Bm11Scenes::BuildDemo(engine::GameObject& content, const CardSet& cards, Ca
         auto& tick = MakeMark(backdrop, "DemoTick" + std::to_string(i + 1), box, 80);
         demo.go_correctPrompt.push_back(&tick.gameObject());
     }
-    const float answerLeft = RowLeft(CardOrderDemo::kAnswerCards, kAnswerW, kGap, 1200);
+    const float answerLeft = RowLeft(CardOrderDemo::kAnswerCards, kAnswerW, kGap, kWidth);
     for (int i = 0; i < CardOrderDemo::kAnswerCards; ++i) {
         const ui::Box box{answerLeft + static_cast<float>(i) * (kAnswerW + kGap), 360, kAnswerW, kAnswerH};
         demo.go_prompt.push_back(&MakeHintMark(backdrop, "DemoPrompt" + std::to_string(i + 1), box));
         demo.img_answer.push_back(&MakeCard(backdrop, "DemoAnswer" + std::to_string(i + 1), box,
                                             cards.demoLabelSize * 0.9f, cards.rowBack));
     }
-    demo.go_allCorrect = &MakeAllCorrect(backdrop, {1230, 220, 380, 160}, 90, nullptr);
+    demo.go_allCorrect = &MakeAllCorrect(backdrop, {1250, 60, 360, 160}, 90, nullptr);
 }
 
 void Bm11Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
