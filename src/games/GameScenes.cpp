@@ -11,6 +11,7 @@
 #include "games/bm12/Bm12Scenes.h"
 #include "games/bm13/Bm13Scenes.h"
 #include "games/bm14/Bm14Scenes.h"
+#include "games/bm15/Bm15Scenes.h"
 #include "games/bm16/Bm16Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
@@ -50,5 +51,6 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM12::Bm12Scenes>(assets, sounds);
     RegisterGame<Games::BM13::Bm13Scenes>(assets, sounds);
     RegisterGame<Games::BM14::Bm14Scenes>(assets, sounds);
+    RegisterGame<Games::BM15::Bm15Scenes>(assets, sounds);
     RegisterGame<Games::BM16::Bm16Scenes>(assets, sounds);
 }
