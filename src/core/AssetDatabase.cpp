@@ -365,11 +365,37 @@ private:
             const std::string origin = "games/" + path.filename().string();
             auto object = Read(fs::path("games") / path.filename());
             GameDataFile file;
+            Json design = TakeDesign(object);
             if (!object || !AssetFileReader::ReadRecord(*object, file, origin, true)) {
                 Fail();
                 continue;
             }
             db_.gameData_.push_back(MakeGameData(file, origin));
+            ReadDesignValues(design, *db_.gameData_.back(), origin);
+        }
+    }
+
+    // A game's own constants are optional and its own business: they are read apart from the shared keys.
+    static Json TakeDesign(std::optional<Json>& object) {
+        if (!object || !object->is_object() || !object->contains("design")) return Json::object();
+        Json design = std::move((*object)["design"]);
+        object->erase("design");
+        return design;
+    }
+
+    void ReadDesignValues(const Json& design, GameDataScriptableObject& asset, const std::string& origin) {
+        if (!design.is_object()) {
+            engine::Log::Error(origin + ": design must be an object");
+            return Fail();
+        }
+        for (const auto& [key, value] : design.items()) {
+            if (key.starts_with('#')) continue;
+            if (!value.is_number()) {
+                engine::Log::Error(origin + ": design value " + key + " must be a number");
+                Fail();
+                continue;
+            }
+            asset.SetDesignValue(key, value.get<double>());
         }
     }
 

@@ -24,6 +24,13 @@ void GameDataScriptableObject::InitializeGameTrainingData() {
     StartGameMusic();
 }
 
+double GameDataScriptableObject::DesignValue(std::string_view key, double fallback) const {
+    if (auto found = designValues_.find(key); found != designValues_.end()) return found->second;
+    engine::Log::Info(trainingType + " 沒有設計值 " + std::string(key) + "，使用 " +
+                      engine::Format::Template("{0}", fallback));
+    return fallback;
+}
+
 int GameDataScriptableObject::GetDifficulty() const {
     return ans_level.empty() ? maxDifficulty : ans_level.back().difficulty;
 }

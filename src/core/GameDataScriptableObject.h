@@ -6,7 +6,9 @@
 #include "engine/routine/Routine.h"
 
 #include <chrono>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -56,6 +58,11 @@ public:
     [[nodiscard]] int MaximumScore() const { return _MaximumScore; }
     void SetMaximumScore(int score) { _MaximumScore = score; }
 
+    // The game's own design constants (its file's "design" object): the value, or the fallback with a
+    // log line when the file does not give it.
+    [[nodiscard]] double DesignValue(std::string_view key, double fallback) const;
+    void SetDesignValue(std::string key, double value) { designValues_[std::move(key)] = value; }
+
     // A course item keeps the length and difficulty the course gave it; anything else gets the defaults.
     void InitializeGameSettings();
     // A new session: its start is now and its answers are gone.
@@ -82,4 +89,5 @@ private:
 
     float _GamePromptTime = 0.0f;
     int _MaximumScore = 0;
+    std::map<std::string, double, std::less<>> designValues_;
 };
