@@ -42,6 +42,8 @@ public:
     void ShowAnswer(int imgIndex, bool isCorrect);
 
     [[nodiscard]] bool isSwapping() const { return swaps_.isPlaying(); }
+    // A swap clip is playing (not the waits between them).
+    [[nodiscard]] bool isSwapMoving() const { return swaps_.isMoving(); }
     [[nodiscard]] int currentIndex() const { return swaps_.startedMoves(); }
     [[nodiscard]] float animationSpeed() const { return animationSpeed_; }
 
