@@ -18,8 +18,10 @@ void Bm08GameRuleManager::OnCreate() {
     WeightedScore = static_cast<int>(gameData->DesignValue("WeightedScore", WeightedScore));
     WeightedCondition = static_cast<int>(gameData->DesignValue("WeightedCondition", WeightedCondition));
     if (bm08GameUIHandler)
-        bm08GameUIHandler->Initialize([this](int answer) { CheckAnswer(answer); }, gameData->GamePromptTime());
-    if (bm08GameEffectHandler) bm08GameEffectHandler->animFinishAction = [this] { AnimationFinishCallback(); };
+        bm08GameUIHandler->Initialize([this](int answer) { CheckAnswer(answer); },
+                                      gameData->GamePromptTime());
+    if (bm08GameEffectHandler)
+        bm08GameEffectHandler->animFinishAction = [this] { AnimationFinishCallback(); };
     StartGame();
 }
 
@@ -30,11 +32,16 @@ void Bm08GameRuleManager::StartGame() {
 
 float Bm08GameRuleManager::AnimationSpeedFor(int level) {
     switch (level) {
-    case 1: return 1.0f;
-    case 2: return 1.05f;
-    case 3: return 1.1f;
-    case 4: return 1.15f;
-    default: return 1.2f;
+    case 1:
+        return 1.0f;
+    case 2:
+        return 1.05f;
+    case 3:
+        return 1.1f;
+    case 4:
+        return 1.15f;
+    default:
+        return 1.2f;
     }
 }
 

@@ -64,8 +64,10 @@ TreasureChest& MakeChest(ui::UiParent parent, std::string name, ChestSize size, 
     Part(rect, "Band", {w * 0.12f, lidH, w * 0.07f, h - lidH}, kLid, 0);
     Part(rect, "Band2", {w * 0.81f, lidH, w * 0.07f, h - lidH}, kLid, 0);
     chest.lid = &Part(rect, "Lid", {0, 0, w, lidH + 4}, kLid, w * 0.09f);
-    chest.lock = &Part(rect, "Lock", {w / 2 - w * 0.09f, lidH - h * 0.12f, w * 0.18f, h * 0.26f}, kGold, w * 0.03f);
-    chest.inside = &Part(rect, "Inside", {w * 0.04f, lidH * 0.35f, w * 0.92f, lidH * 0.75f}, kInside, w * 0.04f);
+    chest.lock =
+        &Part(rect, "Lock", {w / 2 - w * 0.09f, lidH - h * 0.12f, w * 0.18f, h * 0.26f}, kGold, w * 0.03f);
+    chest.inside =
+        &Part(rect, "Inside", {w * 0.04f, lidH * 0.35f, w * 0.92f, lidH * 0.75f}, kInside, w * 0.04f);
     Part(chest.inside->gameObject(), "OpenLid", {-w * 0.04f, -lidH * 1.1f, w, lidH * 0.9f}, kLid, w * 0.09f);
     auto& gem = ui::MakeText(rect, "Gem", "◆", {0, -h * 0.45f, w, h * 1.1f}, h * 1.15f);
     gem.SetColor(kGem);
@@ -74,8 +76,8 @@ TreasureChest& MakeChest(ui::UiParent parent, std::string name, ChestSize size, 
     return chest;
 }
 
-TreasureChestRow& MakeRow(ui::UiParent parent, ui::Box box, ChestSize size, float arcHeight, double clipSeconds,
-                          std::function<void()> swapEnded) {
+TreasureChestRow& MakeRow(ui::UiParent parent, ui::Box box, ChestSize size, float arcHeight,
+                          double clipSeconds, std::function<void()> swapEnded) {
     auto& rect = ui::MakeRect(parent, "TreasureChests", ui::Anchor::Center, box);
     auto& object = rect.gameObject();
     auto& row = object.AddComponent<TreasureChestRow>();
@@ -85,7 +87,8 @@ TreasureChestRow& MakeRow(ui::UiParent parent, ui::Box box, ChestSize size, floa
             &MakeChest(rect, "TreasureChest" + std::to_string(i), size, TreasureChestRow::kRestX[i]));
     auto& animator = object.AddComponent<engine::Animator>();
     TreasureChestRow::AddSwapStates(animator, static_cast<float>(clipSeconds));
-    object.AddComponent<engine::AnimationEventMethods>().Add(TreasureChestRow::kEndEvent, std::move(swapEnded));
+    object.AddComponent<engine::AnimationEventMethods>().Add(TreasureChestRow::kEndEvent,
+                                                             std::move(swapEnded));
     row.anim_treasureChest = &animator;
     return row;
 }
@@ -159,10 +162,12 @@ void Bm08Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* game
     auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm08GuideManager")
                         .AddComponent<Bm08GuideManager>();
     auto& content = *layout.introductionContent;
-    auto& row = MakeRow(content, {0, 60, 1660, kGuideChest.h}, kGuideChest, 110, SwapClipSeconds(gameData) * 1.5,
-                        [&manager] { manager.TreasureChestAnimationEvent(); });
+    auto& row =
+        MakeRow(content, {0, 60, 1660, kGuideChest.h}, kGuideChest, 110, SwapClipSeconds(gameData) * 1.5,
+                [&manager] { manager.TreasureChestAnimationEvent(); });
     manager.treasureChests = &row;
-    auto& tick = ui::MakeImage(content, "go_Correct", {1660 / 2 - 75, 0, 150, 150}, {1, 1, 1, 1}, "game_correct");
+    auto& tick =
+        ui::MakeImage(content, "go_Correct", {1660 / 2 - 75, 0, 150, 150}, {1, 1, 1, 1}, "game_correct");
     tick.SetRaycastTarget(false);
     tick.gameObject().SetActive(false);
     manager.go_Correct = &tick.gameObject();

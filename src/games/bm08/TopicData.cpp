@@ -72,7 +72,8 @@ void TopicData::DrawDecoys(int maxChange, const Draw& draw) {
         const int gem = treasureChestPath[place].secondPos;
         const int a = Pick(Without(chestIndex, gem), draw);
         const int b = Pick(Without(chestIndex, gem, a), draw);
-        treasureChestPath.insert(treasureChestPath.begin() + static_cast<std::ptrdiff_t>(place) + 1, {false, a, b});
+        treasureChestPath.insert(treasureChestPath.begin() + static_cast<std::ptrdiff_t>(place) + 1,
+                                 {false, a, b});
     }
 }
 
@@ -82,8 +83,8 @@ std::string TopicData::PathJson() const {
         const auto& swap = treasureChestPath[i];
         if (i) json += ",";
         json += std::string("{\"isDiamondPosition\":") + (swap.isDiamondPosition ? "true" : "false") +
-                ",\"firstPos\":" + std::to_string(swap.firstPos) + ",\"secondPos\":" + std::to_string(swap.secondPos) +
-                "}";
+                ",\"firstPos\":" + std::to_string(swap.firstPos) +
+                ",\"secondPos\":" + std::to_string(swap.secondPos) + "}";
     }
     return json + "]";
 }

@@ -17,7 +17,8 @@ namespace {
 
 void PlaceAt(TreasureChest* chest, float x, float y) {
     if (!chest) return;
-    if (auto* rect = chest->gameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({x, y});
+    if (auto* rect = chest->gameObject().GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({x, y});
 }
 
 bool ValidChest(int chest) {
@@ -79,7 +80,8 @@ void TreasureChestRow::Update() {
 }
 
 void TreasureChestRow::MoveSwappingPair(float t) {
-    const auto a = static_cast<std::size_t>(swapping_->firstPos), b = static_cast<std::size_t>(swapping_->secondPos);
+    const auto a = static_cast<std::size_t>(swapping_->firstPos),
+               b = static_cast<std::size_t>(swapping_->secondPos);
     if (a >= treasuresChest.size() || b >= treasuresChest.size()) return;
     // Eased, so a chest sets off and arrives gently.
     const float eased = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * t);

@@ -18,7 +18,8 @@ void Bm10GameRuleManager::OnCreate() {
     OpenLevelSession();
     HookFrontPage();
     if (bm10GameUIHandler)
-        bm10GameUIHandler->Initialize([this](int answer) { CheckAnswer(answer); }, gameData->GamePromptTime());
+        bm10GameUIHandler->Initialize([this](int answer) { CheckAnswer(answer); },
+                                      gameData->GamePromptTime());
     StartGame();
 }
 

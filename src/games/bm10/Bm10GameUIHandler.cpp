@@ -46,14 +46,16 @@ void Bm10GameUIHandler::SetUI() {
     const LevelBoard* board = BoardFor(topic.level);
     const float cell = board ? board->cellSize : 160;
     if (answerButtonsGridLayoutGroup) {
-        answerButtonsGridLayoutGroup->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+        answerButtonsGridLayoutGroup->SetConstraint(
+            engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
         answerButtonsGridLayoutGroup->SetConstraintCount(topic.columnCount);
         answerButtonsGridLayoutGroup->SetCellSize({cell, cell});
     }
     if (image_answerButtonsBackground && board) {
         board->picture.ApplyTo(*image_answerButtonsBackground);
         // The board's own size: the grid and a margin round it.
-        const auto columns = static_cast<float>(topic.columnCount), rows = static_cast<float>(topic.rowCount());
+        const auto columns = static_cast<float>(topic.columnCount),
+                   rows = static_cast<float>(topic.rowCount());
         if (auto* rect = image_answerButtonsBackground->gameObject().GetComponent<engine::RectTransform>())
             rect->SetSizeDelta({columns * cell + (columns - 1) * kCellSpacing + 2 * kBoardPadding,
                                 rows * cell + (rows - 1) * kCellSpacing + 2 * kBoardPadding});
@@ -88,9 +90,11 @@ void Bm10GameUIHandler::SetCorrectButtonSprite(int answerIndex) {
 }
 
 void Bm10GameUIHandler::MoveToCell(engine::GameObject& mark, int cell, float dx, float dy) const {
-    if (cell < 0 || cell >= static_cast<int>(answerButtons.size()) || !answerButtons[static_cast<std::size_t>(cell)])
+    if (cell < 0 || cell >= static_cast<int>(answerButtons.size()) ||
+        !answerButtons[static_cast<std::size_t>(cell)])
         return;
-    const auto* cellRect = answerButtons[static_cast<std::size_t>(cell)]->gameObject().GetComponent<engine::RectTransform>();
+    const auto* cellRect =
+        answerButtons[static_cast<std::size_t>(cell)]->gameObject().GetComponent<engine::RectTransform>();
     auto* markRect = mark.GetComponent<engine::RectTransform>();
     if (!cellRect || !markRect) return;
     markRect->SetAnchors(cellRect->anchorMin(), cellRect->anchorMax());

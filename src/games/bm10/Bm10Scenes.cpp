@@ -59,7 +59,8 @@ std::vector<LevelBoard> LevelBoards() {
 }
 
 void BuildGrid(engine::GameObject& play, Bm10GameUIHandler& view) {
-    const float cx = kGridArea.x + kGridArea.w / 2 - 1024, cy = kGridArea.y + kGridArea.h / 2 - (1536 - GameTheme::kBarHeight) / 2;
+    const float cx = kGridArea.x + kGridArea.w / 2 - 1024,
+                cy = kGridArea.y + kGridArea.h / 2 - (1536 - GameTheme::kBarHeight) / 2;
     auto& board = ui::MakeImage(play, "image_answerButtonsBackground", {0, 0, 100, 100}, kBoard);
     ui::Place(*board.rectTransform(), ui::Anchor::Center, {cx, cy, 100, 100});
     board.SetRaycastTarget(false);
@@ -87,7 +88,8 @@ void BuildGrid(engine::GameObject& play, Bm10GameUIHandler& view) {
     auto& arrow = ui::MakeText(hint, "Arrow", "▲", {0, 0, 110, 110}, 70);
     arrow.SetColor(kInk);
     view.gameObject_prompt = &hint.gameObject();
-    auto& fault = ui::MakeImage(marks, "gameObject_faultPrompt", {0, 0, 130, 130}, {1, 1, 1, 1}, "game_fault");
+    auto& fault =
+        ui::MakeImage(marks, "gameObject_faultPrompt", {0, 0, 130, 130}, {1, 1, 1, 1}, "game_fault");
     fault.SetRaycastTarget(false);
     view.gameObject_faultPrompt = &fault.gameObject();
 }
@@ -97,7 +99,8 @@ void BuildSidePanel(engine::GameObject& play, Bm10GameUIHandler& view, Bm10GameE
     auto& prompt = ui::MakeText(play, "Text_Prompt", "", {x, 60, w, 440}, 68);
     prompt.SetColor(GameTheme::kOnDark);
     view.Text_Prompt = &prompt;
-    auto& banner = ui::MakeImage(play, "answerPrompt", {x + w / 2 - 140, 560, 280, 280}, {1, 1, 1, 1}, "game_correct");
+    auto& banner =
+        ui::MakeImage(play, "answerPrompt", {x + w / 2 - 140, 560, 280, 280}, {1, 1, 1, 1}, "game_correct");
     banner.SetRaycastTarget(false);
     effect.answerPrompt = &banner;
     auto& points = ui::MakeText(play, "text_fraction", "", {x, 860, w, 150}, 110);
@@ -113,8 +116,9 @@ void BuildSidePanel(engine::GameObject& play, Bm10GameUIHandler& view, Bm10GameE
 void BuildExample(engine::GameObject& content) {
     constexpr float cell = 150, gap = 16;
     constexpr float left = (1660 - 3 * cell - 2 * gap) / 2, top = (600 - 3 * cell - 2 * gap) / 2;
-    auto& board = ui::MakeImage(content, "ExampleBoard",
-                                {left - 30, top - 30, 3 * cell + 2 * gap + 60, 3 * cell + 2 * gap + 60}, kBoard);
+    auto& board =
+        ui::MakeImage(content, "ExampleBoard",
+                      {left - 30, top - 30, 3 * cell + 2 * gap + 60, 3 * cell + 2 * gap + 60}, kBoard);
     board.SetCornerRadius(30);
     board.SetRaycastTarget(false);
     for (int i = 0; i < 9; ++i) {

@@ -30,7 +30,8 @@ int TopicData::TableLevel(int level) {
 }
 
 bool TopicData::IsBlock(int cell) const {
-    return std::find(answerGridIndexData.begin(), answerGridIndexData.end(), cell) != answerGridIndexData.end();
+    return std::find(answerGridIndexData.begin(), answerGridIndexData.end(), cell) !=
+           answerGridIndexData.end();
 }
 
 void TopicData::CreateData() {

@@ -13,8 +13,8 @@ void SequencedMove::Play(engine::Component& owner, int count, Timing timing, Sta
                          MoveEnded moveEnded, std::function<void()> finished) {
     Stop();
     owner_ = &owner;
-    handle_ = owner.StartRoutine(
-        Run(count, timing, std::move(start), std::move(moveEnded), std::move(finished)));
+    handle_ =
+        owner.StartRoutine(Run(count, timing, std::move(start), std::move(moveEnded), std::move(finished)));
 }
 
 void SequencedMove::EndMove() {

@@ -55,7 +55,8 @@ protected:
     bool WaitForAnswering() { return RunUntil(ButtonsShown, 60); }
     static bool AllChestsAtRest(const TreasureChestRow& row) {
         for (std::size_t i = 0; i < row.treasuresChest.size(); ++i) {
-            const auto at = row.treasuresChest[i]->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+            const auto at =
+                row.treasuresChest[i]->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
             if (at.x != TreasureChestRow::kRestX[i] || at.y != 0) return false;
         }
         return true;
@@ -154,7 +155,9 @@ TEST_F(Bm08Game, TheGuideDemonstratesUntilItsPageIsLeftWhichPutsTheChestsBack) {
     ASSERT_TRUE(RunUntil([guide] { return guide->animationIsFisish(); }, 20));
     RunSeconds(1.2);
     EXPECT_TRUE(guide->go_Correct->activeInHierarchy());
-    EXPECT_EQ(guide->treasureChests->treasuresChest[static_cast<std::size_t>(guide->newTopicData()->diamondEndIndex)]->look(),
+    EXPECT_EQ(guide->treasureChests
+                  ->treasuresChest[static_cast<std::size_t>(guide->newTopicData()->diamondEndIndex)]
+                  ->look(),
               TreasureChestLook::WithDiamond);
     RunSeconds(3.5);
     ASSERT_TRUE(Tap("btn_introductionReturn"));

@@ -41,7 +41,8 @@ TEST_F(Bm08Topic, ReplayingTheSwapsOnModelChestsEndsWithTheGemWhereTheTopicSays)
             int gemSwaps = 0;
             for (const auto& swap : topic.treasureChestPath) {
                 ASSERT_NE(swap.firstPos, swap.secondPos);
-                const auto a = static_cast<std::size_t>(swap.firstPos), b = static_cast<std::size_t>(swap.secondPos);
+                const auto a = static_cast<std::size_t>(swap.firstPos),
+                           b = static_cast<std::size_t>(swap.secondPos);
                 if (swap.isDiamondPosition) {
                     ++gemSwaps;
                     ASSERT_TRUE(holdsGem[a]) << "a gem swap starts at the gem's chest";
@@ -78,7 +79,8 @@ TEST_F(Bm08Topic, LevelTenSwapsWithTheShippedClipLengthStayUnderEightSeconds) {
 }
 
 TEST_F(Bm08Topic, SpeedRisesToOnePointTwoFromLevelFive) {
-    const std::pair<int, float> table[] = {{1, 1.0f}, {2, 1.05f}, {3, 1.1f}, {4, 1.15f}, {5, 1.2f}, {10, 1.2f}};
+    const std::pair<int, float> table[] = {{1, 1.0f},  {2, 1.05f}, {3, 1.1f},
+                                           {4, 1.15f}, {5, 1.2f},  {10, 1.2f}};
     for (const auto& [level, speed] : table)
         EXPECT_FLOAT_EQ(Bm08GameRuleManager::AnimationSpeedFor(level), speed) << level;
 }

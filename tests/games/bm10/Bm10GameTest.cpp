@@ -22,8 +22,9 @@ using namespace Games::BM10;
 TEST(Bm10Topic, GridsFollowTheLevelTableAndLevelsOutsideItAreClamped) {
     const struct {
         int level, cells, blocks, columns;
-    } cases[] = {{1, 4, 1, 2},   {2, 6, 2, 3},   {3, 9, 3, 3},    {4, 12, 4, 4},  {5, 16, 6, 4}, {6, 20, 8, 5},
-                 {7, 25, 10, 5}, {8, 30, 12, 6}, {9, 42, 14, 7}, {10, 42, 14, 7}, {0, 4, 1, 2},  {-3, 4, 1, 2}};
+    } cases[] = {{1, 4, 1, 2},   {2, 6, 2, 3},    {3, 9, 3, 3},   {4, 12, 4, 4},
+                 {5, 16, 6, 4},  {6, 20, 8, 5},   {7, 25, 10, 5}, {8, 30, 12, 6},
+                 {9, 42, 14, 7}, {10, 42, 14, 7}, {0, 4, 1, 2},   {-3, 4, 1, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         const TopicData topic(c.level);
@@ -59,7 +60,9 @@ protected:
         return LoadGameAtLevel<Bm10GameRuleManager>(*data, Bm10Scenes::kGameScene, level);
     }
     static Bm10GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm10GameUIHandler>(); }
-    static engine::ui::Button& Cell(int index) { return *View().answerButtons[static_cast<std::size_t>(index)]; }
+    static engine::ui::Button& Cell(int index) {
+        return *View().answerButtons[static_cast<std::size_t>(index)];
+    }
     bool WaitForAnswering(const Bm10GameRuleManager& game) {
         return RunUntil([&game] { return game.startAnswer(); }, 10);
     }

@@ -1,5 +1,5 @@
-#include "games/framework/AnimationEvent.h"
 #include "games/framework/SequencedMove.h"
+#include "games/framework/AnimationEvent.h"
 
 #include "support/GameSessionFixture.h"
 
