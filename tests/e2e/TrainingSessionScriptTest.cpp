@@ -61,21 +61,8 @@ constexpr const char* kMemberCode = "M2047";
 // The app as the launcher builds it, started at "Root", over the fake backend, driven by automation
 // scripts through the same driver and hooks as `pellora --headless --script`: a stored, signed-in
 // account whose one player, born 1 June 1978, is 47 on the fixed "now" (bracket 9) and has two earlier
-// sessions of other games in the report. The player list screen is not built yet; a stand-in picks
-// the one player, as a tap on it would, and closes the welcome screen.
-class PlayerListStandIn : public engine::ComponentT<PlayerListStandIn> {
-public:
-    PlayerConfigureScriptableObject* playerConfigure = nullptr;
-
-    // Nothing closes the welcome screen after an account's sign-in yet; the finished sign-in would.
-    void Start() override {
-        if (!playerConfigure->Players.empty())
-            playerConfigure->SetCurrentPlayer(playerConfigure->Players.front());
-        if (SceneManager::IsLoaded("Welcome")) SceneManager::UnloadSceneAsync("Welcome");
-        StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*gameObject().scene()));
-    }
-};
-
+// sessions of other games in the report. The start signs in again, the real player list picks that
+// player, and the finished sign-in closes the welcome screen.
 class TrainingSessionScript : public support::PlatformFixture {
 protected:
     void SetUp() override {
@@ -89,10 +76,6 @@ protected:
         assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), backend.baseUrl());
         ASSERT_TRUE(assets->loadedCleanly());
         SceneCatalog::RegisterAll(*assets);
-        engine::SceneRegistry::Register("UserList", [this](engine::Scene& scene) {
-            scene.CreateRoot("UserListHandler").AddComponent<PlayerListStandIn>().playerConfigure =
-                &configure();
-        });
         // The virtual clock outruns the loopback server; frames wait a little while a request is out.
         throttle = engine().AddFrameHook(engine::FramePhase::Input, [] {
             if (engine::net::HttpClient::LiveHandleCount() > 0)
