@@ -2,11 +2,15 @@
 #include "support/ScratchFolder.h"
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -62,6 +66,50 @@ TEST(DesktopDeepLink, ASocketFileLeftByAKilledAppDoesNotStopTheNextStartWithItsL
 
     const auto next = support::PelloraProcess::RunScript(kWaitForCourse, data.Path(), {"--deeplink", kTrainingLink});
     EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
+// The entry goes only where it is asked to, for this user, and names both link schemes and the binary.
+TEST(DesktopDeepLink, TheDesktopEntryInstallsForThisUserAndHandlesBothSchemes) {
+    support::ScratchFolder home;
+    const auto script = engine::Paths::AssetsFolder().parent_path() / "scripts" / "install-desktop-entry";
+    const auto binary = home / "bin" / "pellora";
+    fs::create_directories(binary.parent_path());
+    std::ofstream(binary) << "#!/bin/sh\n";
+    fs::permissions(binary, fs::perms::owner_all);
+    const std::string command = "XDG_DATA_HOME='" + home.Path().string() + "' PATH=/usr/bin:/bin '" + script.string() +
+                                "' --binary '" + binary.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 512> buffer{};
+    std::string output;
+    while (auto n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    ASSERT_EQ(pclose(pipe), 0) << output;
+
+    const auto entry = engine::AtomicFile::ReadText(home / "applications" / "pellora.desktop").value_or("");
+    EXPECT_THAT(entry, HasSubstr("MimeType=x-scheme-handler/pellora;x-scheme-handler/pellora.training;"));
+    EXPECT_THAT(entry, HasSubstr("Exec=\"" + binary.string() + "\" --deeplink %u"));
+}
+
+// With pages opened on the desktop, the welcome screen's sign-in button opens the backend's sign-in page
+// in the browser (here a stand-in for xdg-open that notes what it was given).
+TEST(DesktopDeepLink, TheSignInButtonOpensTheBackendsSignInPageInTheBrowser) {
+    support::ScratchFolder data;
+    const auto opened = data / "opened.txt";
+    fs::create_directories(data / "bin");
+    std::ofstream(data / "bin" / "xdg-open") << "#!/bin/sh\necho \"$1\" > '" << opened.string() << "'\n";
+    fs::permissions(data / "bin" / "xdg-open", fs::perms::owner_all);
+    std::ofstream(data / "settings.json") << R"({"bridge.openPages": true, "backend.baseUrl": "http://127.0.0.1:9/"})";
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    setenv("PATH", ((data / "bin").string() + ":" + path).c_str(), 1);
+    const auto run = support::PelloraProcess::RunScript(
+        "wait-object Welcome:/Canvas/Background/Button_SignIn\ntap Welcome:/Canvas/Background/Button_SignIn\n"
+        "frames 30\nquit\n",
+        data.Path(), {"--settings", (data / "settings.json").string()});
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(WaitForFile(opened));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(engine::AtomicFile::ReadText(opened).value_or(""), HasSubstr("http://127.0.0.1:9/web/group/login/"));
 }
 
 } // namespace
