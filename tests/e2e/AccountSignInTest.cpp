@@ -97,7 +97,7 @@ TEST_F(AccountSignIn, TheSignInLinkFetchesThePlayersChoosesOneAndClosesTheWelcom
     const auto asked = backend.RequestsTo(PathOf("GetGroupUsersDataWithAccount"));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(Field(asked[0], "account"), held);
-    for (const std::string secret : {std::string(kPassword), std::string(kPlainAccount), std::string("M2001"),
+    for (const std::string& secret : {std::string(kPassword), std::string(kPlainAccount), std::string("M2001"),
                                      std::string("M2002")})
         for (const auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
             EXPECT_FALSE(log.Has(level, secret)) << secret;
@@ -142,7 +142,9 @@ TEST_P(AccountSignInFailure, TellsTheUserAndLeavesAWayIntoGuestMode) {
     EXPECT_EQ(Run("frames 2\nexpect-text " + std::string(kDialog) + ":/Canvas/Panel/Text_Message " + Tip(c.message)), "");
     EXPECT_FALSE(configure().IsLoginIn());
     ASSERT_EQ(Run("tap " + std::string(kDialog) + ":/Canvas/Panel/Button_Confirm\nframes 5"), "");
-    if (!c.guestByItself) ASSERT_EQ(Run("expect-active " + std::string(kSkip) + "\ntap " + kSkip), "");
+    if (!c.guestByItself) {
+        ASSERT_EQ(Run("expect-active " + std::string(kSkip) + "\ntap " + kSkip), "");
+    }
     ASSERT_TRUE(RunUntilReal([this] { return IsChosen(); }));
     EXPECT_EQ(configure().CurrentPlayer()->member_id, PlayerConfigureScriptableObject::GuestPlayer().member_id);
     EXPECT_EQ(configure().LoginMode, SystemUtility::LoginMode::Anonymous);
