@@ -4,13 +4,16 @@
 #include "engine/storage/Utf8Bom.h"
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace engine {
@@ -52,16 +55,27 @@ bool AllDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// "<file>.<pid>-<n>.tmp", the names TemporaryPathFor makes.
-bool IsTemporaryName(std::string_view name) {
+// The writer's process id of "<file>.<pid>-<n>.tmp", the names TemporaryPathFor makes.
+std::optional<long> WriterOfTemporary(std::string_view name) {
     constexpr std::string_view kSuffix = ".tmp";
-    if (!name.ends_with(kSuffix)) return false;
+    if (!name.ends_with(kSuffix)) return std::nullopt;
     name.remove_suffix(kSuffix.size());
     const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return false;
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
     const auto tag = name.substr(dot + 1);
     const auto dash = tag.find('-');
-    return dash != std::string_view::npos && AllDigits(tag.substr(0, dash)) && AllDigits(tag.substr(dash + 1));
+    if (dash == std::string_view::npos || !AllDigits(tag.substr(0, dash)) || !AllDigits(tag.substr(dash + 1)))
+        return std::nullopt;
+    long pid = 0;
+    const auto digits = tag.substr(0, dash);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc()) return std::nullopt;
+    return pid;
+}
+
+// Another app still running on the same folder may be in the middle of that write.
+bool WriterIsGone(long pid) {
+    if (pid == ::getpid()) return true;
+    return pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
 }
 
 class FileDescriptor {
@@ -185,7 +199,9 @@ int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
     for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code fileError;
-        if (!it->is_regular_file(fileError) || !IsTemporaryName(it->path().filename().string())) continue;
+        if (!it->is_regular_file(fileError)) continue;
+        const auto writer = WriterOfTemporary(it->path().filename().string());
+        if (!writer || !WriterIsGone(*writer)) continue;
         if (std::filesystem::remove(it->path(), fileError)) {
             ++removed;
             Log::Info("AtomicFile: removed " + it->path().string() + ", left by an interrupted write");

@@ -20,8 +20,9 @@ public:
     // As ReadBytes, with a leading byte-order mark removed.
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
 
-    // Removes the temporary files that writes interrupted by a crash left below folder (only names of
-    // the form <file>.<pid>-<n>.tmp that Write makes); returns how many were removed.
+    // Removes the temporary files that writes interrupted by a crash left below folder: only names of
+    // the form <file>.<pid>-<n>.tmp that Write makes, and only of writers no longer running.
+    // Returns how many were removed.
     static int RemoveInterruptedWrites(const std::filesystem::path& folder);
 
     // Test hook: the next write stops after the temporary file is synced and before the rename, as

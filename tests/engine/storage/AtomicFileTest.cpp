@@ -64,7 +64,9 @@ TEST(AtomicFile, OnlyTheTemporariesOfInterruptedWritesAreRemovedAtStart) {
     EXPECT_FALSE(AtomicFile::Write(scratch / "c.json", "c"));
     EXPECT_LT(AtomicFile::WritesBeforeSimulatedCrash(), 0);
     AtomicFile::SimulateCrashAfter(-1);
-    const char* kept[] = {"notes.tmp", "a.json.tmp", "a.json.12-x.tmp", "a.json.1-2.tmp.keep", ".1-2.tmp"};
+    // Process 1 is always running: its write may be under way.
+    const char* kept[] = {"notes.tmp", "a.json.tmp", "a.json.12-x.tmp", "a.json.1-2.tmp.keep", ".1-2.tmp",
+                          "a.json.1-5.tmp"};
     for (const char* name : kept) ASSERT_TRUE(AtomicFile::Write(scratch / name, "mine"));
 
     EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 1);
@@ -73,8 +75,8 @@ TEST(AtomicFile, OnlyTheTemporariesOfInterruptedWritesAreRemovedAtStart) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path()))
         if (entry.is_regular_file()) left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".1-2.tmp", "a.json", "a.json.1-2.tmp.keep", "a.json.12-x.tmp",
-                                              "a.json.tmp", "notes.tmp"}));
+    EXPECT_EQ(left, (std::vector<std::string>{".1-2.tmp", "a.json", "a.json.1-2.tmp.keep", "a.json.1-5.tmp",
+                                              "a.json.12-x.tmp", "a.json.tmp", "notes.tmp"}));
 }
 
 TEST(AtomicFile, WriteIntoAFileInPlaceOfAFolderFailsWithoutThrowing) {
