@@ -20,11 +20,13 @@ Clock::time_point FromMilliseconds(long long milliseconds) {
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(milliseconds)));
 }
 
-struct NotificationFile {
-    int nextId = 1;
-    std::vector<NotificationChannel> channels;
-    std::vector<NotificationRecord> scheduled;
-    std::vector<NotificationRecord> displayed;
+// The file's shape; read first with every entry as plain JSON, so one damaged entry costs only itself.
+template <class Number, class Channel, class Record>
+struct NotificationFileOf {
+    Number nextId{};
+    std::vector<Channel> channels;
+    std::vector<Record> scheduled;
+    std::vector<Record> displayed;
 
     template <class V>
     void Fields(V& v) {
@@ -35,37 +37,8 @@ struct NotificationFile {
     }
 };
 
-// The file as read: each entry on its own, so one damaged entry costs only itself.
-struct RawNotificationFile {
-    json::Json nextId;
-    std::vector<json::Json> channels;
-    std::vector<json::Json> scheduled;
-    std::vector<json::Json> displayed;
-
-    template <class V>
-    void Fields(V& v) {
-        v("nextId", nextId);
-        v("channels", channels);
-        v("scheduled", scheduled);
-        v("displayed", displayed);
-    }
-};
-
-// The channel as read, before its importance is known to be one of the enum's values.
-struct RawChannel {
-    std::string id;
-    std::string name;
-    int importance = static_cast<int>(Importance::Default);
-    std::string description;
-
-    template <class V>
-    void Fields(V& v) {
-        v("id", id);
-        v("name", name);
-        v("importance", importance);
-        v("description", description);
-    }
-};
+using NotificationFile = NotificationFileOf<int, NotificationChannel, NotificationRecord>;
+using RawNotificationFile = NotificationFileOf<json::Json, json::Json, json::Json>;
 
 // Bounds no real entry reaches: ids far below INT_MAX so that counting on cannot overflow, times
 // from 1970 to 2200 (the clock counts nanoseconds, which end in 2262), repeats of a year at most.
@@ -114,17 +87,21 @@ std::vector<NotificationChannel> ValidChannels(const std::vector<json::Json>& it
                                                const std::filesystem::path& path) {
     std::vector<NotificationChannel> channels;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        RawChannel raw;
+        // Checked before it is read, since a number outside the enum's values cannot be held by it.
+        int importance = static_cast<int>(Importance::Default);
         std::string error;
-        if (!json::FromJson(items[i], raw, error)) {
-            LogDropped(path, "channel", i, error);
-            continue;
-        }
-        if (raw.importance < static_cast<int>(Importance::None) || raw.importance > static_cast<int>(Importance::High)) {
+        if (items[i].is_object() && items[i].contains("importance") &&
+            (!json::FromJson(items[i]["importance"], importance, error) ||
+             importance < static_cast<int>(Importance::None) || importance > static_cast<int>(Importance::High))) {
             LogDropped(path, "channel", i, "its importance is out of range");
             continue;
         }
-        channels.push_back({raw.id, raw.name, static_cast<Importance>(raw.importance), raw.description});
+        NotificationChannel channel;
+        if (!json::FromJson(items[i], channel, error)) {
+            LogDropped(path, "channel", i, error);
+            continue;
+        }
+        channels.push_back(std::move(channel));
     }
     return channels;
 }

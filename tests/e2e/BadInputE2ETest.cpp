@@ -134,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "nextId in",
                      "",
                      {"notifications.json", "KEEP-7"}},
+        BadInputCase{"ReminderChannelOfAnImportanceThatDoesNotExist",
+                     {{"notifications.json", R"({"nextId":8,"channels":[{"id":"SECRET-C","importance":99},)" + kChannel +
+                                                 R"(],"scheduled":[)" + kKeptNotification + "]}"}},
+                     "",
+                     "channel 0 in",
+                     "SECRET-C",
+                     {"notifications.json", "KEEP-7"}},
         BadInputCase{"ReminderStoreCutOff",
                      {{"notifications.json", R"({"scheduled":[{"title":"SECRET-N","text":)"}},
                      "",
