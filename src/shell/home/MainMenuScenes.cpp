@@ -5,6 +5,7 @@
 #include "shell/home/MainMenuDrawerHandler.h"
 #include "shell/home/MainMenuHandler.h"
 #include "shell/home/WeeklyCompletedPanelChild.h"
+#include "shell/home/V1/LegacyMainMenuScenes.h"
 #include "shell/widgets/CircleFillHandler.h"
 
 #include "core/AssetDatabase.h"
@@ -16,7 +17,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/HtmlColor.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -168,11 +171,27 @@ void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, f
 
 } // namespace
 
+bool IsLegacyHomeForm() {
+    const auto form = engine::Settings::GetString(kHomeFormSetting);
+    if (form == "legacy") return true;
+    if (!form.empty() && form != "live") engine::Log::Error("home.form \"" + form + "\" is unknown; the live home is shown");
+    return false;
+}
+
 void RegisterMainMenuScenes(const AssetDatabase& assets) {
-    engine::SceneRegistry::Register("MainMenu",
-                                    [&assets](engine::Scene& scene) { BuildMainMenuScene(scene, assets); });
-    engine::SceneRegistry::Register(MainMenuHandler::kDrawerSceneName,
-                                    [&assets](engine::Scene& scene) { BuildMainMenuDrawerScene(scene, assets); });
+    // The form is read each time the scene is built, so the setting holds for every return to the home.
+    engine::SceneRegistry::Register("MainMenu", [&assets](engine::Scene& scene) {
+        if (IsLegacyHomeForm())
+            BuildLegacyMainMenuScene(scene, assets);
+        else
+            BuildMainMenuScene(scene, assets);
+    });
+    engine::SceneRegistry::Register(MainMenuHandler::kDrawerSceneName, [&assets](engine::Scene& scene) {
+        if (IsLegacyHomeForm())
+            BuildLegacyMainMenuDrawerScene(scene, assets);
+        else
+            BuildMainMenuDrawerScene(scene, assets);
+    });
 }
 
 void BuildMainMenuScene(engine::Scene& scene, const AssetDatabase& assets) {
