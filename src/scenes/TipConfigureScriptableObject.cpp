@@ -4,7 +4,9 @@
 #include "scenes/AddressableManager.h"
 #include "scenes/TipSceneHandler.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/storage/StoredPreferences.h"
 
 engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::string message, bool hiddenCloseButton) {
@@ -33,3 +35,12 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
     co_await load;
     loader.Dispose();
 }
+
+void TipConfigureScriptableObject::ShowNotice(engine::Component& owner) {
+    if (IsShowing()) return;
+    OnButtonCloseClickedEvent = {};
+    OnButtonConfirmClickedEvent = {};
+    owner.StartRoutine(ShowTip("", "", true));
+}
+
+bool TipConfigureScriptableObject::IsShowing() const { return engine::SceneManager::IsLoaded(sceneReference.SceneName()); }

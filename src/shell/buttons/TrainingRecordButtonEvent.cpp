@@ -88,11 +88,11 @@ void TrainingRecordButtonEvent::OnButtonTrainingRecordClicked() {
     }
     if (IsGuest(playerConfigure)) {
         engine::Log::Info("TrainingRecordButtonEvent: 訪客沒有訓練紀錄網頁");
-        if (signInFirstTipConfig) StartRoutine(signInFirstTipConfig->ShowTip("", "", true));
+        if (signInFirstTipConfig) signInFirstTipConfig->ShowNotice(*this);
         return;
     }
     if (!PageAddress(URIList, kProfileUriId)) {
-        if (noServerTipConfig) StartRoutine(noServerTipConfig->ShowTip("", "", true));
+        if (noServerTipConfig) noServerTipConfig->ShowNotice(*this);
         return;
     }
     const auto address = CurrentPlayerProfileAddress();

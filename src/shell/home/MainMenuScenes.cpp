@@ -222,6 +222,8 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AssetDatabase& assets)
     record.playerConfigure = &assets.PlayerConfigure();
     record.URIList = &assets.URIList();
     record.networkErrorTipConfig = assets.FindTip("NetworkErrorTip");
+    record.signInFirstTipConfig = assets.FindTip("SignInFirstTip");
+    record.noServerTipConfig = assets.FindTip("NoServerTip");
     auto& signOut = canvas.gameObject().AddComponent<Common::ButtonEvents::SignOutButtonEvent>();
     signOut.networkSourceRequester = &assets.NetworkSourceRequester();
 

@@ -61,7 +61,7 @@ void MainMenuDrawerHandler::OnButtonSignInClicked() {
         return;
     }
     if (!networkSourceRequester->CanOpenSignInPage()) {
-        if (tipConfigureNoServer) StartRoutine(tipConfigureNoServer->ShowTip("", "", true));
+        if (tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
         return;
     }
     networkSourceRequester->SignInWithWeb();

@@ -174,7 +174,7 @@ void MainMenuHandler::OpenMemberPage(Page page) {
 }
 
 void MainMenuHandler::ShowTip(TipConfigureScriptableObject* tip) {
-    if (tip) StartRoutine(tip->ShowTip("", "", true));
+    if (tip) tip->ShowNotice(*this);
 }
 
 std::string MainMenuHandler::DailyTaskAddress(std::string_view dailyTaskUri, std::string_view memberId,
