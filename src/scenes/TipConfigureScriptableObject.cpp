@@ -15,6 +15,14 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
         engine::Log::Info("dialog " + sceneName + " is marked not to be shown again");
         co_return;
     }
+    // Counted until the scene is there, however the routine ends.
+    struct Opening {
+        int& count;
+        explicit Opening(int& c) : count(++c) {}
+        ~Opening() { --count; }
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+    } opening{opening_};
     Common::AddressableManager loader;
     auto load = loader.PUBLIC_LoadSceneWithNameAlsoFind<TipSceneHandler>(
         sceneName, engine::LoadSceneMode::Additive,
@@ -43,4 +51,6 @@ void TipConfigureScriptableObject::ShowNotice(engine::Component& owner) {
     owner.StartRoutine(ShowTip("", "", true));
 }
 
-bool TipConfigureScriptableObject::IsShowing() const { return engine::SceneManager::IsLoaded(sceneReference.SceneName()); }
+bool TipConfigureScriptableObject::IsShowing() const {
+    return opening_ > 0 || engine::SceneManager::IsLoaded(sceneReference.SceneName());
+}

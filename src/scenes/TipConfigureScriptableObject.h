@@ -28,5 +28,9 @@ public:
     engine::Routine ShowTip(std::string title, std::string message, bool hiddenCloseButton);
     // A notice: the asset's own texts, one button, no actions; shown on owner, and not again while it is open.
     void ShowNotice(engine::Component& owner);
+    // Open, or on its way to open.
     [[nodiscard]] bool IsShowing() const;
+
+private:
+    int opening_ = 0;
 };

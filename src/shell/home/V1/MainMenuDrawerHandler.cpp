@@ -60,11 +60,8 @@ void MainMenuDrawerHandler::OnButtonSignInClicked() {
         engine::Log::Error("MainMenuDrawerHandler: 沒有設定 networkSourceRequester");
         return;
     }
-    if (!networkSourceRequester->CanOpenSignInPage()) {
-        if (tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
-        return;
-    }
     networkSourceRequester->SignInWithWeb();
+    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
 }
 
 void MainMenuDrawerHandler::OnButtonSignOutClicked() {
