@@ -10,6 +10,10 @@
 
 namespace Common {
 
+namespace {
+constexpr engine::render::Color kDisabledVeil{1, 1, 1, 0.6f};
+}
+
 void GameListContentPageChild::OnEnable() {
     if (buttonGame) buttonGame->onClick.AddListener([this] { OnButtonGameClicked(); });
     if (disabledTapArea)
@@ -53,6 +57,10 @@ void GameListContentPageChild::SetInteractable(bool interactable) {
 
 void GameListContentPageChild::MakeDisabledTapArea() {
     auto& area = engine::ui::MakeRect(gameObject(), "DisabledTapArea", engine::ui::Anchor::Stretch);
+    // A pale veil, so that a disabled tile reads as one at a glance.
+    auto& veil = area.gameObject().AddComponent<engine::ui::Image>();
+    veil.SetColor(kDisabledVeil);
+    veil.SetCornerRadius(engine::ui::UiTheme::kCornerRadius);
     disabledTapArea = &engine::ui::MakeClickable(area);
     area.gameObject().SetActive(buttonGame && !buttonGame->interactable());
 }

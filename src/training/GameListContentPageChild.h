@@ -26,7 +26,7 @@ public:
     engine::ui::Button* buttonGame = nullptr;
     engine::LocalizeStringEvent* localizeStringEvent = nullptr;
     std::function<void()> OnButtonGameActionClicked;
-    // Over the tile, shown only while the tile is not interactable: a tap there runs
+    // Over the tile, shown only while the tile is not interactable: it pales the tile, and a tap there runs
     // OnDisabledGameClicked, so a disabled game can say why it does not open.
     engine::ui::PointerClickTrigger* disabledTapArea = nullptr;
     std::function<void()> OnDisabledGameClicked;
@@ -41,7 +41,7 @@ public:
     void SetName(const engine::LocalizedString& stringReference);
     void SetInteractable(bool interactable);
 
-    // Makes disabledTapArea: a clear child over the whole tile, on top of what is there so far.
+    // Makes disabledTapArea: a pale veil over the whole tile, on top of what is there so far.
     void MakeDisabledTapArea();
 
 private:
