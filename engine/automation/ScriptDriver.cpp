@@ -5,8 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Format.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/PathGlob.h"
+#include "engine/storage/Paths.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 namespace engine::automation {
@@ -15,6 +20,12 @@ namespace {
 constexpr const char* kNotAvailable = "not available in this build";
 
 std::optional<double> ParseNumber(const std::string& text) { return Parse::Double(text); }
+
+bool IsInsideFolder(const std::string& relative) {
+    std::filesystem::path path(relative);
+    if (path.is_absolute()) return false;
+    return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
+}
 
 } // namespace
 
@@ -50,12 +61,15 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "wait-object") return WaitObject(c);
     if (name == "tap") return Tap(c.args[0]);
     if (name == "tap-at") return TapAt(c);
+    if (name == "drag") return Drag(c);
     if (name == "type") return Type(c);
     if (name == "expect-text") return ExpectText(c);
     if (name == "expect-active") return ExpectActive(c.args[0], true);
     if (name == "expect-inactive") return ExpectActive(c.args[0], false);
     if (name == "expect-scene")
         return SceneManager::IsLoaded(c.args[0]) ? std::string{} : "scene '" + c.args[0] + "' is not loaded";
+    if (name == "expect-file") return ExpectFile(c);
+    if (name == "expect-fill") return ExpectFill(c);
     if (name == "deeplink") return DeepLink(c.args[0]);
     if (name == "dump") return Dump(c);
     if (name == "screenshot") return Screenshot(c.args[0]);
@@ -132,6 +146,27 @@ std::string ScriptDriver::TapAt(const ScriptCommand& c) {
     return error;
 }
 
+std::string ScriptDriver::Drag(const ScriptCommand& c) {
+    std::array<float, 4> points{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto value = ParseNumber(c.args[i]);
+        if (!value) return "expected four numbers, got '" + c.args[i] + "'";
+        points[i] = static_cast<float>(*value);
+    }
+    if (!hooks_.pointerDown || !hooks_.pointerMove || !hooks_.pointerUp) return kNotAvailable;
+    const auto [fromX, fromY, toX, toY] = points;
+    hooks_.pointerDown(fromX, fromY);
+    SettleOneFrame();
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const float t = static_cast<float>(step) / kDragSteps;
+        hooks_.pointerMove(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
+        SettleOneFrame();
+    }
+    hooks_.pointerUp(toX, toY);
+    SettleOneFrame();
+    return {};
+}
+
 std::string ScriptDriver::Type(const ScriptCommand& c) {
     auto* object = FindObject(c.args[0]);
     if (!object) return "no object '" + c.args[0] + "'";
@@ -150,12 +185,46 @@ std::string ScriptDriver::ExpectText(const ScriptCommand& c) {
     return *text == c.args[1] ? std::string{} : "expected text '" + c.args[1] + "', found '" + *text + "'";
 }
 
+std::string ScriptDriver::ExpectFill(const ScriptCommand& c) {
+    constexpr double kTolerance = 0.005;
+    auto expected = ParseNumber(c.args[1]);
+    if (!expected) return "expected a fill from 0 to 1, got '" + c.args[1] + "'";
+    auto* object = FindObject(c.args[0]);
+    if (!object) return "no object '" + c.args[0] + "'";
+    if (!hooks_.fillOf) return kNotAvailable;
+    auto fill = hooks_.fillOf(*object);
+    if (!fill) return "object '" + c.args[0] + "' has no filled image";
+    if (std::abs(*fill - *expected) <= kTolerance) return {};
+    return "expected fill " + c.args[1] + ", found " + Format::Template("{0}", *fill);
+}
+
 std::string ScriptDriver::ExpectActive(const std::string& path, bool active) {
     auto* object = FindObject(path);
     bool isActive = object && object->activeInHierarchy();
     if (isActive == active) return {};
     if (!object) return "no object '" + path + "'";
     return "object '" + path + (active ? "' is not active" : "' is active");
+}
+
+std::string ScriptDriver::ExpectFile(const ScriptCommand& c) {
+    const auto& pattern = c.args[0];
+    std::optional<long long> count;
+    if (c.args.size() > 1) {
+        count = Parse::LongLong(c.args[1]);
+        if (!count || *count < 0) return "expected a file count of at least 0, got '" + c.args[1] + "'";
+    }
+    if (!IsInsideFolder(pattern))
+        return "'" + pattern + "' must be a path inside the data folder";
+    auto found = PathGlob::Find(Paths::DataFolder(), pattern);
+    auto matches = static_cast<long long>(found.size());
+    if (count ? matches == *count : matches > 0) return {};
+    std::string message = count ? "expected " + std::to_string(*count) + " file(s) matching '" + pattern + "', found " +
+                                      std::to_string(matches)
+                                : "no file matches '" + pattern + "'";
+    message += " in " + Paths::DataFolder().string();
+    for (std::size_t i = 0; i < found.size() && i < 5; ++i) message += (i == 0 ? ": " : ", ") + found[i].string();
+    if (found.size() > 5) message += ", ...";
+    return message;
 }
 
 std::string ScriptDriver::Dump(const ScriptCommand& c) {

@@ -102,6 +102,12 @@ void MainMenuHandler::RemapReferences(const engine::ReferenceMap& map) {
 engine::Routine MainMenuHandler::StartAtFirstFrame() {
     co_await engine::EndOfFrame{};
     if (textVersionDetail) textVersionDetail->SetText(PELLORA_VERSION);
+    // A home opened again for the player already current (back from a game, the same guest chosen
+    // again) gets no player event, so it draws that player now.
+    if (playerConfigure && playerConfigure->CurrentPlayer()) {
+        const Player current = *playerConfigure->CurrentPlayer();
+        OnCurrentPlayerUpdate(current);
+    }
     Common::AddressableManager loader;
     auto drawer = Common::AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<IMainMenuDrawer>(
         kDrawerSceneName, engine::LoadSceneMode::Additive,
@@ -110,6 +116,19 @@ engine::Routine MainMenuHandler::StartAtFirstFrame() {
     auto welcome = Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
     co_await welcome;
     loader.Dispose();
+    startedUp_ = true;
+}
+
+engine::Routine MainMenuHandler::CloseWelcomeScreen() {
+    co_await engine::Until{[this] { return *startedUp_; }};
+    if (!engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
+    co_await Common::AddressableManager::PUBLIC_UnloadSceneAsync(kWelcomeSceneName);
+}
+
+engine::Routine MainMenuHandler::OpenWelcomeScreen() {
+    co_await engine::Until{[this] { return *startedUp_; }};
+    if (engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
+    co_await Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
 }
 
 // ---- events ------------------------------------------------------------------------------------
