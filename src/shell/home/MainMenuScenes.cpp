@@ -2,6 +2,7 @@
 
 #include "shell/buttons/ExitApplicationButtonEvent.h"
 #include "shell/buttons/TrainingRecordButtonEvent.h"
+#include "shell/home/HomeHeader.h"
 #include "shell/home/MainMenuDrawerHandler.h"
 #include "shell/home/MainMenuHandler.h"
 #include "shell/home/WeeklyCompletedPanelChild.h"
@@ -58,9 +59,7 @@ ui::Text& LocalizedText(ui::UiParent parent, std::string name, const char* entry
 }
 
 ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    Localize(*button.gameObject().GetComponentInChildren<ui::Text>(true), kTable, entry);
-    return button;
+    return HomeHeader::LocalizedButton(parent, std::move(name), entry, box);
 }
 
 ui::Image& Disc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color) {
@@ -119,16 +118,10 @@ WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box b
 }
 
 void BuildHeader(ui::UiParent canvas, MainMenuHandler& handler) {
-    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 160}, ui::UiTheme::kAccent);
-    auto& drawer = LocalizedButton(canvas, "Button_Drawer", "KEY_MENU", {30, 20, 260, 120});
-    drawer.onClick.Bind([&handler] { handler.OnButtonDrawerClicked(); });
-    handler.textUserInformation = &ui::MakeText(canvas, "Text_UserInformation", "", {330, 20, 1100, 120}, kHeadlineSize,
-                                                ui::TextAnchor::MiddleLeft);
-    handler.textUserInformation->SetColor(ui::UiTheme::kOnAccent);
-    handler.textUserInformation->SetBold(true);
-    handler.textVersionDetail = &ui::MakeText(canvas, "Text_VersionDetail", "", {1460, 20, 560, 120}, kSmallSize,
-                                              ui::TextAnchor::MiddleRight);
-    handler.textVersionDetail->SetColor(ui::UiTheme::kOnAccent);
+    const auto header = HomeHeader::Build(canvas);
+    header.buttonDrawer->onClick.Bind([&handler] { handler.OnButtonDrawerClicked(); });
+    handler.textUserInformation = header.textUserInformation;
+    handler.textVersionDetail = header.textVersionDetail;
 }
 
 void BuildGreeting(ui::UiParent canvas, MainMenuHandler& handler) {

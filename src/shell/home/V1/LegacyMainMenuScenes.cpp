@@ -1,5 +1,7 @@
 #include "shell/home/V1/LegacyMainMenuScenes.h"
 
+#include "shell/home/HomeHeader.h"
+
 #include "shell/home/V1/MainMenuDrawerHandler.h"
 #include "shell/home/V1/MainMenuHandler.h"
 #include "shell/players/UserCreateButtonEvent.h"
@@ -24,17 +26,11 @@ using MainApplication::MainMenu::V1::MainMenuHandler;
 constexpr const char* kTable = "MainMenu";
 constexpr float kHeadlineSize = 80;
 constexpr float kBigButtonTextSize = 72;
-constexpr float kSmallSize = 48;
 constexpr int kDrawerSortingOrder = 10;
 constexpr float kDrawerWidth = 640;
 
 ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    auto& label = *button.gameObject().GetComponentInChildren<ui::Text>(true);
-    auto& localized = label.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&label);
-    localized.SetStringReference({kTable, entry});
-    return button;
+    return HomeHeader::LocalizedButton(parent, std::move(name), entry, box);
 }
 
 ui::Button& BigButton(ui::UiParent parent, std::string name, const char* entry, float x) {
@@ -56,15 +52,10 @@ void BuildLegacyMainMenuScene(engine::Scene& scene, const AssetDatabase& assets)
     handler.tipConfigureSignInFirst = assets.FindTip("SignInFirstTip");
     handler.tipConfigureNoServer = assets.FindTip("NoServerTip");
 
-    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 160}, ui::UiTheme::kAccent);
-    handler.buttonDrawer = &LocalizedButton(canvas, "Button_Drawer", "KEY_MENU", {30, 20, 260, 120});
-    handler.textUserInformation = &ui::MakeText(canvas, "Text_UserInformation", "", {330, 20, 1100, 120}, kHeadlineSize,
-                                                ui::TextAnchor::MiddleLeft);
-    handler.textUserInformation->SetColor(ui::UiTheme::kOnAccent);
-    handler.textUserInformation->SetBold(true);
-    handler.textVersionDetail = &ui::MakeText(canvas, "Text_VersionDetail", "", {1460, 20, 560, 120}, kSmallSize,
-                                              ui::TextAnchor::MiddleRight);
-    handler.textVersionDetail->SetColor(ui::UiTheme::kOnAccent);
+    const auto header = HomeHeader::Build(canvas);
+    handler.buttonDrawer = header.buttonDrawer;
+    handler.textUserInformation = header.textUserInformation;
+    handler.textVersionDetail = header.textVersionDetail;
 
     handler.buttonMyClass = &BigButton(canvas, "Button_MyClass", "KEY_MY_CLASS", 124);
     handler.buttonStartTraining = &BigButton(canvas, "Button_StartTraining", "KEY_START_TRAINING", 744);
