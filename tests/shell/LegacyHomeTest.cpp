@@ -137,7 +137,9 @@ TEST_F(LegacyHomeTest, AGuestPlaysAtOnceAndTheDrawerSlidesOnItsEventsAndOpensIts
         ASSERT_TRUE(RunUntil([&] { return SceneManager::IsLoaded(c.scene); }));
         RunFrames(5);
         EXPECT_EQ(SceneManager::IsLoaded("MainMenu"), c.homeStays);
-        if (c.homeStays) EXPECT_EQ(menu->state(), engine::ui::SlideMenu::kClosed);
+        if (c.homeStays) {
+            EXPECT_EQ(menu->state(), engine::ui::SlideMenu::kClosed);
+        }
         SceneManager::UnloadSceneAsync(c.scene);
         RunFrames(3);
     }

@@ -282,6 +282,8 @@ TEST_F(CoachCourseRunnerTest, AnItemWhoseGameCannotBeLoadedIsSkippedWithAMessage
         EXPECT_EQ(Toasts().back(), kEnd);
         // The skipped items stay open: nothing marks a game done that was not played.
         for (const auto& item : course->data)
-            if (*item->trainingType != "bm03") EXPECT_EQ(*item->isFinished, "0");
+            if (*item->trainingType != "bm03") {
+                EXPECT_EQ(*item->isFinished, "0");
+            }
     }
 }
