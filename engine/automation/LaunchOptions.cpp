@@ -75,7 +75,22 @@ std::string LaunchOptionsParser::Usage(const std::string& program) {
            "  --seed N            seed the random generator\n"
            "  --offline           report the network as unreachable\n"
            "  --deeplink URL      deliver a deep link at start\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "script commands (one a line, # starts a comment; PATH is Scene:/Root/Child or a bare name):\n"
+           "  frames N | wait S                 run N frames / S seconds of game time\n"
+           "  load SCENE [single|additive]      load a scene; unload SCENE\n"
+           "  wait-scene SCENE [T]              run until the scene is loaded (default 10 s)\n"
+           "  wait-object PATH [T]              run until the object is active\n"
+           "  tap PATH | tap-at X Y             a click at the object's centre / a canvas point\n"
+           "  type PATH TEXT                    type into an input field\n"
+           "  expect-text PATH TEXT             fail unless the object shows exactly TEXT\n"
+           "  expect-active PATH | expect-inactive PATH | expect-scene SCENE\n"
+           "  expect-file GLOB [COUNT]          files in the data folder matching GLOB (* ? and **/):\n"
+           "                                    at least one, or exactly COUNT\n"
+           "  deeplink URL                      deliver a deep link\n"
+           "  dump [FILE] | screenshot FILE     the scenes as JSON / the frame as PNG\n"
+           "  quit\n";
 }
 
 } // namespace engine::automation

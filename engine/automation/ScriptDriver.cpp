@@ -5,8 +5,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Format.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/PathGlob.h"
+#include "engine/storage/Paths.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 namespace engine::automation {
@@ -15,6 +19,12 @@ namespace {
 constexpr const char* kNotAvailable = "not available in this build";
 
 std::optional<double> ParseNumber(const std::string& text) { return Parse::Double(text); }
+
+bool IsInsideFolder(const std::string& relative) {
+    std::filesystem::path path(relative);
+    if (path.is_absolute()) return false;
+    return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
+}
 
 } // namespace
 
@@ -56,6 +66,7 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "expect-inactive") return ExpectActive(c.args[0], false);
     if (name == "expect-scene")
         return SceneManager::IsLoaded(c.args[0]) ? std::string{} : "scene '" + c.args[0] + "' is not loaded";
+    if (name == "expect-file") return ExpectFile(c);
     if (name == "deeplink") return DeepLink(c.args[0]);
     if (name == "dump") return Dump(c);
     if (name == "screenshot") return Screenshot(c.args[0]);
@@ -156,6 +167,27 @@ std::string ScriptDriver::ExpectActive(const std::string& path, bool active) {
     if (isActive == active) return {};
     if (!object) return "no object '" + path + "'";
     return "object '" + path + (active ? "' is not active" : "' is active");
+}
+
+std::string ScriptDriver::ExpectFile(const ScriptCommand& c) {
+    const auto& pattern = c.args[0];
+    std::optional<long long> count;
+    if (c.args.size() > 1) {
+        count = Parse::LongLong(c.args[1]);
+        if (!count || *count < 0) return "expected a file count of at least 0, got '" + c.args[1] + "'";
+    }
+    if (!IsInsideFolder(pattern))
+        return "'" + pattern + "' must be a path inside the data folder";
+    auto found = PathGlob::Find(Paths::DataFolder(), pattern);
+    auto matches = static_cast<long long>(found.size());
+    if (count ? matches == *count : matches > 0) return {};
+    std::string message = count ? "expected " + std::to_string(*count) + " file(s) matching '" + pattern + "', found " +
+                                      std::to_string(matches)
+                                : "no file matches '" + pattern + "'";
+    message += " in " + Paths::DataFolder().string();
+    for (std::size_t i = 0; i < found.size() && i < 5; ++i) message += (i == 0 ? ": " : ", ") + found[i].string();
+    if (found.size() > 5) message += ", ...";
+    return message;
 }
 
 std::string ScriptDriver::Dump(const ScriptCommand& c) {

@@ -52,6 +52,7 @@ private:
     std::string Type(const ScriptCommand& command);
     std::string ExpectText(const ScriptCommand& command);
     std::string ExpectActive(const std::string& path, bool active);
+    std::string ExpectFile(const ScriptCommand& command);
     std::string Dump(const ScriptCommand& command);
     std::string Screenshot(const std::string& file);
     std::string DeepLink(const std::string& url);

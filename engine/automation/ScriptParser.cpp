@@ -6,7 +6,7 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 17> kSignatures{{
+constexpr std::array<ScriptParser::Signature, 18> kSignatures{{
     {"frames", 1, 1, false},
     {"wait", 1, 1, false},
     {"load", 1, 2, false},
@@ -20,6 +20,7 @@ constexpr std::array<ScriptParser::Signature, 17> kSignatures{{
     {"expect-active", 1, 1, false},
     {"expect-inactive", 1, 1, false},
     {"expect-scene", 1, 1, false},
+    {"expect-file", 1, 2, false},
     {"deeplink", 1, 1, true},
     {"dump", 0, 1, false},
     {"screenshot", 1, 1, false},

@@ -10,6 +10,8 @@
 #include "core/SystemUtility.h"
 #include "scenes/CoreServiceScenes.h"
 #include "training/CoachHandler.h"
+#include "training/GameListContentPageChild.h"
+#include "training/RecommendedTrainingListController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -237,6 +239,27 @@ TEST_F(MainMenuSceneTest, DamagedMonthFileIsReplacedByAFreshMonth) {
         ASSERT_TRUE(month);
         EXPECT_EQ(month->Elements.size(), 31u);
     }
+}
+
+TEST_F(MainMenuSceneTest, HomeOpenedAgainForTheSamePlayerShowsThatPlayer) {
+    OpenHome();
+    configure().SetCurrentPlayer(MakePlayer());
+    configure().SetWeeklyGoalDays(5);
+    // Back from a game the scenes go and the home opens anew; the player stays current, so no
+    // player event comes.
+    for (const char* scene : {"Welcome", "MainMenuDrawerGroup", "MainMenu"}) SceneManager::UnloadSceneAsync(scene);
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded("MainMenu") && !SceneManager::IsLoaded("Welcome"); }));
+    OpenHome();
+    RunFrames(5);
+    EXPECT_EQ(home->textUserInformation->text(), "王小明");
+    EXPECT_EQ(home->textWeeklyDays->text(), "5");
+    EXPECT_EQ(home->textDailyTimes->text(), "10");
+    EXPECT_EQ(home->localizeStringAIComment->SmartValue(), "王小明");
+    std::string days;
+    for (auto* cell : home->weeklyCompletedPanelChildren) days += cell->textDay->text() + " ";
+    EXPECT_EQ(days, "12 13 14 15 16 17 18 ");
+    ASSERT_NE(home->RTLC, nullptr);
+    for (auto* tile : home->RTLC->gameListContentPageChildren) EXPECT_TRUE(tile->gameObject().activeSelf());
 }
 
 TEST_F(MainMenuSceneTest, PlayerListReopensOnEveryListAndIsNeverOpenTwice) {

@@ -102,6 +102,12 @@ void MainMenuHandler::RemapReferences(const engine::ReferenceMap& map) {
 engine::Routine MainMenuHandler::StartAtFirstFrame() {
     co_await engine::EndOfFrame{};
     if (textVersionDetail) textVersionDetail->SetText(PELLORA_VERSION);
+    // A home opened again for the player already current (back from a game, the same guest chosen
+    // again) gets no player event, so it draws that player now.
+    if (playerConfigure && playerConfigure->CurrentPlayer()) {
+        const Player current = *playerConfigure->CurrentPlayer();
+        OnCurrentPlayerUpdate(current);
+    }
     Common::AddressableManager loader;
     auto drawer = Common::AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<IMainMenuDrawer>(
         kDrawerSceneName, engine::LoadSceneMode::Additive,
