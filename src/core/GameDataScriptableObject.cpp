@@ -24,6 +24,11 @@ void GameDataScriptableObject::InitializeGameTrainingData() {
     StartGameMusic();
 }
 
+double GameDataScriptableObject::DesignValue(std::string_view name, double fallback) const {
+    const auto found = designValues.find(name);
+    return found == designValues.end() ? fallback : found->second;
+}
+
 int GameDataScriptableObject::GetDifficulty() const {
     return ans_level.empty() ? maxDifficulty : ans_level.back().difficulty;
 }

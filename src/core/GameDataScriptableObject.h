@@ -6,7 +6,10 @@
 #include "engine/routine/Routine.h"
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -49,12 +52,18 @@ public:
     int maxTime = 10;
     int minTime = 1;
     int defaulTime = 1;
+    // The game's own design values (spawn times, bonus rules, sizes), by name, from the asset's
+    // "designValues"; each game reads the ones it knows.
+    std::map<std::string, double, std::less<>> designValues;
 
     [[nodiscard]] std::chrono::seconds limitTime() const { return std::chrono::seconds(timeLevel * 60LL); }
     [[nodiscard]] float GamePromptTime() const { return _GamePromptTime; }
     void SetGamePromptTime(float seconds) { _GamePromptTime = seconds; }
     [[nodiscard]] int MaximumScore() const { return _MaximumScore; }
     void SetMaximumScore(int score) { _MaximumScore = score; }
+
+    // The named design value, or the fallback when the asset does not set it.
+    [[nodiscard]] double DesignValue(std::string_view name, double fallback) const;
 
     // A course item keeps the length and difficulty the course gave it; anything else gets the defaults.
     void InitializeGameSettings();

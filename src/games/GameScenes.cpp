@@ -6,6 +6,7 @@
 #include "games/bm04/Bm04Scenes.h"
 #include "games/bm05/Bm05Scenes.h"
 #include "games/bm06/Bm06Scenes.h"
+#include "games/bm07/Bm07Scenes.h"
 #include "games/bm09/Bm09Scenes.h"
 #include "games/bm11/Bm11Scenes.h"
 #include "games/bm12/Bm12Scenes.h"
@@ -46,6 +47,7 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM04::Bm04Scenes>(assets, sounds);
     RegisterGame<Games::BM05::Bm05Scenes>(assets, sounds);
     RegisterGame<Games::BM06::Bm06Scenes>(assets, sounds);
+    RegisterGame<Games::BM07::Bm07Scenes>(assets, sounds);
     RegisterGame<Games::BM09::Bm09Scenes>(assets, sounds);
     RegisterGame<Games::BM11::Bm11Scenes>(assets, sounds);
     RegisterGame<Games::BM12::Bm12Scenes>(assets, sounds);

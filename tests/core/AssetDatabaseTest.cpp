@@ -54,6 +54,12 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
         EXPECT_EQ(game->playerConfigure, &db->PlayerConfigure());
         EXPECT_LE(game->Superb, game->MaximumScore());
     }
+    // A game's own values come with its asset, the designer's notes left out.
+    const auto* bm07 = db->FindGameData("bm07");
+    ASSERT_NE(bm07, nullptr);
+    EXPECT_EQ(bm07->DesignValue("buildingFloors", 0), 12);
+    EXPECT_EQ(bm07->designValues.count("#buildingFloors"), 0u);
+    EXPECT_EQ(bm07->DesignValue("noSuchValue", 7), 7);
     for (auto* group : {&db->GameListConfigGroup(), &db->RecommendedGameListConfigGroup()}) {
         std::size_t games = 0;
         for (auto* list : group->GameListConfigs()) games += list->GetActivityList().size();
@@ -122,6 +128,8 @@ TEST_F(AssetDatabaseTest, BrokenAssetsAreLoggedAndReported) {
          "games/bm02.json: unknown key \"Superbe\""},
         {"a zero maximum score", [](const fs::path& a) { Replace(a / "games/bm09.json", "\"MaximumScore\": 600", "\"MaximumScore\": 0"); },
          "games/bm09.json: MaximumScore must be above 0"},
+        {"a design value that is not a number", [](const fs::path& a) { Replace(a / "games/bm07.json", "\"buildingFloors\": 12", "\"buildingFloors\": \"12\""); },
+         "games/bm07.json: design value \"buildingFloors\" must be a number"},
         {"an unknown clip", [](const fs::path& a) { Replace(a / "games/bm04.json", "bgm_game_logic", "bgm_nothing"); },
          "games/bm04.json: no clip named \"bgm_nothing\""},
         {"a missing endpoint", [](const fs::path& a) { Replace(a / "endpoints.json", "\"GetAppIdentifier\"", "\"GetAppIdentifiers\""); },
