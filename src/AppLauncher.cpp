@@ -19,6 +19,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/platform/InstanceChannel.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/net/Reachability.h"
@@ -35,6 +36,26 @@ using engine::automation::LaunchOptions;
 
 constexpr int kExitDone = 0;
 constexpr int kExitBadArguments = 2;
+constexpr const char* kSocketFileName = "pellora.sock";
+
+std::filesystem::path SocketFile() { return engine::Paths::DataFolder() / kSocketFileName; }
+
+// The desktop's way of opening a link: a start with links and an app already running in the same data
+// folder hands them over and ends. False when there is no running app to take them.
+bool HandLinksToTheRunningApp(const LaunchOptions& options) {
+    using engine::platform::InstanceChannel;
+    if (options.deeplinks.empty()) return false;
+    if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
+    for (const auto& url : options.deeplinks) {
+        const auto sent = InstanceChannel::Send(SocketFile(), url);
+        if (sent == InstanceChannel::SendResult::Delivered) continue;
+        if (sent == InstanceChannel::SendResult::Failed)
+            std::cerr << "pellora: the running app did not take the link; starting with it\n";
+        return false;
+    }
+    std::cout << "pellora: the link went to the running app\n";
+    return true;
+}
 
 std::optional<engine::net::NetworkReachability> ReachabilityFromSetting(const std::string& value) {
     using engine::net::NetworkReachability;
@@ -126,13 +147,18 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         std::cout << "pellora " << PELLORA_VERSION << '\n';
         return kExitDone;
     }
+    if (HandLinksToTheRunningApp(options)) return kExitDone;
     if (!ConfigureServices(options)) return kExitBadArguments;
 
     // Loaded before the engine so that it outlives every scene that points into it.
     auto assets = AssetDatabase::LoadAtStartup();
+    // Links handed over by later starts arrive like the system's: through the native bridge.
+    auto channel = engine::platform::InstanceChannel::Listen(
+        SocketFile(), [](std::string url) { engine::platform::NativeBridge::DeliverDeepLink(std::move(url)); });
     bool headless = options.headless || !options.script.empty() || options.frames.has_value();
     engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
     engine::platform::PlatformHooks::Install(engine);
+    if (channel) engine.AddFrameHook(engine::FramePhase::Input, [&channel] { channel->Poll(); });
 
     SceneCatalog::RegisterAll(*assets);
     const std::string start = options.scene.empty() ? "Root" : options.scene;

@@ -9,6 +9,7 @@
 #include "engine/storage/Paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -60,6 +61,7 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "wait-object") return WaitObject(c);
     if (name == "tap") return Tap(c.args[0]);
     if (name == "tap-at") return TapAt(c);
+    if (name == "drag") return Drag(c);
     if (name == "type") return Type(c);
     if (name == "expect-text") return ExpectText(c);
     if (name == "expect-active") return ExpectActive(c.args[0], true);
@@ -67,6 +69,7 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "expect-scene")
         return SceneManager::IsLoaded(c.args[0]) ? std::string{} : "scene '" + c.args[0] + "' is not loaded";
     if (name == "expect-file") return ExpectFile(c);
+    if (name == "expect-fill") return ExpectFill(c);
     if (name == "deeplink") return DeepLink(c.args[0]);
     if (name == "dump") return Dump(c);
     if (name == "screenshot") return Screenshot(c.args[0]);
@@ -143,6 +146,27 @@ std::string ScriptDriver::TapAt(const ScriptCommand& c) {
     return error;
 }
 
+std::string ScriptDriver::Drag(const ScriptCommand& c) {
+    std::array<float, 4> points{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto value = ParseNumber(c.args[i]);
+        if (!value) return "expected four numbers, got '" + c.args[i] + "'";
+        points[i] = static_cast<float>(*value);
+    }
+    if (!hooks_.pointerDown || !hooks_.pointerMove || !hooks_.pointerUp) return kNotAvailable;
+    const auto [fromX, fromY, toX, toY] = points;
+    hooks_.pointerDown(fromX, fromY);
+    SettleOneFrame();
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const float t = static_cast<float>(step) / kDragSteps;
+        hooks_.pointerMove(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
+        SettleOneFrame();
+    }
+    hooks_.pointerUp(toX, toY);
+    SettleOneFrame();
+    return {};
+}
+
 std::string ScriptDriver::Type(const ScriptCommand& c) {
     auto* object = FindObject(c.args[0]);
     if (!object) return "no object '" + c.args[0] + "'";
@@ -159,6 +183,19 @@ std::string ScriptDriver::ExpectText(const ScriptCommand& c) {
     auto text = hooks_.textOf(*object);
     if (!text) return "object '" + c.args[0] + "' shows no text";
     return *text == c.args[1] ? std::string{} : "expected text '" + c.args[1] + "', found '" + *text + "'";
+}
+
+std::string ScriptDriver::ExpectFill(const ScriptCommand& c) {
+    constexpr double kTolerance = 0.005;
+    auto expected = ParseNumber(c.args[1]);
+    if (!expected) return "expected a fill from 0 to 1, got '" + c.args[1] + "'";
+    auto* object = FindObject(c.args[0]);
+    if (!object) return "no object '" + c.args[0] + "'";
+    if (!hooks_.fillOf) return kNotAvailable;
+    auto fill = hooks_.fillOf(*object);
+    if (!fill) return "object '" + c.args[0] + "' has no filled image";
+    if (std::abs(*fill - *expected) <= kTolerance) return {};
+    return "expected fill " + c.args[1] + ", found " + Format::Template("{0}", *fill);
 }
 
 std::string ScriptDriver::ExpectActive(const std::string& path, bool active) {

@@ -19,8 +19,14 @@ namespace engine::automation {
 struct AutomationHooks {
     std::function<std::string(GameObject&)> tapObject;
     std::function<std::string(float x, float y)> tapAt;
+    // A press, moves and a release, one step a frame.
+    std::function<void(float x, float y)> pointerDown;
+    std::function<void(float x, float y)> pointerMove;
+    std::function<void(float x, float y)> pointerUp;
     std::function<std::string(GameObject&, const std::string&)> typeInto;
     std::function<std::optional<std::string>(GameObject&)> textOf;
+    // How much of a filled image shows, 0 to 1; none when the object has no filled image.
+    std::function<std::optional<float>(GameObject&)> fillOf;
     std::function<std::string()> dump;
     std::function<std::string(const std::string& file)> screenshot;
     std::function<std::string(const std::string& url)> deeplink;
@@ -40,6 +46,7 @@ public:
     ScriptOutcome Run(const std::vector<ScriptCommand>& commands);
 
     static constexpr double kDefaultWaitSeconds = 10.0;
+    static constexpr int kDragSteps = 10;
 
 private:
     std::string Execute(const ScriptCommand& command, bool& quit);
@@ -49,10 +56,12 @@ private:
     std::string WaitObject(const ScriptCommand& command);
     std::string Tap(const std::string& path);
     std::string TapAt(const ScriptCommand& command);
+    std::string Drag(const ScriptCommand& command);
     std::string Type(const ScriptCommand& command);
     std::string ExpectText(const ScriptCommand& command);
     std::string ExpectActive(const std::string& path, bool active);
     std::string ExpectFile(const ScriptCommand& command);
+    std::string ExpectFill(const ScriptCommand& command);
     std::string Dump(const ScriptCommand& command);
     std::string Screenshot(const std::string& file);
     std::string DeepLink(const std::string& url);

@@ -6,7 +6,7 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 18> kSignatures{{
+constexpr std::array<ScriptParser::Signature, 20> kSignatures{{
     {"frames", 1, 1, false},
     {"wait", 1, 1, false},
     {"load", 1, 2, false},
@@ -15,12 +15,14 @@ constexpr std::array<ScriptParser::Signature, 18> kSignatures{{
     {"wait-object", 1, 2, false},
     {"tap", 1, 1, false},
     {"tap-at", 2, 2, false},
+    {"drag", 4, 4, false},
     {"type", 2, 2, true},
     {"expect-text", 2, 2, true},
     {"expect-active", 1, 1, false},
     {"expect-inactive", 1, 1, false},
     {"expect-scene", 1, 1, false},
     {"expect-file", 1, 2, false},
+    {"expect-fill", 2, 2, false},
     {"deeplink", 1, 1, true},
     {"dump", 0, 1, false},
     {"screenshot", 1, 1, false},

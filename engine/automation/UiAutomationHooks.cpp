@@ -4,6 +4,7 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
@@ -38,13 +39,24 @@ std::optional<std::string> TextOf(GameObject& target) {
     return std::nullopt;
 }
 
+// The first filled image of the object or below it.
+std::optional<float> FillOf(GameObject& target) {
+    for (auto* image : target.GetComponentsInChildren<ui::Image>())
+        if (image->type() == ui::Image::Type::Filled) return image->fillAmount();
+    return std::nullopt;
+}
+
 } // namespace
 
 AutomationHooks UiAutomationHooks::Make(FrameComposer& composer) {
     AutomationHooks hooks;
     hooks.tapObject = Tap;
     hooks.tapAt = TapAt;
+    hooks.pointerDown = ui::EventSystem::PointerDown;
+    hooks.pointerMove = ui::EventSystem::PointerMove;
+    hooks.pointerUp = ui::EventSystem::PointerUp;
     hooks.typeInto = TypeInto;
+    hooks.fillOf = FillOf;
     hooks.textOf = TextOf;
     hooks.dump = [] { return ui::UiDump::ScenesToJson().dump(2); };
     hooks.screenshot = [&composer](const std::string& file) {

@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/crypto/Sha256.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/data/JsonRecord.h"
@@ -39,6 +40,7 @@ namespace fs = std::filesystem;
 using engine::net::FormFields;
 
 constexpr double kSecondsPerDay = 86400.0;
+constexpr std::size_t kFallbackNameDigits = 16;
 
 std::string AppName() { return std::string(SystemUtility::KEY_APP_NAME); }
 
@@ -170,6 +172,7 @@ engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpen
         NotificationManager::CancelStoredReminders();
         engine::StoredPreferences::DeleteAll();
     }
+    playerConfigure->ClearCurrentPlayer();
     if (isResetOpenCourse) {
         // The shared file belongs to the companion apps; whatever it holds, the sign-out goes on.
         try {
@@ -192,11 +195,10 @@ engine::Routine NetworkSourceRequesterScriptableObject::RequestToGetPlayersDataW
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAccount() {
     const auto account = playerConfigure->GetAccountInfo();
-    const auto cacheName = DecipheredAccount();
+    const auto cacheName = PlayerListCacheName();
     if (!account || !cacheName) {
         engine::Log::Error("沒有可用的登入帳號，無法取得玩家清單");
-        playerConfigure->Players.clear();
-        playerConfigure->OnPlayersUpdated.Raise();
+        lastPlayersOutcome_ = PlayersRequestOutcome::NoAccount;
         co_return;
     }
     ReadRequest request;
@@ -206,12 +208,23 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAcc
     request.transportFailure = ReadFallback::Nothing;
     auto result = co_await BackendRequest::Read<PlayerDataJsonObject>(*playerConfigure, std::move(request));
     if (result.outcome == ReadOutcome::Failed) {
+        lastPlayersOutcome_ = PlayersRequestOutcome::Failed;
         co_await OnErrorBoard("POST_GetUsersDataWithAccount", result.error, true);
         co_return;
     }
-    if (!result.delivers()) co_return;
+    if (result.outcome == ReadOutcome::Unusable) {
+        lastPlayersOutcome_ = PlayersRequestOutcome::UnusableReply;
+        co_return;
+    }
+    // Offline with nothing kept: an empty list would pass for an account without players.
+    if (!result.delivers() || !result.record) {
+        engine::Log::Warning("離線，且裝置上沒有此帳號的玩家清單");
+        lastPlayersOutcome_ = PlayersRequestOutcome::NoKeptList;
+        co_return;
+    }
     if (result.outcome == ReadOutcome::Reply) engine::Log::Info("Write players to local file");
-    playerConfigure->Players = result.record ? std::move(result.record->data) : std::vector<Player>{};
+    playerConfigure->Players = std::move(result.record->data);
+    lastPlayersOutcome_ = PlayersRequestOutcome::Delivered;
     playerConfigure->OnPlayersUpdated.Raise();
 }
 
@@ -492,15 +505,21 @@ engine::Routine NetworkSourceRequesterScriptableObject::DisplayNetwrokProcressin
     co_await use.Leave();
 }
 
-std::optional<std::string> NetworkSourceRequesterScriptableObject::DecipheredAccount() const {
+std::optional<std::string> NetworkSourceRequesterScriptableObject::PlayerListCacheName() const {
     const auto account = playerConfigure->GetAccountInfo();
-    if (!account || !account->account) return std::nullopt;
+    if (!account || !account->account || account->account->empty()) return std::nullopt;
+    return PlayerListCacheNameOf(*account->account);
+}
+
+std::string NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf(const std::string& heldAccount) {
     try {
-        return SystemUtility::QuelmarDecode(*account->account);
+        auto name = SystemUtility::QuelmarDecode(heldAccount);
+        if (!name.empty()) return name;
     } catch (const std::exception&) {
-        engine::Log::Error("帳號無法解密");
-        return std::nullopt;
     }
+    // Named by a digest, so the file name tells nothing of the account.
+    engine::Log::Warning("帳號無法解密，玩家清單以替代名稱保存");
+    return "account-" + engine::Sha256::Hex(heldAccount).substr(0, kFallbackNameDigits);
 }
 
 std::optional<std::string> NetworkSourceRequesterScriptableObject::EndpointOf(std::string_view key) const {

@@ -48,6 +48,8 @@ public:
     std::optional<GamePlayedDataJsonObject> LastGamePlayedData;
     CourseList CoachCourseListFromLocalRecommended;
     std::optional<TrainingNormJsonObject> TrainingNorm;
+    // A training link that arrived before anyone chose guest mode or a player; it starts once one is chosen.
+    CourseList HeldTrainingCourse;
     // Packages kept loaded after a content download.
     std::vector<engine::content::ContentPackage> KeepAssetBundleRosurce;
     // Per label, the download that loaded its kept packages; a new list releases the previous one.
@@ -76,6 +78,8 @@ public:
 
     [[nodiscard]] const std::optional<Player>& CurrentPlayer() const { return currentPlayer_; }
     void SetCurrentPlayer(const Player& player);
+    // Signed out: nobody is current until the next sign-in (no event).
+    void ClearCurrentPlayer() { currentPlayer_.reset(); }
 
     [[nodiscard]] const CourseList& CoachCourseListFromAI() const { return coachCourseListFromAI_; }
     void SetCoachCourseListFromAI(CourseList list);

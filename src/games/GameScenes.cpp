@@ -7,7 +7,9 @@
 #include "games/bm05/Bm05Scenes.h"
 #include "games/bm06/Bm06Scenes.h"
 #include "games/bm07/Bm07Scenes.h"
+#include "games/bm08/Bm08Scenes.h"
 #include "games/bm09/Bm09Scenes.h"
+#include "games/bm10/Bm10Scenes.h"
 #include "games/bm11/Bm11Scenes.h"
 #include "games/bm12/Bm12Scenes.h"
 #include "games/bm13/Bm13Scenes.h"
@@ -49,7 +51,9 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM05::Bm05Scenes>(assets, sounds);
     RegisterGame<Games::BM06::Bm06Scenes>(assets, sounds);
     RegisterGame<Games::BM07::Bm07Scenes>(assets, sounds);
+    RegisterGame<Games::BM08::Bm08Scenes>(assets, sounds);
     RegisterGame<Games::BM09::Bm09Scenes>(assets, sounds);
+    RegisterGame<Games::BM10::Bm10Scenes>(assets, sounds);
     RegisterGame<Games::BM11::Bm11Scenes>(assets, sounds);
     RegisterGame<Games::BM12::Bm12Scenes>(assets, sounds);
     RegisterGame<Games::BM13::Bm13Scenes>(assets, sounds);

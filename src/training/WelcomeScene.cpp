@@ -92,6 +92,7 @@ void BuildWelcomeScene(engine::Scene& scene, const AssetDatabase& assets) {
     handler.tipConfigureIsSyncAccount = assets.FindTip(kSyncAccountDialog);
     if (!handler.tipConfigureIsSyncAccount)
         engine::Log::Error(std::string("No dialog asset ") + kSyncAccountDialog + " for the welcome screen");
+    handler.tipConfigureSignInError = assets.FindTip("SignInErrorTip");
     handler.signInButtonEvent = &signInEvent;
     handler.backButtonEvent = &canvas.gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
     handler.buttonSkip = &skip;

@@ -44,6 +44,7 @@ public:
         AccountInfo info;
         info.account = account;
         configure().SetAccountInfo(info);
+        KeepPlayerList(account);
     }
 
     void OpenWelcome() {
@@ -158,6 +159,7 @@ TEST_F(WelcomeTest, CompanionDialogConfirmSignsInWithThatAccountAndCloseClearsTh
         bridge.installedApps = {kLauncherPackage};
         WriteSharedFile(SharedTable(1, kCompanionAccount));
         StoreAccount(kStoredAccount);
+        KeepPlayerList(kCompanionAccount);
         StartApp();
         OpenWelcome();
         ASSERT_TRUE(WaitLoaded(kSyncDialog));

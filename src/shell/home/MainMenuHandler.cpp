@@ -116,6 +116,19 @@ engine::Routine MainMenuHandler::StartAtFirstFrame() {
     auto welcome = Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
     co_await welcome;
     loader.Dispose();
+    startedUp_ = true;
+}
+
+engine::Routine MainMenuHandler::CloseWelcomeScreen() {
+    co_await engine::Until{[this] { return *startedUp_; }};
+    if (!engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
+    co_await Common::AddressableManager::PUBLIC_UnloadSceneAsync(kWelcomeSceneName);
+}
+
+engine::Routine MainMenuHandler::OpenWelcomeScreen() {
+    co_await engine::Until{[this] { return *startedUp_; }};
+    if (engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
+    co_await Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
 }
 
 // ---- events ------------------------------------------------------------------------------------

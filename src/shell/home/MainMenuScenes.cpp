@@ -182,6 +182,8 @@ void BuildMainMenuScene(engine::Scene& scene, const AssetDatabase& assets) {
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
     handler.tipConfigureIsSyncAccount = assets.FindTip("SyncAccountTip");
+    handler.OnPlayerSignInSucceeded.Bind([&handler] { handler.StartRoutine(handler.CloseWelcomeScreen()); });
+    handler.OnPlayerSignInFailed.Bind([&handler] { handler.StartRoutine(handler.OpenWelcomeScreen()); });
     BuildHeader(canvas, handler);
     BuildGreeting(canvas, handler);
     BuildGoals(canvas, handler);

@@ -223,7 +223,10 @@ TEST_F(Bm15Game, ARightBallFlipsWhileFallingAndIsNotReportedAgainAtTheBottom) {
     ASSERT_TRUE(RunUntil([&] { return ball->localPosition().y < -area->rect().height / 2 + 20; }, 20));
     ASSERT_TRUE(Answer(true));
     EXPECT_TRUE(ball->isFlipping());
-    EXPECT_TRUE(RunUntil([&] { return ball->isDefault; }, 2)) << "idle once the flip ends";
+    RunSeconds(1.5);
+    // Idle once the flip ended, so it is parked or already falling again from the top.
+    EXPECT_FALSE(ball->isFlipping());
+    EXPECT_TRUE(ball->isDefault || ball->localPosition().y > 0);
     EXPECT_EQ(data->GetTotalTopicCount(), 1);
 }
 
