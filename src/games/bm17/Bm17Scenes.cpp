@@ -71,6 +71,8 @@ ui::Button& MakeTileButton(ui::UiParent parent, std::string name, ui::Text*& gly
     auto& button = ui::MakeButton(parent, std::move(name), "", {0, 0, kTileWidth, kTileHeight});
     ui::Place(*button.gameObject().GetComponent<engine::RectTransform>(), ui::Anchor::Center,
               {0, 0, kTileWidth, kTileHeight});
+    // A tile waiting its turn looks like any other; only its button is off.
+    button.SetColors({.normalColor = {1, 1, 1, 1}, .pressedColor = {0.85f, 0.85f, 0.85f, 1}, .disabledColor = {1, 1, 1, 1}});
     glyph = &ui::MakeText(button, "text_face", "", {0, 0, kTileWidth, kTileHeight}, kGlyphSize);
     glyph->SetBold(true);
     glyph->SetRaycastTarget(false);
@@ -108,6 +110,8 @@ void BuildInstruction(engine::GameObject& playArea) {
 void BuildIntroductionExample(engine::GameObject& content) {
     const TileFace examples[] = {Face("中", kRed), Face("中", kRed), Back(), Face("東", kNavy), Face("南", kNavy)};
     const float xs[] = {230, 480, 730, 1050, 1300};
+    // The board's colour behind them, so the ivory faces stand out from the page.
+    ui::MakeImage(content, "ExampleBoard", {180, 60, 1370, 270}, GameTheme::kBackground).SetRaycastTarget(false);
     for (std::size_t i = 0; i < std::size(examples); ++i) {
         auto& tile = ui::MakeImage(content, "ExampleTile" + std::to_string(i + 1), {xs[i], 90, kTileWidth, kTileHeight});
         tile.SetRaycastTarget(false);
