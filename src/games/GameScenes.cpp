@@ -17,6 +17,7 @@
 #include "games/bm15/Bm15Scenes.h"
 #include "games/bm16/Bm16Scenes.h"
 #include "games/bm17/Bm17Scenes.h"
+#include "games/bm18/Bm18Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
 #include "core/AssetDatabase.h"
@@ -61,4 +62,5 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM15::Bm15Scenes>(assets, sounds);
     RegisterGame<Games::BM16::Bm16Scenes>(assets, sounds);
     RegisterGame<Games::BM17::Bm17Scenes>(assets, sounds);
+    RegisterGame<Games::BM18::Bm18Scenes>(assets, sounds);
 }
