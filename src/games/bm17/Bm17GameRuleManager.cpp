@@ -13,8 +13,8 @@ void Bm17GameRuleManager::OnCreate() {
     OpenLevelSession();
     HookFrontPage();
     if (bm17GameUIHandler)
-        bm17GameUIHandler->Initialize([this](const TileData& tile) { CheckAnswerCoroutine(tile); }, pairTileList,
-                                      confuseTileList);
+        bm17GameUIHandler->Initialize([this](const TileData& tile) { CheckAnswerCoroutine(tile); },
+                                      pairTileList, confuseTileList);
     StartGame();
 }
 
@@ -33,7 +33,8 @@ engine::Routine Bm17GameRuleManager::WaitForShowTopicDelay() {
     board.FlopAllTopicTiles(false);
     co_await engine::NextFrame{};
     co_await engine::Until{[&board] { return !board.AnyTileAppear(); }};
-    topicData_.emplace(currentLevel(), static_cast<int>(pairTileList.size()), static_cast<int>(confuseTileList.size()));
+    topicData_.emplace(currentLevel(), static_cast<int>(pairTileList.size()),
+                       static_cast<int>(confuseTileList.size()));
     co_await engine::NextFrame{};
     co_await board.SetNewTopic(*topicData_);
     // The board numbered the tiles and gave them their places.

@@ -79,7 +79,8 @@ engine::Routine Bm17GameUIHandler::SetNewTopic(TopicData newTopicData) {
     const auto& places = GetLevelTargetList(newTopicData_->level);
     auto& tiles = newTopicData_->topicTileList;
     const std::size_t dealt = std::min({tiles.size(), places.size(), tilePrefabList.size()});
-    if (dealt < tiles.size()) engine::Log::Error("麻將牌的位置或物件不足，只發 " + std::to_string(dealt) + " 張");
+    if (dealt < tiles.size())
+        engine::Log::Error("麻將牌的位置或物件不足，只發 " + std::to_string(dealt) + " 張");
     tiles.resize(dealt);
     for (std::size_t i = 0; i < dealt; ++i) {
         tiles[i].prefabIndex = static_cast<int>(i);

@@ -72,16 +72,21 @@ ui::Button& MakeTileButton(ui::UiParent parent, std::string name, ui::Text*& gly
     ui::Place(*button.gameObject().GetComponent<engine::RectTransform>(), ui::Anchor::Center,
               {0, 0, kTileWidth, kTileHeight});
     // A tile waiting its turn looks like any other; only its button is off.
-    button.SetColors({.normalColor = {1, 1, 1, 1}, .pressedColor = {0.85f, 0.85f, 0.85f, 1}, .disabledColor = {1, 1, 1, 1}});
+    button.SetColors({.normalColor = {1, 1, 1, 1},
+                      .pressedColor = {0.85f, 0.85f, 0.85f, 1},
+                      .disabledColor = {1, 1, 1, 1}});
     glyph = &ui::MakeText(button, "text_face", "", {0, 0, kTileWidth, kTileHeight}, kGlyphSize);
     glyph->SetBold(true);
     glyph->SetRaycastTarget(false);
     return button;
 }
 
-void BuildBoard(engine::GameObject& playArea, Bm17GameUIHandler& board, const GameDataScriptableObject* gameData) {
-    const auto scale = static_cast<float>(gameData ? gameData->DesignValue("boardScale", kBoardScale) : kBoardScale);
-    const auto speed = static_cast<float>(gameData ? gameData->DesignValue("moveSpeed", kMoveSpeed) : kMoveSpeed);
+void BuildBoard(engine::GameObject& playArea, Bm17GameUIHandler& board,
+                const GameDataScriptableObject* gameData) {
+    const auto scale =
+        static_cast<float>(gameData ? gameData->DesignValue("boardScale", kBoardScale) : kBoardScale);
+    const auto speed =
+        static_cast<float>(gameData ? gameData->DesignValue("moveSpeed", kMoveSpeed) : kMoveSpeed);
     auto& area = ui::MakeRect(playArea, "Board", ui::Anchor::Stretch);
     ui::Stretch(area, {0, 100, 0, 0});
     for (int i = 0; i < Bm17GameUIHandler::kPoolSize; ++i) {
@@ -102,18 +107,22 @@ void BuildBoard(engine::GameObject& playArea, Bm17GameUIHandler& board, const Ga
 }
 
 void BuildInstruction(engine::GameObject& playArea) {
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {60, 20, 1928, 90}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {60, 20, 1928, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
 }
 
 void BuildIntroductionExample(engine::GameObject& content) {
-    const TileFace examples[] = {Face("中", kRed), Face("中", kRed), Back(), Face("東", kNavy), Face("南", kNavy)};
+    const TileFace examples[] = {Face("中", kRed), Face("中", kRed), Back(), Face("東", kNavy),
+                                 Face("南", kNavy)};
     const float xs[] = {230, 480, 730, 1050, 1300};
     // The board's colour behind them, so the ivory faces stand out from the page.
-    ui::MakeImage(content, "ExampleBoard", {180, 60, 1370, 270}, GameTheme::kBackground).SetRaycastTarget(false);
+    ui::MakeImage(content, "ExampleBoard", {180, 60, 1370, 270}, GameTheme::kBackground)
+        .SetRaycastTarget(false);
     for (std::size_t i = 0; i < std::size(examples); ++i) {
-        auto& tile = ui::MakeImage(content, "ExampleTile" + std::to_string(i + 1), {xs[i], 90, kTileWidth, kTileHeight});
+        auto& tile = ui::MakeImage(content, "ExampleTile" + std::to_string(i + 1),
+                                   {xs[i], 90, kTileWidth, kTileHeight});
         tile.SetRaycastTarget(false);
         auto& glyph = ui::MakeText(tile, "text_face", "", {0, 0, kTileWidth, kTileHeight}, kGlyphSize);
         glyph.SetBold(true);
@@ -123,7 +132,8 @@ void BuildIntroductionExample(engine::GameObject& content) {
     pair.SetColor({0.16f, 0.60f, 0.27f, 1});
     auto& mismatch = ui::MakeText(content, "txt_exampleMismatch", "✕", {1175, 310, 200, 140}, 120);
     mismatch.SetColor({0.85f, 0.15f, 0.12f, 1});
-    auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 110}, GameTheme::kBodySize);
+    auto& caption =
+        ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
     Common::LocalizedText::Bind(caption, kTable, "KEY_INSTRUCTION");
 }

@@ -5,10 +5,11 @@
 namespace Games::BM17 {
 
 std::string TileData::ToJson() const {
-    return nlohmann::json{{"prefabIndex", prefabIndex},
-                          {"tileTypeIndex", tileTypeIndex},
-                          {"tileType", static_cast<int>(tileType)},
-                          {"targetPosition", {{"x", targetPosition.x}, {"y", targetPosition.y}, {"z", targetPosition.z}}}}
+    return nlohmann::json{
+        {"prefabIndex", prefabIndex},
+        {"tileTypeIndex", tileTypeIndex},
+        {"tileType", static_cast<int>(tileType)},
+        {"targetPosition", {{"x", targetPosition.x}, {"y", targetPosition.y}, {"z", targetPosition.z}}}}
         .dump();
 }
 

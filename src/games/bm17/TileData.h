@@ -19,7 +19,8 @@ struct TileData {
     engine::Vector3 targetPosition;
 
     [[nodiscard]] bool Matches(const TileData& other) const {
-        return tileType == TileType::Pair && other.tileType == TileType::Pair && tileTypeIndex == other.tileTypeIndex;
+        return tileType == TileType::Pair && other.tileType == TileType::Pair &&
+               tileTypeIndex == other.tileTypeIndex;
     }
     [[nodiscard]] std::string ToJson() const;
 };

@@ -80,7 +80,11 @@ void TilePrefab::StartFlop(bool isAppear) {
         return;
     }
     turner->StartFlip(
-        kTileFlip, [this, face] { if (face) ShowFace(*face); }, [this, isAppear] { EndFlop(isAppear); });
+        kTileFlip,
+        [this, face] {
+            if (face) ShowFace(*face);
+        },
+        [this, isAppear] { EndFlop(isAppear); });
 }
 
 engine::Routine TilePrefab::FlopTile(bool isAppear) {

@@ -40,14 +40,16 @@ void Bm18GameEffectHandler::SetTopicEffect(TopicData& topic) {
     const std::size_t shown = std::min(boards.size(), fruitBaordsPool.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const auto& position = boards[i].initialPosition;
-        engine::Log::Info("水果看板位置 (" + std::to_string(position.x) + ", " + std::to_string(position.y) + ")");
+        engine::Log::Info("水果看板位置 (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
+                          ")");
         if (auto* board = fruitBaordsPool[i])
             board->SetBoardEffect(engine::Random::Range(fruitBoardMinSpeed_, fruitBoardMaxSpeed_), boards[i]);
     }
     // Back layers first, so the front layer is drawn over them.
     for (int layer = TopicData::kLayerCount - 1; layer >= 0; --layer)
         for (std::size_t i = 0; i < shown; ++i)
-            if (fruitBaordsPool[i] && boards[i].layer == layer) fruitBaordsPool[i]->gameObject().SetAsLastSibling();
+            if (fruitBaordsPool[i] && boards[i].layer == layer)
+                fruitBaordsPool[i]->gameObject().SetAsLastSibling();
 }
 
 void Bm18GameEffectHandler::SetFruitBoardsDefault() {

@@ -61,9 +61,11 @@ void Bm18GameRuleManager::CheckAnswer(FruitType answer) {
         FreshPlayerScoreData(true);
         const auto pressed = std::to_string(static_cast<int>(answer));
         if (levelUp_.Count(true, CanRaiseLevel()) && RaiseLevel())
-            engine::Log::Info(engine::Format::Template("正確，回答的數字為 : {0} ， 增加一單位難度", pressed));
+            engine::Log::Info(
+                engine::Format::Template("正確，回答的數字為 : {0} ， 增加一單位難度", pressed));
         else
-            engine::Log::Info(engine::Format::Template("正確，回答的數字為 : {0} ， 本難度正確次數增加一", pressed));
+            engine::Log::Info(
+                engine::Format::Template("正確，回答的數字為 : {0} ， 本難度正確次數增加一", pressed));
         return;
     }
     OnAnswerFault.Invoke();

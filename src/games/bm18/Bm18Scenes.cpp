@@ -45,11 +45,11 @@ constexpr ui::Color kInk{0.10f, 0.10f, 0.12f, 1};
 
 // In FruitType order: apple, lemon, peach, watermelon, pumpkin, pawpaw.
 constexpr std::array<ui::Color, kFruitTypeCount> kFruitColors{{{0.86f, 0.12f, 0.12f, 1},
-                                                                {1.00f, 0.86f, 0.10f, 1},
-                                                                {1.00f, 0.62f, 0.70f, 1},
-                                                                {0.10f, 0.55f, 0.22f, 1},
-                                                                {0.95f, 0.50f, 0.05f, 1},
-                                                                {0.62f, 0.78f, 0.18f, 1}}};
+                                                               {1.00f, 0.86f, 0.10f, 1},
+                                                               {1.00f, 0.62f, 0.70f, 1},
+                                                               {0.10f, 0.55f, 0.22f, 1},
+                                                               {0.95f, 0.50f, 0.05f, 1},
+                                                               {0.62f, 0.78f, 0.18f, 1}}};
 
 Picture FruitPicture(int fruit) {
     return {"", kFruitColors[static_cast<std::size_t>(fruit)], ui::Image::Shape::Ellipse};
@@ -59,9 +59,11 @@ Picture FruitPicture(int fruit) {
 void MakeFruitFace(ui::UiParent parent, float width, float height, float nameSize, ui::Image*& shape,
                    engine::LocalizeStringEvent*& name) {
     const float diameter = height * 0.55f;
-    shape = &ui::MakeImage(parent, "image_fruit", {(width - diameter) / 2, height * 0.07f, diameter, diameter});
+    shape =
+        &ui::MakeImage(parent, "image_fruit", {(width - diameter) / 2, height * 0.07f, diameter, diameter});
     shape->SetRaycastTarget(false);
-    auto& text = ui::MakeText(parent, "text_fruitName", "", {0, height * 0.64f, width, height * 0.34f}, nameSize);
+    auto& text =
+        ui::MakeText(parent, "text_fruitName", "", {0, height * 0.64f, width, height * 0.34f}, nameSize);
     text.SetColor(kInk);
     text.SetBold(true);
     text.SetRaycastTarget(false);
@@ -70,7 +72,8 @@ void MakeFruitFace(ui::UiParent parent, float width, float height, float nameSiz
 }
 
 FruitBoardGameObject& MakeBoard(ui::UiParent area, int index, float size, float moveOffset) {
-    auto& rect = ui::MakeRect(area, "FruitBoard" + std::to_string(index + 1), ui::Anchor::Center, {0, 0, size, size});
+    auto& rect =
+        ui::MakeRect(area, "FruitBoard" + std::to_string(index + 1), ui::Anchor::Center, {0, 0, size, size});
     auto& board = rect.gameObject().AddComponent<FruitBoardGameObject>();
     auto& card = ui::MakeImage(rect.gameObject(), "image_fruitBoard", {0, 0, size, size}, kCardColor);
     card.SetCornerRadius(size / 8);
@@ -82,12 +85,14 @@ FruitBoardGameObject& MakeBoard(ui::UiParent area, int index, float size, float 
     // Back layers a little smaller, so the three depths read at a glance.
     board.boardScale = {{0.8f, 0.8f, 1}, {0.9f, 0.9f, 1}, {1, 1, 1}};
     board.moveOffset = moveOffset;
-    for (int fruit = 0; fruit < kFruitTypeCount; ++fruit) board.fruitBaords.push_back(FruitPicture(fruit));
+    for (int fruit = 0; fruit < kFruitTypeCount; ++fruit)
+        board.fruitBaords.push_back(FruitPicture(fruit));
     rect.gameObject().SetActive(false);
     return board;
 }
 
-void BuildBoards(engine::GameObject& playArea, Bm18GameEffectHandler& effect, const GameDataScriptableObject* data) {
+void BuildBoards(engine::GameObject& playArea, Bm18GameEffectHandler& effect,
+                 const GameDataScriptableObject* data) {
     const auto size = static_cast<float>(data ? data->DesignValue("boardSize", kBoardSize) : kBoardSize);
     const auto offset = static_cast<float>(data ? data->DesignValue("moveOffset", kMoveOffset) : kMoveOffset);
     auto& area = ui::MakeRect(playArea, "BoardArea", {50, 100, 1948, 1010});
@@ -119,7 +124,8 @@ void BuildAnswerRow(engine::GameObject& playArea, Bm18GameUIHandler& view) {
             image->SetColor(kCardColor);
             image->SetCornerRadius(28);
         }
-        auto& fault = ui::MakeText(button.gameObject(), "faultPrompt", "✕", {0, 0, kButtonWidth, kButtonHeight}, 200);
+        auto& fault =
+            ui::MakeText(button.gameObject(), "faultPrompt", "✕", {0, 0, kButtonWidth, kButtonHeight}, 200);
         fault.SetColor({0.90f, 0.12f, 0.10f, 1});
         fault.SetBold(true);
         fault.SetRaycastTarget(false);
@@ -131,7 +137,8 @@ void BuildAnswerRow(engine::GameObject& playArea, Bm18GameUIHandler& view) {
 }
 
 void BuildInstruction(engine::GameObject& playArea) {
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {60, 10, 1928, 90}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {60, 10, 1928, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
 }
@@ -141,11 +148,12 @@ void BuildIntroductionExample(engine::GameObject& content) {
     const FruitType boards[] = {FruitType::Apple, FruitType::Lemon, FruitType::Apple,
                                 FruitType::Peach, FruitType::Lemon, FruitType::Apple};
     // The play area's colour behind them, so the light boards stand out from the page.
-    ui::MakeImage(content, "ExampleArea", {110, 100, 1440, 300}, GameTheme::kBackground).SetRaycastTarget(false);
+    ui::MakeImage(content, "ExampleArea", {110, 100, 1440, 300}, GameTheme::kBackground)
+        .SetRaycastTarget(false);
     for (std::size_t i = 0; i < std::size(boards); ++i) {
-        auto& card = ui::MakeImage(content, "ExampleBoard" + std::to_string(i + 1),
-                                   {150 + static_cast<float>(i) * 230, 120 + static_cast<float>(i % 2) * 70, 190, 190},
-                                   kCardColor);
+        auto& card = ui::MakeImage(
+            content, "ExampleBoard" + std::to_string(i + 1),
+            {150 + static_cast<float>(i) * 230, 120 + static_cast<float>(i % 2) * 70, 190, 190}, kCardColor);
         card.SetCornerRadius(24);
         card.SetRaycastTarget(false);
         ui::Image* shape = nullptr;
@@ -154,7 +162,8 @@ void BuildIntroductionExample(engine::GameObject& content) {
         FruitPicture(static_cast<int>(boards[i])).ApplyTo(*shape);
         name->SetEntry(FruitNameEntry(boards[i]));
     }
-    auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {0, 420, 1660, 110}, GameTheme::kBodySize);
+    auto& caption =
+        ui::MakeText(content, "txt_exampleCaption", "", {0, 420, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
     Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE");
 }

@@ -19,22 +19,26 @@ bool PlaceOnce(std::vector<FruitBoardData>& boards, const engine::Rect& area, Bo
     bool keeps = true;
     std::vector<engine::Rect> lanes, slidingLanes;
     // A sliding board keeps its whole sweep inside the area.
-    const engine::Rect slideArea{area.x + sizes.moveOffset, area.y, area.width - 2 * sizes.moveOffset, area.height};
+    const engine::Rect slideArea{area.x + sizes.moveOffset, area.y, area.width - 2 * sizes.moveOffset,
+                                 area.height};
     for (auto& board : boards) {
         if (!board.movement) continue;
         const auto result = Common::ScatterPlacement::Place({1, 0, {slideArea}, slidingLanes});
         keeps = keeps && result.keepsEveryRule;
-        board.initialPosition = result.positions.empty() ? engine::Vector3{} : engine::Vector3{result.positions[0]};
+        board.initialPosition =
+            result.positions.empty() ? engine::Vector3{} : engine::Vector3{result.positions[0]};
         lanes.push_back(BoardPlacement::LaneOf(board.initialPosition, sizes, false));
         slidingLanes.push_back(BoardPlacement::LaneOf(board.initialPosition, sizes, true));
     }
     int resting = 0;
-    for (const auto& board : boards) resting += !board.movement;
+    for (const auto& board : boards)
+        resting += !board.movement;
     const auto result = Common::ScatterPlacement::Place({resting, Spacing(sizes), {area}, lanes});
     keeps = keeps && result.keepsEveryRule;
     std::size_t next = 0;
     for (auto& board : boards)
-        if (!board.movement && next < result.positions.size()) board.initialPosition = result.positions[next++];
+        if (!board.movement && next < result.positions.size())
+            board.initialPosition = result.positions[next++];
     return keeps;
 }
 
@@ -69,8 +73,8 @@ bool BoardPlacement::KeepsSpacing(const std::vector<FruitBoardData>& boards, Siz
                 const auto& sliding = boards[i].movement ? a : b;
                 const auto& other = boards[i].movement ? b : a;
                 const auto lane = LaneOf(sliding, sizes, boards[i].movement && boards[j].movement);
-                const engine::Rect inner{lane.x + kTolerance, lane.y + kTolerance, lane.width - 2 * kTolerance,
-                                         lane.height - 2 * kTolerance};
+                const engine::Rect inner{lane.x + kTolerance, lane.y + kTolerance,
+                                         lane.width - 2 * kTolerance, lane.height - 2 * kTolerance};
                 if (inner.Contains(other.xy())) return false;
                 continue;
             }

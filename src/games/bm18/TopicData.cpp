@@ -11,7 +11,8 @@ namespace Games::BM18 {
 const std::vector<int> TopicData::levelBoardAmounts{5, 6, 8, 10, 12, 15, 17, 19, 20, 20};
 const std::vector<int> TopicData::levelMovementAmount{0, 0, 0, 0, 1, 2, 3, 4, 5, 6};
 
-TopicData::TopicData(int level, float minSpeed, float maxSpeed) : level(level), minSpeed(minSpeed), maxSpeed(maxSpeed) {
+TopicData::TopicData(int level, float minSpeed, float maxSpeed)
+    : level(level), minSpeed(minSpeed), maxSpeed(maxSpeed) {
     CreateTopicData();
 }
 
@@ -56,12 +57,15 @@ void TopicData::CreateTopicData() {
     const int sliding = levelMovementAmount[TableIndex(level)];
     for (int i = 0; answers + i < n; ++i)
         topicFruitDatas.push_back({others[static_cast<std::size_t>(i) % others.size()],
-                                   engine::Random::Range(0, kLayerCount), i < sliding, {}});
+                                   engine::Random::Range(0, kLayerCount),
+                                   i < sliding,
+                                   {}});
 }
 
 int TopicData::CountOf(FruitType fruit) const {
-    return static_cast<int>(std::count_if(topicFruitDatas.begin(), topicFruitDatas.end(),
-                                          [fruit](const FruitBoardData& board) { return board.fruitType == fruit; }));
+    return static_cast<int>(
+        std::count_if(topicFruitDatas.begin(), topicFruitDatas.end(),
+                      [fruit](const FruitBoardData& board) { return board.fruitType == fruit; }));
 }
 
 } // namespace Games::BM18

@@ -58,12 +58,7 @@ protected:
         if (!RunUntil([&] { return (hole = UpHole(type)) != nullptr; }, 30)) return nullptr;
         return Tap(*hole->button_gophers) ? hole : nullptr;
     }
-    std::vector<int> Difficulties() const {
-        std::vector<int> levels;
-        for (const auto& level : data->ans_level)
-            levels.push_back(level.difficulty);
-        return levels;
-    }
+    std::vector<int> Difficulties() const { return DifficultiesOf(*data); }
     std::unique_ptr<GameDataScriptableObject> data;
 };
 

@@ -40,7 +40,9 @@ protected:
         EXPECT_TRUE(WaitForPlay());
         return game;
     }
-    static Bm17GameRuleManager& Game() { return *engine::SceneManager::FindObjectOfType<Bm17GameRuleManager>(); }
+    static Bm17GameRuleManager& Game() {
+        return *engine::SceneManager::FindObjectOfType<Bm17GameRuleManager>();
+    }
     static Bm17GameUIHandler& Board() { return *engine::SceneManager::FindObjectOfType<Bm17GameUIHandler>(); }
     // Until the deal is face down and every tile of it can be tapped.
     bool WaitForPlay() {
@@ -63,7 +65,8 @@ protected:
     static std::vector<std::pair<TilePrefab*, TilePrefab*>> Pairs() {
         std::map<int, std::vector<TilePrefab*>> byFace;
         for (auto* tile : Dealt())
-            if (tile->tileData()->tileType == TileType::Pair) byFace[tile->tileData()->tileTypeIndex].push_back(tile);
+            if (tile->tileData()->tileType == TileType::Pair)
+                byFace[tile->tileData()->tileTypeIndex].push_back(tile);
         std::vector<std::pair<TilePrefab*, TilePrefab*>> pairs;
         for (auto& [face, tiles] : byFace)
             if (tiles.size() == 2) pairs.emplace_back(tiles[0], tiles[1]);
@@ -87,12 +90,7 @@ protected:
             all.insert(all.end(), level.answerElementList.begin(), level.answerElementList.end());
         return all;
     }
-    std::vector<int> Difficulties() const {
-        std::vector<int> levels;
-        for (const auto& level : data->ans_level)
-            levels.push_back(level.difficulty);
-        return levels;
-    }
+    std::vector<int> Difficulties() const { return DifficultiesOf(*data); }
     std::unique_ptr<GameDataScriptableObject> data;
 };
 
@@ -256,7 +254,10 @@ TEST_F(Bm17Game, APauseHoldsADealAndALevelTenDealLandsInAboutFourAndAHalfSeconds
     EXPECT_EQ(Board().tilePrefabList[3]->localPosition(), held);
     ASSERT_TRUE(Tap("btn_continue"));
     ASSERT_TRUE(RunUntil(
-        [] { return Board().tilePrefabList[19]->localPosition() == Bm17GameUIHandler::GetLevelTargetList(10)[19]; },
+        [] {
+            return Board().tilePrefabList[19]->localPosition() ==
+                   Bm17GameUIHandler::GetLevelTargetList(10)[19];
+        },
         10));
     // Game time, which the pause held.
     EXPECT_NEAR(engine::Time::time() - start, 4.4, 0.2);

@@ -41,10 +41,16 @@ protected:
         RunSeconds(0.6);
         return game;
     }
-    static Bm18GameRuleManager& Game() { return *engine::SceneManager::FindObjectOfType<Bm18GameRuleManager>(); }
+    static Bm18GameRuleManager& Game() {
+        return *engine::SceneManager::FindObjectOfType<Bm18GameRuleManager>();
+    }
     static Bm18GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm18GameUIHandler>(); }
-    static Bm18GameEffectHandler& Effect() { return *engine::SceneManager::FindObjectOfType<Bm18GameEffectHandler>(); }
-    static engine::ui::Button& ButtonOf(FruitType fruit) { return *View().answerButtons[static_cast<std::size_t>(fruit)]; }
+    static Bm18GameEffectHandler& Effect() {
+        return *engine::SceneManager::FindObjectOfType<Bm18GameEffectHandler>();
+    }
+    static engine::ui::Button& ButtonOf(FruitType fruit) {
+        return *View().answerButtons[static_cast<std::size_t>(fruit)];
+    }
     static FruitType Answer() { return Game().currentTopicData()->answerFruitType; }
     static FruitType AWrongOne() {
         for (auto fruit : Game().currentTopicData()->topicFruitTypes)
@@ -72,7 +78,8 @@ TEST_F(Bm18Game, RightAnswersScoreTheLevelTimesTheRunAndTheThirdAtALevelRaisesIt
     EXPECT_EQ(game.currentLevel(), 4);
     ASSERT_EQ(data->ans_level.size(), 3u);
     EXPECT_EQ(data->ans_level[0].difficulty, 2);
-    EXPECT_EQ(data->ans_level[0].answerElementList.size(), 3u) << "the rising answer is recorded at the old level";
+    EXPECT_EQ(data->ans_level[0].answerElementList.size(), 3u)
+        << "the rising answer is recorded at the old level";
     EXPECT_EQ(data->ans_level[1].answerElementList[0].score, 90);
     EXPECT_NEAR(data->ans_level[1].answerElementList[0].millisecond, 0, 0.05)
         << "timed from the moment the question became answerable";
@@ -102,7 +109,8 @@ TEST_F(Bm18Game, AWrongPressRecordsAZeroMarksTheFruitForASecondAndTheQuestionSta
     EXPECT_FALSE(game.isAnswer()) << "the question stays open";
     ASSERT_TRUE(AnswerRight());
     EXPECT_EQ(data->ans_level[0].answerElementList.back().score, 30) << "the run starts again at 1";
-    EXPECT_GT(data->ans_level[0].answerElementList.back().millisecond, 1.4) << "the wrong press did not move the time";
+    EXPECT_GT(data->ans_level[0].answerElementList.back().millisecond, 1.4)
+        << "the wrong press did not move the time";
     EXPECT_EQ(game.currentLevel(), 4);
 }
 
@@ -133,7 +141,8 @@ TEST_F(Bm18Game, OnlyTheButtonsOfTheKindsOnTheBoardsShowAndTheRowClosesUp) {
         std::vector<float> centres;
         for (int fruit = 0; fruit < kFruitTypeCount; ++fruit) {
             auto& button = ButtonOf(static_cast<FruitType>(fruit));
-            const bool shown = std::find(kinds.begin(), kinds.end(), static_cast<FruitType>(fruit)) != kinds.end();
+            const bool shown =
+                std::find(kinds.begin(), kinds.end(), static_cast<FruitType>(fruit)) != kinds.end();
             EXPECT_EQ(button.gameObject().activeSelf(), shown);
             if (!shown) continue;
             const auto rect = button.gameObject().GetComponent<engine::RectTransform>()->screenRect();

@@ -17,8 +17,10 @@ TEST(Bm18Topic, OverManySeedsTheAnswerIsStrictlyTheMostFrequentAndNeverSlides) {
     const struct {
         int kinds, answers;
         std::vector<int> others;
-    } table[] = {{2, 3, {2}},          {2, 4, {2}},          {3, 5, {2, 1}},          {3, 6, {2, 2}},
-                 {4, 7, {2, 2, 1}},    {4, 7, {3, 3, 2}},    {4, 8, {3, 3, 3}},       {5, 8, {3, 3, 3, 2}},
+    } table[] = {{2, 3, {2}},          {2, 4, {2}},
+                 {3, 5, {2, 1}},       {3, 6, {2, 2}},
+                 {4, 7, {2, 2, 1}},    {4, 7, {3, 3, 2}},
+                 {4, 8, {3, 3, 3}},    {5, 8, {3, 3, 3, 2}},
                  {5, 9, {3, 3, 3, 2}}, {6, 9, {3, 2, 2, 2, 2}}};
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         engine::Random::Seed(seed);
@@ -29,7 +31,8 @@ TEST(Bm18Topic, OverManySeedsTheAnswerIsStrictlyTheMostFrequentAndNeverSlides) {
             ASSERT_EQ(topic.topicFruitTypes.size(), static_cast<std::size_t>(row.kinds));
             EXPECT_EQ(std::set<FruitType>(topic.topicFruitTypes.begin(), topic.topicFruitTypes.end()).size(),
                       topic.topicFruitTypes.size());
-            ASSERT_EQ(topic.topicFruitDatas.size(), static_cast<std::size_t>(TopicData::levelBoardAmounts[level - 1]));
+            ASSERT_EQ(topic.topicFruitDatas.size(),
+                      static_cast<std::size_t>(TopicData::levelBoardAmounts[level - 1]));
             EXPECT_EQ(topic.CountOf(topic.answerFruitType), row.answers);
             std::vector<int> others;
             for (auto fruit : topic.topicFruitTypes)
