@@ -110,6 +110,11 @@ public:
     engine::Routine RefreshCoachExtraApplication();
     engine::Routine RefreshAccountByMovarix();
     engine::Routine BackToForeground();
+    // The targets of the two sign-in events: the welcome screen closes after a sign-in that brought
+    // players and comes back after one that did not. Both wait for the home's own start-up, which
+    // loads the welcome screen.
+    engine::Routine CloseWelcomeScreen();
+    engine::Routine OpenWelcomeScreen();
 
     void RefreshPlayerInformation(const Player& player);
     void CheckToResetReaminingMinutes();
@@ -156,6 +161,7 @@ private:
     engine::ui::NotCopied<engine::RoutineHandle> userList_;
     engine::ui::NotCopied<bool> userListAgain_;
     engine::ui::NotCopied<engine::RoutineHandle> coachStart_;
+    engine::ui::NotCopied<bool> startedUp_;
 };
 
 } // namespace MainApplication::MainMenu::V2
