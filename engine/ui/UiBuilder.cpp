@@ -28,6 +28,7 @@
 #include "engine/ui/VerticalSnapScroller.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -395,6 +396,27 @@ Toggle& MakePageIndicator(UiParent parent, std::string name, float size) {
     toggle.SetTargetGraphic(&dot);
     toggle.SetGraphic(&on);
     return toggle;
+}
+
+BusyIndicator& MakeBusyIndicator(UiParent parent, std::string name, Box box, Color litColor) {
+    auto& rect = MakeRect(parent, std::move(name), box);
+    auto& indicator = rect.gameObject().AddComponent<BusyIndicator>();
+    indicator.litColor = litColor;
+    indicator.dimColor = {litColor.r, litColor.g, litColor.b, 0.25f};
+    constexpr int kDots = 8;
+    const float dot = std::min(box.w, box.h) * 0.2f;
+    const float radius = std::min(box.w, box.h) / 2 - dot / 2;
+    for (int i = 0; i < kDots; ++i) {
+        const float angle = static_cast<float>(i) * 2 * 3.14159265f / kDots;
+        auto& image = MakeImage(rect, "Dot" + std::to_string(i),
+                                {box.w / 2 + radius * std::sin(angle) - dot / 2,
+                                 box.h / 2 - radius * std::cos(angle) - dot / 2, dot, dot},
+                                indicator.dimColor);
+        image.SetShape(Image::Shape::Ellipse);
+        image.SetRaycastTarget(false);
+        indicator.dots.push_back(&image);
+    }
+    return indicator;
 }
 
 SlideMenu& MakeSlideMenu(UiParent parent, std::string name, float width, Color color) {
