@@ -22,4 +22,10 @@ public:
     // Opens the dialog scene additively and fills it; ends once it is open. A dialog marked
     // do-not-show-again never opens and runs no action. Empty texts leave the asset's, else the scene's own.
     engine::Routine ShowTip(std::string title, std::string message, bool hiddenCloseButton);
+
+    // True from the start of an opening ShowTip until its dialog scene is closed.
+    [[nodiscard]] bool IsShowing() const;
+
+private:
+    int opening_ = 0;
 };
