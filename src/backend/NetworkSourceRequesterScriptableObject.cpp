@@ -10,6 +10,7 @@
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
 #include "platform/NotificationManager.h"
+#include "platform/AndroidPluginManager.h"
 #include "platform/PluginsManager.h"
 
 #include "scenes/AddressableManager.h"
@@ -147,6 +148,20 @@ void NetworkSourceRequesterScriptableObject::SignInWithWeb() {
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("開啟登入網頁失敗：") + error.what());
     }
+}
+
+bool NetworkSourceRequesterScriptableObject::CanOpenSignInPage() const {
+    return WebPageAddress("GroupLoginWithWebView").has_value();
+}
+
+std::optional<std::string> NetworkSourceRequesterScriptableObject::WebPageAddress(std::string_view key) const {
+    auto address = EndpointOf(key);
+    if (!address) return std::nullopt;
+    if (!AndroidPluginManager::IsWebAddress(*address)) {
+        engine::Log::Error("沒有伺服器網址，" + std::string(key) + " 無法開啟：" + *address);
+        return std::nullopt;
+    }
+    return address;
 }
 
 void NetworkSourceRequesterScriptableObject::Simulate_SignInWithWeb(const std::optional<AccountInfo>& _userInfo) {

@@ -61,6 +61,10 @@ public:
 
     // Account and players.
     void SignInWithWeb();
+    // Whether the sign-in page has a web address to open (none without a backend address).
+    [[nodiscard]] bool CanOpenSignInPage() const;
+    // The endpoint's address when it is an http or https page; none (logged) otherwise.
+    [[nodiscard]] std::optional<std::string> WebPageAddress(std::string_view key) const;
     void Simulate_SignInWithWeb(const std::optional<AccountInfo>& _userInfo);
     void Simulate_SignInWithGuest();
     engine::Routine SignOut(bool isResetOpenCourse);

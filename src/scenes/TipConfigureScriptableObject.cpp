@@ -4,29 +4,10 @@
 #include "scenes/AddressableManager.h"
 #include "scenes/TipSceneHandler.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/StoredPreferences.h"
-
-namespace {
-
-// Counts a ShowTip whose dialog is loading, also when the routine is cut short.
-class OpeningCount {
-public:
-    explicit OpeningCount(int& count) : count_(count) { ++count_; }
-    ~OpeningCount() { --count_; }
-    OpeningCount(const OpeningCount&) = delete;
-    OpeningCount& operator=(const OpeningCount&) = delete;
-
-private:
-    int& count_;
-};
-
-} // namespace
-
-bool TipConfigureScriptableObject::IsShowing() const {
-    return opening_ > 0 || engine::SceneManager::IsLoaded(sceneReference.SceneName());
-}
 
 engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::string message, bool hiddenCloseButton) {
     const auto sceneName = sceneReference.SceneName();
@@ -34,7 +15,14 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
         engine::Log::Info("dialog " + sceneName + " is marked not to be shown again");
         co_return;
     }
-    const OpeningCount opening(opening_);
+    // Counted until the scene is there, however the routine ends.
+    struct Opening {
+        int& count;
+        explicit Opening(int& c) : count(++c) {}
+        ~Opening() { --count; }
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+    } opening{opening_};
     Common::AddressableManager loader;
     auto load = loader.PUBLIC_LoadSceneWithNameAlsoFind<TipSceneHandler>(
         sceneName, engine::LoadSceneMode::Additive,
@@ -54,4 +42,15 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
         false);
     co_await load;
     loader.Dispose();
+}
+
+void TipConfigureScriptableObject::ShowNotice(engine::Component& owner) {
+    if (IsShowing()) return;
+    OnButtonCloseClickedEvent = {};
+    OnButtonConfirmClickedEvent = {};
+    owner.StartRoutine(ShowTip("", "", true));
+}
+
+bool TipConfigureScriptableObject::IsShowing() const {
+    return opening_ > 0 || engine::SceneManager::IsLoaded(sceneReference.SceneName());
 }

@@ -20,6 +20,7 @@
 #include "engine/data/DateFormat.h"
 #include "engine/data/Format.h"
 #include "engine/data/Parse.h"
+#include "engine/i18n/Localization.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/time/Time.h"
 
@@ -232,12 +233,18 @@ std::size_t RecommendedTrainingListController::ActiveGameCount() const {
 void RecommendedTrainingListController::DisplayRecommendedList(
     const CoachCourseListJsonObject::Root& courseList) {
     std::size_t index = 0;
+    bool courseItemSkipped = false;
     for (const auto& item : courseList.data) {
         if (!item) continue;
         engine::Log::Info("course: " + Text(item->trainingType));
         if (CourseItemState::IsFinished(*item) || index >= gameListContentPageChildren.size()) continue;
         const GameListElement* game = FindActiveGame(Text(item->trainingType));
         if (!game) continue;
+        if (!AddressableManager::CanLoadScene(GuideSceneOf(game->Tag))) {
+            engine::Log::Error("推薦清單略過無法載入的遊戲 " + game->Tag);
+            courseItemSkipped = courseItemSkipped || item->isAI;
+            continue;
+        }
         auto* tile = gameListContentPageChildren[index++];
         if (!tile) continue;
         tile->SetCover(game->GameCover);
@@ -246,6 +253,13 @@ void RecommendedTrainingListController::DisplayRecommendedList(
         tile->gameObject().SetActive(true);
     }
     HideTilesFrom(index);
+    if (courseItemSkipped)
+        SystemUtility::DisplayToast(
+            engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", CoachHandler::kGameSkippedToast));
+}
+
+std::string RecommendedTrainingListController::GuideSceneOf(std::string_view tag) {
+    return std::string(tag) + std::string(kGuideSceneSuffix);
 }
 
 void RecommendedTrainingListController::HideTilesFrom(std::size_t index) {
@@ -282,6 +296,12 @@ void RecommendedTrainingListController::OnButtonGameClicked(const std::string& s
         engine::Log::Error("推薦清單中沒有啟用的遊戲 " + sceneName + "，不開啟");
         return;
     }
+    if (!AddressableManager::CanLoadScene(GuideSceneOf(sceneName))) {
+        // Before coach mode ends: a tap that opens nothing must not end a running course either.
+        engine::Log::Error("遊戲 " + sceneName + " 的說明頁無法載入，不開啟");
+        if (tipConfigureGameUnavailable) tipConfigureGameUnavailable->ShowNotice(*this);
+        return;
+    }
     if (const auto item = FirstItemOf(*playerConfigure->CoachCourseListFromLocalRecommended, sceneName)) {
         for (auto* list : recommendGameListConfigureGroup->GameListConfigs()) {
             if (!list) continue;
@@ -316,7 +336,7 @@ engine::Routine RecommendedTrainingListController::LoadGameGuideScene(std::strin
         auto exit = coach->CoachExist();
         co_await exit;
     }
-    auto load = loader.PUBLIC_LoadSceneAsync(sceneName + std::string(kGuideSceneSuffix),
+    auto load = loader.PUBLIC_LoadSceneAsync(GuideSceneOf(sceneName),
                                              engine::LoadSceneMode::Additive, false);
     co_await load;
     if (engine::SceneManager::IsLoaded(kResultSceneName)) {

@@ -78,7 +78,7 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
                 ASSERT_NE(element.GameData, nullptr);
                 EXPECT_EQ(element.GameData->trainingType, element.Tag);
                 EXPECT_EQ(element.BGM, element.GameData->BGM);
-                EXPECT_EQ(element.Scene.SceneName(), element.GameData->guideSceneName); // a tile opens the guide
+                EXPECT_EQ(element.Scene.SceneName(), element.Tag + "_guide"); // a tile opens the guide
             }
     ASSERT_NE(db->URIList().GetElement("GetTrainingNorm"), nullptr);
     EXPECT_EQ(db->URIList().GetElement("GetTrainingNorm")->URI, "https://backend.example.org/api/training/norm");

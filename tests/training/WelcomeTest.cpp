@@ -143,6 +143,11 @@ TEST_F(WelcomeTest, SignInButtonUsesTheStoredAccountElseTheWebPage) {
         LogCapture log;
         TapAt("Welcome:/Canvas/Background/Button_SignIn");
         EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Sign In to server"));
+        // No server address here: the page has nowhere to open, and the user is told so.
+        ASSERT_TRUE(WaitLoaded("NoServerTipScene"));
+        RunFrames(2);
+        TapAt("NoServerTipScene:/Canvas/Panel/Button_Confirm");
+        EXPECT_TRUE(WaitLoaded("NoServerTipScene", false));
     }
     StoreAccount(kStoredAccount);
     LogCapture log;

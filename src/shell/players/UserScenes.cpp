@@ -72,6 +72,7 @@ UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AssetDatabase& 
     auto& cell = row.AddComponent<UserListCellHandler>();
     cell.playerConfigure = &assets.PlayerConfigure();
     cell.networkSourceRequester = &assets.NetworkSourceRequester();
+    cell.tipConfigureDeletePlayer = assets.FindTip("DeletePlayerTip");
     cell.exToggleSelection = &toggle;
     cell.textUID = &Cell(row, "Text_UID", 50, 130);
     cell.textName = &Cell(row, "Text_Name", 180, 420);
