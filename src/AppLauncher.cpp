@@ -29,6 +29,8 @@
 #include "engine/storage/StoredPreferences.h"
 
 #include <iostream>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,7 @@ bool ConfigureServices(const LaunchOptions& options) {
         return false;
     }
     engine::Log::OpenFile(engine::Paths::DataFolder() / "pellora.log");
+    engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder());
     engine::StoredPreferences::Open(engine::StoredPreferences::DefaultPath());
     engine::notify::NotificationCenter::Open(engine::notify::NotificationCenter::DefaultPath());
     if (options.seed) engine::Random::Seed(*options.seed);
@@ -86,20 +89,26 @@ bool ConfigureServices(const LaunchOptions& options) {
     return true;
 }
 
-int RunScript(engine::Engine& engine, const std::string& file) {
+// Read and checked before anything starts, so a bad script changes nothing in the data folder.
+std::optional<std::vector<engine::automation::ScriptCommand>> LoadScript(const std::string& file) {
     auto text = engine::AtomicFile::ReadText(file);
     if (!text) {
         std::cerr << "pellora: cannot read script " << file << '\n';
-        return kExitBadArguments;
+        return std::nullopt;
     }
     auto parsed = engine::automation::ScriptParser::Parse(*text);
     if (!parsed.error.empty()) {
         std::cerr << "pellora: " << file << ": " << parsed.error << '\n';
-        return kExitBadArguments;
+        return std::nullopt;
     }
+    return std::move(parsed.commands);
+}
+
+int RunScript(engine::Engine& engine, const std::string& file,
+              const std::vector<engine::automation::ScriptCommand>& commands) {
     engine::automation::FrameComposer composer;
     engine::automation::ScriptDriver driver(engine, engine::automation::UiAutomationHooks::Make(composer));
-    auto outcome = driver.Run(parsed.commands);
+    auto outcome = driver.Run(commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);
         std::cerr << "pellora: " << file << ": " << outcome.message << '\n';
@@ -147,6 +156,12 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         std::cout << "pellora " << PELLORA_VERSION << '\n';
         return kExitDone;
     }
+    std::vector<engine::automation::ScriptCommand> script;
+    if (!options.script.empty()) {
+        auto commands = LoadScript(options.script);
+        if (!commands) return kExitBadArguments;
+        script = std::move(*commands);
+    }
     if (HandLinksToTheRunningApp(options)) return kExitDone;
     if (!ConfigureServices(options)) return kExitBadArguments;
 
@@ -171,7 +186,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     engine.RunFrame();
     for (const auto& url : options.deeplinks) engine::platform::NativeBridge::DeliverDeepLink(url);
 
-    if (!options.script.empty()) return RunScript(engine, options.script);
+    if (!options.script.empty()) return RunScript(engine, options.script, script);
     if (options.frames) {
         engine.RunFrames(*options.frames);
         return engine.quitRequested() ? engine.exitCode() : kExitDone;

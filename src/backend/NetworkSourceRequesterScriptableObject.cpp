@@ -90,6 +90,18 @@ void RemoveUploadedFile(const fs::path& file) {
     if (error) engine::Log::Error("無法刪除已上傳的訓練紀錄：" + file.string() + "（" + error.message() + "）");
 }
 
+// Only a JSON reply means the server took the record: a maintenance page may come with status 200. A
+// "code" other than "200" is the server saying it did not store it.
+bool ReplyConfirmsUpload(const std::string& text) {
+    if (!StringExtension::IsValidJson(text)) return false;
+    const auto reply = engine::json::Parse<engine::json::Json>(text);
+    if (!reply) return false;
+    if (!reply->is_object() || !reply->contains("code")) return true;
+    const auto& code = (*reply)["code"];
+    if (code.is_string()) return code.get<std::string>() == "200";
+    return code.is_number_integer() && code.get<long long>() == 200;
+}
+
 std::string UploadSummary(const std::string& uri, const GamePlayedDataJsonObject& record) {
     return "uri: " + uri + ", app_name:" + AppName() + ", training_type: " + Text(record.training_type) +
            ", training_date: " + Text(record.training_date) +
@@ -338,8 +350,13 @@ engine::Task<bool> NetworkSourceRequesterScriptableObject::POST_UploadGameDataTo
                       {"ans_time", Text(record->ans_timeString)}};
     const auto written = co_await BackendRequest::Write(PostTo("SetTrainingRecords", std::move(fields)),
                                                         "request to UploadGameDataToServer completed!");
-    if (written.sent) engine::Log::Info(UploadSummary(EndpointOf("SetTrainingRecords").value_or(""), *record));
-    co_return written.sent;
+    if (!written.sent) co_return false;
+    if (!ReplyConfirmsUpload(written.text)) {
+        engine::Log::Warning("上傳的回覆不是成功的 JSON，保留訓練紀錄待下次上傳");
+        co_return false;
+    }
+    engine::Log::Info(UploadSummary(EndpointOf("SetTrainingRecords").value_or(""), *record));
+    co_return true;
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_GetTrainingNorm(std::string training_type) {

@@ -80,7 +80,9 @@ void GameDataScriptableObject::StartGameMusic() const {
     player->StartFadeInWithDefaultOrParameter("Games_Volume", BGM);
 }
 
-engine::Routine GameDataScriptableObject::SaveData() const { return SessionRecordSaver::SaveData(*this); }
+engine::Routine GameDataScriptableObject::SaveData(bool* recordWritten) const {
+    return SessionRecordSaver::SaveData(*this, recordWritten);
+}
 
 engine::Routine GameDataScriptableObject::SetCompleteToDownloadedOfflineCourse() const {
     return SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(trainingType, *playerConfigure);

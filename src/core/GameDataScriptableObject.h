@@ -80,9 +80,10 @@ public:
     // "{difficulty}, {seconds}" per correct answer, run together: "1, 1.51, 0.752, 1.25".
     [[nodiscard]] std::string GetAnsTimeCombineString() const;
 
-    // Stores the finished session (record, goals, month mark, report, course item, upload); the
+    // Stores the finished session (record, report, goals, month mark, course item, upload); the
     // caller runs the routine and waits for its end. The session is copied when the routine starts.
-    [[nodiscard]] engine::Routine SaveData() const;
+    // recordWritten, when given, tells the caller at the end whether the record reached the disk.
+    [[nodiscard]] engine::Routine SaveData(bool* recordWritten = nullptr) const;
     // Marks this game done in today's downloaded course; run by SaveData.
     [[nodiscard]] engine::Routine SetCompleteToDownloadedOfflineCourse() const;
 

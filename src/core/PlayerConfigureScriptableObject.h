@@ -110,6 +110,10 @@ private:
     std::optional<std::string> PlayerKey(std::string_view key) const;
     std::string ReadDateStamp(std::string_view key) const;
     void WriteDateStamp(std::string_view key, std::string_view value);
+    static constexpr float kMostPromptSeconds = 3600;
+    // Far above any goal, far below where sums of counters overflow.
+    static constexpr int kMostStoredCount = 100000;
+    // The stored counter, or defaultValue when it is missing or out of 0 … kMostStoredCount.
     int ReadPlayerInt(std::string_view key, int defaultValue) const;
     bool WritePlayerInt(std::string_view key, int value);
     static std::string TodayStamp();

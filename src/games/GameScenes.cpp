@@ -16,6 +16,8 @@
 #include "games/bm14/Bm14Scenes.h"
 #include "games/bm15/Bm15Scenes.h"
 #include "games/bm16/Bm16Scenes.h"
+#include "games/bm17/Bm17Scenes.h"
+#include "games/bm18/Bm18Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
 #include "core/AssetDatabase.h"
@@ -59,4 +61,6 @@ void RegisterGameScenes(const AssetDatabase& assets) {
     RegisterGame<Games::BM14::Bm14Scenes>(assets, sounds);
     RegisterGame<Games::BM15::Bm15Scenes>(assets, sounds);
     RegisterGame<Games::BM16::Bm16Scenes>(assets, sounds);
+    RegisterGame<Games::BM17::Bm17Scenes>(assets, sounds);
+    RegisterGame<Games::BM18::Bm18Scenes>(assets, sounds);
 }

@@ -9,6 +9,7 @@
 #include "training/CoachCourseCountdownHandler.h"
 #include "training/CoachCourseListHandler.h"
 #include "training/CoachExtraApplicationHandler.h"
+#include "training/CourseLimit.h"
 #include "training/CourseText.h"
 
 #include "engine/core/GameObject.h"
@@ -53,7 +54,7 @@ engine::Routine CoachHandler::InitializeAndStart(CourseList trainingCourseList, 
 
 engine::Routine CoachHandler::RunInitializeAndStart(CourseList trainingCourseList, bool isLoop) {
     co_await engine::NextFrame{};
-    trainingCourseList_ = std::move(trainingCourseList);
+    trainingCourseList_ = CourseLimit::Capped(std::move(trainingCourseList));
     isLoop_ = isLoop;
     skipped_.clear();
 

@@ -17,6 +17,7 @@
 #include "training/CoachHandler.h"
 #include "training/RecommendedTrainingListController.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
@@ -204,7 +205,7 @@ void MainMenuHandler::OnButtonMyClassClicked() {
         if (!course) throw std::runtime_error("今天沒有教練課程");
         coachStart_ = StartRoutine(CallingCoachToTrainingPlayerWith(course));
     } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
+        engine::Log::Error(engine::ExceptionText::Of(error));
     }
 }
 

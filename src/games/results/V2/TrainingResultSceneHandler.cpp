@@ -100,6 +100,7 @@ void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map
                          &smartStringCurrentScoreIntro, &smartStringRemainingMinutes})
         map.Remap(*smart);
     map.Remap(localizeStringEventGameName);
+    map.Remap(panelSaveFailed);
     map.Remap(RTLC);
 }
 
@@ -125,9 +126,11 @@ engine::Routine TrainingResultSceneHandler::ShowResult() {
         co_return;
     }
     ShowGameName();
-    auto save = _GameData->SaveData();
+    bool recordWritten = false;
+    auto save = _GameData->SaveData(&recordWritten);
     co_await save;
     saved_ = true;
+    if (!recordWritten && panelSaveFailed) panelSaveFailed->SetActive(true);
 
     auto norm = networkSourceRequester->POST_GetTrainingNorm(SessionTrainingType());
     co_await norm;

@@ -13,6 +13,7 @@ class PlayerConfigureScriptableObject;
 class SmartString;
 
 namespace engine {
+class GameObject;
 class LocalizeStringEvent;
 namespace ui {
 class Button;
@@ -71,6 +72,8 @@ public:
     SmartString* smartStringRemainingMinutes = nullptr;
     // The played game's name; pointed at the game's table when the asset arrives.
     engine::LocalizeStringEvent* localizeStringEventGameName = nullptr;
+    // Shown when the session's record could not be written.
+    engine::GameObject* panelSaveFailed = nullptr;
     ::Common::Utility::RecommendedTrainingListController* RTLC = nullptr;
 
     [[nodiscard]] GameDataScriptableObject* GameData() const override { return _GameData; }
