@@ -50,8 +50,12 @@ TEST(TextFitter, ShrinksThenWrapsThenShortens) {
         EXPECT_GE(fitted.pixelSize, c.minSize);
         EXPECT_EQ(fitted.pixelSize < c.size, c.shrinks);
         EXPECT_EQ(fitted.shortened, c.shortened);
-        if (c.expectedLines) EXPECT_EQ(fitted.lines.size(), static_cast<std::size_t>(c.expectedLines));
-        if (c.shortened) EXPECT_TRUE(fitted.lines.back().text.ends_with(TextFitter::kEllipsis));
+        if (c.expectedLines) {
+            EXPECT_EQ(fitted.lines.size(), static_cast<std::size_t>(c.expectedLines));
+        }
+        if (c.shortened) {
+            EXPECT_TRUE(fitted.lines.back().text.ends_with(TextFitter::kEllipsis));
+        }
     }
     // The long-vowel mark and small kana never begin a line.
     for (const auto& line : Lines(fitter.Fit({"毎日のトレーニング目標", 300, 140, 48, 40, false, true})))
