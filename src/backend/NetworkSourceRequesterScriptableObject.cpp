@@ -11,6 +11,7 @@
 #include "core/URIListScriptableObject.h"
 #include "platform/NotificationManager.h"
 #include "platform/AndroidPluginManager.h"
+#include "platform/PlatformUtility.h"
 #include "platform/PluginsManager.h"
 
 #include "scenes/AddressableManager.h"
@@ -133,7 +134,7 @@ void NetworkSourceRequesterScriptableObject::OpenURIWithPlugin(const std::string
 }
 
 void NetworkSourceRequesterScriptableObject::ResetOpenCourseStatusOfSharedFile() {
-    SystemUtility::ResetOpenCourseStatusOfMovarixFile();
+    PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::RequestToDownloadPurchasedGames() {

@@ -8,6 +8,7 @@
 #include "core/AppIdentifierJsonObject.h"
 #include "core/DailyTrainingDataJsonObject.h"
 #include "core/GamePlayedDataJsonObject.h"
+#include "core/ISessionRecordUploader.h"
 #include "core/OfflineCourseJsonObject.h"
 #include "core/OfflineCsvPathCourseJsonObject.h"
 #include "core/Player.h"
@@ -36,7 +37,7 @@ namespace Common {
 // The app's only client of the backend. Read requests keep their last good reply in a cache file
 // and fall back to it offline or on failure; write requests do nothing then. Every operation that
 // waits returns a routine that does nothing until it is run.
-class NetworkSourceRequesterScriptableObject {
+class NetworkSourceRequesterScriptableObject : public ISessionRecordUploader {
 public:
     using OfflineCourseList = std::optional<std::vector<OfflineCsvPathCourseJsonObject::Root>>;
 
@@ -78,13 +79,13 @@ public:
     engine::Routine POST_EditDeletePlayerData(Player editPlayer);
 
     // Training records and age norms.
-    engine::Routine RequestToReUploadGameDataToServer();
+    engine::Routine RequestToReUploadGameDataToServer() override;
     engine::Routine POST_GetTrainingNorm(std::string training_type);
 
     // The AI course.
     engine::Routine RequestToGetAIOfflineCourse();
     [[nodiscard]] bool CheckDownloadedOfflineCourseCanBeUsed() const;
-    engine::Routine POST_SetAITrainingDay();
+    engine::Routine POST_SetAITrainingDay() override;
 
     // Downloadable game content: opens the download prompt for the purchased games.
     engine::Routine RequestToDownloadPurchasedGames();

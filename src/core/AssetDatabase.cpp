@@ -559,18 +559,6 @@ private:
     std::string baseUrl_;
 };
 
-AssetDatabase::AssetDatabase()
-    : audioConfigure_(std::make_unique<AudioConfigureScriptableObject>()),
-      playerConfigure_(std::make_unique<PlayerConfigureScriptableObject>()),
-      emptyGroup_(std::make_unique<GameListConfigureGroupScriptableObject>()),
-      uriList_(std::make_unique<URIListScriptableObject>()),
-      networkSourceRequester_(std::make_unique<Common::NetworkSourceRequesterScriptableObject>()) {
-    networkSourceRequester_->playerConfigure = playerConfigure_.get();
-    networkSourceRequester_->_URIList = uriList_.get();
-}
-
-AssetDatabase::~AssetDatabase() = default;
-
 std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& assetsFolder, std::string_view backendBaseUrl) {
     auto db = std::make_unique<AssetDatabase>();
     Loader(*db, assetsFolder, backendBaseUrl).Run();
@@ -582,40 +570,6 @@ std::unique_ptr<AssetDatabase> AssetDatabase::LoadAtStartup() {
     auto db = Load(engine::Paths::AssetsFolder(), engine::Settings::GetString("backend.baseUrl"));
     (void)db->CheckStartup();
     return db;
-}
-
-GameDataScriptableObject* AssetDatabase::FindGameData(std::string_view tag) const {
-    for (const auto& asset : gameData_)
-        if (asset->trainingType == tag) return asset.get();
-    return nullptr;
-}
-
-GameListConfigureScriptableObject* AssetDatabase::FindGameList(std::string_view name) const {
-    for (const auto& list : gameLists_)
-        if (list->name == name) return list.get();
-    return nullptr;
-}
-
-GameListConfigureGroupScriptableObject* AssetDatabase::FindGameListGroup(std::string_view name) const {
-    for (const auto& group : gameListGroups_)
-        if (group->name == name) return group.get();
-    return nullptr;
-}
-
-GameListConfigureGroupScriptableObject& AssetDatabase::GameListConfigGroup() const {
-    auto* group = FindGameListGroup(kGameListConfigGroup);
-    return group ? *group : *emptyGroup_;
-}
-
-GameListConfigureGroupScriptableObject& AssetDatabase::RecommendedGameListConfigGroup() const {
-    auto* group = FindGameListGroup(kRecommendedGameListConfigGroup);
-    return group ? *group : *emptyGroup_;
-}
-
-TipConfigureScriptableObject* AssetDatabase::FindTip(std::string_view name) const {
-    for (const auto& tip : tips_)
-        if (tip->name == name) return tip.get();
-    return nullptr;
 }
 
 std::vector<std::string> AssetDatabase::CheckStartup() const {

@@ -1,18 +1,6 @@
 #pragma once
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
-
-#include "core/AD8QuestionsConfigureScriptableObject.h"
-#include "core/AudioConfigureScriptableObject.h"
-#include "core/GameDataScriptableObject.h"
-#include "core/GameListConfigureGroupScriptableObject.h"
-#include "core/GameListConfigureScriptableObject.h"
-#include "core/PlayerConfigureScriptableObject.h"
-#include "core/URIListScriptableObject.h"
-#include "scenes/DialogSceneDesign.h"
-#include "scenes/TipConfigureScriptableObject.h"
-
-#include "engine/audio/AudioClipLibrary.h"
+#include "scenes/AppAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,23 +8,10 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class AudioMixer;
-}
-
-// Every design-time asset of the app, loaded once at start from the assets folder and kept for the run;
-// screens hold pointers to them. A file that cannot be read is logged and its assets are missing, which
-// CheckStartup then reports.
-class AssetDatabase {
+// Loads every design-time asset of the app once at start from the assets folder. A file that cannot be
+// read is logged and its assets are missing, which CheckStartup then reports.
+class AssetDatabase : public AppAssets {
 public:
-    static constexpr const char* kGameListConfigGroup = "GameListConfigGroup";
-    static constexpr const char* kRecommendedGameListConfigGroup = "RecommendedGameListConfigGroup";
-
-    AssetDatabase();
-    ~AssetDatabase();
-    AssetDatabase(const AssetDatabase&) = delete;
-    AssetDatabase& operator=(const AssetDatabase&) = delete;
-
     // Endpoint addresses are joined to backendBaseUrl. The mixer is registered with the audio service,
     // which owns it from then on.
     static std::unique_ptr<AssetDatabase> Load(const std::filesystem::path& assetsFolder,
@@ -53,48 +28,8 @@ public:
     // each game once; every endpoint key is listed.
     [[nodiscard]] std::vector<std::string> CheckStartup() const;
 
-    [[nodiscard]] GameDataScriptableObject* FindGameData(std::string_view tag) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<GameDataScriptableObject>>& gameDataAssets() const {
-        return gameData_;
-    }
-    [[nodiscard]] GameListConfigureScriptableObject* FindGameList(std::string_view name) const;
-    [[nodiscard]] GameListConfigureGroupScriptableObject* FindGameListGroup(std::string_view name) const;
-    [[nodiscard]] GameListConfigureGroupScriptableObject& GameListConfigGroup() const;
-    [[nodiscard]] GameListConfigureGroupScriptableObject& RecommendedGameListConfigGroup() const;
-    [[nodiscard]] URIListScriptableObject& URIList() const { return *uriList_; }
-    [[nodiscard]] TipConfigureScriptableObject* FindTip(std::string_view name) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<TipConfigureScriptableObject>>& tips() const { return tips_; }
-    [[nodiscard]] const std::vector<DialogSceneDesign>& dialogScenes() const { return dialogScenes_; }
-    // Null when its file could not be read.
-    [[nodiscard]] AD8QuestionsConfigureScriptableObject* AD8QuestionsConfigure() const { return ad8Questions_.get(); }
-    [[nodiscard]] AudioConfigureScriptableObject& AudioConfigure() const { return *audioConfigure_; }
-    [[nodiscard]] const engine::AudioClipLibrary& audioClips() const { return clips_; }
-    // Null when the mixer file could not be read.
-    [[nodiscard]] engine::AudioMixer* audioMixer() const { return mixer_; }
-    [[nodiscard]] float musicFadeDuration() const { return musicFadeDuration_; }
-    [[nodiscard]] PlayerConfigureScriptableObject& PlayerConfigure() const { return *playerConfigure_; }
-    // The backend client, wired to the player configuration and the endpoint list; every game's
-    // settings asset points at it.
-    [[nodiscard]] Common::NetworkSourceRequesterScriptableObject& NetworkSourceRequester() const {
-        return *networkSourceRequester_;
-    }
-
 private:
     class Loader;
 
     bool clean_ = true;
-    engine::AudioClipLibrary clips_;
-    engine::AudioMixer* mixer_ = nullptr;
-    float musicFadeDuration_ = 1.0f;
-    std::unique_ptr<AudioConfigureScriptableObject> audioConfigure_;
-    std::unique_ptr<PlayerConfigureScriptableObject> playerConfigure_;
-    std::vector<std::unique_ptr<GameDataScriptableObject>> gameData_;
-    std::vector<std::unique_ptr<GameListConfigureScriptableObject>> gameLists_;
-    std::vector<std::unique_ptr<GameListConfigureGroupScriptableObject>> gameListGroups_;
-    std::unique_ptr<GameListConfigureGroupScriptableObject> emptyGroup_;
-    std::unique_ptr<URIListScriptableObject> uriList_;
-    std::unique_ptr<Common::NetworkSourceRequesterScriptableObject> networkSourceRequester_;
-    std::vector<std::unique_ptr<TipConfigureScriptableObject>> tips_;
-    std::vector<DialogSceneDesign> dialogScenes_;
-    std::unique_ptr<AD8QuestionsConfigureScriptableObject> ad8Questions_;
 };

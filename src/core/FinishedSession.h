@@ -6,7 +6,7 @@
 
 class PlayerConfigureScriptableObject;
 namespace Common {
-class NetworkSourceRequesterScriptableObject;
+class ISessionRecordUploader;
 }
 
 // What saving a session needs of its game's asset, copied when the save starts, so that a game
@@ -17,5 +17,5 @@ struct FinishedSession {
     std::string trainingType;
     bool IsAIRecommended = false;
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
-    Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    Common::ISessionRecordUploader* networkSourceRequester = nullptr;
 };

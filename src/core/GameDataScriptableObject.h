@@ -19,7 +19,7 @@ class AudioMixerGroup;
 
 class PlayerConfigureScriptableObject;
 namespace Common {
-class NetworkSourceRequesterScriptableObject;
+class ISessionRecordUploader;
 }
 
 // One game's design-time settings and the answers of its running session. One object per game, shared
@@ -27,7 +27,7 @@ class NetworkSourceRequesterScriptableObject;
 class GameDataScriptableObject {
 public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
-    Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    Common::ISessionRecordUploader* networkSourceRequester = nullptr;
     engine::AudioMixerGroup* AudioMixerGroup = nullptr;
     const engine::AudioClip* BGM = nullptr;
     SystemUtility::TrainingAbilityType TrainingAbilityType = SystemUtility::TrainingAbilityType::Reaction;

@@ -1,10 +1,9 @@
 #include "core/SessionRecordSaver.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
-
 #include "core/CompleteDateJsonObject.h"
 #include "core/FileStorageManager.h"
 #include "core/GameDataScriptableObject.h"
+#include "core/ISessionRecordUploader.h"
 #include "core/OfflineCsvPathCourseJsonObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/StringExtension.h"

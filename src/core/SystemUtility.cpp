@@ -1,8 +1,5 @@
 #include "core/SystemUtility.h"
 
-#include "platform/AndroidPluginManager.h"
-#include "platform/QuelmarTableFile.h"
-
 #include "engine/core/Log.h"
 #include "engine/crypto/Aes128Cbc.h"
 #include "engine/crypto/Base64.h"
@@ -281,42 +278,4 @@ std::string SystemUtility::DeleteUnVisibleChar(std::string_view sourceString) {
     std::copy_if(sourceString.begin(), sourceString.end(), std::back_inserter(visible),
                  [](char c) { return static_cast<unsigned char>(c) >= 16; });
     return visible;
-}
-
-bool SystemUtility::IsInstalled(const std::string& packageName) {
-    AndroidPluginManager plugin;
-    const bool installed = plugin.CheckAppIsExist(packageName);
-    plugin.Dispose();
-    return installed;
-}
-
-void SystemUtility::DisplayToast(const std::string& message) {
-    AndroidPluginManager plugin;
-    plugin.DisplayToast(message);
-    plugin.Dispose();
-}
-
-bool SystemUtility::IsMovarixInstalled() {
-    return IsInstalled(engine::Settings::GetString("companion.launcherPackageId"));
-}
-
-bool SystemUtility::IsMovarixCSVFileExist(std::string& content) {
-    content = QuelmarTableFile::ReadContent();
-    return !content.empty();
-}
-
-bool SystemUtility::OverwriteMovarixFile(const std::string& content) { return QuelmarTableFile::Overwrite(content); }
-
-void SystemUtility::ResetOpenCourseStatusOfMovarixFile() {
-    QuelmarTableFile::Rewrite([](QuelmarTableJsonObject& table) { table.OpenCourse = 0; });
-}
-
-std::optional<QuelmarTableJsonObject> SystemUtility::ReadMovarixTable() {
-    std::string content;
-    if (!IsMovarixCSVFileExist(content)) return std::nullopt;
-    return QuelmarTableFile::Parse(content);
-}
-
-bool SystemUtility::RewriteMovarixFile(const std::function<void(QuelmarTableJsonObject&)>& change) {
-    return QuelmarTableFile::Rewrite(change);
 }

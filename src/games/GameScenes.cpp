@@ -20,7 +20,7 @@
 #include "games/bm18/Bm18Scenes.h"
 #include "games/framework/AnswerSounds.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 
 #include "engine/core/SceneRegistry.h"
 
@@ -29,7 +29,7 @@ namespace {
 // A game's two scenes, each built with the game's asset; the game scene also with the answer sounds
 // where the game plays them.
 template <class Scenes>
-void RegisterGame(const AssetDatabase& assets, const Games::Common::AnswerSounds& sounds) {
+void RegisterGame(const AppAssets& assets, const Games::Common::AnswerSounds& sounds) {
     auto* gameData = assets.FindGameData(Scenes::kGameScene);
     engine::SceneRegistry::Register(Scenes::kGameScene, [gameData, sounds](engine::Scene& scene) {
         if constexpr (requires { Scenes::BuildGame(scene, gameData, sounds); })
@@ -43,7 +43,7 @@ void RegisterGame(const AssetDatabase& assets, const Games::Common::AnswerSounds
 
 } // namespace
 
-void RegisterGameScenes(const AssetDatabase& assets) {
+void RegisterGameScenes(const AppAssets& assets) {
     const auto sounds = Games::Common::AnswerSounds::From(assets.AudioConfigure());
     RegisterGame<Games::BM01::Bm01Scenes>(assets, sounds);
     RegisterGame<Games::BM02::Bm02Scenes>(assets, sounds);

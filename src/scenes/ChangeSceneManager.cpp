@@ -1,8 +1,8 @@
 #include "scenes/ChangeSceneManager.h"
 
 #include "core/AudioMixerController.h"
+#include "core/CoachMode.h"
 #include "scenes/AddressableManager.h"
-#include "training/CoachHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -34,7 +34,7 @@ engine::Routine ChangeSceneManager::UnloadRoutine(std::string sceneName) {
         player->SetGroupOrDefault(nullptr);
         player->StartFadeInWithDefaultOrParameter("", nullptr);
     }
-    if (auto* coach = Common::CoachHandler::Instance()) {
+    if (auto* coach = Common::CoachMode::Current()) {
         auto exit = coach->CoachExist();
         co_await exit;
     }

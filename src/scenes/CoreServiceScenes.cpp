@@ -1,14 +1,13 @@
 #include "scenes/CoreServiceScenes.h"
 
-#include "core/AssetDatabase.h"
 #include "core/AudioMixerController.h"
 #include "core/ConfigManager.h"
 #include "core/OnlyOneEventSystem.h"
 #include "core/ShowFPS.h"
 #include "scenes/AddressableManager.h"
+#include "scenes/AppAssets.h"
 #include "scenes/ProgressingSceneHandler.h"
 #include "scenes/TipSceneWithToggleHandler.h"
-#include "training/CoachHandler.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -42,11 +41,10 @@ ui::Text& LabelOf(ui::Button& button) { return *button.gameObject().GetComponent
 
 } // namespace
 
-void RegisterCoreServiceScenes(const AssetDatabase& assets) {
+void RegisterCoreServiceScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register(Common::AddressableManager::kProgressingSceneName, BuildProgressingScene);
     for (const auto& design : assets.dialogScenes())
         engine::SceneRegistry::Register(design.name, [&design](engine::Scene& scene) { BuildDialogScene(scene, design); });
-    engine::SceneRegistry::Register(Common::CoachHandler::kSceneName, BuildCoachScene);
 }
 
 void BuildProgressingScene(engine::Scene& scene) {
@@ -100,9 +98,7 @@ void BuildDialogScene(engine::Scene& scene, const DialogSceneDesign& design) {
     handler.buttonConfirm = &confirm;
 }
 
-void BuildCoachScene(engine::Scene& scene) { scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>(); }
-
-void AddPersistentServices(engine::Scene& scene, const AssetDatabase& assets, bool showFps) {
+void AddPersistentServices(engine::Scene& scene, const AppAssets& assets, bool showFps) {
     auto& music = scene.CreateRoot("AudioMixerController");
     auto& source = music.AddComponent<engine::AudioSource>();
     source.SetLoop(true);

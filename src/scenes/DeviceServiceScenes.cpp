@@ -1,8 +1,8 @@
 #include "scenes/DeviceServiceScenes.h"
 
-#include "core/AssetDatabase.h"
 #include "core/SmartString.h"
 #include "platform/NotificationManager.h"
+#include "scenes/AppAssets.h"
 #include "scenes/AssetDownloadingSceneHandler.h"
 
 #include "engine/core/GameObject.h"
@@ -76,12 +76,12 @@ ui::Canvas& BuildProgressingPanel(engine::Scene& scene, Common::AssetDownloading
 
 } // namespace
 
-void RegisterDeviceServiceScenes(const AssetDatabase& assets) {
+void RegisterDeviceServiceScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register(Common::AssetDownloadingSceneHandler::kSceneName,
                                     [&assets](engine::Scene& scene) { BuildAssetDownloadingScene(scene, assets); });
 }
 
-void BuildAssetDownloadingScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildAssetDownloadingScene(engine::Scene& scene, const AppAssets& assets) {
     // The first root, where the loader looks for the handler.
     auto& handler = scene.CreateRoot("AssetDownloadingSceneHandler").AddComponent<Common::AssetDownloadingSceneHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
@@ -96,7 +96,7 @@ void BuildAssetDownloadingScene(engine::Scene& scene, const AssetDatabase& asset
     handler.canvasDownloadProgressing = &progressing;
 }
 
-void AddDeviceServices(engine::Scene& scene, const AssetDatabase& assets) {
+void AddDeviceServices(engine::Scene& scene, const AppAssets& assets) {
     auto& service = scene.CreateRoot("NotificationManager").AddComponent<NotificationManager>();
     service.tipConfigure = assets.FindTip(kNotificationDialog);
     if (!service.tipConfigure)

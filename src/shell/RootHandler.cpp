@@ -6,6 +6,7 @@
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/StringExtension.h"
 #include "platform/AndroidPluginManager.h"
+#include "platform/PlatformUtility.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
 #include "shell/players/UserListCellHandler.h"
@@ -257,7 +258,7 @@ engine::Routine RootHandler::RequestToPlayerMemberInformationAfterSingInSuccesse
     }
     playerConfigure->SetIsLoginIn(true);
     co_await engine::NextFrame{};
-    SystemUtility::ResetOpenCourseStatusOfMovarixFile();
+    PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
 }
 
 std::string RootHandler::SignInErrorMessageKey(Common::PlayersRequestOutcome outcome) {

@@ -1,7 +1,7 @@
 #include "shell/StartupScenes.h"
 
-#include "core/AssetDatabase.h"
 #include "core/SystemUtility.h"
+#include "scenes/AppAssets.h"
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
 #include "shell/RootHandler.h"
@@ -11,13 +11,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 
-void RegisterStartupScenes(const AssetDatabase& assets) {
+void RegisterStartupScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register(std::string(SystemUtility::RootSceneName),
                                     [&assets](engine::Scene& scene) { BuildRootScene(scene, assets); });
     RegisterWelcomeScene(assets);
 }
 
-void BuildRootScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildRootScene(engine::Scene& scene, const AppAssets& assets) {
     // The first root: the native side and the scene tests address it by this name.
     auto& handler = scene.CreateRoot(RootHandler::kObjectName).AddComponent<RootHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();

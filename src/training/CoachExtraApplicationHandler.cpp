@@ -3,6 +3,7 @@
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "platform/AndroidPluginManager.h"
+#include "platform/PlatformUtility.h"
 #include "platform/QuelmarTableJsonObject.h"
 #include "scenes/TipConfigureScriptableObject.h"
 #include "training/CoachExtraApplicationCellHandler.h"
@@ -132,13 +133,13 @@ engine::Routine CoachExtraApplicationHandler::ExcuteAppWithCheckInstalledMovarix
         co_return;
     }
     engine::Log::Info("ExcuteAppWithCheckInstalledMovarix");
-    if (!SystemUtility::IsMovarixInstalled()) {
+    if (!PlatformUtility::IsMovarixInstalled()) {
         auto show = ShowMessage(Text("KEY_NO_LAUNCHER", "沒有安裝 Movarix 桌面，請至其他機器設備上進行訓練"));
         co_await show;
         co_return;
     }
     engine::Log::Info("IsMovarixInstalled");
-    const auto table = SystemUtility::ReadMovarixTable();
+    const auto table = PlatformUtility::ReadMovarixTable();
     if (!table) {
         engine::Log::Info("Not isInstalled");
         auto show = ShowMessage(Text("KEY_SHARED_FILE_MISSING", "Movarix 相關 CSV 檔案遺失，請至其他機器設備上進行訓練"));
@@ -156,7 +157,7 @@ engine::Routine CoachExtraApplicationHandler::ExcuteAppWithCheckInstalledMovarix
     const bool enabled =
         std::find(table->Table.begin(), table->Table.end(), handOff->packageName) != table->Table.end();
     // Written before the launch check, so the launcher sees the chosen app and course either way.
-    const bool written = SystemUtility::RewriteMovarixFile([&handOff](QuelmarTableJsonObject& record) {
+    const bool written = PlatformUtility::RewriteMovarixFile([&handOff](QuelmarTableJsonObject& record) {
         record.TrainingAPP = handOff->packageName;
         record.OpenCourse = 1;
         record.TodayCourse = handOff->element.daily_training_data;
@@ -168,7 +169,7 @@ engine::Routine CoachExtraApplicationHandler::ExcuteAppWithCheckInstalledMovarix
         co_await show;
         co_return;
     }
-    if (enabled && SystemUtility::IsInstalled(handOff->packageName)) {
+    if (enabled && PlatformUtility::IsInstalled(handOff->packageName)) {
         AndroidPluginManager plugin;
         plugin.OpenExtraAppWithJsonParameters(handOff->packageName, "");
         plugin.Dispose();

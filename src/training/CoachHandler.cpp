@@ -5,6 +5,7 @@
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
+#include "platform/PlatformUtility.h"
 #include "scenes/AddressableManager.h"
 #include "training/CoachCourseCountdownHandler.h"
 #include "training/CoachCourseListHandler.h"
@@ -35,11 +36,9 @@ std::function<void()> OnRunner(Action action) {
 
 } // namespace
 
-void CoachHandler::OnEnable() { _Instance = this; }
+void CoachHandler::OnEnable() { BecomeCurrent(); }
 
-void CoachHandler::OnDisable() {
-    if (_Instance == this) _Instance = nullptr;
-}
+void CoachHandler::OnDisable() { StopBeingCurrent(); }
 
 engine::Routine CoachHandler::WaitWhileRunning(engine::RoutineHandle run) {
     auto ended = engine::Until{[run] { return !run.isRunning(); }};
@@ -156,7 +155,7 @@ CoachHandler::CourseItem CoachHandler::NextPlayableItem() {
 
 void CoachHandler::SkipUnloadable(const CourseItem& item) {
     engine::Log::Error("課程項目 " + item->trainingType.value_or("") + " 的遊戲無法載入，跳到下一個課程項目");
-    SystemUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", kGameSkippedToast));
+    PlatformUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", kGameSkippedToast));
     skipped_.push_back(item);
 }
 
@@ -282,12 +281,12 @@ engine::Routine CoachHandler::OnCourseVeskFinished() {
 engine::Routine CoachHandler::OpenCoachExtraApplication() {
     currentActiveIndex_ = 0;
     AddressableManager loader;
-    if (SystemUtility::IsMovarixInstalled()) {
+    if (PlatformUtility::IsMovarixInstalled()) {
         auto open = AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<CoachExtraApplicationHandler>(
             kExtraApplicationSceneName, engine::LoadSceneMode::Additive, {}, false);
         co_await open;
     } else {
-        SystemUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_NO_LAUNCHER_TOAST", kNoLauncherToast));
+        PlatformUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_NO_LAUNCHER_TOAST", kNoLauncherToast));
     }
     loader.Dispose();
     auto exit = CoachExist();

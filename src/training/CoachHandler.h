@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoachCourseListJsonObject.h"
+#include "core/CoachMode.h"
 #include "core/SceneReference.h"
 #include "training/ICoachCourseRunner.h"
 
@@ -27,7 +28,7 @@ class NetworkSourceRequesterScriptableObject;
 //
 // Callers may run InitializeAndStart and CompletedCurrentCourse on their own components: the work
 // itself runs on the runner, so it ends with "Coach" and never touches a runner that has gone.
-class CoachHandler : public engine::ComponentT<CoachHandler>, public ICoachCourseRunner {
+class CoachHandler : public engine::ComponentT<CoachHandler>, public ICoachCourseRunner, public CoachMode {
 public:
     using CourseList = std::shared_ptr<CoachCourseListJsonObject::Root>;
     using CourseItem = std::shared_ptr<CoachCourseListJsonObject::Data>;
@@ -38,7 +39,7 @@ public:
     static constexpr const char* kNoLauncherToast = "沒有安裝 Movarix 桌布";
     static constexpr const char* kGameSkippedToast = "有一個遊戲目前無法開啟，已跳到下一個。";
 
-    [[nodiscard]] static CoachHandler* Instance() { return _Instance; }
+    [[nodiscard]] static CoachHandler* Instance() { return dynamic_cast<CoachHandler*>(CoachMode::Current()); }
 
     // Design time.
     bool IsDebugMode = false;
@@ -69,7 +70,7 @@ public:
     engine::Routine OpenCoachExtraApplication();
 
     // Unloads the runner's scene; coach mode has ended when it ends.
-    engine::Routine CoachExist();
+    engine::Routine CoachExist() override;
     // Starts CoachExist on the runner and returns at once, before the scene has gone.
     void CoachExistWithCoroutine();
 
@@ -85,8 +86,6 @@ public:
     [[nodiscard]] const std::vector<CourseItem>& skippedCourses() const { return skipped_; }
 
 private:
-    static inline CoachHandler* _Instance = nullptr;
-
     static engine::Routine WaitWhileRunning(engine::RoutineHandle run);
 
     engine::Routine RunInitializeAndStart(CourseList trainingCourseList, bool isLoop);

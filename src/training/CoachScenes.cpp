@@ -1,6 +1,5 @@
 #include "training/CoachScenes.h"
 
-#include "core/AssetDatabase.h"
 #include "core/SmartString.h"
 #include "training/CoachCourseCountdownHandler.h"
 #include "training/CoachCourseListCellHandler.h"
@@ -8,6 +7,8 @@
 #include "training/CoachExtraApplicationCellHandler.h"
 #include "training/CoachExtraApplicationHandler.h"
 #include "training/CoachHandler.h"
+
+#include "scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -115,8 +116,7 @@ Common::CoachExtraApplicationCellHandler& MakeApplicationCell(engine::GameObject
 
 } // namespace
 
-void RegisterCoachScenes(const AssetDatabase& assets) {
-    // Replaces the bare runner of the core services with the wired one.
+void RegisterCoachScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register(Common::CoachHandler::kSceneName,
                                     [&assets](engine::Scene& scene) { BuildCoachRunnerScene(scene, assets); });
     engine::SceneRegistry::Register(Common::CoachCourseListHandler::kSceneName, BuildCoachCourseListScene);
@@ -126,7 +126,9 @@ void RegisterCoachScenes(const AssetDatabase& assets) {
     });
 }
 
-void BuildCoachRunnerScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildCoachScene(engine::Scene& scene) { scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>(); }
+
+void BuildCoachRunnerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& runner = scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>();
     runner.networkSourceRequester = &assets.NetworkSourceRequester();
     runner.gameListConfigureGroup = &assets.GameListConfigGroup();
@@ -160,7 +162,7 @@ void BuildCoachCourseCountdownScene(engine::Scene& scene) {
     handler.buttonActivity->onClick.Bind([&handler] { handler.OnButtonActivityPressed(); });
 }
 
-void BuildCoachExtraApplicationScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildCoachExtraApplicationScene(engine::Scene& scene, const AppAssets& assets) {
     auto& handler = scene.CreateRoot("CoachExtraApplicationHandler").AddComponent<Common::CoachExtraApplicationHandler>();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
     handler.tipConfigure = assets.FindTip(kCompanionDialog);

@@ -3,7 +3,7 @@
 #include "training/GameListContentPageChild.h"
 #include "training/RecommendedTrainingListController.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizeStringEvent.h"
@@ -51,7 +51,7 @@ GameListContentPageChild& BuildTile(ui::UiParent row, int index, ui::Box box) {
 } // namespace
 
 RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiParent parent,
-                                                                         const AssetDatabase& assets,
+                                                                         const AppAssets& assets,
                                                                          ui::Box box, int tileCount) {
     auto& row = ui::MakeRect(parent, "RecommendedTrainingList", box);
     auto& controller = row.gameObject().AddComponent<RecommendedTrainingListController>();

@@ -2,7 +2,7 @@
 
 #include "engine/ui/UiBuilder.h"
 
-class AssetDatabase;
+class AppAssets;
 
 namespace Common::Utility {
 
@@ -16,7 +16,7 @@ public:
 
     static constexpr const char* kErrorTipName = "CourseErrorTip";
 
-    static RecommendedTrainingListController& Build(engine::ui::UiParent parent, const AssetDatabase& assets,
+    static RecommendedTrainingListController& Build(engine::ui::UiParent parent, const AppAssets& assets,
                                                     engine::ui::Box box, int tileCount);
 };
 

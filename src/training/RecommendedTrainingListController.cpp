@@ -1,5 +1,6 @@
 #include "training/RecommendedTrainingListController.h"
 
+#include "platform/PlatformUtility.h"
 #include "training/CoachHandler.h"
 #include "training/CourseItemState.h"
 #include "training/GameListContentPageChild.h"
@@ -251,7 +252,7 @@ void RecommendedTrainingListController::DisplayRecommendedList(
     }
     HideTilesFrom(index);
     if (courseItemSkipped)
-        SystemUtility::DisplayToast(
+        PlatformUtility::DisplayToast(
             engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", CoachHandler::kGameSkippedToast));
 }
 

@@ -3,6 +3,7 @@
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
+#include "platform/PlatformUtility.h"
 #include "platform/QuelmarTableFile.h"
 #include "platform/QuelmarTableJsonObject.h"
 #include "scenes/BackButtonEvent.h"
@@ -34,10 +35,10 @@ void WelcomeHanlder::OnButtonSkipClicked() {
 }
 
 std::optional<AccountInfo> WelcomeHanlder::GetQuelmarTableAccountInfo() const {
-    if (!SystemUtility::IsMovarixInstalled()) return std::nullopt;
+    if (!PlatformUtility::IsMovarixInstalled()) return std::nullopt;
     engine::Log::Info("Movarix is installed");
     std::string content;
-    if (!SystemUtility::IsMovarixCSVFileExist(content)) return std::nullopt;
+    if (!PlatformUtility::IsMovarixCSVFileExist(content)) return std::nullopt;
     auto table = QuelmarTableFile::Parse(content);
     if (!table || table->OpenCourse == 0 || !table->account || table->account->empty()) return std::nullopt;
     if (playerConfigure) {
@@ -99,6 +100,6 @@ void WelcomeHanlder::OfferQuelmarTableAccount(const AccountInfo& account) {
     tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent = [requester, account] {
         if (requester) requester->Simulate_SignInWithWeb(account);
     };
-    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] { SystemUtility::ResetOpenCourseStatusOfMovarixFile(); };
+    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] { PlatformUtility::ResetOpenCourseStatusOfMovarixFile(); };
     StartRoutine(tipConfigureIsSyncAccount->ShowTip("", "", false));
 }

@@ -1,6 +1,6 @@
 #include "training/WelcomeScene.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 #include "training/Panel_LogoWithUserInfo.h"
 #include "training/SignInButtonEvent.h"
@@ -40,7 +40,7 @@ ui::Button& MakeLocalizedButton(ui::UiParent parent, const char* name, const cha
     return button;
 }
 
-void BuildLogoPanel(ui::UiParent parent, const AssetDatabase& assets) {
+void BuildLogoPanel(ui::UiParent parent, const AppAssets& assets) {
     auto& panel = ui::MakeRect(parent, "Panel_LogoWithUserInfo", ui::Box{224, 100, 1600, 560});
     auto& logo = panel.gameObject().AddComponent<Panel_LogoWithUserInfo>();
     logo.playerConfigure = &assets.PlayerConfigure();
@@ -65,12 +65,12 @@ void BuildLogoPanel(ui::UiParent parent, const AssetDatabase& assets) {
 
 } // namespace
 
-void RegisterWelcomeScene(const AssetDatabase& assets) {
+void RegisterWelcomeScene(const AppAssets& assets) {
     engine::SceneRegistry::Register(WelcomeHanlder::kSceneName,
                                     [&assets](engine::Scene& scene) { BuildWelcomeScene(scene, assets); });
 }
 
-void BuildWelcomeScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildWelcomeScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", kWelcomeSortingOrder);
     auto& handler = canvas.gameObject().AddComponent<WelcomeHanlder>();
     // Opaque, so nothing of the home screen under it can be tapped.

@@ -4,9 +4,9 @@ namespace engine {
 class Scene;
 }
 
-class AssetDatabase;
+class AppAssets;
 
 // "Welcome": the logo panel with version and player, a sign-in button and a skip into guest mode. The
 // database must outlive the registry.
-void RegisterWelcomeScene(const AssetDatabase& assets);
-void BuildWelcomeScene(engine::Scene& scene, const AssetDatabase& assets);
+void RegisterWelcomeScene(const AppAssets& assets);
+void BuildWelcomeScene(engine::Scene& scene, const AppAssets& assets);

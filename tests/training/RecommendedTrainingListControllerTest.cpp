@@ -1,6 +1,7 @@
 #include "training/RecommendedTrainingListController.h"
 
 #include "training/CoachHandler.h"
+#include "training/CoachScenes.h"
 #include "training/GameListContentPageChild.h"
 #include "training/RecommendedTrainingListBuilder.h"
 

@@ -3,10 +3,10 @@
 #include "games/framework/GameDataLookup.h"
 #include "games/framework/RootReturn.h"
 
+#include "core/CoachMode.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListElement.h"
 #include "scenes/ChangeSceneManager.h"
-#include "training/CoachHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,7 +41,7 @@ bool GameGuideManager::FindSettingsAsset() {
 }
 
 bool GameGuideManager::IsNotCoachMode() const {
-    return ::Common::CoachHandler::Instance() == nullptr;
+    return !::Common::CoachMode::IsOn();
 }
 
 void GameGuideManager::BindLobby() {

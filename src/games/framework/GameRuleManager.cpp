@@ -6,11 +6,11 @@
 #include "games/framework/ITrainingResult.h"
 #include "games/framework/RootReturn.h"
 
+#include "core/CoachMode.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListElement.h"
 #include "scenes/BackButtonEvent.h"
 #include "scenes/ChangeSceneManager.h"
-#include "training/CoachHandler.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -131,7 +131,7 @@ void GameRuleManager::ResetTimestamp() {
 
 void GameRuleManager::OnFontPageButtonClicked() {
     if (!ready_ || !BeginLeaving()) return;
-    if (::Common::CoachHandler::Instance())
+    if (::Common::CoachMode::IsOn())
         StartRoutine(BackToRootScene());
     else
         OnSubclassExcution();
@@ -151,7 +151,7 @@ engine::Routine GameRuleManager::ReturnToGuide() {
 
 engine::Routine GameRuleManager::BackToRootScene() {
     co_await engine::EndOfFrame{};
-    if (auto* coach = ::Common::CoachHandler::Instance()) {
+    if (auto* coach = ::Common::CoachMode::Current()) {
         auto exit = coach->CoachExist();
         co_await exit;
     }

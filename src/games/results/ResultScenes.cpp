@@ -5,12 +5,13 @@
 
 #include "games/framework/CommentTextScriptableObject.h"
 
-#include "core/AssetDatabase.h"
 #include "core/SmartString.h"
 #include "shell/widgets/CircleFillHandler.h"
 #include "shell/widgets/QuarterCircleFillHandler.h"
 #include "training/RecommendedTrainingListBuilder.h"
 #include "training/RecommendedTrainingListController.h"
+
+#include "scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -213,7 +214,7 @@ engine::GameObject& BuildSaveFailedBanner(ui::UiParent canvas) {
 
 } // namespace
 
-void RegisterResultScenes(const AssetDatabase& assets) {
+void RegisterResultScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register(kTrainingResultSceneName, [&assets](engine::Scene& scene) {
         BuildTrainingResultScene(scene, assets);
     });
@@ -239,7 +240,7 @@ engine::LocalizeStringEvent& BuildHeader(ui::UiParent canvas) {
     return localized;
 }
 
-void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildTrainingResultScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas");
     auto& handler = canvas.gameObject().AddComponent<TrainingResultSceneHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();

@@ -4,16 +4,16 @@ namespace engine {
 class Scene;
 }
 
-class AssetDatabase;
+class AppAssets;
 namespace Games::Common {
 class CommentTextScriptableObject;
 }
 
 // The result scenes: "TrainingResult" (norms, ability gauges, brain age and the recommended list) and
 // the first form "TrainingResultV1". The database must outlive the registry.
-void RegisterResultScenes(const AssetDatabase& assets);
+void RegisterResultScenes(const AppAssets& assets);
 
-void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets);
+void BuildTrainingResultScene(engine::Scene& scene, const AppAssets& assets);
 void BuildFirstFormResultScene(engine::Scene& scene, const Games::Common::CommentTextScriptableObject& words);
 
 inline constexpr const char* kTrainingResultSceneName = "TrainingResult";

@@ -3,7 +3,7 @@
 #include "shell/gamelist/GameListContentPage.h"
 #include "shell/gamelist/GameListHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 #include "training/GameListContentPageChild.h"
 
@@ -53,7 +53,7 @@ engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
     return object;
 }
 
-engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject& tile, const AssetDatabase& assets) {
+engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject& tile, const AppAssets& assets) {
     auto& grid = ui::MakeGrid(templates, "Page", {0, 0, kPager.w, kPager.h}, kTileSize, kTileSpacing, kColumns);
     auto& page = grid.gameObject().AddComponent<MainApplication::GameListContentPage>();
     page.pageContentChild = &tile;
@@ -63,12 +63,12 @@ engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject
 
 } // namespace
 
-void RegisterGameListScenes(const AssetDatabase& assets) {
+void RegisterGameListScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register("GameList",
                                     [&assets](engine::Scene& scene) { BuildGameListScene(scene, assets); });
 }
 
-void BuildGameListScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildGameListScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas");
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 180}, ui::UiTheme::kAccent);

@@ -4,8 +4,8 @@ namespace engine {
 class Scene;
 }
 
-class AssetDatabase;
+class AppAssets;
 
 // The game list screen "GameList".
-void RegisterGameListScenes(const AssetDatabase& assets);
-void BuildGameListScene(engine::Scene& scene, const AssetDatabase& assets);
+void RegisterGameListScenes(const AppAssets& assets);
+void BuildGameListScene(engine::Scene& scene, const AppAssets& assets);

@@ -1,5 +1,6 @@
 #include "shell/home/MainMenuHandler.h"
 
+#include "platform/PlatformUtility.h"
 #include "shell/home/WeeklyCompletedPanelChild.h"
 #include "shell/widgets/CircleFillHandler.h"
 
@@ -10,7 +11,7 @@
 #include "core/SmartString.h"
 #include "core/StringExtension.h"
 #include "core/SystemUtility.h"
-#include "games/results/TrainingResultFigures.h"
+#include "core/TrainingResultFigures.h"
 #include "platform/QuelmarTableJsonObject.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
@@ -261,9 +262,9 @@ engine::Routine MainMenuHandler::RefreshCoachExtraApplication() {
 engine::Routine MainMenuHandler::RefreshAccountByMovarix() {
     co_await engine::NextFrame{};
     engine::Log::Info("RefreshAccountByMovarix");
-    if (engine::SceneManager::IsLoaded(kWelcomeSceneName) || !SystemUtility::IsMovarixInstalled()) co_return;
+    if (engine::SceneManager::IsLoaded(kWelcomeSceneName) || !PlatformUtility::IsMovarixInstalled()) co_return;
     std::string content;
-    if (!SystemUtility::IsMovarixCSVFileExist(content) || content.empty()) co_return;
+    if (!PlatformUtility::IsMovarixCSVFileExist(content) || content.empty()) co_return;
     const auto table = engine::json::Parse<QuelmarTableJsonObject>(content);
     if (!table) co_return;
     if (table->OpenCourse == 0 || table->account.value_or("").empty()) co_return;
@@ -277,7 +278,7 @@ engine::Routine MainMenuHandler::OfferCompanionAccount() {
     if (!tipConfigureIsSyncAccount || !networkSourceRequester) co_return;
     auto* requester = networkSourceRequester;
     tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent = [this, requester] { StartRoutine(requester->SignOut(false)); };
-    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] { SystemUtility::ResetOpenCourseStatusOfMovarixFile(); };
+    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] { PlatformUtility::ResetOpenCourseStatusOfMovarixFile(); };
     auto show = tipConfigureIsSyncAccount->ShowTip("", "", false);
     co_await show;
 }

@@ -9,8 +9,8 @@
 #include "shell/home/V1/LegacyMainMenuScenes.h"
 #include "shell/widgets/CircleFillHandler.h"
 
-#include "core/AssetDatabase.h"
 #include "core/SmartString.h"
+#include "scenes/AppAssets.h"
 #include "scenes/ChangeSceneManager.h"
 #include "training/RecommendedTrainingListBuilder.h"
 #include "training/SignOutButtonEvent.h"
@@ -171,7 +171,7 @@ bool IsLegacyHomeForm() {
     return false;
 }
 
-void RegisterMainMenuScenes(const AssetDatabase& assets) {
+void RegisterMainMenuScenes(const AppAssets& assets) {
     // The form is read each time the scene is built, so the setting holds for every return to the home.
     engine::SceneRegistry::Register("MainMenu", [&assets](engine::Scene& scene) {
         if (IsLegacyHomeForm())
@@ -187,7 +187,7 @@ void RegisterMainMenuScenes(const AssetDatabase& assets) {
     });
 }
 
-void BuildMainMenuScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas");
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& handler = canvas.gameObject().AddComponent<MainMenuHandler>();
@@ -205,7 +205,7 @@ void BuildMainMenuScene(engine::Scene& scene, const AssetDatabase& assets) {
                                                                            kRecommendedTiles);
 }
 
-void BuildMainMenuDrawerScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", 10);
     auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
     auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", 640);

@@ -5,7 +5,7 @@
 #include "shell/introduction/OTIntroductionHandler.h"
 #include "shell/questionnaire/AD8ScreeningScaleHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 
 #include "engine/anim/Animator.h"
@@ -90,7 +90,7 @@ void BuildScrollingPage(engine::Scene& scene, const char* titleEntry, const char
 
 } // namespace
 
-void RegisterIntroductionScenes(const AssetDatabase& assets) {
+void RegisterIntroductionScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register("Introduction", [](engine::Scene& scene) { BuildIntroductionScene(scene); });
     engine::SceneRegistry::Register("DementiaIntroduction",
                                     [](engine::Scene& scene) { BuildDementiaIntroductionScene(scene); });
@@ -118,7 +118,7 @@ void BuildOTIntroductionScene(engine::Scene& scene) {
     BuildScrollingPage<MainApplication::OTIntroductionHandler>(scene, "KEY_OT_TITLE", "KEY_OT_BODY_");
 }
 
-void BuildAD8ScreeningScaleScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildAD8ScreeningScaleScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = MakeScreen(scene, "KEY_AD8_SCREENING_SCALE");
     auto& handler = canvas.gameObject().AddComponent<AD8ScreeningScaleHandler>();
     handler.AD8QuestionsConfigure = assets.AD8QuestionsConfigure();

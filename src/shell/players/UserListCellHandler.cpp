@@ -1,5 +1,6 @@
 #include "shell/players/UserListCellHandler.h"
 
+#include "platform/PlatformUtility.h"
 #include "shell/home/IMainMenuDrawer.h"
 #include "shell/players/UserEditorHandler.h"
 
@@ -109,9 +110,9 @@ void UserListCellHandler::CloseDrawer() {
 }
 
 void UserListCellHandler::WriteChoiceToSharedFile(const Player& player) {
-    if (!SystemUtility::IsMovarixInstalled()) return;
+    if (!PlatformUtility::IsMovarixInstalled()) return;
     // Only the two fields change; every other key the companion apps wrote keeps its value.
-    SystemUtility::RewriteMovarixFile([&player](QuelmarTableJsonObject& record) {
+    PlatformUtility::RewriteMovarixFile([&player](QuelmarTableJsonObject& record) {
         record.account = player.account;
         record.member_code = player.member_code;
     });

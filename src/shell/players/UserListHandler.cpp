@@ -1,5 +1,6 @@
 #include "shell/players/UserListHandler.h"
 
+#include "platform/PlatformUtility.h"
 #include "shell/home/IMainMenuDrawer.h"
 #include "shell/players/PlayerRecordRef.h"
 #include "shell/players/UserListCellHandler.h"
@@ -82,7 +83,7 @@ int UserListHandler::IndexOfMemberCode(const std::vector<Player>& players, const
 
 int UserListHandler::GetUserIndex() const {
     if (!playerConfigure) return 0;
-    if (SystemUtility::IsMovarixInstalled()) {
+    if (PlatformUtility::IsMovarixInstalled()) {
         engine::Log::Info("Movarix is installed");
         return IndexFromSharedFile();
     }
@@ -92,7 +93,7 @@ int UserListHandler::GetUserIndex() const {
 
 int UserListHandler::IndexFromSharedFile() const {
     std::string content;
-    if (!SystemUtility::IsMovarixCSVFileExist(content) || content.empty()) return 0;
+    if (!PlatformUtility::IsMovarixCSVFileExist(content) || content.empty()) return 0;
     const auto table = QuelmarTableFile::Parse(content);
     const auto account = playerConfigure->GetAccountInfo();
     if (!table || !table->account || !account || !account->account || *table->account != *account->account) return 0;

@@ -5,7 +5,7 @@
 #include "shell/players/UserListCellHandler.h"
 #include "shell/players/UserListHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 
 #include "engine/core/GameObject.h"
@@ -57,7 +57,7 @@ ui::Text& Cell(ui::UiParent row, std::string name, float x, float w) {
 
 // The row template: the toggle is the row's highlight, a clear tap area over the player's details chooses
 // it, and the two buttons sit at the right end.
-UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AssetDatabase& assets) {
+UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AppAssets& assets) {
     auto& rowRect = ui::MakeRect(parent, "UserListCell", {0, 0, 1808, kRowHeight});
     auto& row = rowRect.gameObject();
     auto& background = row.AddComponent<ui::Image>();
@@ -99,14 +99,14 @@ void BuildColumnTitles(ui::UiParent canvas) {
 
 } // namespace
 
-void RegisterUserScenes(const AssetDatabase& assets) {
+void RegisterUserScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register(UserListCellHandler::kSceneName,
                                     [&assets](engine::Scene& scene) { BuildUserListScene(scene, assets); });
     engine::SceneRegistry::Register(UserListCellHandler::kEditorSceneName,
                                     [&assets](engine::Scene& scene) { BuildUserEditorScene(scene, assets); });
 }
 
-void BuildUserListScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildUserListScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", 5);
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& handler = canvas.gameObject().AddComponent<UserListHandler>();
@@ -125,7 +125,7 @@ void BuildUserListScene(engine::Scene& scene, const AssetDatabase& assets) {
     handler.userListCell = &BuildRowTemplate(templates, assets);
 }
 
-void BuildUserEditorScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", 6);
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& editor = canvas.gameObject().AddComponent<UserEditorHandler>();

@@ -4,9 +4,9 @@ namespace engine {
 class Scene;
 }
 
-class AssetDatabase;
+class AppAssets;
 
 // The player list "UserList" and the player editor "UserEditor".
-void RegisterUserScenes(const AssetDatabase& assets);
-void BuildUserListScene(engine::Scene& scene, const AssetDatabase& assets);
-void BuildUserEditorScene(engine::Scene& scene, const AssetDatabase& assets);
+void RegisterUserScenes(const AppAssets& assets);
+void BuildUserListScene(engine::Scene& scene, const AppAssets& assets);
+void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets);

@@ -10,7 +10,7 @@
 #include "shell/settings/TargetSettingsSceneHandler.h"
 #include "shell/widgets/UISwitch.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 #include "scenes/ChangeSceneManager.h"
 #include "training/SignInButtonEvent.h"
@@ -109,7 +109,7 @@ engine::GameObject& MakeNumberTemplate(ui::UiParent parent) {
     return rect.gameObject();
 }
 
-void BuildSignInButtons(ui::UiParent card, SystemSettingsSceneHandler& handler, const AssetDatabase& assets) {
+void BuildSignInButtons(ui::UiParent card, SystemSettingsSceneHandler& handler, const AppAssets& assets) {
     auto& owner = card.object();
     auto& signIn = owner.AddComponent<Common::ButtonEvents::SignInButtonEvent>();
     signIn.networkSourceRequester = &assets.NetworkSourceRequester();
@@ -144,8 +144,8 @@ ui::Image& Card(ui::UiParent canvas, std::string name, ui::Box box) {
 
 } // namespace
 
-void RegisterSettingsScenes(const AssetDatabase& assets) {
-    const std::array<std::pair<std::string_view, void (*)(engine::Scene&, const AssetDatabase&)>, 5> scenes{{
+void RegisterSettingsScenes(const AppAssets& assets) {
+    const std::array<std::pair<std::string_view, void (*)(engine::Scene&, const AppAssets&)>, 5> scenes{{
         {Names::kSystemSettings, BuildSystemSettingsScene},
         {Names::kTargetSettings, BuildTargetSettingsScene},
         {Names::kTargetDailySettingsPopup, BuildTargetDailySettingsPopupScene},
@@ -156,7 +156,7 @@ void RegisterSettingsScenes(const AssetDatabase& assets) {
         engine::SceneRegistry::Register(std::string(name), [&assets, build](engine::Scene& scene) { build(scene, assets); });
 }
 
-void BuildSystemSettingsScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     auto screen = MakeScreen(scene, "KEY_SYSTEM_SETTINGS");
     auto& canvas = *screen.canvas;
     auto& handler = canvas.gameObject().AddComponent<SystemSettingsSceneHandler>();
@@ -192,7 +192,7 @@ void BuildSystemSettingsScene(engine::Scene& scene, const AssetDatabase& assets)
     BuildSignInButtons(account, handler, assets);
 }
 
-void BuildTargetSettingsScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildTargetSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     auto screen = MakeScreen(scene, "KEY_GOAL_SETTINGS");
     auto& canvas = *screen.canvas;
     auto& handler = canvas.gameObject().AddComponent<TargetSettingsSceneHandler>();
@@ -227,7 +227,7 @@ void BuildTargetSettingsScene(engine::Scene& scene, const AssetDatabase& assets)
            [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kTargetDailySettingsPopup)); });
 }
 
-void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AppAssets& assets) {
     constexpr ui::Box kCardBox{524, 300, 1000, 860};
     ui::Image* card = nullptr;
     auto screen = MakePopup(scene, "KEY_PICK_DAILY_MINUTES", kCardBox, card);
@@ -244,7 +244,7 @@ void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AssetDatabas
     Button(*card, "Button_Save", "KEY_SAVE", {520, 660, 420, 140}, [&handler] { handler.Save(); });
 }
 
-void BuildNotificationSettingsScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildNotificationSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     auto screen = MakeScreen(scene, "KEY_NOTIFICATION_SETTINGS");
     auto& canvas = *screen.canvas;
     auto& handler = canvas.gameObject().AddComponent<NotificationSettingsHandler>();
@@ -276,7 +276,7 @@ void BuildNotificationSettingsScene(engine::Scene& scene, const AssetDatabase& a
            [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kClockSettingsPopup)); });
 }
 
-void BuildClockSettingsPopupScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildClockSettingsPopupScene(engine::Scene& scene, const AppAssets& assets) {
     constexpr ui::Box kCardBox{324, 300, 1400, 860};
     ui::Image* card = nullptr;
     auto screen = MakePopup(scene, "KEY_PICK_TIME", kCardBox, card);

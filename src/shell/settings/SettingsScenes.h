@@ -6,7 +6,7 @@ namespace engine {
 class Scene;
 }
 
-class AssetDatabase;
+class AppAssets;
 
 // The settings screens: system settings, goals with the daily-minutes picker, notification settings
 // with the clock picker. The database must outlive the registry.
@@ -18,9 +18,9 @@ struct SettingsSceneNames {
     static constexpr std::string_view kClockSettingsPopup = "ClockSettingsPopup";
 };
 
-void RegisterSettingsScenes(const AssetDatabase& assets);
-void BuildSystemSettingsScene(engine::Scene& scene, const AssetDatabase& assets);
-void BuildTargetSettingsScene(engine::Scene& scene, const AssetDatabase& assets);
-void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AssetDatabase& assets);
-void BuildNotificationSettingsScene(engine::Scene& scene, const AssetDatabase& assets);
-void BuildClockSettingsPopupScene(engine::Scene& scene, const AssetDatabase& assets);
+void RegisterSettingsScenes(const AppAssets& assets);
+void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets);
+void BuildTargetSettingsScene(engine::Scene& scene, const AppAssets& assets);
+void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AppAssets& assets);
+void BuildNotificationSettingsScene(engine::Scene& scene, const AppAssets& assets);
+void BuildClockSettingsPopupScene(engine::Scene& scene, const AppAssets& assets);

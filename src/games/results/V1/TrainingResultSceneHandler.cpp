@@ -1,10 +1,10 @@
 #include "games/results/V1/TrainingResultSceneHandler.h"
 
 #include "games/framework/CommentTextScriptableObject.h"
-#include "games/results/TrainingResultFigures.h"
 
 #include "core/GameDataScriptableObject.h"
 #include "core/SystemUtility.h"
+#include "core/TrainingResultFigures.h"
 #include "scenes/AddressableManager.h"
 #include "training/ICoachCourseRunner.h"
 

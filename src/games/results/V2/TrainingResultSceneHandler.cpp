@@ -1,13 +1,12 @@
 #include "games/results/V2/TrainingResultSceneHandler.h"
 
-#include "games/results/TrainingResultFigures.h"
-
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/FileStorageManager.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SmartString.h"
 #include "core/SystemUtility.h"
+#include "core/TrainingResultFigures.h"
 #include "scenes/AddressableManager.h"
 #include "shell/widgets/CircleFillHandler.h"
 #include "shell/widgets/QuarterCircleFillHandler.h"

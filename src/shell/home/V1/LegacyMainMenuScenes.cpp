@@ -6,7 +6,7 @@
 #include "shell/home/V1/MainMenuHandler.h"
 #include "shell/players/UserCreateButtonEvent.h"
 
-#include "core/AssetDatabase.h"
+#include "scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -43,7 +43,7 @@ ui::Button& BigButton(ui::UiParent parent, std::string name, const char* entry, 
 
 } // namespace
 
-void BuildLegacyMainMenuScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildLegacyMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas");
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& handler = canvas.gameObject().AddComponent<MainMenuHandler>();
@@ -62,7 +62,7 @@ void BuildLegacyMainMenuScene(engine::Scene& scene, const AssetDatabase& assets)
     handler.buttonHalthPassport = &BigButton(canvas, "Button_HalthPassport", "KEY_HEALTH_PASSPORT", 1364);
 }
 
-void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AssetDatabase& assets) {
+void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", kDrawerSortingOrder);
     auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
     drawer.playerConfigure = &assets.PlayerConfigure();

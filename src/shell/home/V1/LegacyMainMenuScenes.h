@@ -4,8 +4,8 @@ namespace engine {
 class Scene;
 }
 
-class AssetDatabase;
+class AppAssets;
 
 // The legacy forms of "MainMenu" and "MainMenuDrawerGroup".
-void BuildLegacyMainMenuScene(engine::Scene& scene, const AssetDatabase& assets);
-void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AssetDatabase& assets);
+void BuildLegacyMainMenuScene(engine::Scene& scene, const AppAssets& assets);
+void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets);

@@ -1,4 +1,4 @@
-#include "games/results/TrainingResultFigures.h"
+#include "core/TrainingResultFigures.h"
 
 #include "core/CsvTrainingReport.h"
 #include "core/SystemUtility.h"
