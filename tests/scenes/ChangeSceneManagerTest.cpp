@@ -2,7 +2,7 @@
 #include "scenes/ChangeSceneManager.h"
 #include "scenes/CoreServiceScenes.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/AudioMixerController.h"
 #include "core/ConfigManager.h"
 #include "training/CoachHandler.h"

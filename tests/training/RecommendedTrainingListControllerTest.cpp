@@ -5,7 +5,7 @@
 #include "training/GameListContentPageChild.h"
 #include "training/RecommendedTrainingListBuilder.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
