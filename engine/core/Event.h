@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,20 @@ public:
         auto token = nextToken_++;
         listeners_.push_back({token, std::move(listener)});
         return token;
+    }
+
+    // A listener that lasts while its owner stays enabled: the owner's next disable or its
+    // destruction removes it. A listener ended during a raise is not called.
+    Subscription Subscribe(Component& owner, Listener listener) {
+        auto link = std::make_shared<SubscriptionLink>();
+        auto token = Add([link, listener = std::move(listener)](Args... args) {
+            if (link->live) listener(std::forward<Args>(args)...);
+        });
+        link->detach = [this, token, alive = life_.Watch()] {
+            if (!alive.expired()) Remove(token);
+        };
+        HoldSubscription(owner, link);
+        return Subscription(link);
     }
 
     void Remove(ListenerToken token) {
@@ -46,6 +63,7 @@ private:
     };
     std::vector<Entry> listeners_;
     ListenerToken nextToken_ = 1;
+    LifeMark life_;
 };
 
 // An event with design-time bindings (made by a scene builder) plus runtime listeners.
@@ -57,6 +75,9 @@ public:
 
     void Bind(Listener binding) { bindings_.push_back(std::move(binding)); }
     ListenerToken AddListener(Listener listener) { return runtime_.Add(std::move(listener)); }
+    Subscription Subscribe(Component& owner, Listener listener) {
+        return runtime_.Subscribe(owner, std::move(listener));
+    }
     void RemoveListener(ListenerToken token) { runtime_.Remove(token); }
     void RemoveAllListeners() { runtime_.Clear(); }
 
