@@ -84,7 +84,6 @@ public:
     IMainMenuDrawer* mainMenuDrawer = nullptr;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void RemapReferences(const engine::ReferenceMap& map) override;
@@ -153,11 +152,6 @@ private:
     void SetGreetingArguments();
     engine::Routine OfferCompanionAccount();
 
-    struct Listeners {
-        engine::ListenerToken players = 0, currentPlayer = 0, signIn = 0, weeklyGoal = 0, weeklyRemaining = 0,
-                              dailyGoal = 0, dailyRemaining = 0, course = 0;
-    };
-    engine::ui::NotCopied<Listeners> listeners_;
     engine::ui::NotCopied<engine::RoutineHandle> userList_;
     engine::ui::NotCopied<bool> userListAgain_;
     engine::ui::NotCopied<engine::RoutineHandle> coachStart_;

@@ -52,7 +52,6 @@ public:
     void Close() override;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
@@ -69,7 +68,6 @@ private:
     void ShowSignedIn(bool signedIn);
     void OpenAsOnlyScene(const std::string& sceneName);
 
-    engine::ListenerToken signInToken_ = 0;
 };
 
 } // namespace MainApplication::MainMenu::V1

@@ -51,7 +51,6 @@ public:
     IMainMenuDrawer* mainMenuDrawer = nullptr;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
@@ -77,8 +76,6 @@ private:
     void ShowTip(TipConfigureScriptableObject* tip);
     void EnterGuestModeWhenNobodyIsSignedIn();
 
-    engine::ListenerToken myClassToken_ = 0, startTrainingToken_ = 0, passportToken_ = 0, drawerToken_ = 0;
-    engine::ListenerToken playersToken_ = 0, currentPlayerToken_ = 0;
     // The drawer's scene: the drawer is dropped once that scene has gone.
     std::weak_ptr<const void> drawerSceneLife_;
 };
