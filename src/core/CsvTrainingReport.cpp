@@ -6,9 +6,12 @@
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/data/Parse.h"
+#include "engine/storage/Utf8Bom.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <deque>
+#include <istream>
 #include <limits>
 
 namespace {
@@ -30,6 +33,28 @@ constexpr int kFirstAbility = static_cast<int>(SystemUtility::TrainingAbilityTyp
 constexpr int kLastAbility = static_cast<int>(SystemUtility::TrainingAbilityType::Cognition);
 
 std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
+
+constexpr std::size_t kLastBlockLine = kFirstBlockLine + 2;
+
+// Calls onLine(index, line) for every line of the text as SplitLines cuts it (a text that ends with a
+// line feed has an empty last line), without a leading byte-order mark or a line's trailing carriage
+// return, until onLine answers false. Tells whether the text held anything.
+template <typename OnLine>
+bool ForEachLine(std::istream& in, OnLine onLine) {
+    std::string line;
+    for (std::size_t index = 0;; ++index) {
+        if (!std::getline(in, line)) {
+            // After the first line, only a text that ends with a line feed gets here.
+            if (index > 0) onLine(index, std::string_view());
+            return index > 0;
+        }
+        std::string_view text = index == 0 ? engine::Utf8Bom::Strip(line) : std::string_view(line);
+        const bool lastLine = in.eof();
+        if (index == 0 && lastLine && text.empty()) return false;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (!onLine(index, text) || lastLine) return true;
+    }
+}
 
 } // namespace
 
@@ -66,6 +91,37 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
 
 std::optional<engine::DataTable> CsvTrainingReport::AbilityScoreArea(std::string_view report) {
     return AreaTable(report, kAbilityScoreAreaName, kAbilityHeaderLine, kFirstBlockLine, kFirstBlockLine + 3);
+}
+
+CsvTrainingReport::ScreenAreas CsvTrainingReport::ReadScreenAreas(std::istream& report,
+                                                                 std::optional<std::string_view> trainingType,
+                                                                 std::size_t lastRows) {
+    engine::DataTable abilities{std::string(kAbilityScoreAreaName)};
+    engine::DataTable history{std::string(kAllGameHistoryAreaName)};
+    std::optional<std::size_t> itemColumn;
+    std::deque<std::vector<std::optional<std::string>>> gameRows;
+    const bool any = ForEachLine(report, [&](std::size_t index, std::string_view line) {
+        if (index == kAbilityHeaderLine) AddHeaderColumns(abilities, line);
+        if (index >= kFirstBlockLine && index <= kLastBlockLine && !Trim(line).empty())
+            abilities.AddRow(RowCells(line, abilities.Columns().size()));
+        if (!trainingType) return index < kLastBlockLine;
+        if (index == kHistoryHeaderLine) {
+            AddHeaderColumns(history, line);
+            itemColumn = history.ColumnIndex(kHistoryHeader[0]);
+        }
+        if (index < kFirstHistoryLine || !itemColumn || Trim(line).empty()) return true;
+        auto cells = RowCells(line, history.Columns().size());
+        if (cells[*itemColumn] != *trainingType) return true;
+        gameRows.push_back(std::move(cells));
+        if (gameRows.size() > lastRows) gameRows.pop_front();
+        return true;
+    });
+    ScreenAreas areas;
+    if (!any) return areas;
+    for (auto& row : gameRows) history.AddRow(std::move(row));
+    areas.abilityScoreArea = std::move(abilities);
+    if (trainingType) areas.gameHistory = std::move(history);
+    return areas;
 }
 
 std::optional<engine::DataTable> CsvTrainingReport::AllGameHistoryArea(std::string_view report) {
@@ -183,16 +239,23 @@ std::optional<engine::DataTable> CsvTrainingReport::AreaTable(std::string_view r
     const auto lines = SplitLines(report);
     engine::DataTable table{std::string(tableName)};
     if (lines.size() <= headerLine) return table;
-    for (auto name : SplitCells(lines[headerLine])) table.AddColumn(std::string(Trim(name)));
+    AddHeaderColumns(table, lines[headerLine]);
     const std::size_t columns = table.Columns().size();
-    for (std::size_t i = firstRow; i < lines.size() && i < endRow; ++i) {
-        if (Trim(lines[i]).empty()) continue;
-        const auto cells = SplitCells(lines[i]);
-        std::vector<std::optional<std::string>> row(columns);
-        for (std::size_t c = 0; c < columns && c < cells.size(); ++c) row[c] = std::string(cells[c]);
-        table.AddRow(std::move(row));
-    }
+    for (std::size_t i = firstRow; i < lines.size() && i < endRow; ++i)
+        if (!Trim(lines[i]).empty()) table.AddRow(RowCells(lines[i], columns));
     return table;
+}
+
+void CsvTrainingReport::AddHeaderColumns(engine::DataTable& table, std::string_view headerLine) {
+    for (auto name : SplitCells(headerLine)) table.AddColumn(std::string(Trim(name)));
+}
+
+// Cells as they stand, one a column from the start of the line; missing ones stay empty.
+std::vector<std::optional<std::string>> CsvTrainingReport::RowCells(std::string_view line, std::size_t columns) {
+    const auto cells = SplitCells(line);
+    std::vector<std::optional<std::string>> row(columns);
+    for (std::size_t c = 0; c < columns && c < cells.size(); ++c) row[c] = std::string(cells[c]);
+    return row;
 }
 
 std::vector<std::string_view> CsvTrainingReport::SplitLines(std::string_view text) {

@@ -132,6 +132,9 @@ engine::Routine TrainingResultSceneHandler::ShowResult() {
     auto norm = networkSourceRequester->POST_GetTrainingNorm(SessionTrainingType());
     co_await norm;
 
+    // The previous score needs this session's row and the one before it.
+    constexpr std::size_t kHistoryRowsShown = 2;
+    report_ = FileStorageManager().ReadCSVScreenAreas(*playerConfigure, SessionTrainingType(), kHistoryRowsShown);
     DisplayPrivousScore();
     DisplayCurrentScore();
     DisplayTotalTopicAndAnswerCount();
@@ -160,8 +163,7 @@ void TrainingResultSceneHandler::ShowGameName() {
 
 void TrainingResultSceneHandler::DisplayPrivousScore() {
     engine::Log::Info("DisplayPrivousScore");
-    const auto history = FileStorageManager().GetAllGameHistoryAreaFromCSV(*playerConfigure);
-    const int previous = Figures::PreviousScore(history, SessionTrainingType());
+    const int previous = Figures::PreviousScore(report_.gameHistory, SessionTrainingType());
     SetValue(smartStringPrivousScore, Whole(previous));
     SetValue1(smartStringPrivousScore, GetLevel(previous));
 }
@@ -185,8 +187,7 @@ void TrainingResultSceneHandler::DisplayTotalTopicAndAnswerCount() {
 
 void TrainingResultSceneHandler::DisplayComplexScore() {
     engine::Log::Info("DisplayComplexScore");
-    const auto abilities =
-        Figures::ReadAbilities(FileStorageManager().GetAbilityScoreAreaFromCSV(*playerConfigure));
+    const auto abilities = Figures::ReadAbilities(report_.abilityScoreArea);
     if (!abilities) {
         engine::Log::Info("沒有能力分數可顯示");
         return;
