@@ -60,8 +60,10 @@ bool ForEachLine(std::istream& in, OnLine onLine) {
 
 std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player& player,
                                        const GamePlayedDataJsonObject& session) {
-    const auto oldLines = SplitLines(oldReport);
-    AbilityBlock block = BlockFrom(oldLines);
+    // Only the head is cut into lines; the history is copied on in runs, as a long one is most of the
+    // report and its rows are kept as they were.
+    const auto oldHead = SplitLines(oldReport, kFirstHistoryLine);
+    AbilityBlock block = BlockFrom(oldHead);
     CountSession(block, session);
 
     std::string report;
@@ -73,18 +75,13 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
     for (const auto& line : block.lines) AppendLine(report, line);
     AppendLine(report, {});
     AppendLine(report, kHistoryHeader);
-    std::size_t newLineCount = kFirstHistoryLine;
-    for (std::size_t i = kFirstHistoryLine; i < oldLines.size(); ++i) {
-        const std::string_view row = Trim(oldLines[i]);
-        if (row.empty()) continue;
-        report.append(row);
-        report += '\n';
-        ++newLineCount;
-    }
+    std::size_t newLineCount = kFirstHistoryLine + AppendHistoryRows(report, HistoryPart(oldReport));
     AppendLine(report, HistoryCells(session));
     ++newLineCount;
+    const auto oldLineCount =
+        oldReport.empty() ? 0 : static_cast<long long>(std::count(oldReport.begin(), oldReport.end(), '\n')) + 1;
     // Counts only: the lines hold the player's deciphered name.
-    engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(static_cast<long long>(oldLines.size())) +
+    engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(oldLineCount) +
                       " 行，新報表 " + engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
     return report;
 }
@@ -258,11 +255,49 @@ std::vector<std::optional<std::string>> CsvTrainingReport::RowCells(std::string_
     return row;
 }
 
-std::vector<std::string_view> CsvTrainingReport::SplitLines(std::string_view text) {
+std::string_view CsvTrainingReport::HistoryPart(std::string_view report) {
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < kFirstHistoryLine; ++line) {
+        const std::size_t end = report.find('\n', start);
+        if (end == std::string_view::npos) return {};
+        start = end + 1;
+    }
+    return report.substr(start);
+}
+
+std::size_t CsvTrainingReport::AppendHistoryRows(std::string& report, std::string_view rows) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    const auto isSpace = [&](char c) { return kWhiteSpace.find(c) != std::string_view::npos; };
+    std::size_t kept = 0, runStart = 0, start = 0;
+    while (start < rows.size()) {
+        std::size_t end = rows.find('\n', start);
+        const bool lastLine = end == std::string_view::npos;
+        if (lastLine) end = rows.size();
+        const std::string_view line = rows.substr(start, end - start);
+        // Rows as the report writes them go on in one piece with their neighbours; others are trimmed
+        // (a last row without its line feed gets one) and blank ones dropped.
+        if (!lastLine && !line.empty() && !isSpace(line.front()) && !isSpace(line.back())) {
+            ++kept;
+        } else {
+            report.append(rows.substr(runStart, start - runStart));
+            if (const auto row = Trim(line); !row.empty()) {
+                report.append(row);
+                report += '\n';
+                ++kept;
+            }
+            runStart = end + 1;
+        }
+        start = end + 1;
+    }
+    if (runStart < rows.size()) report.append(rows.substr(runStart));
+    return kept;
+}
+
+std::vector<std::string_view> CsvTrainingReport::SplitLines(std::string_view text, std::size_t maxLines) {
     std::vector<std::string_view> lines;
     if (text.empty()) return lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size() && lines.size() < maxLines) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,7 +72,12 @@ private:
                                                       std::size_t endRow);
     static void AddHeaderColumns(engine::DataTable& table, std::string_view headerLine);
     static std::vector<std::optional<std::string>> RowCells(std::string_view line, std::size_t columns);
-    static std::vector<std::string_view> SplitLines(std::string_view text);
+    // The text from line 9 on; empty when it has no line 9.
+    static std::string_view HistoryPart(std::string_view report);
+    // Appends the non-blank rows, each trimmed and ended by a line feed; gives how many.
+    static std::size_t AppendHistoryRows(std::string& report, std::string_view rows);
+    static std::vector<std::string_view> SplitLines(std::string_view text,
+                                                    std::size_t maxLines = std::numeric_limits<std::size_t>::max());
     static std::vector<std::string_view> SplitCells(std::string_view line);
     static std::string_view Trim(std::string_view text);
     static void AppendLine(std::string& report, const Cells& cells);

@@ -158,6 +158,25 @@ TEST_F(CsvTrainingReportTest, DamagedReportIsRebuiltWithoutFailing) {
     }
 }
 
+TEST(CsvTrainingReportRebuild, KeepsTheHistoryRowsTrimmedAndDropsBlankOnes) {
+    const std::string head = "0\n1\n\n3\n分數,0,0,0,0,0,0,0\n次數,0,0,0,0,0,0,0\n雷達,0,0,0,0,0,0,0\n\n8\n";
+    const struct {
+        std::string rows;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"", {}},
+        {"bm01,1\nbm02,2\n", {"bm01,1", "bm02,2"}},
+        {"bm01,1\r\n\n  \n bm02,2 \nbm03,3\nbm04,4", {"bm01,1", "bm02,2", "bm03,3", "bm04,4"}},
+        {"\t\nbm01,1\n\n", {"bm01,1"}},
+    };
+    for (const auto& c : cases) {
+        const auto lines = Lines(CsvTrainingReport::Rebuild(head + c.rows, Player{}, Session("bm10", Ability::Memory, 9)));
+        const std::vector<std::string> rows(lines.begin() + 9, lines.end() - 2);
+        EXPECT_EQ(rows, c.kept) << c.rows;
+        EXPECT_EQ(lines.back(), "");
+    }
+}
+
 TEST_F(CsvTrainingReportTest, SessionOfAnUnknownAbilityLeavesTheBlockAndIsStillListed) {
     ASSERT_TRUE(Save(Session("bm10", Ability::Memory, 900)));
     const auto before = Lines(Report());
