@@ -19,6 +19,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/platform/InstanceChannel.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/net/Reachability.h"
@@ -28,6 +29,8 @@
 #include "engine/storage/StoredPreferences.h"
 
 #include <iostream>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,26 @@ using engine::automation::LaunchOptions;
 
 constexpr int kExitDone = 0;
 constexpr int kExitBadArguments = 2;
+constexpr const char* kSocketFileName = "pellora.sock";
+
+std::filesystem::path SocketFile() { return engine::Paths::DataFolder() / kSocketFileName; }
+
+// The desktop's way of opening a link: a start with links and an app already running in the same data
+// folder hands them over and ends. False when there is no running app to take them.
+bool HandLinksToTheRunningApp(const LaunchOptions& options) {
+    using engine::platform::InstanceChannel;
+    if (options.deeplinks.empty()) return false;
+    if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
+    for (const auto& url : options.deeplinks) {
+        const auto sent = InstanceChannel::Send(SocketFile(), url);
+        if (sent == InstanceChannel::SendResult::Delivered) continue;
+        if (sent == InstanceChannel::SendResult::Failed)
+            std::cerr << "pellora: the running app did not take the link; starting with it\n";
+        return false;
+    }
+    std::cout << "pellora: the link went to the running app\n";
+    return true;
+}
 
 std::optional<engine::net::NetworkReachability> ReachabilityFromSetting(const std::string& value) {
     using engine::net::NetworkReachability;
@@ -52,6 +75,7 @@ bool ConfigureServices(const LaunchOptions& options) {
         return false;
     }
     engine::Log::OpenFile(engine::Paths::DataFolder() / "pellora.log");
+    engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder());
     engine::StoredPreferences::Open(engine::StoredPreferences::DefaultPath());
     engine::notify::NotificationCenter::Open(engine::notify::NotificationCenter::DefaultPath());
     if (options.seed) engine::Random::Seed(*options.seed);
@@ -65,20 +89,26 @@ bool ConfigureServices(const LaunchOptions& options) {
     return true;
 }
 
-int RunScript(engine::Engine& engine, const std::string& file) {
+// Read and checked before anything starts, so a bad script changes nothing in the data folder.
+std::optional<std::vector<engine::automation::ScriptCommand>> LoadScript(const std::string& file) {
     auto text = engine::AtomicFile::ReadText(file);
     if (!text) {
         std::cerr << "pellora: cannot read script " << file << '\n';
-        return kExitBadArguments;
+        return std::nullopt;
     }
     auto parsed = engine::automation::ScriptParser::Parse(*text);
     if (!parsed.error.empty()) {
         std::cerr << "pellora: " << file << ": " << parsed.error << '\n';
-        return kExitBadArguments;
+        return std::nullopt;
     }
+    return std::move(parsed.commands);
+}
+
+int RunScript(engine::Engine& engine, const std::string& file,
+              const std::vector<engine::automation::ScriptCommand>& commands) {
     engine::automation::FrameComposer composer;
     engine::automation::ScriptDriver driver(engine, engine::automation::UiAutomationHooks::Make(composer));
-    auto outcome = driver.Run(parsed.commands);
+    auto outcome = driver.Run(commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);
         std::cerr << "pellora: " << file << ": " << outcome.message << '\n';
@@ -126,13 +156,24 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         std::cout << "pellora " << PELLORA_VERSION << '\n';
         return kExitDone;
     }
+    std::vector<engine::automation::ScriptCommand> script;
+    if (!options.script.empty()) {
+        auto commands = LoadScript(options.script);
+        if (!commands) return kExitBadArguments;
+        script = std::move(*commands);
+    }
+    if (HandLinksToTheRunningApp(options)) return kExitDone;
     if (!ConfigureServices(options)) return kExitBadArguments;
 
     // Loaded before the engine so that it outlives every scene that points into it.
     auto assets = AssetDatabase::LoadAtStartup();
+    // Links handed over by later starts arrive like the system's: through the native bridge.
+    auto channel = engine::platform::InstanceChannel::Listen(
+        SocketFile(), [](std::string url) { engine::platform::NativeBridge::DeliverDeepLink(std::move(url)); });
     bool headless = options.headless || !options.script.empty() || options.frames.has_value();
     engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
     engine::platform::PlatformHooks::Install(engine);
+    if (channel) engine.AddFrameHook(engine::FramePhase::Input, [&channel] { channel->Poll(); });
 
     SceneCatalog::RegisterAll(*assets);
     const std::string start = options.scene.empty() ? "Root" : options.scene;
@@ -145,7 +186,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     engine.RunFrame();
     for (const auto& url : options.deeplinks) engine::platform::NativeBridge::DeliverDeepLink(url);
 
-    if (!options.script.empty()) return RunScript(engine, options.script);
+    if (!options.script.empty()) return RunScript(engine, options.script, script);
     if (options.frames) {
         engine.RunFrames(*options.frames);
         return engine.quitRequested() ? engine.exitCode() : kExitDone;

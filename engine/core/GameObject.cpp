@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
@@ -233,7 +234,7 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent) {
         try {
             c->RemapReferences(map);
         } catch (const std::exception& e) {
-            Lifecycle::LogHookFailure(*c, "RemapReferences", e.what());
+            Lifecycle::LogHookFailure(*c, "RemapReferences", ExceptionText::Of(e));
         }
     }
     GameObject& result = *copy;

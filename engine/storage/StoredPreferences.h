@@ -12,7 +12,8 @@ namespace engine {
 // {"key": {"type": "int" | "float" | "string", "value": …}, …}.
 // Readers always see every change at once. The file is written on every change, except while writes
 // are held: the frame loop holds them for one frame, so a frame's changes cost one write at its end.
-// A damaged file is moved aside as <file>.bad, logged, and the store starts empty.
+// A damaged file is moved aside as <file>.bad (DamagedFile keeps three), logged, and the store starts
+// empty; an entry of the wrong type is logged and dropped, the file copied aside and the rest kept.
 class StoredPreferences {
 public:
     // Opens (or re-opens) the store at path. Without a call the first use opens DataFolder()/"prefs.json".

@@ -10,6 +10,7 @@
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
 #include "platform/NotificationManager.h"
+#include "platform/AndroidPluginManager.h"
 #include "platform/PluginsManager.h"
 
 #include "scenes/AddressableManager.h"
@@ -17,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/crypto/Sha256.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/data/JsonRecord.h"
@@ -39,6 +41,7 @@ namespace fs = std::filesystem;
 using engine::net::FormFields;
 
 constexpr double kSecondsPerDay = 86400.0;
+constexpr std::size_t kFallbackNameDigits = 16;
 
 std::string AppName() { return std::string(SystemUtility::KEY_APP_NAME); }
 
@@ -85,6 +88,18 @@ void RemoveUploadedFile(const fs::path& file) {
     std::error_code error;
     fs::remove(file, error);
     if (error) engine::Log::Error("無法刪除已上傳的訓練紀錄：" + file.string() + "（" + error.message() + "）");
+}
+
+// Only a JSON reply means the server took the record: a maintenance page may come with status 200. A
+// "code" other than "200" is the server saying it did not store it.
+bool ReplyConfirmsUpload(const std::string& text) {
+    if (!StringExtension::IsValidJson(text)) return false;
+    const auto reply = engine::json::Parse<engine::json::Json>(text);
+    if (!reply) return false;
+    if (!reply->is_object() || !reply->contains("code")) return true;
+    const auto& code = (*reply)["code"];
+    if (code.is_string()) return code.get<std::string>() == "200";
+    return code.is_number_integer() && code.get<long long>() == 200;
 }
 
 std::string UploadSummary(const std::string& uri, const GamePlayedDataJsonObject& record) {
@@ -147,6 +162,20 @@ void NetworkSourceRequesterScriptableObject::SignInWithWeb() {
     }
 }
 
+bool NetworkSourceRequesterScriptableObject::CanOpenSignInPage() const {
+    return WebPageAddress("GroupLoginWithWebView").has_value();
+}
+
+std::optional<std::string> NetworkSourceRequesterScriptableObject::WebPageAddress(std::string_view key) const {
+    auto address = EndpointOf(key);
+    if (!address) return std::nullopt;
+    if (!AndroidPluginManager::IsWebAddress(*address)) {
+        engine::Log::Error("沒有伺服器網址，" + std::string(key) + " 無法開啟：" + *address);
+        return std::nullopt;
+    }
+    return address;
+}
+
 void NetworkSourceRequesterScriptableObject::Simulate_SignInWithWeb(const std::optional<AccountInfo>& _userInfo) {
     const auto account = _userInfo ? _userInfo : TestAccount();
     if (!account) {
@@ -171,6 +200,7 @@ engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpen
         engine::StoredPreferences::DeleteAll();
     }
     engine::StoredPreferences::Save();
+    playerConfigure->ClearCurrentPlayer();
     if (isResetOpenCourse) {
         // The shared file belongs to the companion apps; whatever it holds, the sign-out goes on.
         try {
@@ -193,11 +223,10 @@ engine::Routine NetworkSourceRequesterScriptableObject::RequestToGetPlayersDataW
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAccount() {
     const auto account = playerConfigure->GetAccountInfo();
-    const auto cacheName = DecipheredAccount();
+    const auto cacheName = PlayerListCacheName();
     if (!account || !cacheName) {
         engine::Log::Error("沒有可用的登入帳號，無法取得玩家清單");
-        playerConfigure->Players.clear();
-        playerConfigure->OnPlayersUpdated.Raise();
+        lastPlayersOutcome_ = PlayersRequestOutcome::NoAccount;
         co_return;
     }
     ReadRequest request;
@@ -207,12 +236,23 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAcc
     request.transportFailure = ReadFallback::Nothing;
     auto result = co_await BackendRequest::Read<PlayerDataJsonObject>(*playerConfigure, std::move(request));
     if (result.outcome == ReadOutcome::Failed) {
+        lastPlayersOutcome_ = PlayersRequestOutcome::Failed;
         co_await OnErrorBoard("POST_GetUsersDataWithAccount", result.error, true);
         co_return;
     }
-    if (!result.delivers()) co_return;
+    if (result.outcome == ReadOutcome::Unusable) {
+        lastPlayersOutcome_ = PlayersRequestOutcome::UnusableReply;
+        co_return;
+    }
+    // Offline with nothing kept: an empty list would pass for an account without players.
+    if (!result.delivers() || !result.record) {
+        engine::Log::Warning("離線，且裝置上沒有此帳號的玩家清單");
+        lastPlayersOutcome_ = PlayersRequestOutcome::NoKeptList;
+        co_return;
+    }
     if (result.outcome == ReadOutcome::Reply) engine::Log::Info("Write players to local file");
-    playerConfigure->Players = result.record ? std::move(result.record->data) : std::vector<Player>{};
+    playerConfigure->Players = std::move(result.record->data);
+    lastPlayersOutcome_ = PlayersRequestOutcome::Delivered;
     playerConfigure->OnPlayersUpdated.Raise();
 }
 
@@ -311,8 +351,13 @@ engine::Task<bool> NetworkSourceRequesterScriptableObject::POST_UploadGameDataTo
                       {"ans_time", Text(record->ans_timeString)}};
     const auto written = co_await BackendRequest::Write(PostTo("SetTrainingRecords", std::move(fields)),
                                                         "request to UploadGameDataToServer completed!");
-    if (written.sent) engine::Log::Info(UploadSummary(EndpointOf("SetTrainingRecords").value_or(""), *record));
-    co_return written.sent;
+    if (!written.sent) co_return false;
+    if (!ReplyConfirmsUpload(written.text)) {
+        engine::Log::Warning("上傳的回覆不是成功的 JSON，保留訓練紀錄待下次上傳");
+        co_return false;
+    }
+    engine::Log::Info(UploadSummary(EndpointOf("SetTrainingRecords").value_or(""), *record));
+    co_return true;
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_GetTrainingNorm(std::string training_type) {
@@ -493,15 +538,21 @@ engine::Routine NetworkSourceRequesterScriptableObject::DisplayNetwrokProcressin
     co_await use.Leave();
 }
 
-std::optional<std::string> NetworkSourceRequesterScriptableObject::DecipheredAccount() const {
+std::optional<std::string> NetworkSourceRequesterScriptableObject::PlayerListCacheName() const {
     const auto account = playerConfigure->GetAccountInfo();
-    if (!account || !account->account) return std::nullopt;
+    if (!account || !account->account || account->account->empty()) return std::nullopt;
+    return PlayerListCacheNameOf(*account->account);
+}
+
+std::string NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf(const std::string& heldAccount) {
     try {
-        return SystemUtility::QuelmarDecode(*account->account);
+        auto name = SystemUtility::QuelmarDecode(heldAccount);
+        if (!name.empty()) return name;
     } catch (const std::exception&) {
-        engine::Log::Error("帳號無法解密");
-        return std::nullopt;
     }
+    // Named by a digest, so the file name tells nothing of the account.
+    engine::Log::Warning("帳號無法解密，玩家清單以替代名稱保存");
+    return "account-" + engine::Sha256::Hex(heldAccount).substr(0, kFallbackNameDigits);
 }
 
 std::optional<std::string> NetworkSourceRequesterScriptableObject::EndpointOf(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/NetworkProcessingOverlay.h"
+#include "backend/PlayersRequestOutcome.h"
 #include "backend/ReadRequest.h"
 
 #include "core/AccountInfo.h"
@@ -60,10 +61,18 @@ public:
 
     // Account and players.
     void SignInWithWeb();
+    // Whether the sign-in page has a web address to open (none without a backend address).
+    [[nodiscard]] bool CanOpenSignInPage() const;
+    // The endpoint's address when it is an http or https page; none (logged) otherwise.
+    [[nodiscard]] std::optional<std::string> WebPageAddress(std::string_view key) const;
     void Simulate_SignInWithWeb(const std::optional<AccountInfo>& _userInfo);
     void Simulate_SignInWithGuest();
     engine::Routine SignOut(bool isResetOpenCourse);
     engine::Routine RequestToGetPlayersDataWithAccount();
+    [[nodiscard]] PlayersRequestOutcome LastPlayersRequestOutcome() const { return lastPlayersOutcome_; }
+    // The name of an account's kept player list: the deciphered account, or, when the account as held
+    // cannot be deciphered, a name made from its digest.
+    [[nodiscard]] static std::string PlayerListCacheNameOf(const std::string& heldAccount);
     engine::Routine POST_EditInsertPlayerData(Player editPlayer);
     engine::Routine POST_EditUpdatePlayerData(Player editPlayer);
     engine::Routine POST_EditDeletePlayerData(Player editPlayer);
@@ -112,7 +121,9 @@ private:
     void DeliverTrainingNorm(std::optional<TrainingNormJsonObject> norm, const std::string& training_type);
     [[nodiscard]] TrainingNormJsonObject DefaultTrainingNorm(const std::string& training_type) const;
     [[nodiscard]] OfflineCourseList ReadKeptCourse() const;
-    [[nodiscard]] std::optional<std::string> DecipheredAccount() const;
+    // The player list's cache name: the deciphered account, or a name derived from the account as
+    // held when it cannot be deciphered. None without an account.
+    [[nodiscard]] std::optional<std::string> PlayerListCacheName() const;
 
     // The endpoint's address; none (logged) when the key is not listed.
     [[nodiscard]] std::optional<std::string> EndpointOf(std::string_view key) const;
@@ -122,6 +133,7 @@ private:
     [[nodiscard]] std::string CurrentMemberCode() const;
 
     NetworkProcessingOverlay overlay_;
+    PlayersRequestOutcome lastPlayersOutcome_ = PlayersRequestOutcome::NotAsked;
 };
 
 } // namespace Common

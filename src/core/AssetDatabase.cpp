@@ -365,12 +365,38 @@ private:
             const std::string origin = "games/" + path.filename().string();
             auto object = Read(fs::path("games") / path.filename());
             GameDataFile file;
+            const auto designValues = TakeDesignValues(object, origin);
             if (!object || !AssetFileReader::ReadRecord(*object, file, origin, true)) {
                 Fail();
                 continue;
             }
             db_.gameData_.push_back(MakeGameData(file, origin));
+            db_.gameData_.back()->designValues = designValues;
         }
+    }
+
+    // The optional "designValues" object, taken out of the game's record: numbers by name, with the
+    // designer's "#" notes beside them.
+    std::map<std::string, double, std::less<>> TakeDesignValues(std::optional<Json>& object, const std::string& origin) {
+        std::map<std::string, double, std::less<>> values;
+        if (!object || !object->is_object() || !object->contains("designValues")) return values;
+        const Json block = (*object)["designValues"];
+        object->erase("designValues");
+        if (!block.is_object()) {
+            engine::Log::Error(origin + ": designValues must be an object");
+            Fail();
+            return values;
+        }
+        for (const auto& [name, value] : block.items()) {
+            if (name.starts_with('#')) continue;
+            if (!value.is_number()) {
+                engine::Log::Error(origin + ": design value \"" + name + "\" must be a number");
+                Fail();
+                continue;
+            }
+            values[name] = value.get<double>();
+        }
+        return values;
     }
 
     std::unique_ptr<GameDataScriptableObject> MakeGameData(const GameDataFile& file, const std::string& origin) {

@@ -4,6 +4,8 @@
 #include "core/FileNameSanitizer.h"
 #include "core/SystemUtility.h"
 
+#include "engine/core/ExceptionText.h"
+#include "engine/crypto/Sha256.h"
 #include "engine/storage/AtomicFile.h"
 
 #include <algorithm>
@@ -179,15 +181,35 @@ FileStorageManager::SafePlayerNames(const PlayerConfigureScriptableObject& confi
         engine::Log::Error("沒有目前的玩家，無法存取玩家的檔案");
         return std::nullopt;
     }
+    const std::string area = DecipheredOrStandIn(player->area_name, "area");
+    const std::string name = DecipheredOrStandIn(player->name, "name");
+    return PlayerNames{FittedComponent(FileNameSanitizer::Sanitize(area)),
+                       FittedComponent(FileNameSanitizer::Sanitize(player->member_id.value_or("") + " " + name))};
+}
+
+std::string FileStorageManager::DecipheredOrStandIn(const std::optional<std::string>& enciphered,
+                                                    std::string_view field) {
     try {
-        const std::string area = SystemUtility::QuelmarDecode(player->area_name.value());
-        const std::string name = SystemUtility::QuelmarDecode(player->name.value());
-        return PlayerNames{FileNameSanitizer::Sanitize(area),
-                           FileNameSanitizer::Sanitize(player->member_id.value_or("") + " " + name)};
+        return SystemUtility::QuelmarDecode(enciphered.value());
     } catch (const std::exception& error) {
-        engine::Log::Error("無法解密玩家的社區或姓名，無法存取玩家的檔案：" + std::string(error.what()));
-        return std::nullopt;
+        // Named after the enciphered text: the same player finds the same folder again, others do not.
+        engine::Log::Error("無法解密玩家的" + std::string(field) + "，改用替代的資料夾名稱：" +
+                           engine::ExceptionText::Of(error));
+        return std::string(field) + "-" + ShortHash(enciphered.value_or(""));
     }
+}
+
+std::string FileStorageManager::FittedComponent(std::string component) {
+    if (component.size() <= kMostComponentBytes) return component;
+    const std::string hash = ShortHash(component);
+    std::size_t keep = kMostComponentBytes - hash.size() - 1;
+    // Cut between characters, never inside one.
+    while (keep > 0 && (static_cast<unsigned char>(component[keep]) & 0xC0) == 0x80) --keep;
+    return component.substr(0, keep) + "~" + hash;
+}
+
+std::string FileStorageManager::ShortHash(std::string_view text) {
+    return engine::Sha256::Hex(text).substr(0, 12);
 }
 
 std::vector<FileStorageManager::Path> FileStorageManager::JsonFilesBelow(const Path& folder) {

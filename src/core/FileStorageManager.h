@@ -9,6 +9,7 @@
 #include "engine/data/JsonRecord.h"
 #include "engine/data/LocalDateTime.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,9 +20,10 @@
 // <main folder>/<community>/<member id> <name>/, files of no player directly in a main folder, and the
 // CSV report <CSV folder>/<community>/<member id> <name>.csv. Every name taken from deciphered data
 // is sanitised, every write is whole and atomic (UTF-8 with a byte-order mark), every listing is in
-// name order. Holds no state. Per-player operations need a current player; without one, or when the
-// player's names cannot be deciphered, they log an error and give their not-found result. A damaged
-// file is logged with its path (never its text) and read as not found.
+// name order. Holds no state. Per-player operations need a current player; without one they log an
+// error and give their not-found result. A community or name that cannot be deciphered, or is too
+// long for a file name, gives a stand-in name that is still the player's own, so nothing goes unsaved.
+// A damaged file is logged with its path (never its text) and read as not found.
 class FileStorageManager {
 public:
     using Path = std::filesystem::path;
@@ -83,7 +85,7 @@ public:
     // "" when the file does not exist.
     std::string ReadContentFrom(const Path& filePath) const;
 
-    // <mainPath>/<community>/<member id> <name>; none without a current player or deciphered names.
+    // <mainPath>/<community>/<member id> <name>; none without a current player.
     std::optional<Path> PlayerFolder(const PlayerConfigureScriptableObject& configure, const Path& mainPath) const;
     std::optional<Path> CSVFile(const PlayerConfigureScriptableObject& configure) const;
 
@@ -93,6 +95,13 @@ private:
         std::string idAndName;
     };
     std::optional<PlayerNames> SafePlayerNames(const PlayerConfigureScriptableObject& configure) const;
+    // A name the file system takes, with room left for ".csv" and a temporary file's suffix.
+    static constexpr std::size_t kMostComponentBytes = 200;
+    // The deciphered text, or "<field>-<hash of the enciphered text>" when it cannot be deciphered.
+    static std::string DecipheredOrStandIn(const std::optional<std::string>& enciphered, std::string_view field);
+    // Too long a name keeps its start (the member id first) and ends in a hash of the whole.
+    static std::string FittedComponent(std::string component);
+    static std::string ShortHash(std::string_view text);
 
     // Every ".json" file below folder, in name order; empty when the folder is missing.
     static std::vector<Path> JsonFilesBelow(const Path& folder);

@@ -24,6 +24,11 @@ void GameDataScriptableObject::InitializeGameTrainingData() {
     StartGameMusic();
 }
 
+double GameDataScriptableObject::DesignValue(std::string_view name, double fallback) const {
+    const auto found = designValues.find(name);
+    return found == designValues.end() ? fallback : found->second;
+}
+
 int GameDataScriptableObject::GetDifficulty() const {
     return ans_level.empty() ? maxDifficulty : ans_level.back().difficulty;
 }
@@ -75,7 +80,9 @@ void GameDataScriptableObject::StartGameMusic() const {
     player->StartFadeInWithDefaultOrParameter("Games_Volume", BGM);
 }
 
-engine::Routine GameDataScriptableObject::SaveData() const { return SessionRecordSaver::SaveData(*this); }
+engine::Routine GameDataScriptableObject::SaveData(bool* recordWritten) const {
+    return SessionRecordSaver::SaveData(*this, recordWritten);
+}
 
 engine::Routine GameDataScriptableObject::SetCompleteToDownloadedOfflineCourse() const {
     return SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(trainingType, *playerConfigure);

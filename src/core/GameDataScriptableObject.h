@@ -6,7 +6,10 @@
 #include "engine/routine/Routine.h"
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -49,12 +52,18 @@ public:
     int maxTime = 10;
     int minTime = 1;
     int defaulTime = 1;
+    // The game's own design values (spawn times, bonus rules, sizes), by name, from the asset's
+    // "designValues"; each game reads the ones it knows.
+    std::map<std::string, double, std::less<>> designValues;
 
     [[nodiscard]] std::chrono::seconds limitTime() const { return std::chrono::seconds(timeLevel * 60LL); }
     [[nodiscard]] float GamePromptTime() const { return _GamePromptTime; }
     void SetGamePromptTime(float seconds) { _GamePromptTime = seconds; }
     [[nodiscard]] int MaximumScore() const { return _MaximumScore; }
     void SetMaximumScore(int score) { _MaximumScore = score; }
+
+    // The named design value, or the fallback when the asset does not set it.
+    [[nodiscard]] double DesignValue(std::string_view name, double fallback) const;
 
     // A course item keeps the length and difficulty the course gave it; anything else gets the defaults.
     void InitializeGameSettings();
@@ -71,9 +80,10 @@ public:
     // "{difficulty}, {seconds}" per correct answer, run together: "1, 1.51, 0.752, 1.25".
     [[nodiscard]] std::string GetAnsTimeCombineString() const;
 
-    // Stores the finished session (record, goals, month mark, report, course item, upload); the
+    // Stores the finished session (record, report, goals, month mark, course item, upload); the
     // caller runs the routine and waits for its end. The session is copied when the routine starts.
-    [[nodiscard]] engine::Routine SaveData() const;
+    // recordWritten, when given, tells the caller at the end whether the record reached the disk.
+    [[nodiscard]] engine::Routine SaveData(bool* recordWritten = nullptr) const;
     // Marks this game done in today's downloaded course; run by SaveData.
     [[nodiscard]] engine::Routine SetCompleteToDownloadedOfflineCourse() const;
 

@@ -5,6 +5,7 @@
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 
+#include <cmath>
 #include <utility>
 
 using engine::StoredPreferences;
@@ -138,8 +139,12 @@ void PlayerConfigureScriptableObject::SetDailyGoalMinutes(int value) {
 }
 
 float PlayerConfigureScriptableObject::GamePromptTime() const {
-    return StoredPreferences::GetFloat(Keys::KEY_GAME_PROMPT_TIME,
-                                       static_cast<float>(SystemUtility::DEFAULT_GAME_PROMPT_TIME));
+    const auto defaultSeconds = static_cast<float>(SystemUtility::DEFAULT_GAME_PROMPT_TIME);
+    const float stored = StoredPreferences::GetFloat(Keys::KEY_GAME_PROMPT_TIME, defaultSeconds);
+    // Seconds of a hint's delay; a value beyond an hour cannot be a setting and does not fit the waits.
+    if (std::isfinite(stored) && stored >= 0 && stored <= kMostPromptSeconds) return stored;
+    engine::Log::Error("儲存的提示時間損壞，改用預設值");
+    return defaultSeconds;
 }
 
 void PlayerConfigureScriptableObject::SetGamePromptTime(float value) {
@@ -186,7 +191,13 @@ void PlayerConfigureScriptableObject::WriteDateStamp(std::string_view key, std::
 
 int PlayerConfigureScriptableObject::ReadPlayerInt(std::string_view key, int defaultValue) const {
     const auto playerKey = PlayerKey(key);
-    return playerKey ? StoredPreferences::GetInt(*playerKey, defaultValue) : defaultValue;
+    if (!playerKey) return defaultValue;
+    const int stored = StoredPreferences::GetInt(*playerKey, defaultValue);
+    // Every stored counter is a count of days or minutes; anything else (a hostile INT_MIN) would
+    // overflow the sums that the screens make of it.
+    if (stored >= 0 && stored <= kMostStoredCount) return stored;
+    engine::Log::Error("儲存的數值損壞，改用預設值：" + *playerKey);
+    return defaultValue;
 }
 
 bool PlayerConfigureScriptableObject::WritePlayerInt(std::string_view key, int value) {

@@ -48,6 +48,8 @@ public:
     std::optional<GamePlayedDataJsonObject> LastGamePlayedData;
     CourseList CoachCourseListFromLocalRecommended;
     std::optional<TrainingNormJsonObject> TrainingNorm;
+    // A training link that arrived before anyone chose guest mode or a player; it starts once one is chosen.
+    CourseList HeldTrainingCourse;
     // Packages kept loaded after a content download.
     std::vector<engine::content::ContentPackage> KeepAssetBundleRosurce;
     // Per label, the download that loaded its kept packages; a new list releases the previous one.
@@ -76,6 +78,8 @@ public:
 
     [[nodiscard]] const std::optional<Player>& CurrentPlayer() const { return currentPlayer_; }
     void SetCurrentPlayer(const Player& player);
+    // Signed out: nobody is current until the next sign-in (no event).
+    void ClearCurrentPlayer() { currentPlayer_.reset(); }
 
     [[nodiscard]] const CourseList& CoachCourseListFromAI() const { return coachCourseListFromAI_; }
     void SetCoachCourseListFromAI(CourseList list);
@@ -106,6 +110,10 @@ private:
     std::optional<std::string> PlayerKey(std::string_view key) const;
     std::string ReadDateStamp(std::string_view key) const;
     void WriteDateStamp(std::string_view key, std::string_view value);
+    static constexpr float kMostPromptSeconds = 3600;
+    // Far above any goal, far below where sums of counters overflow.
+    static constexpr int kMostStoredCount = 100000;
+    // The stored counter, or defaultValue when it is missing or out of 0 … kMostStoredCount.
     int ReadPlayerInt(std::string_view key, int defaultValue) const;
     bool WritePlayerInt(std::string_view key, int value);
     static std::string TodayStamp();

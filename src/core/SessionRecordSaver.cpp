@@ -10,6 +10,7 @@
 #include "core/StringExtension.h"
 #include "core/SystemUtility.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
@@ -61,12 +62,13 @@ void MarkFirstItemOfToday(CourseFile& course, const std::string& trainingType) {
 
 } // namespace
 
-engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game) {
+engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game, bool* recordWritten) {
     // Captured in the routine's first step: the save works on the session as it was when it started.
-    co_await SaveData(Capture(game));
+    co_await SaveData(Capture(game), recordWritten);
 }
 
-engine::Routine SessionRecordSaver::SaveData(FinishedSession session) {
+engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* recordWritten) {
+    if (recordWritten) *recordWritten = false;
     if (!session.playerConfigure) {
         engine::Log::Error("遊戲設定沒有玩家設定，無法儲存這次訓練");
         co_return;
@@ -75,20 +77,23 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session) {
     configure.LastGamePlayedData = session.record;
     co_await engine::NextFrame{};
 
+    // The record written is this session's even if another save ran in the frame between.
+    configure.LastGamePlayedData = session.record;
+    // The record first: a save cut off at any later write loses at most the report row or the
+    // counters of this session, never the record that is uploaded.
+    const bool written = WriteRecordAndReport(configure);
+    if (recordWritten) *recordWritten = written;
     Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
     Guarded("month file", [&] {
         if (configure.WeellyRemainingDays() == 0) MarkTodayCompleted(configure);
     });
-    // The record written is this session's even if another save ran in the frame between.
-    configure.LastGamePlayedData = session.record;
-    WriteReportAndRecord(configure);
 
     auto* requester = session.networkSourceRequester;
     if (session.IsAIRecommended) {
         try {
             co_await SetCompleteToDownloadedOfflineCourse(session.trainingType, configure);
         } catch (const std::exception& error) {
-            engine::Log::Error(std::string("無法標記已完成的課程項目：") + error.what());
+            engine::Log::Error("無法標記已完成的課程項目：" + engine::ExceptionText::Of(error));
         }
         if (requester) co_await requester->POST_SetAITrainingDay();
     }
@@ -190,20 +195,23 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
     storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name, engine::json::ToJsonText(month));
 }
 
-void SessionRecordSaver::WriteReportAndRecord(PlayerConfigureScriptableObject& configure) {
+bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
     const FileStorageManager storage;
+    bool written = false;
+    Guarded("record", [&] {
+        written = storage.WritePlayerDataAsJSON(configure);
+        if (!written) engine::Log::Error("訓練紀錄檔沒有寫入");
+    });
     Guarded("CSV report", [&] {
         if (!storage.WritePlayerDataAsCSVFile(configure)) engine::Log::Error("訓練報表沒有更新");
     });
-    Guarded("record", [&] {
-        if (!storage.WritePlayerDataAsJSON(configure)) engine::Log::Error("訓練紀錄檔沒有寫入");
-    });
+    return written;
 }
 
 void SessionRecordSaver::Guarded(const char* step, const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("儲存訓練時「") + step + "」失敗，略過這一步：" + error.what());
+        engine::Log::Error(std::string("儲存訓練時「") + step + "」失敗，略過這一步：" + engine::ExceptionText::Of(error));
     }
 }

@@ -10,16 +10,17 @@
 class GameDataScriptableObject;
 class PlayerConfigureScriptableObject;
 
-// Turns a finished session into its stored record: the goals are counted down, the day is marked in
-// the month file, the CSV report is rebuilt, the record is written, a course item is marked and the
-// stored records are uploaded. Each step is guarded, so a damaged file costs that step only and the
-// record itself is always written.
+// Turns a finished session into its stored record: the record is written, the CSV report is rebuilt,
+// the goals are counted down, the day is marked in the month file, a course item is marked and the
+// stored records are uploaded. Each step is guarded, so a damaged file costs that step only; the
+// record goes first, so nothing counts a session whose record is not on disk.
 class SessionRecordSaver {
 public:
     SessionRecordSaver() = delete;
 
-    static engine::Routine SaveData(const GameDataScriptableObject& game);
-    static engine::Routine SaveData(FinishedSession session);
+    // recordWritten, when given, is set once the save is done: whether the record reached the disk.
+    static engine::Routine SaveData(const GameDataScriptableObject& game, bool* recordWritten = nullptr);
+    static engine::Routine SaveData(FinishedSession session, bool* recordWritten = nullptr);
     // Marks the first item of trainingType in today's course of this app as finished.
     static engine::Routine SetCompleteToDownloadedOfflineCourse(std::string trainingType,
                                                                 PlayerConfigureScriptableObject& configure);
@@ -33,6 +34,7 @@ public:
 private:
     static void CountDownGoals(PlayerConfigureScriptableObject& configure, int minutes);
     static void MarkTodayCompleted(PlayerConfigureScriptableObject& configure);
-    static void WriteReportAndRecord(PlayerConfigureScriptableObject& configure);
+    // Whether the record was written; the report follows it either way.
+    static bool WriteRecordAndReport(PlayerConfigureScriptableObject& configure);
     static void Guarded(const char* step, const std::function<void()>& work);
 };

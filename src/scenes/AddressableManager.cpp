@@ -9,6 +9,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -118,6 +119,10 @@ engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key, engin
     auto* loaded = guard.load->scene();
     if (guard.load->failed() || !loaded) co_return;
     if (loadedSceneCallback) loadedSceneCallback(*loaded);
+}
+
+bool AddressableManager::CanLoadScene(const std::string& sceneName) {
+    return !sceneName.empty() && engine::SceneRegistry::IsRegistered(sceneName);
 }
 
 engine::Routine AddressableManager::PUBLIC_UnloadSceneAsync(std::string sceneName) {

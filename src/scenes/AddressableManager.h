@@ -52,6 +52,8 @@ public:
     }
 
     static engine::Routine PUBLIC_UnloadSceneAsync(std::string sceneName);
+    // Whether a scene of this name can be loaded at all (not one of a game that is not there).
+    [[nodiscard]] static bool CanLoadScene(const std::string& sceneName);
     static engine::Routine PUBLIC_UnloadSceneAsync(engine::Scene& scene);
 
     // The asset-delivery service (engine::content). Failures are logged and end a routine without its

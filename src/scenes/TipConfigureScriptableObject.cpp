@@ -4,7 +4,9 @@
 #include "scenes/AddressableManager.h"
 #include "scenes/TipSceneHandler.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/storage/StoredPreferences.h"
 
 engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::string message, bool hiddenCloseButton) {
@@ -13,6 +15,14 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
         engine::Log::Info("dialog " + sceneName + " is marked not to be shown again");
         co_return;
     }
+    // Counted until the scene is there, however the routine ends.
+    struct Opening {
+        int& count;
+        explicit Opening(int& c) : count(++c) {}
+        ~Opening() { --count; }
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+    } opening{opening_};
     Common::AddressableManager loader;
     auto load = loader.PUBLIC_LoadSceneWithNameAlsoFind<TipSceneHandler>(
         sceneName, engine::LoadSceneMode::Additive,
@@ -32,4 +42,15 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
         false);
     co_await load;
     loader.Dispose();
+}
+
+void TipConfigureScriptableObject::ShowNotice(engine::Component& owner) {
+    if (IsShowing()) return;
+    OnButtonCloseClickedEvent = {};
+    OnButtonConfirmClickedEvent = {};
+    owner.StartRoutine(ShowTip("", "", true));
+}
+
+bool TipConfigureScriptableObject::IsShowing() const {
+    return opening_ > 0 || engine::SceneManager::IsLoaded(sceneReference.SceneName());
 }

@@ -7,9 +7,14 @@
 #include "core/StringExtension.h"
 #include "platform/AndroidPluginManager.h"
 #include "scenes/AddressableManager.h"
+#include "scenes/TipConfigureScriptableObject.h"
+#include "shell/players/UserListCellHandler.h"
 #include "training/CoachHandler.h"
+#include "training/WelcomeHanlder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/i18n/Localization.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/platform/Settings.h"
 #include "engine/routine/Awaitables.h"
@@ -108,6 +113,7 @@ void RootHandler::OnDisable() {
 void RootHandler::Start() {
     RequestExternalStoragePermission();
     StartRoutine(StartApplication());
+    if (playerConfigure && playerConfigure->HeldTrainingCourse) heldCourse_ = StartRoutine(StartHeldCourseOnceAPlayerIsChosen());
 }
 
 void RootHandler::RegisterWithNativeBridge() {
@@ -165,7 +171,37 @@ void RootHandler::OnTrainingCourseStartButtonClicked(const std::string& result) 
         engine::Log::Error("教練課程進行中，不開始新的訓練課程");
         return;
     }
+    // Sessions are saved for the current player: a course started before anyone is chosen would
+    // be played for nobody.
+    if (!IsAPlayerChosen()) {
+        HoldTrainingCourse(std::move(courseList));
+        return;
+    }
     StartRoutine(CallingCoachToTrainingPlayerWith(std::move(courseList)));
+}
+
+bool RootHandler::IsAPlayerChosen() const {
+    using engine::SceneManager;
+    return playerConfigure && playerConfigure->CurrentPlayer() && !SceneManager::IsLoaded(WelcomeHanlder::kSceneName) &&
+           !SceneManager::IsLoaded(MainApplication::Users::UserListCellHandler::kSceneName);
+}
+
+void RootHandler::HoldTrainingCourse(CourseList courseList) {
+    if (!playerConfigure) return;
+    engine::Log::Info("尚未選擇玩家，訓練課程在選擇後開始");
+    playerConfigure->HeldTrainingCourse = std::move(courseList);
+    if (!heldCourse_->isRunning()) heldCourse_ = StartRoutine(StartHeldCourseOnceAPlayerIsChosen());
+}
+
+engine::Routine RootHandler::StartHeldCourseOnceAPlayerIsChosen() {
+    co_await engine::Until{[this] { return IsAPlayerChosen(); }};
+    auto courseList = std::exchange(playerConfigure->HeldTrainingCourse, nullptr);
+    if (!courseList) co_return;
+    if (Common::CoachHandler::Instance()) {
+        engine::Log::Error("教練課程進行中，不開始新的訓練課程");
+        co_return;
+    }
+    co_await CallingCoachToTrainingPlayerWith(std::move(courseList));
 }
 
 void RootHandler::OnRequestGooglePlayerAccountFromNativeSucceeded(const std::string& value) {
@@ -214,9 +250,40 @@ engine::Routine RootHandler::RequestToPlayerMemberInformationAfterSingInSuccesse
     // The failed list has signed out and erased the account; marking the login would undo the guest
     // fallback that the next welcome screen makes.
     if (playerConfigure->IsDataRequestErrorHappened) co_return;
+    const auto outcome = networkSourceRequester->LastPlayersRequestOutcome();
+    if (outcome != Common::PlayersRequestOutcome::Delivered) {
+        SignInBroughtNoPlayers(outcome);
+        co_return;
+    }
     playerConfigure->SetIsLoginIn(true);
     co_await engine::NextFrame{};
     SystemUtility::ResetOpenCourseStatusOfMovarixFile();
+}
+
+std::string RootHandler::SignInErrorMessageKey(Common::PlayersRequestOutcome outcome) {
+    using Common::PlayersRequestOutcome;
+    switch (outcome) {
+    case PlayersRequestOutcome::NoKeptList: return "KEY_SIGN_IN_ERROR_OFFLINE";
+    case PlayersRequestOutcome::UnusableReply: return "KEY_SIGN_IN_ERROR_REPLY";
+    case PlayersRequestOutcome::Failed: return "KEY_SIGN_IN_ERROR_GUEST";
+    case PlayersRequestOutcome::NotAsked:
+    case PlayersRequestOutcome::NoAccount: return "KEY_SIGN_IN_ERROR_ACCOUNT";
+    case PlayersRequestOutcome::Delivered: break;
+    }
+    return {};
+}
+
+// Not signed in: the welcome screen stays (or comes back) so the user can try again or go on as a
+// guest, and later starts do not sign in again by themselves.
+void RootHandler::SignInBroughtNoPlayers(Common::PlayersRequestOutcome outcome) {
+    engine::Log::Warning("登入沒有取得玩家清單");
+    playerConfigure->LoginMode = SystemUtility::LoginMode::Anonymous;
+    playerConfigure->SetIsLoginIn(false);
+    if (!tipConfigureSignInError) return;
+    tipConfigureSignInError->OnButtonConfirmClickedEvent = {};
+    tipConfigureSignInError->OnButtonCloseClickedEvent = {};
+    const auto key = SignInErrorMessageKey(outcome);
+    StartRoutine(tipConfigureSignInError->ShowTip("", engine::Localization::GetOr("Tips", key, key), true));
 }
 
 engine::Routine RootHandler::CallingCoachToTrainingPlayerWith(CourseList courseList) {

@@ -3,11 +3,14 @@
 #include "core/AccountInfo.h"
 #include "core/CoachCourseListJsonObject.h"
 #include "core/SystemUtility.h"
+#include "backend/PlayersRequestOutcome.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/ui/NotCopied.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <string>
 
 class PlayerConfigureScriptableObject;
+class TipConfigureScriptableObject;
 
 namespace Common {
 class CoachHandler;
@@ -36,6 +40,8 @@ public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     std::string GooglePlayAccount;
+    // Tells the user why a sign-in brought no players.
+    TipConfigureScriptableObject* tipConfigureSignInError = nullptr;
 
     // The app's link schemes: the setting "app.urlScheme" ("pellora" when unset), and that followed by
     // ".training".
@@ -67,13 +73,23 @@ public:
     engine::Routine CallingCoachToTrainingPlayerWith(CourseList courseList);
     engine::Routine RequestAccountFromNative();
 
+    // Someone chose guest mode or a player: a player is current and neither the welcome screen nor
+    // the player list is waiting for a choice.
+    [[nodiscard]] bool IsAPlayerChosen() const;
+    // The message key of the dialog for a sign-in that ended so; empty when it brought players.
+    [[nodiscard]] static std::string SignInErrorMessageKey(Common::PlayersRequestOutcome outcome);
+
 private:
     void RegisterWithNativeBridge();
     static void RequestExternalStoragePermission();
     static void FadeInMusic();
     void StartCoach(Common::CoachHandler& coach, const CourseList& courseList);
+    void HoldTrainingCourse(CourseList courseList);
+    engine::Routine StartHeldCourseOnceAPlayerIsChosen();
+    void SignInBroughtNoPlayers(Common::PlayersRequestOutcome outcome);
 
     engine::ListenerToken signInToken_ = 0;
     engine::ListenerToken trainingToken_ = 0;
     engine::platform::NativeBridge::ReceiverToken receiverToken_ = 0;
+    engine::ui::NotCopied<engine::RoutineHandle> heldCourse_;
 };

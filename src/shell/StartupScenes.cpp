@@ -22,6 +22,7 @@ void BuildRootScene(engine::Scene& scene, const AssetDatabase& assets) {
     auto& handler = scene.CreateRoot(RootHandler::kObjectName).AddComponent<RootHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
+    handler.tipConfigureSignInError = assets.FindTip("SignInErrorTip");
     AddPersistentServices(scene, assets);
     AddDeviceServices(scene, assets);
 }

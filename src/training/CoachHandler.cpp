@@ -9,6 +9,7 @@
 #include "training/CoachCourseCountdownHandler.h"
 #include "training/CoachCourseListHandler.h"
 #include "training/CoachExtraApplicationHandler.h"
+#include "training/CourseLimit.h"
 #include "training/CourseText.h"
 
 #include "engine/core/GameObject.h"
@@ -53,8 +54,9 @@ engine::Routine CoachHandler::InitializeAndStart(CourseList trainingCourseList, 
 
 engine::Routine CoachHandler::RunInitializeAndStart(CourseList trainingCourseList, bool isLoop) {
     co_await engine::NextFrame{};
-    trainingCourseList_ = std::move(trainingCourseList);
+    trainingCourseList_ = CourseLimit::Capped(std::move(trainingCourseList));
     isLoop_ = isLoop;
+    skipped_.clear();
 
     const auto items = trainingCourseList_ ? trainingCourseList_->data.size() : std::size_t{0};
     const auto finished = trainingCourseList_
@@ -90,7 +92,27 @@ void CoachHandler::OnCoachCourseListButtonActivityClicked() {
 
 void CoachHandler::StartNextCourseWithCoroutine() {
     MarkPlayedCourseFinished();
-    StartRoutine(ShowCountdownScene());
+    // A countdown to "the next training" with none left would promise a game that never comes.
+    if (HasNextCourse())
+        StartRoutine(ShowCountdownScene());
+    else
+        StartRoutine(FinishFromResult());
+}
+
+bool CoachHandler::HasNextCourse() const {
+    if (!trainingCourseList_) return false;
+    if (isLoop_ && !trainingCourseList_->data.empty()) return true;
+    int index = 0;
+    return FindNextOpenAIItem(*trainingCourseList_, index, skipped_) != nullptr;
+}
+
+engine::Routine CoachHandler::FinishFromResult() {
+    if (engine::SceneManager::IsLoaded(kTrainingResultSceneName)) {
+        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(kTrainingResultSceneName));
+        co_await unload;
+    }
+    auto finish = OnCourseVeskFinished();
+    co_await finish;
 }
 
 void CoachHandler::AgainCurrentCourseWithCoroutine(const std::string& trainingType) {
@@ -121,10 +143,12 @@ engine::Routine CoachHandler::OnCoachCourseCountdownButtonActivityClicked() {
     co_await next;
 }
 
-CoachHandler::CourseItem CoachHandler::FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course, int& index) {
+CoachHandler::CourseItem CoachHandler::FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course, int& index,
+                                                          const std::vector<CourseItem>& skipped) {
     for (std::size_t i = 0; i < course.data.size(); ++i) {
         const auto& item = course.data[i];
         if (!item || !item->isAI || !CourseText::IsExactly(item->isFinished, "0")) continue;
+        if (std::find(skipped.begin(), skipped.end(), item) != skipped.end()) continue;
         if (!item->trainingType || item->trainingType->empty()) {
             engine::Log::Error("Course item " + std::to_string(i) + " names no game; it is skipped");
             continue;
@@ -135,15 +159,30 @@ CoachHandler::CourseItem CoachHandler::FindNextOpenAIItem(const CoachCourseListJ
     return nullptr;
 }
 
+CoachHandler::CourseItem CoachHandler::NextPlayableItem() {
+    while (trainingCourseList_) {
+        CourseItem item = FindNextOpenAIItem(*trainingCourseList_, currentActiveIndex_, skipped_);
+        if (!item && isLoop_ && !trainingCourseList_->data.empty()) {
+            currentActiveIndex_ = 0;
+            item = trainingCourseList_->data.front();
+            if (item && (!item->trainingType || item->trainingType->empty())) item = nullptr;
+            if (std::find(skipped_.begin(), skipped_.end(), item) != skipped_.end()) item = nullptr;
+        }
+        if (!item || AddressableManager::CanLoadScene(*item->trainingType)) return item;
+        SkipUnloadable(item);
+    }
+    return nullptr;
+}
+
+void CoachHandler::SkipUnloadable(const CourseItem& item) {
+    engine::Log::Error("課程項目 " + item->trainingType.value_or("") + " 的遊戲無法載入，跳到下一個課程項目");
+    SystemUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", kGameSkippedToast));
+    skipped_.push_back(item);
+}
+
 engine::Routine CoachHandler::StartNextCourse() {
     co_await engine::NextFrame{};
-    CourseItem item;
-    if (trainingCourseList_) item = FindNextOpenAIItem(*trainingCourseList_, currentActiveIndex_);
-    if (!item && isLoop_ && trainingCourseList_ && !trainingCourseList_->data.empty()) {
-        currentActiveIndex_ = 0;
-        item = trainingCourseList_->data.front();
-        if (item && (!item->trainingType || item->trainingType->empty())) item = nullptr;
-    }
+    CourseItem item = NextPlayableItem();
     if (!item) {
         // Also for an empty course or one whose first item names no game: the course ends here.
         auto finish = OnCourseVeskFinished();
@@ -157,9 +196,19 @@ engine::Routine CoachHandler::StartNextCourse() {
     playingCourse_ = item;
 
     AddressableManager loader;
-    auto load = AddressableManager::PUBLIC_LoadSceneAsync(currentSceneName_, engine::LoadSceneMode::Additive, false);
+    bool loaded = false;
+    auto load = AddressableManager::PUBLIC_LoadSceneAsync(currentSceneName_, engine::LoadSceneMode::Additive, false,
+                                                          [&loaded](engine::Scene&) { loaded = true; });
     co_await load;
     loader.Dispose();
+    if (!loaded) {
+        // Nothing would run and coach mode would stay on: the course goes on without this item.
+        playingCourse_ = nullptr;
+        SkipUnloadable(item);
+        auto next = StartNextCourse();
+        co_await next;
+        co_return;
+    }
     ++currentActiveIndex_;
     engine::Log::Info("currentActiveIndex: " + std::to_string(currentActiveIndex_) + ", count: " +
                       std::to_string(trainingCourseList_->data.size()));

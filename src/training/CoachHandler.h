@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameListConfigureGroupScriptableObject;
 
@@ -35,6 +36,7 @@ public:
     static constexpr const char* kTrainingResultSceneName = "TrainingResult";
     static constexpr const char* kExtraApplicationSceneName = "CoachExtraApplication";
     static constexpr const char* kNoLauncherToast = "沒有安裝 Movarix 桌布";
+    static constexpr const char* kGameSkippedToast = "有一個遊戲目前無法開啟，已跳到下一個。";
 
     [[nodiscard]] static CoachHandler* Instance() { return _Instance; }
 
@@ -76,8 +78,11 @@ public:
     [[nodiscard]] const CourseList& m_TrainingCourseList() const { return trainingCourseList_; }
     [[nodiscard]] bool m_IsLoop() const { return isLoop_; }
 
-    // The first open AI item that names a game, or null.
-    [[nodiscard]] static CourseItem FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course, int& index);
+    // The first open AI item that names a game and is not among skipped, or null.
+    [[nodiscard]] static CourseItem FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course, int& index,
+                                                       const std::vector<CourseItem>& skipped = {});
+    // Items of this course whose game could not be loaded; the course went on without them.
+    [[nodiscard]] const std::vector<CourseItem>& skippedCourses() const { return skipped_; }
 
 private:
     static inline CoachHandler* _Instance = nullptr;
@@ -94,6 +99,13 @@ private:
     // asset of its game in each game list.
     void ApplyCourseToGameData(const CoachCourseListJsonObject::Data& item, bool isCourseStart) const;
     void MarkPlayedCourseFinished();
+    // An item is left to play (or the course loops).
+    [[nodiscard]] bool HasNextCourse() const;
+    // The course is over at a result screen: the screen closes and the course finishes.
+    engine::Routine FinishFromResult();
+    // The next item to play, skipping (with a message) those whose game cannot be loaded; null at the end.
+    CourseItem NextPlayableItem();
+    void SkipUnloadable(const CourseItem& item);
 
     bool isLoop_ = false;
     int currentActiveIndex_ = 0;
@@ -101,6 +113,7 @@ private:
     std::string currentSceneName_;
     // The item whose game was started last; done once the result screen goes on.
     CourseItem playingCourse_;
+    std::vector<CourseItem> skipped_;
 };
 
 } // namespace Common

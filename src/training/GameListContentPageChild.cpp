@@ -3,22 +3,36 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerClickTrigger.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace Common {
 
+namespace {
+constexpr engine::render::Color kDisabledVeil{1, 1, 1, 0.6f};
+}
+
 void GameListContentPageChild::OnEnable() {
     if (buttonGame) buttonGame->onClick.AddListener([this] { OnButtonGameClicked(); });
+    if (disabledTapArea)
+        disabledTapToken_ = disabledTapArea->onPointerClick.AddListener([this](const engine::ui::PointerEventData&) {
+            if (auto action = OnDisabledGameClicked) action();
+        });
 }
 
 void GameListContentPageChild::OnDisable() {
     if (buttonGame) buttonGame->onClick.RemoveAllListeners();
+    if (disabledTapArea) disabledTapArea->onPointerClick.RemoveListener(disabledTapToken_);
+    disabledTapToken_ = 0;
 }
 
 void GameListContentPageChild::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(imageCover);
     map.Remap(buttonGame);
     map.Remap(localizeStringEvent);
+    map.Remap(disabledTapArea);
 }
 
 void GameListContentPageChild::OnButtonGameClicked() {
@@ -38,6 +52,17 @@ void GameListContentPageChild::SetName(const engine::LocalizedString& stringRefe
 
 void GameListContentPageChild::SetInteractable(bool interactable) {
     if (buttonGame) buttonGame->SetInteractable(interactable);
+    if (disabledTapArea) disabledTapArea->gameObject().SetActive(!interactable);
+}
+
+void GameListContentPageChild::MakeDisabledTapArea() {
+    auto& area = engine::ui::MakeRect(gameObject(), "DisabledTapArea", engine::ui::Anchor::Stretch);
+    // A pale veil, so that a disabled tile reads as one at a glance.
+    auto& veil = area.gameObject().AddComponent<engine::ui::Image>();
+    veil.SetColor(kDisabledVeil);
+    veil.SetCornerRadius(engine::ui::UiTheme::kCornerRadius);
+    disabledTapArea = &engine::ui::MakeClickable(area);
+    area.gameObject().SetActive(buttonGame && !buttonGame->interactable());
 }
 
 } // namespace Common

@@ -12,6 +12,7 @@ class LocalizeStringEvent;
 namespace ui {
 class Button;
 class Image;
+class PointerClickTrigger;
 } // namespace ui
 } // namespace engine
 
@@ -25,9 +26,13 @@ public:
     engine::ui::Button* buttonGame = nullptr;
     engine::LocalizeStringEvent* localizeStringEvent = nullptr;
     std::function<void()> OnButtonGameActionClicked;
+    // Over the tile, shown only while the tile is not interactable: it pales the tile, and a tap there runs
+    // OnDisabledGameClicked, so a disabled game can say why it does not open.
+    engine::ui::PointerClickTrigger* disabledTapArea = nullptr;
+    std::function<void()> OnDisabledGameClicked;
 
     void OnEnable() override;
-    // Removes every runtime click listener of the button, its own among them.
+    // Removes every runtime click listener of the button, its own among them, and its own of the tap area.
     void OnDisable() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
@@ -35,6 +40,12 @@ public:
     void SetCover(const std::string& gameCover);
     void SetName(const engine::LocalizedString& stringReference);
     void SetInteractable(bool interactable);
+
+    // Makes disabledTapArea: a pale veil over the whole tile, on top of what is there so far.
+    void MakeDisabledTapArea();
+
+private:
+    engine::ListenerToken disabledTapToken_ = 0;
 };
 
 } // namespace Common

@@ -59,6 +59,7 @@ RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiP
     controller.networkSourceRequester = &assets.NetworkSourceRequester();
     controller.recommendGameListConfigureGroup = &assets.RecommendedGameListConfigGroup();
     controller.tipConfigureError = assets.FindTip(kErrorTipName);
+    controller.tipConfigureGameUnavailable = assets.FindTip("GameUnavailableTip");
     const float tileWidth = tileCount > 0 ? (box.w - kTileSpacing * static_cast<float>(tileCount - 1)) /
                                                 static_cast<float>(tileCount)
                                           : 0;

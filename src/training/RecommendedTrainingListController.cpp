@@ -20,6 +20,7 @@
 #include "engine/data/DateFormat.h"
 #include "engine/data/Format.h"
 #include "engine/data/Parse.h"
+#include "engine/i18n/Localization.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/time/Time.h"
 
@@ -150,10 +151,13 @@ RecommendedTrainingListController::CourseError(const OfflineCourseList& course) 
 void RecommendedTrainingListController::ShowCourseError(std::string_view message) {
     engine::Log::Error(std::string(message));
     if (!tipConfigureError) return;
-    // The dialog asset outlives this controller; its action must not reach a controller that is gone.
-    tipConfigureError->OnButtonConfirmClickedEvent = [this, life = gameObject().lifetime()] {
-        if (life.expired() || isDestroyed()) return;
-        StartRoutine(RequestToGetAIOfflineCourseForGuest());
+    // Every active controller hears the same course, and a home refreshed twice hears it twice; a second
+    // copy of the dialog would cover the first. One is enough: its confirmation reaches every controller.
+    if (tipConfigureError->IsShowing()) return;
+    // Looked up when confirmed: the dialog asset outlives the controllers that were there when it opened.
+    tipConfigureError->OnButtonConfirmClickedEvent = [] {
+        for (auto* controller : engine::SceneManager::FindObjectsOfType<RecommendedTrainingListController>())
+            controller->StartRoutine(controller->RequestToGetAIOfflineCourseForGuest());
     };
     StartRoutine(tipConfigureError->ShowTip("", std::string(message), true));
 }
@@ -229,12 +233,18 @@ std::size_t RecommendedTrainingListController::ActiveGameCount() const {
 void RecommendedTrainingListController::DisplayRecommendedList(
     const CoachCourseListJsonObject::Root& courseList) {
     std::size_t index = 0;
+    bool courseItemSkipped = false;
     for (const auto& item : courseList.data) {
         if (!item) continue;
         engine::Log::Info("course: " + Text(item->trainingType));
         if (CourseItemState::IsFinished(*item) || index >= gameListContentPageChildren.size()) continue;
         const GameListElement* game = FindActiveGame(Text(item->trainingType));
         if (!game) continue;
+        if (!AddressableManager::CanLoadScene(GuideSceneOf(game->Tag))) {
+            engine::Log::Error("推薦清單略過無法載入的遊戲 " + game->Tag);
+            courseItemSkipped = courseItemSkipped || item->isAI;
+            continue;
+        }
         auto* tile = gameListContentPageChildren[index++];
         if (!tile) continue;
         tile->SetCover(game->GameCover);
@@ -243,6 +253,13 @@ void RecommendedTrainingListController::DisplayRecommendedList(
         tile->gameObject().SetActive(true);
     }
     HideTilesFrom(index);
+    if (courseItemSkipped)
+        SystemUtility::DisplayToast(
+            engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", CoachHandler::kGameSkippedToast));
+}
+
+std::string RecommendedTrainingListController::GuideSceneOf(std::string_view tag) {
+    return std::string(tag) + std::string(kGuideSceneSuffix);
 }
 
 void RecommendedTrainingListController::HideTilesFrom(std::size_t index) {
@@ -279,6 +296,12 @@ void RecommendedTrainingListController::OnButtonGameClicked(const std::string& s
         engine::Log::Error("推薦清單中沒有啟用的遊戲 " + sceneName + "，不開啟");
         return;
     }
+    if (!AddressableManager::CanLoadScene(GuideSceneOf(sceneName))) {
+        // Before coach mode ends: a tap that opens nothing must not end a running course either.
+        engine::Log::Error("遊戲 " + sceneName + " 的說明頁無法載入，不開啟");
+        if (tipConfigureGameUnavailable) tipConfigureGameUnavailable->ShowNotice(*this);
+        return;
+    }
     if (const auto item = FirstItemOf(*playerConfigure->CoachCourseListFromLocalRecommended, sceneName)) {
         for (auto* list : recommendGameListConfigureGroup->GameListConfigs()) {
             if (!list) continue;
@@ -313,7 +336,7 @@ engine::Routine RecommendedTrainingListController::LoadGameGuideScene(std::strin
         auto exit = coach->CoachExist();
         co_await exit;
     }
-    auto load = loader.PUBLIC_LoadSceneAsync(sceneName + std::string(kGuideSceneSuffix),
+    auto load = loader.PUBLIC_LoadSceneAsync(GuideSceneOf(sceneName),
                                              engine::LoadSceneMode::Additive, false);
     co_await load;
     if (engine::SceneManager::IsLoaded(kResultSceneName)) {

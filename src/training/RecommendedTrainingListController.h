@@ -44,6 +44,8 @@ public:
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     TipConfigureScriptableObject* tipConfigureError = nullptr;
+    // Says that a game cannot be opened (its guide is not there).
+    TipConfigureScriptableObject* tipConfigureGameUnavailable = nullptr;
     NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     GameListConfigureGroupScriptableObject* recommendGameListConfigureGroup = nullptr;
     std::vector<GameListContentPageChild*> gameListContentPageChildren;
@@ -61,7 +63,8 @@ public:
     // The built-in course of a guest: bm01 and bm02 today, one minute each at difficulty 1.
     engine::Routine RequestToGetAIOfflineCourseForGuest();
     void CombineOtherCourses(const std::vector<DailyTrainingDataJsonObject::Data>& dailyTrainingDataList);
-    // Fills the tiles in list order; tiles left over are hidden.
+    // Fills the tiles in list order; tiles left over are hidden. An item whose guide cannot be loaded
+    // takes no tile (a course item's skip is told in a short message).
     void DisplayRecommendedList(const CoachCourseListJsonObject::Root& courseList);
     // A tap on the tile of a game: copies its course item into the game's settings and opens its guide.
     // Ignored for a tag that is no active game's, and while a guide this controller opens is loading.
@@ -84,6 +87,7 @@ private:
     [[nodiscard]] std::size_t ActiveGameCount() const;
     [[nodiscard]] static CourseItemPointer FirstItemOf(const CoachCourseListJsonObject::Root& list,
                                                        std::string_view trainingType);
+    [[nodiscard]] static std::string GuideSceneOf(std::string_view tag);
     static void CopyCourseSettings(const GameListElement& game, const CourseItem& item);
     void HideTilesFrom(std::size_t index);
 

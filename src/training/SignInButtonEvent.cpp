@@ -2,6 +2,7 @@
 
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/SystemUtility.h"
+#include "scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
@@ -30,10 +31,12 @@ void SignInButtonEvent::OnButtonSignInClicked() {
         engine::Log::Error("SignInButtonEvent: 沒有設定 networkSourceRequester");
         return;
     }
-    if (engine::StoredPreferences::HasKey(SystemUtility::PlayerPrefsKeys::KEY_ACCOUNT_INFO))
+    if (engine::StoredPreferences::HasKey(SystemUtility::PlayerPrefsKeys::KEY_ACCOUNT_INFO)) {
         networkSourceRequester->Simulate_SignInWithWeb(StoredAccount());
-    else
-        networkSourceRequester->SignInWithWeb();
+        return;
+    }
+    networkSourceRequester->SignInWithWeb();
+    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
 }
 
 void SignInButtonEvent::SignInWithQuelmarTableAccount(const AccountInfo& accountInfo) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/ComponentT.h"
 
+class TipConfigureScriptableObject;
+
 namespace Common {
 class NetworkSourceRequesterScriptableObject;
 }
@@ -14,8 +16,11 @@ namespace Common::ButtonEvents {
 class SignInButtonEvent : public engine::ComponentT<SignInButtonEvent> {
 public:
     NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    // Says why the sign-in page cannot open (no server address).
+    TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
 
-    // Signs in again with the stored account; without one the sign-in web page opens.
+    // Signs in again with the stored account; without one the sign-in web page opens, or, when there is
+    // no page to open, a dialog says why.
     void OnButtonSignInClicked();
     void SignInWithQuelmarTableAccount(const AccountInfo& accountInfo);
     void SignInWithGuest();

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 
 void WelcomeHanlder::OnEnable() {
@@ -72,8 +73,19 @@ void WelcomeHanlder::SignInOrFallBack() {
     }
     if (playerConfigure->IsDataRequestErrorHappened) {
         playerConfigure->IsDataRequestErrorHappened = false;
-        OnButtonSkipClicked();
+        StartRoutine(TellThenEnterGuestMode());
     }
+}
+
+engine::Routine WelcomeHanlder::TellThenEnterGuestMode() {
+    // The dialog is opened before this screen closes, as its opening runs on this screen.
+    if (tipConfigureSignInError) {
+        tipConfigureSignInError->OnButtonConfirmClickedEvent = {};
+        tipConfigureSignInError->OnButtonCloseClickedEvent = {};
+        const auto* key = "KEY_SIGN_IN_ERROR_GUEST";
+        co_await tipConfigureSignInError->ShowTip("", engine::Localization::GetOr("Tips", key, key), true);
+    }
+    OnButtonSkipClicked();
 }
 
 void WelcomeHanlder::OfferQuelmarTableAccount(const AccountInfo& account) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
 
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
     Common::ButtonEvents::SignInButtonEvent* signInButtonEvent = nullptr;
     Common::ButtonEvents::BackButtonEvent* backButtonEvent = nullptr;
     engine::ui::Button* buttonSkip = nullptr;
+    // Tells the user that the sign-in failed and the app goes on as a guest.
+    TipConfigureScriptableObject* tipConfigureSignInError = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +51,7 @@ public:
 private:
     void OfferQuelmarTableAccount(const AccountInfo& account);
     void SignInOrFallBack();
+    engine::Routine TellThenEnterGuestMode();
 
     engine::ListenerToken skipToken_ = 0;
     bool skipped_ = false;

@@ -82,6 +82,7 @@ void BuildWelcomeScene(engine::Scene& scene, const AssetDatabase& assets) {
 
     auto& signInEvent = canvas.gameObject().AddComponent<Common::ButtonEvents::SignInButtonEvent>();
     signInEvent.networkSourceRequester = &assets.NetworkSourceRequester();
+    signInEvent.tipConfigureNoServer = assets.FindTip("NoServerTip");
     auto& signIn = MakeLocalizedButton(background, "Button_SignIn", "KEY_WELCOME_SIGN_IN", {424, 940, 1200, 200});
     signIn.onClick.Bind([&signInEvent] { signInEvent.OnButtonSignInClicked(); });
 
@@ -92,6 +93,7 @@ void BuildWelcomeScene(engine::Scene& scene, const AssetDatabase& assets) {
     handler.tipConfigureIsSyncAccount = assets.FindTip(kSyncAccountDialog);
     if (!handler.tipConfigureIsSyncAccount)
         engine::Log::Error(std::string("No dialog asset ") + kSyncAccountDialog + " for the welcome screen");
+    handler.tipConfigureSignInError = assets.FindTip("SignInErrorTip");
     handler.signInButtonEvent = &signInEvent;
     handler.backButtonEvent = &canvas.gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
     handler.buttonSkip = &skip;

@@ -202,6 +202,8 @@ protected:
             return {};
         }
         if (kind == Kind::PlayerList && c.transport != Transport::Offline) return {}; // the error board
+        // Offline with nothing kept: no empty list that would pass for an account without players.
+        if (kind == Kind::PlayerList && !c.seeded) return {};
         return {fallback};
     }
 

@@ -54,6 +54,15 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
         EXPECT_EQ(game->playerConfigure, &db->PlayerConfigure());
         EXPECT_LE(game->Superb, game->MaximumScore());
     }
+    // A game's own values come with its asset, the designer's notes left out.
+    const auto* bm07 = db->FindGameData("bm07");
+    ASSERT_NE(bm07, nullptr);
+    EXPECT_EQ(bm07->DesignValue("buildingFloors", 0), 12);
+    EXPECT_EQ(bm07->designValues.count("#buildingFloors"), 0u);
+    EXPECT_EQ(bm07->DesignValue("noSuchValue", 7), 7);
+    const auto* bm08 = db->FindGameData("bm08");
+    ASSERT_NE(bm08, nullptr);
+    EXPECT_EQ(bm08->DesignValue("WeightedCondition", 0), 2);
     for (auto* group : {&db->GameListConfigGroup(), &db->RecommendedGameListConfigGroup()}) {
         std::size_t games = 0;
         for (auto* list : group->GameListConfigs()) games += list->GetActivityList().size();
@@ -69,7 +78,7 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
                 ASSERT_NE(element.GameData, nullptr);
                 EXPECT_EQ(element.GameData->trainingType, element.Tag);
                 EXPECT_EQ(element.BGM, element.GameData->BGM);
-                EXPECT_EQ(element.Scene.SceneName(), element.Tag);
+                EXPECT_EQ(element.Scene.SceneName(), element.Tag + "_guide"); // a tile opens the guide
             }
     ASSERT_NE(db->URIList().GetElement("GetTrainingNorm"), nullptr);
     EXPECT_EQ(db->URIList().GetElement("GetTrainingNorm")->URI, "https://backend.example.org/api/training/norm");
@@ -122,6 +131,11 @@ TEST_F(AssetDatabaseTest, BrokenAssetsAreLoggedAndReported) {
          "games/bm02.json: unknown key \"Superbe\""},
         {"a zero maximum score", [](const fs::path& a) { Replace(a / "games/bm09.json", "\"MaximumScore\": 600", "\"MaximumScore\": 0"); },
          "games/bm09.json: MaximumScore must be above 0"},
+        {"a design value that is not a number", [](const fs::path& a) { Replace(a / "games/bm07.json", "\"buildingFloors\": 12", "\"buildingFloors\": \"12\""); },
+         "games/bm07.json: design value \"buildingFloors\" must be a number"},
+        {"a design value of another game that is no number",
+         [](const fs::path& a) { Replace(a / "games/bm08.json", "\"WeightedScore\": 10", "\"WeightedScore\": \"ten\""); },
+         "games/bm08.json: design value \"WeightedScore\" must be a number"},
         {"an unknown clip", [](const fs::path& a) { Replace(a / "games/bm04.json", "bgm_game_logic", "bgm_nothing"); },
          "games/bm04.json: no clip named \"bgm_nothing\""},
         {"a missing endpoint", [](const fs::path& a) { Replace(a / "endpoints.json", "\"GetAppIdentifier\"", "\"GetAppIdentifiers\""); },

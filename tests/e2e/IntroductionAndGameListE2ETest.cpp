@@ -49,7 +49,7 @@ TEST(IntroductionAndGameListE2E, AQuestionnaireRunAndAGameOpenedFromTheList) {
               "frames 10\n"
               "screenshot " + (data / "game-list.png").string() + "\n"
               "tap Tile_bm05\n"
-              "wait-scene bm05\n"
+              "wait-scene bm05_guide\n"
               "expect-scene GameList\n"
               "quit\n";
     const auto result = support::PelloraProcess::RunScript(script, data.Path(), {"--lang", "en"});

@@ -57,3 +57,14 @@ TEST(PelloraBinary, TapOnACoveredOrMissingButtonFails) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("script line 3"), std::string::npos) << result.output;
 }
+
+TEST(PelloraBinary, AScriptWithABadArgumentExitsTwoBeforeAnythingRuns) {
+    support::ScratchFolder scratch;
+    const auto script = scratch / "script.txt";
+    std::ofstream(script) << "frames 2\nwait abc\nquit\n";
+    const auto data = scratch / "data";
+    auto result = PelloraProcess::Run({"--headless", "--data-dir", data.string(), "--script", script.string()});
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("line 2"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "nothing started, so nothing was written";
+}

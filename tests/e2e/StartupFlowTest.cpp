@@ -1,6 +1,8 @@
 #include "support/PelloraProcess.h"
 #include "support/ScratchFolder.h"
 
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+
 #include "engine/storage/AtomicFile.h"
 
 #include <gmock/gmock.h>
@@ -14,9 +16,14 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The user's road through the welcome screen: it waits, the sign-in button opens the web page, whose
-// answer comes back as the sign-in link; the account is kept without its password and logged in.
+// answer comes back as the sign-in link; the account is kept without its password and logged in (offline,
+// from the player list an earlier sign-in kept).
 TEST(StartupFlow, WelcomeThenSignInByLinkKeepsTheAccountWithoutPassword) {
     support::ScratchFolder data;
+    engine::AtomicFile::WriteTextWithBom(
+        data / "OFFLINE_PLAYER_LIST" /
+            (Common::NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf("QUNDT1VOVA==") + ".json"),
+        R"({"data":[]})");
     const auto welcomeShot = data / "welcome.png";
     const auto signedInShot = data / "signed-in.png";
     const std::string script =

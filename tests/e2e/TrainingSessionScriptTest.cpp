@@ -28,6 +28,7 @@
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/Text.h"
 
+#include "support/AppOverBackendFixture.h"
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
 #include "support/PelloraProcess.h"
@@ -61,47 +62,16 @@ constexpr const char* kMemberCode = "M2047";
 // The app as the launcher builds it, started at "Root", over the fake backend, driven by automation
 // scripts through the same driver and hooks as `pellora --headless --script`: a stored, signed-in
 // account whose one player, born 1 June 1978, is 47 on the fixed "now" (bracket 9) and has two earlier
-// sessions of other games in the report. The player list screen is not built yet; a stand-in picks
-// the one player, as a tap on it would, and closes the welcome screen.
-class PlayerListStandIn : public engine::ComponentT<PlayerListStandIn> {
-public:
-    PlayerConfigureScriptableObject* playerConfigure = nullptr;
-
-    // Nothing closes the welcome screen after an account's sign-in yet; the finished sign-in would.
-    void Start() override {
-        if (!playerConfigure->Players.empty())
-            playerConfigure->SetCurrentPlayer(playerConfigure->Players.front());
-        if (SceneManager::IsLoaded("Welcome")) SceneManager::UnloadSceneAsync("Welcome");
-        StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*gameObject().scene()));
-    }
-};
-
-class TrainingSessionScript : public support::PlatformFixture {
+// sessions of other games in the report. The start signs in again, the real player list picks that
+// player, and the finished sign-in closes the welcome screen.
+class TrainingSessionScript : public support::AppOverBackendFixture {
 protected:
     void SetUp() override {
-        PlatformFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
+        AppOverBackendFixture::SetUp();
         engine::Random::Seed(20260315);
-        engine::StoredPreferences::Open(dataFolder() / "prefs.json");
-        engine::net::Reachability::SetOverride(
-            engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
-        assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), backend.baseUrl());
-        ASSERT_TRUE(assets->loadedCleanly());
-        SceneCatalog::RegisterAll(*assets);
-        engine::SceneRegistry::Register("UserList", [this](engine::Scene& scene) {
-            scene.CreateRoot("UserListHandler").AddComponent<PlayerListStandIn>().playerConfigure =
-                &configure();
-        });
-        // The virtual clock outruns the loopback server; frames wait a little while a request is out.
-        throttle = engine().AddFrameHook(engine::FramePhase::Input, [] {
-            if (engine::net::HttpClient::LiveHandleCount() > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
         SignIn();
         ScriptBackend();
-        SceneManager::LoadScene("Root");
-        driver.emplace(engine(), engine::automation::UiAutomationHooks::Make(composer));
+        StartApp();
         // Signed in again at start, the player picked, the home list filled from the account's course.
         ASSERT_TRUE(RunUntilReal([this] {
             return configure().CurrentPlayer() && SceneManager::IsLoaded("MainMenu") &&
@@ -109,19 +79,6 @@ protected:
                    TextAt("MainMenu:/Canvas/RecommendedTrainingList/Tile_0/Text_GameName") == "顏色文字";
         }));
     }
-
-    void TearDown() override {
-        driver.reset();
-        engine().RemoveFrameHook(throttle);
-        PlatformFixture::TearDown();
-        assets.reset();
-        engine::Localization::Reset();
-        engine::StoredPreferences::Close();
-        engine::net::Reachability::SetOverride(std::nullopt);
-        engine::Log::SetEchoToStderr(true);
-    }
-
-    PlayerConfigureScriptableObject& configure() const { return assets->PlayerConfigure(); }
 
     static Player ThePlayer() {
         Player player;
@@ -157,10 +114,6 @@ protected:
         FileStorageManager().WriteObjectAsCSVFile(configure(), report);
     }
 
-    std::string PathOf(const char* key) const {
-        return assets->URIList().GetElement(key)->URI.substr(backend.baseUrl().size());
-    }
-
     static support::FakeReply Json(std::string text) { return support::FakeReply::Json(std::move(text)); }
 
     void ScriptBackend() {
@@ -183,13 +136,6 @@ protected:
                  R"({"prescription_date":"2026-03-15","daily_training_data":[)"
                  R"({"training_type":"bm05","training_time":"1","difficulty":"2","isFinished":"0"},)"
                  R"({"training_type":"bm01","training_time":"2","difficulty":"1","isFinished":"0"}]}]}]}])"));
-    }
-
-    // Runs script lines; the failing line's message, or "" when all passed.
-    std::string Run(const std::string& script) {
-        auto parsed = engine::automation::ScriptParser::Parse(script);
-        if (!parsed.error.empty()) return parsed.error;
-        return driver->Run(parsed.commands).message;
     }
 
     nlohmann::json Dump() {
@@ -237,12 +183,6 @@ protected:
         return screen;
     }
 
-    [[nodiscard]] static std::string TextAt(const std::string& path) {
-        auto* object = SceneManager::Find(path);
-        auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
-        return text ? text->text() : "";
-    }
-
     // The path of the tile of a game, by the game's shown name; "" when no tile shows it.
     [[nodiscard]] static std::string TileOf(const std::string& scene, const std::string& gameName) {
         for (int i = 0; i < 4; ++i) {
@@ -271,12 +211,6 @@ protected:
         return backend.RequestsTo(PathOf("SetTrainingRecords"));
     }
 
-    support::FakeBackend backend;
-    support::LogCapture log;
-    std::unique_ptr<AssetDatabase> assets;
-    engine::automation::FrameComposer composer;
-    std::optional<engine::automation::ScriptDriver> driver;
-    engine::Engine::HookToken throttle = 0;
 };
 
 std::string Field(const support::RecordedRequest& request, const std::string& name) {
@@ -314,6 +248,7 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
         << "one difficulty and time per right answer: " << times;
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_EQ(Field(Uploads()[0], "fraction"), "40");
+    EXPECT_EQ(Field(Uploads()[0], "email"), ThePlayer().member_code.value_or("")) << "sent for the chosen player";
     EXPECT_EQ(backend.RequestsTo(PathOf("SetAITrainingDay")).size(), 1u) << "a course item was played";
 
     // The report holds the new history row and the session's cognition cells.
@@ -333,7 +268,7 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
     EXPECT_EQ(configure().TrainingNorm->data.front().avg_score, "10");
     EXPECT_EQ(Run(std::string("expect-text ") + kScore + "Text_CurrentScore 本次分數 40（A）\n" +
                   "expect-text " + kScore + "Text_CurrentScoreIntro 共 5 題，答對 4 題\n" + "expect-text " +
-                  kScore + "Text_PrivousScore 上次分數 0（C）\n" + "expect-text " + kAbility +
+                  kScore + "Text_PrivousScore 還沒有上次分數\n" + "expect-text " + kAbility +
                   "Reflexes/Text_Score 10\n" + "expect-text " + kAbility + "Reflexes/Text_Level A\n" +
                   "expect-text " + kAbility + "Memory/Text_Score 5\n" + "expect-text " + kAbility +
                   "Memory/Text_Level A\n" + "expect-text " + kAbility + "Logic/Text_Level C\n" +

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/data/DateFormat.h"
+#include "engine/data/Format.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/LocalizeStringEvent.h"
@@ -71,6 +72,11 @@ protected:
         RegisterMainMenuScenes(*assets);
         for (const char* name : {"Welcome", "UserList"})
             engine::SceneRegistry::Register(name, [](engine::Scene& scene) { scene.CreateRoot("StandIn"); });
+        // The recommended list gives tiles only to games whose guide is there.
+        for (int game = 1; game <= 18; ++game)
+            engine::SceneRegistry::Register(engine::Format::Template("bm{0}_guide", game < 10 ? "0" + std::to_string(game)
+                                                                                            : std::to_string(game)),
+                                            [](engine::Scene& scene) { scene.CreateRoot("Guide"); });
         engine::SceneRegistry::Register("Coach", [](engine::Scene& scene) {
             scene.CreateRoot("Coach").AddComponent<Common::CoachHandler>();
         });

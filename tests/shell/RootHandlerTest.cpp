@@ -138,6 +138,7 @@ TEST_F(RootHandlerTest, PlugInCallbacksAreLoggedAndTheAccountIsKept) {
 }
 
 TEST_F(RootHandlerTest, SignInLinkStoresTheAccountWithoutPasswordAndLogsIn) {
+    KeepPlayerList("QUNDT1VOVA==");
     StartApp();
     LogCapture log;
     NativeBridge::DeliverDeepLink("pellora://?data=" + Encoded(kAccountJson));
@@ -172,6 +173,7 @@ TEST_F(RootHandlerTest, GuestSignInSetsOnlyTheModeAndMakesTheGuestCurrent) {
 
 TEST_F(RootHandlerTest, TrainingLinkOpensTheCoachBehindTheProgressBarOnce) {
     StartApp();
+    configure().SetCurrentPlayer(PlayerConfigureScriptableObject::GuestPlayer());
     const std::string link = R"(pellora.training://?data={"count":"1","data":[{"trainingType":"bm03",)"
                              R"("trainingTime":"1","difficulty":"1","isFinished":"0","isAI":true}]})";
     NativeBridge::DeliverDeepLink(link);

@@ -7,6 +7,7 @@
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
+#include "scenes/TipSceneHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -173,6 +174,35 @@ TEST_F(UserScenesTest, ChoosingWithTheLauncherRewritesOnlyAccountAndMemberCodeOf
     ASSERT_TRUE(configure().CurrentPlayer());
     EXPECT_EQ(configure().CurrentPlayer()->member_code, "A");
     EXPECT_NE(SharedFile().find(R"("member_code":"A")"), std::string::npos);
+}
+
+TEST_F(UserScenesTest, DeletingAPlayerAsksFirstAndSendsTheRequestOnlyOnConfirm) {
+    support::FakeBackend backend;
+    backend.SetDefault(support::FakeReply::Raw("ok"));
+    for (auto& element : assets().URIList().elements)
+        if (element.ID == "EditMember") element.URI = backend.UrlOf("/EditMember");
+    engine::net::Reachability::SetOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    configure().Players = {MakePlayer("1", "甲", SystemUtility::QuelmarEncode("M1"))};
+    OpenList(false);
+    ASSERT_EQ(Rows().size(), 1u);
+    auto* row = Rows().front();
+    constexpr const char* kDialog = "DeletePlayerTipScene";
+    for (const char* answer : {"Button_Close", "Button_Confirm"}) {
+        SCOPED_TRACE(answer);
+        row->buttonDelete->onClick.Invoke();
+        row->buttonDelete->onClick.Invoke();
+        RunFrames(5);
+        ASSERT_TRUE(SceneManager::IsLoaded(kDialog));
+        EXPECT_EQ(SceneManager::FindObjectsOfType<TipSceneHandler>().size(), 1u) << "one question for two taps";
+        EXPECT_TRUE(backend.requests().empty());
+        ASSERT_TRUE(engine::ui::EventSystem::Tap(*SceneManager::Find(std::string(kDialog) + ":/Canvas/Panel/" + answer)).pressed);
+        RunFrames(5);
+        EXPECT_FALSE(SceneManager::IsLoaded(kDialog));
+    }
+    ASSERT_TRUE(RunUntilReal([&] { return !backend.requests().empty(); }));
+    EXPECT_EQ(backend.requests().size(), 1u);
+    const auto fields = support::RecordedRequest::DecodeForm(backend.requests().front().body);
+    EXPECT_NE(std::find(fields.begin(), fields.end(), std::pair<std::string, std::string>{"del_upload", "false"}), fields.end());
 }
 
 class UserEditorTest : public UserScenesTest {

@@ -129,6 +129,8 @@ TEST_F(WidgetsTest, TrainingRecordOpensTheProfilePageOnlyWithNetworkAndPlayer) {
     PlayerConfigureScriptableObject configure;
     URIListScriptableObject uris;
     uris.elements.push_back({"profile", "GetMemberProfile", "https://example.test/profile"});
+    configure.LoginMode = SystemUtility::LoginMode::Account;
+    configure.SetIsLoginIn(true);
     button.playerConfigure = &configure;
     button.URIList = &uris;
 

@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
+
+extern char** environ;
 
 #ifndef PELLORA_BINARY
 #define PELLORA_BINARY "pellora"
@@ -35,6 +40,40 @@ ProcessResult PelloraProcess::Run(const std::vector<std::string>& args) {
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+std::unique_ptr<BackgroundPellora> PelloraProcess::Start(const std::vector<std::string>& args) {
+    std::vector<std::string> all{PELLORA_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, all.front().c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return std::make_unique<BackgroundPellora>(error == 0 ? pid : -1);
+}
+
+BackgroundPellora::~BackgroundPellora() {
+    if (pid_ <= 0) return;
+    Kill();
+    Wait();
+}
+
+void BackgroundPellora::Kill() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+}
+
+int BackgroundPellora::Wait() {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    const pid_t ended = ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 ProcessResult PelloraProcess::RunScript(const std::string& script, const std::filesystem::path& dataDir,

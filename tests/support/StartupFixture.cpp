@@ -1,6 +1,8 @@
 #include "support/StartupFixture.h"
 
 #include "backend/NetworkProcessingScene.h"
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "core/SystemUtility.h"
 #include "shell/StartupScenes.h"
 
 #include "engine/core/SceneManager.h"
@@ -66,6 +68,12 @@ std::filesystem::path StartupFixture::SharedFilePath() const {
 void StartupFixture::WriteSharedFile(std::string_view json) const {
     std::filesystem::create_directories(SharedFilePath().parent_path());
     std::ofstream(SharedFilePath(), std::ios::binary) << "\xEF\xBB\xBF" << json;
+}
+
+void StartupFixture::KeepPlayerList(const std::string& heldAccount, std::string_view json) {
+    const auto name = Common::NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf(heldAccount);
+    engine::AtomicFile::WriteTextWithBom(
+        std::filesystem::path(SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath()) / (name + ".json"), json);
 }
 
 std::string StartupFixture::SharedFile() const {

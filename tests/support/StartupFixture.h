@@ -30,6 +30,8 @@ public:
 
     // The companion apps' shared file, written as they write it (with a byte-order mark).
     void WriteSharedFile(std::string_view json) const;
+    // A player list of the account (as held) kept on the device, as an earlier sign-in leaves it.
+    static void KeepPlayerList(const std::string& heldAccount, std::string_view json = R"({"data":[]})");
     [[nodiscard]] std::string SharedFile() const;
     [[nodiscard]] std::filesystem::path SharedFilePath() const;
 

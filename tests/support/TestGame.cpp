@@ -30,7 +30,7 @@ void TestRuleManager::StopGame() {
 }
 
 bool TestRuleManager::Answer(bool right) {
-    if (!AcceptAnswer()) return false;
+    if (!AcceptAnswer(topicOpen, kNotOpenMessage)) return false;
     FreshPlayerScoreData(right, right ? gameData->answer_score : 0);
     if (levelUp_.Count(right, CanRaiseLevel())) RaiseLevel();
     if (lockTopics) SetAnswered(true);

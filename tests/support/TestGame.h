@@ -28,7 +28,10 @@ public:
     bool levels = true;
     bool startAtCreation = true;
     bool lockTopics = false;
+    // The game's own test that its topic is open, made before the shared guard.
+    bool topicOpen = true;
     int timeOuts = 0;
+    static constexpr const char* kNotOpenMessage = "題目還沒開始";
 
     void StopGame() override;
     // One answer through the framework's guard; false when it was refused.
@@ -36,7 +39,9 @@ public:
     // A new topic: open for an answer, timed from now.
     void NextTopic();
 
+    using GameRuleManager::CanLowerLevel;
     using GameRuleManager::CanRaiseLevel;
+    using GameRuleManager::LowerLevel;
     using GameRuleManager::OnFontPageButtonClicked;
     using GameRuleManager::RaiseLevel;
 

@@ -7,6 +7,8 @@
 #   #@ restart          ends one run; the next starts a new process on the same data folder
 #   #@ backend DIR      serve the canned replies in DIR (relative to SOURCE_DIR) with pellora-fake-backend
 #                       on a free loopback port, and point the app's backend address at it
+#   #@ settings FILE    deployment settings override FILE (relative to SOURCE_DIR), as --settings FILE;
+#                       not together with a backend, which writes its own
 # Relative paths in the script (screenshots, dumps) land in the journey's work folder, which is kept when
 # the journey fails or PELLORA_JOURNEY_KEEP is set. Exit status: 0 when every run passed.
 set -uo pipefail
@@ -77,6 +79,15 @@ backends=$(directive_words backend)
 if [ -n "$backends" ]; then
   [ "$(wc -l <<<"$backends")" -eq 1 ] || fail "only one '#@ backend' line is allowed"
   start_backend "$backends"
+fi
+
+settings=$(directive_words settings)
+if [ -n "$settings" ]; then
+  [ "$(wc -l <<<"$settings")" -eq 1 ] || fail "only one '#@ settings' line is allowed"
+  [ -z "$backends" ] || fail "'#@ settings' and '#@ backend' cannot be used together"
+  [[ $settings = /* ]] || settings=$source_dir/$settings
+  [ -r "$settings" ] || fail "cannot read settings file $settings"
+  common_args+=(--settings "$settings")
 fi
 
 runs=$(($(grep -c '^[[:space:]]*#@[[:space:]]*restart[[:space:]]*$' "$script") + 1))

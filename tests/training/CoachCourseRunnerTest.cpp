@@ -117,8 +117,14 @@ TEST_F(CoachCourseRunnerTest, CoursePlaysEachOpenAIItemThroughTheCountdownAndThe
     EXPECT_EQ(assets().FindGameData("bm05")->timeLevel, 10);
     EXPECT_EQ(CoachHandler::Instance()->currentActiveIndex(), 2);
 
-    // Only a non-AI item is left: the course ends, here with the toast as no launcher is installed.
-    ContinueFromResult();
+    // Only a non-AI item is left: the course ends, here with the toast as no launcher is installed,
+    // without a countdown to a next game that does not come.
+    engine::SceneManager::LoadScene("TrainingResult", engine::LoadSceneMode::Additive);
+    RunFrames(1);
+    CoachHandler::Instance()->StartNextCourseWithCoroutine();
+    RunFrames(5);
+    EXPECT_FALSE(IsLoaded("CoachCourseCountdown"));
+    EXPECT_FALSE(IsLoaded("TrainingResult"));
     EXPECT_EQ(LoadsOf("bm07"), 0);
     EXPECT_EQ(*course->data[1]->isFinished, "1");
     EXPECT_THAT(Toasts(), ElementsAre("沒有安裝 Movarix 桌布"));
@@ -248,3 +254,42 @@ TEST_F(CoachCourseRunnerTest, UnloadingCoachWhileTheCourseStartsLeavesNothingRun
 }
 
 } // namespace
+
+TEST_F(CoachCourseRunnerTest, AnItemWhoseGameCannotBeLoadedIsSkippedWithAMessageAndTheCourseGoesOn) {
+    constexpr const char* kSkipped = "有一個遊戲目前無法開啟，已跳到下一個。";
+    constexpr const char* kEnd = "沒有安裝 Movarix 桌布";
+    struct Case {
+        const char* what;
+        std::vector<Item> items;
+        int bm03Loads;
+        std::vector<std::string> toastsBeforeTheEnd;
+    };
+    // bm02 has no scene here, as a game that is not there.
+    const Case cases[] = {
+        {"before a playable game", {{"bm02", "1", "1", "0"}, {"bm03", "1", "1", "0"}}, 1, {kSkipped}},
+        {"after it", {{"bm03", "1", "1", "0"}, {"bm02", "1", "1", "0"}}, 1, {}},
+        {"nothing playable", {{"bm02", "1", "1", "0"}, {"bm99", "1", "1", "0"}}, 0, {kSkipped, kSkipped}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        support::LogCapture log;
+        auto course = Course(c.items);
+        StartCourse(course);
+        StartFromListAndWaitForGame();
+        EXPECT_EQ(LoadsOf("bm03"), c.bm03Loads);
+        if (c.bm03Loads > 0) {
+            EXPECT_EQ(Toasts(), c.toastsBeforeTheEnd);
+            EXPECT_EQ(CoachHandler::Instance()->currentSceneName(), "bm03");
+            ContinueFromResult();
+        }
+        EXPECT_TRUE(log.HasError("的遊戲無法載入，跳到下一個課程項目"));
+        EXPECT_TRUE(CoachEnded());
+        EXPECT_EQ(Toasts().back(), kEnd);
+        // The skipped items stay open: nothing marks a game done that was not played.
+        for (const auto& item : course->data)
+            if (*item->trainingType != "bm03") {
+                EXPECT_EQ(*item->isFinished, "0");
+            }
+    }
+}

@@ -18,6 +18,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/net/Reachability.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
@@ -91,6 +92,8 @@ protected:
                 {tag, {tag, "KEY_GAME_NAME"}, "cover_" + tag, nullptr, &games[i], {}, i != 2});
         }
         group._GameListConfigures = {&first, &second};
+        for (const char* guide : {"bm01_guide", "bm02_guide", "bm03_guide", "bm04_guide", "bm05_guide"})
+            engine::SceneRegistry::Register(guide, [](engine::Scene& scene) { scene.CreateRoot("Guide"); });
         engine::SceneRegistry::Register("TrainingResult", [this](engine::Scene& scene) {
             auto& canvas = engine::ui::MakeCanvas(scene, "Canvas");
             auto& built = Common::Utility::RecommendedTrainingListBuilder::Build(canvas, *assets,
@@ -278,6 +281,34 @@ TEST_F(RecommendedListTest, UnusableCoursesShowTheirErrorWithoutCloseAndConfirmG
     }
 }
 
+TEST_F(RecommendedListTest, OneErrorDialogServesEveryControllerThatHeardTheCourse) {
+    // The home under the result screen holds a second controller; both hear each announced course.
+    engine::SceneRegistry::Register("Home", [this](engine::Scene& scene) {
+        auto& canvas = engine::ui::MakeCanvas(scene, "Canvas");
+        Common::Utility::RecommendedTrainingListBuilder::Build(canvas, *assets, {0, 0, 1800, 300}, kTiles)
+            .recommendGameListConfigureGroup = &group;
+    });
+    SceneManager::LoadScene("Home", engine::LoadSceneMode::Additive);
+    RunFrames(1);
+    const auto controllers = SceneManager::FindObjectsOfType<RecommendedTrainingListController>();
+    ASSERT_EQ(controllers.size(), 2u);
+
+    assets->NetworkSourceRequester().OnGetOfflineCourseWithID.Raise(std::nullopt);
+    RunFrames(1);
+    assets->NetworkSourceRequester().OnGetOfflineCourseWithID.Raise(std::nullopt); // refreshed again
+    RunFrames(5);
+    const auto dialogs = SceneManager::FindObjectsOfType<TipSceneHandler>();
+    ASSERT_EQ(dialogs.size(), 1u);
+
+    ASSERT_TRUE(engine::ui::EventSystem::Tap(dialogs.front()->buttonConfirm->gameObject()).pressed);
+    RunFrames(5);
+    EXPECT_TRUE(SceneManager::FindObjectsOfType<TipSceneHandler>().empty());
+    for (auto* each : controllers) {
+        controller = each;
+        EXPECT_EQ(ShownTiles(), (std::vector<std::string>{"bm01", "bm02", "bm04"}));
+    }
+}
+
 class Host : public engine::ComponentT<Host> {};
 
 TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachModeFirst) {
@@ -336,6 +367,27 @@ TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachM
     EXPECT_FALSE(games[4].IsAIRecommended);
     EXPECT_EQ(games[4].timeLevel, 1);
     EXPECT_EQ(games[4].difficultyLevel, 1);
+}
+
+TEST_F(RecommendedListTest, AGameWhoseGuideIsNotThereTakesNoTileAndItsTapSaysSoWithoutEndingCoachMode) {
+    GameDataScriptableObject missing;
+    missing.trainingType = "bm06";
+    second.GameElements.push_back({"bm06", {"bm06", "KEY_GAME_NAME"}, "cover_bm06", nullptr, &missing, {}, true});
+    engine::SceneRegistry::Register("Coach", BuildCoachScene);
+    SceneManager::LoadScene("Coach", engine::LoadSceneMode::Additive);
+    RunFrames(1);
+
+    controller->OnGetOfflineCourseWithID(CourseOn(Today(), {{"bm06"}, {"bm01"}}));
+    EXPECT_EQ(ShownTiles(), (std::vector<std::string>{"bm01", "bm02", "bm04"}));
+    ASSERT_TRUE(engine::platform::NativeBridge::currentToast());
+    EXPECT_EQ(engine::platform::NativeBridge::currentToast()->text, "有一個遊戲目前無法開啟，已跳到下一個。");
+
+    controller->OnButtonGameClicked("bm06");
+    RunFrames(5);
+    EXPECT_TRUE(SceneManager::IsLoaded("GameUnavailableTipScene"));
+    EXPECT_FALSE(SceneManager::IsLoaded("bm06_guide"));
+    EXPECT_NE(Common::CoachHandler::Instance(), nullptr);
+    EXPECT_FALSE(missing.IsAIRecommended);
 }
 
 } // namespace

@@ -44,6 +44,7 @@ public:
         AccountInfo info;
         info.account = account;
         configure().SetAccountInfo(info);
+        KeepPlayerList(account);
     }
 
     void OpenWelcome() {
@@ -142,6 +143,11 @@ TEST_F(WelcomeTest, SignInButtonUsesTheStoredAccountElseTheWebPage) {
         LogCapture log;
         TapAt("Welcome:/Canvas/Background/Button_SignIn");
         EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Sign In to server"));
+        // No server address here: the page has nowhere to open, and the user is told so.
+        ASSERT_TRUE(WaitLoaded("NoServerTipScene"));
+        RunFrames(2);
+        TapAt("NoServerTipScene:/Canvas/Panel/Button_Confirm");
+        EXPECT_TRUE(WaitLoaded("NoServerTipScene", false));
     }
     StoreAccount(kStoredAccount);
     LogCapture log;
@@ -158,6 +164,7 @@ TEST_F(WelcomeTest, CompanionDialogConfirmSignsInWithThatAccountAndCloseClearsTh
         bridge.installedApps = {kLauncherPackage};
         WriteSharedFile(SharedTable(1, kCompanionAccount));
         StoreAccount(kStoredAccount);
+        KeepPlayerList(kCompanionAccount);
         StartApp();
         OpenWelcome();
         ASSERT_TRUE(WaitLoaded(kSyncDialog));

@@ -9,6 +9,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GuideSceneLayout.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -172,7 +173,8 @@ void Bm01Scenes::BuildBottles(engine::GameObject& playArea, BottleHandler& bottl
     MakeShelf(holder, kGame, 2048, 1376);
 }
 
-void Bm01Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+void Bm01Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& drops = frame.playArea->AddComponent<JuiceDropHandler>();
     BuildDrops(*frame.playArea, drops);
@@ -186,6 +188,9 @@ void Bm01Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     manager.gameData = gameData;
     manager.juiceDropHandler = &drops;
     manager.bottleHandler = &bottles;
+    // The game has no answer events: the right-answer sound follows each drop.
+    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
+        drops.OnJuiceDroping.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
 }
 
 void Bm01Scenes::BuildIntroductionDemo(engine::GameObject& content, Bm01GuideIntroAnimationHandler& demo) {

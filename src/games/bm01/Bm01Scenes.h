@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/framework/AnswerSounds.h"
+
 class GameDataScriptableObject;
 
 namespace engine {
@@ -20,7 +22,8 @@ public:
     static constexpr const char* kGuideScene = "bm01_guide";
 
     // gameData is the scene's design-time asset, kept when no game list names the scene.
-    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData);
+    static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                          const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
 
 private:

@@ -4,7 +4,7 @@
 
 namespace Games::BM01 {
 
-// BM01's system bar: the first second goes at once, the score counts up, no log of the seconds.
+// BM01's system bar: the score counts up, no log of the seconds.
 class Bm01SystemUIHandler : public Common::System::GameSystemUIHandler {
 public:
     Bm01SystemUIHandler() { style = Common::System::SystemBarStyle::CountUp(); }

@@ -37,6 +37,12 @@ void Bm02GameRuleManager::SetUpFirstPicture() {
     ResetTimestamp();
 }
 
+void Bm02GameRuleManager::StartGame() {
+    GameRuleManager::StartGame();
+    // Time on the waiting screen is not answer time.
+    ResetTimestamp();
+}
+
 int Bm02GameRuleManager::PictureCountOf(int type) const {
     return bm02GameEffectHandler ? static_cast<int>(bm02GameEffectHandler->TopicsOf(type).size()) : 0;
 }

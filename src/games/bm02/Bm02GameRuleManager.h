@@ -21,6 +21,8 @@ public:
 
     Bm02GameRuleManager() : Bm02GameRuleManager(Variant{kTopicImageTypeCount, false, false}) {}
 
+    // The waiting screen's start: the countdown, and the first answer is timed from here.
+    void StartGame() override;
     void CheckAnswer(bool answer);
     void ChangeTopic();
     [[nodiscard]] int GetNewRandomTopicIndex() const;

@@ -1,5 +1,7 @@
 #include "games/bm09/Ballon.h"
 
+#include "games/framework/ScatterPlacement.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,17 +14,27 @@ namespace Games::BM09 {
 
 namespace {
 
-constexpr int kHalfWidthOfStart = 500;
-constexpr int kStartBelowLow = 300;
-constexpr int kStartBelowHigh = 200;
+constexpr float kHalfWidthOfStart = 500;
+constexpr float kStartBelowLow = 300;
+constexpr float kStartBelowHigh = 200;
 constexpr float kVanishAbove = 300;
 
 } // namespace
 
-void Ballon::PlayBallonEffect(float speed, const BallonData& data) {
+std::vector<engine::Vector2> Ballon::ScatterStarts(int count, float skyHeight) {
+    const float half = static_cast<float>(static_cast<int>(skyHeight) / 2);
+    // 200 to 300 below the sky's bottom edge, across the middle of the sky.
+    const engine::Rect band{-kHalfWidthOfStart, -half - kStartBelowLow, 2 * kHalfWidthOfStart - 1,
+                            kStartBelowLow - kStartBelowHigh};
+    return Common::ScatterPlacement::Place({count, kStartSpacing, {band}, {}}).positions;
+}
+
+void Ballon::PlayBallonEffect(float speed, const BallonData& data, engine::Vector2 start) {
     gameObject().SetActive(true);
     SetBollonShapeSprite(data);
-    StartMove(speed);
+    StartMove(speed, start);
+    // The marked balloon is drawn in front of the others, so none can hide it.
+    if (data.isAnswer) gameObject().SetAsLastSibling();
 }
 
 void Ballon::SetBollonShapeSprite(const BallonData& data) {
@@ -37,14 +49,9 @@ void Ballon::SetBollonShapeSprite(const BallonData& data) {
     if (Text_Shape) Text_Shape->SetText(ShapeSymbol(data.shapeType));
 }
 
-void Ballon::StartMove(float speed) {
+void Ballon::StartMove(float speed, engine::Vector2 start) {
     speed_ = speed;
-    const int half = static_cast<int>(skyHeight) / 2;
-    const int x = engine::Random::Range(-kHalfWidthOfStart, kHalfWidthOfStart);
-    // Reversed bounds, swapped by the draw: a start 200 to 300 below the sky's bottom edge.
-    const int y = engine::Random::Range(-half - kStartBelowHigh, -half - kStartBelowLow);
-    if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(start);
     moving_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include "games/framework/Picture.h"
 
 #include "engine/core/Component.h"
+#include "engine/ui/Vector2.h"
 
 #include <vector>
 
@@ -28,9 +29,15 @@ public:
     // Sky units per speed unit: the game's speeds are in sky units already, the guide's are not.
     float unitLength = 1;
 
-    void PlayBallonEffect(float speed, const BallonData& data);
+    // Centre to centre at the start, so the balloons of a topic spread over the start band.
+    static constexpr float kStartSpacing = 110;
+
+    // Start points for a topic's balloons below a sky of that height, apart from one another.
+    [[nodiscard]] static std::vector<engine::Vector2> ScatterStarts(int count, float skyHeight);
+
+    void PlayBallonEffect(float speed, const BallonData& data, engine::Vector2 start);
     void SetBollonShapeSprite(const BallonData& data);
-    void StartMove(float speed);
+    void StartMove(float speed, engine::Vector2 start);
     // Stops the rise and hides the balloon.
     void SetDefault();
 

@@ -21,8 +21,11 @@ void Bm09GameEffectHandler::SetTopicEffect(float minimumSpeed, float maximumSpee
     if (balloons.size() > ballons.size())
         engine::Log::Error("氣球數量不足：題目需要 " + std::to_string(balloons.size()) + " 顆，只有 " +
                            std::to_string(ballons.size()) + " 顆");
+    const float skyHeight = ballons.empty() || !ballons.front() ? 0 : ballons.front()->skyHeight;
+    const auto starts = Ballon::ScatterStarts(static_cast<int>(balloons.size()), skyHeight);
     for (std::size_t i = 0; i < balloons.size() && i < ballons.size(); ++i)
-        if (ballons[i]) ballons[i]->PlayBallonEffect(engine::Random::Range(minimumSpeed, maximumSpeed), balloons[i]);
+        if (ballons[i])
+            ballons[i]->PlayBallonEffect(engine::Random::Range(minimumSpeed, maximumSpeed), balloons[i], starts[i]);
 }
 
 void Bm09GameEffectHandler::SetBallonsDefault() {

@@ -48,9 +48,11 @@ void Bm09GuideManager::LaunchDemonstration() {
     for (auto* marker : answerPromptGameObjects)
         if (marker) marker->SetActive(false);
     const auto& balloons = newTopicData_->topicBallonDatas;
+    const float skyHeight = ballons.empty() || !ballons.front() ? 0 : ballons.front()->skyHeight;
+    const auto starts = Ballon::ScatterStarts(static_cast<int>(balloons.size()), skyHeight);
     for (std::size_t i = 0; i < ballons.size() && i < balloons.size(); ++i)
         if (ballons[i])
-            ballons[i]->PlayBallonEffect(engine::Random::Range(kMinimumSpeed, kMaximumSpeed), balloons[i]);
+            ballons[i]->PlayBallonEffect(engine::Random::Range(kMinimumSpeed, kMaximumSpeed), balloons[i], starts[i]);
 }
 
 void Bm09GuideManager::LightAnswer() {

@@ -216,6 +216,14 @@ bool GameRuleManager::AcceptAnswer() const {
     return true;
 }
 
+bool GameRuleManager::AcceptAnswer(bool topicOpen, std::string_view notOpenMessage) const {
+    if (ready_ && !topicOpen) {
+        engine::Log::Info(std::string(notOpenMessage));
+        return false;
+    }
+    return AcceptAnswer();
+}
+
 void GameRuleManager::FreshPlayerScoreData(bool isCorrect, int score) {
     RecordAnswer(recordingLevel(), isCorrect, score);
 }
@@ -237,12 +245,26 @@ bool GameRuleManager::CanRaiseLevel() const {
 
 bool GameRuleManager::RaiseLevel(bool reuseExistingLevel) {
     if (!CanRaiseLevel()) return false;
-    ++currentLevel_;
+    MoveLevelTo(currentLevel_ + 1, reuseExistingLevel);
+    return true;
+}
+
+bool GameRuleManager::CanLowerLevel() const {
+    return ready_ && levels_ && IsAllowAutoUpgrade() && levelRange().CanFallFrom(currentLevel_);
+}
+
+bool GameRuleManager::LowerLevel(bool reuseExistingLevel) {
+    if (!CanLowerLevel()) return false;
+    MoveLevelTo(levelRange().Clamp(currentLevel_ - 1), reuseExistingLevel);
+    return true;
+}
+
+void GameRuleManager::MoveLevelTo(int level, bool reuseExistingLevel) {
+    currentLevel_ = level;
     if (reuseExistingLevel)
         AnswerRecorder::OpenLevelIfMissing(*gameData, currentLevel_);
     else
         AnswerRecorder::OpenLevel(*gameData, currentLevel_);
-    return true;
 }
 
 } // namespace Games::Common

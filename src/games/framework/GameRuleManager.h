@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameDataScriptableObject;
@@ -89,6 +90,8 @@ protected:
     // The guard before judging: the topic not yet answered (when the game locks topics), time left,
     // the game not paused, the session not being left. Logs why an answer is refused.
     [[nodiscard]] bool AcceptAnswer() const;
+    // As above, after the game's own test that its topic is open yet, which logs the game's message.
+    [[nodiscard]] bool AcceptAnswer(bool topicOpen, std::string_view notOpenMessage) const;
     void SetAnswered(bool answered) { isAnswer_ = answered; }
     // Records one answer at the level in force, measured from the timestamp, and shows the score.
     void FreshPlayerScoreData(bool isCorrect, int score);
@@ -100,9 +103,13 @@ protected:
     [[nodiscard]] bool CanRaiseLevel() const;
     // One level up with a new answer level (or the existing one, if asked), while below the top.
     bool RaiseLevel(bool reuseExistingLevel = false);
+    [[nodiscard]] bool CanLowerLevel() const;
+    // One level down, never below the asset's floor nor level 1, with an answer level as RaiseLevel.
+    bool LowerLevel(bool reuseExistingLevel = false);
 
 private:
     bool FindSettingsAsset();
+    void MoveLevelTo(int level, bool reuseExistingLevel);
     [[nodiscard]] bool BeginLeaving();
     void EndLeaving() { leaving_.Release(); }
     engine::Routine ReturnToGuide();

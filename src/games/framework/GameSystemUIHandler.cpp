@@ -44,10 +44,6 @@ void GameSystemUIHandler::StartGameCountdown(Duration limitTime, Action timeOutC
 }
 
 engine::Routine GameSystemUIHandler::Countdown(Action timeOutCallback) {
-    if (style.tickBeforeFirstWait && TickOneSecond()) {
-        if (timeOutCallback) timeOutCallback();
-        co_return;
-    }
     // Ticks aim at whole seconds from the start, so frame lengths do not add up into drift.
     double nextTick = engine::Time::time();
     for (;;) {

@@ -2,8 +2,8 @@
 
 namespace Games::Common {
 
-// The difficulty span of a game's settings asset. A session starts inside it and rises only while
-// below its top.
+// The difficulty span of a game's settings asset. A session starts inside it, rises only while below
+// its top and falls only while above its floor, which is never below level 1.
 struct LevelRange {
     int minimum = 1;
     int maximum = 10;
@@ -15,6 +15,8 @@ struct LevelRange {
         return level;
     }
     [[nodiscard]] bool CanRiseFrom(int level) const { return level < maximum; }
+    [[nodiscard]] bool CanFallFrom(int level) const { return level > floor(); }
+    [[nodiscard]] int floor() const { return minimum > 1 ? minimum : 1; }
 };
 
 } // namespace Games::Common

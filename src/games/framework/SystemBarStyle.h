@@ -8,15 +8,13 @@ struct SystemBarStyle {
 
     // Where the session's total seconds are logged when the countdown starts.
     SecondsLog secondsLog = SecondsLog::Warning;
-    // The first second is taken off at once, before the first wait.
-    bool tickBeforeFirstWait = false;
     // The score climbs to a new value by ten points a second of game time instead of jumping.
     bool countUpFraction = false;
 
     [[nodiscard]] static SystemBarStyle Model() { return {}; }
-    [[nodiscard]] static SystemBarStyle WithoutSecondsLog() { return {SecondsLog::None, false, false}; }
-    [[nodiscard]] static SystemBarStyle SecondsAsInfo() { return {SecondsLog::Info, false, false}; }
-    [[nodiscard]] static SystemBarStyle CountUp() { return {SecondsLog::None, true, true}; }
+    [[nodiscard]] static SystemBarStyle WithoutSecondsLog() { return {SecondsLog::None, false}; }
+    [[nodiscard]] static SystemBarStyle SecondsAsInfo() { return {SecondsLog::Info, false}; }
+    [[nodiscard]] static SystemBarStyle CountUp() { return {SecondsLog::None, true}; }
 };
 
 } // namespace Games::Common::System

@@ -198,6 +198,19 @@ void BuildButtons(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     coach.gameObject().SetActive(false);
 }
 
+constexpr engine::render::Color kWarning{0.75f, 0.11f, 0.11f, 1};
+
+// Hidden until a save fails: then it tells the player that this session was not kept.
+engine::GameObject& BuildSaveFailedBanner(ui::UiParent canvas) {
+    auto& banner = ui::MakePanel(canvas, "Panel_SaveFailed", ui::Box{60, 145, 1928, 100}, kWarning);
+    auto& text = LocalizedText(banner, "Text_SaveFailed", "KEY_SAVE_FAILED", {20, 0, 1888, 100}, kSmallSize,
+                               ui::TextAnchor::MiddleCenter);
+    text.SetColor(ui::UiTheme::kOnAccent);
+    text.SetBold(true);
+    banner.gameObject().SetActive(false);
+    return banner.gameObject();
+}
+
 } // namespace
 
 void RegisterResultScenes(const AssetDatabase& assets) {
@@ -241,6 +254,7 @@ void BuildTrainingResultScene(engine::Scene& scene, const AssetDatabase& assets)
     handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(
         canvas, assets, {60, 950, 1928, 350}, kRecommendedTiles);
     BuildButtons(canvas, handler);
+    handler.panelSaveFailed = &BuildSaveFailedBanner(canvas);
 }
 
 void BuildFirstFormResultScene(engine::Scene& scene,
@@ -275,4 +289,5 @@ void BuildFirstFormResultScene(engine::Scene& scene,
     handler.textBetterOrWorseScore->SetBold(true);
 
     handler.buttonBack = &LocalizedButton(canvas, "Button_Back", "KEY_HOME", {804, 1300, 440, 150});
+    handler.panelSaveFailed = &BuildSaveFailedBanner(canvas);
 }

@@ -3,10 +3,12 @@
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
+#include "platform/AndroidPluginManager.h"
 #include "platform/PluginsManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
 
 namespace Common::ButtonEvents {
 namespace {
@@ -34,10 +36,34 @@ std::string PathSegmentOf(std::string_view base64) {
 
 } // namespace
 
+std::string TrainingRecordButtonEvent::MemberIdPathSegment(std::string_view memberId) {
+    return PathSegmentOf(SystemUtility::Base64Encode(Trimmed(memberId)));
+}
+
 std::string TrainingRecordButtonEvent::MemberProfileAddress(std::string_view profileUri, std::string_view areaMemberId,
                                                             std::string_view languageTag) {
-    return std::string(profileUri) + "/" + PathSegmentOf(SystemUtility::Base64Encode(Trimmed(areaMemberId))) + "/" +
+    return std::string(profileUri) + "/" + MemberIdPathSegment(areaMemberId) + "/" +
            std::string(SystemUtility::KEY_APP_NAME) + "/" + std::string(languageTag);
+}
+
+bool TrainingRecordButtonEvent::IsGuest(const PlayerConfigureScriptableObject* playerConfigure) {
+    return !playerConfigure || playerConfigure->LoginMode != SystemUtility::LoginMode::Account ||
+           !playerConfigure->IsLoginIn();
+}
+
+std::optional<std::string> TrainingRecordButtonEvent::PageAddress(const URIListScriptableObject* uriList,
+                                                                  std::string_view id) {
+    const auto* element = uriList ? uriList->GetElement(id) : nullptr;
+    if (!element || element->URI.empty()) {
+        engine::Log::Error("找不到 " + std::string(id) + " 網址");
+        return std::nullopt;
+    }
+    auto address = URIListScriptableObject::Resolve(engine::Settings::GetString("backend.baseUrl"), element->URI);
+    if (!AndroidPluginManager::IsWebAddress(address)) {
+        engine::Log::Error("沒有伺服器網址，" + std::string(id) + " 無法開啟：" + address);
+        return std::nullopt;
+    }
+    return address;
 }
 
 std::optional<std::string> TrainingRecordButtonEvent::CurrentPlayerProfileAddress() const {
@@ -50,17 +76,23 @@ std::optional<std::string> TrainingRecordButtonEvent::CurrentPlayerProfileAddres
         engine::Log::Error("TrainingRecordButtonEvent: 目前的玩家沒有 area_member_id，無法開啟訓練紀錄");
         return std::nullopt;
     }
-    const auto* element = URIList ? URIList->GetElement(kProfileUriId) : nullptr;
-    if (!element || element->URI.empty()) {
-        engine::Log::Error("TrainingRecordButtonEvent: 找不到 GetMemberProfile 網址");
-        return std::nullopt;
-    }
-    return MemberProfileAddress(element->URI, *id, SystemUtility::GetLanguageTag());
+    const auto page = PageAddress(URIList, kProfileUriId);
+    if (!page) return std::nullopt;
+    return MemberProfileAddress(*page, *id, SystemUtility::GetLanguageTag());
 }
 
 void TrainingRecordButtonEvent::OnButtonTrainingRecordClicked() {
     if (!SystemUtility::InternetConnectivity()) {
         if (networkErrorTipConfig) StartRoutine(networkErrorTipConfig->ShowTip("", "", true));
+        return;
+    }
+    if (IsGuest(playerConfigure)) {
+        engine::Log::Info("TrainingRecordButtonEvent: 訪客沒有訓練紀錄網頁");
+        if (signInFirstTipConfig) signInFirstTipConfig->ShowNotice(*this);
+        return;
+    }
+    if (!PageAddress(URIList, kProfileUriId)) {
+        if (noServerTipConfig) noServerTipConfig->ShowNotice(*this);
         return;
     }
     const auto address = CurrentPlayerProfileAddress();

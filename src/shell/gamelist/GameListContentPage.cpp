@@ -3,6 +3,7 @@
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
 #include "scenes/AddressableManager.h"
+#include "scenes/TipConfigureScriptableObject.h"
 #include "training/GameListContentPageChild.h"
 
 #include "engine/core/GameObject.h"
@@ -51,9 +52,19 @@ void GameListContentPage::AddTile(GameListElement& element) {
     tile->SetName(element.DefaultName);
     const std::string sceneName = element.Scene.SceneName();
     tile->OnButtonGameActionClicked = [this, sceneName] { StartRoutine(OpenGame(sceneName)); };
+    tile->OnDisabledGameClicked = [this] { ShowGameUnavailable(); };
     engine::Log::Info(sceneName + ", streamed status: true");
-    if (sceneName.empty()) engine::Log::Error("GameListContentPage: game " + element.Tag + " names no scene");
-    tile->SetInteractable(element.IsActive && !sceneName.empty());
+    const bool loadable = Common::AddressableManager::CanLoadScene(sceneName);
+    if (sceneName.empty())
+        engine::Log::Error("GameListContentPage: game " + element.Tag + " names no scene");
+    else if (!loadable)
+        engine::Log::Error("GameListContentPage: the scene " + sceneName + " of game " + element.Tag +
+                           " cannot be loaded; its tile is disabled");
+    tile->SetInteractable(element.IsActive && loadable);
+}
+
+void GameListContentPage::ShowGameUnavailable() {
+    if (tipConfigureGameUnavailable) tipConfigureGameUnavailable->ShowNotice(*this);
 }
 
 engine::Routine GameListContentPage::OpenGame(std::string sceneName) {

@@ -6,6 +6,7 @@
 #include <string>
 
 class GameListConfigureScriptableObject;
+class TipConfigureScriptableObject;
 struct GameListElement;
 
 namespace engine {
@@ -14,11 +15,13 @@ class GameObject;
 
 namespace MainApplication {
 
-// One page of the game list screen: a tile for every game of one list, active or not.
+// One page of the game list screen: a tile for every game of one list, active or not. A game that is
+// not active, or whose scene cannot be loaded, has a disabled tile that says so when tapped.
 class GameListContentPage : public engine::ComponentT<GameListContentPage> {
 public:
     // Tile template carrying a Common::GameListContentPageChild; kept outside the page.
     engine::GameObject* pageContentChild = nullptr;
+    TipConfigureScriptableObject* tipConfigureGameUnavailable = nullptr;
 
     void RemapReferences(const engine::ReferenceMap& map) override;
 
@@ -30,6 +33,7 @@ public:
 
 private:
     void AddTile(GameListElement& element);
+    void ShowGameUnavailable();
     engine::Routine OpenGame(std::string sceneName);
 
     bool openingGame_ = false;

@@ -49,13 +49,15 @@ engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
     tile.imageCover = &cover;
     tile.buttonGame = &button;
     tile.localizeStringEvent = &localized;
+    tile.MakeDisabledTapArea();
     return object;
 }
 
-engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject& tile) {
+engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject& tile, const AssetDatabase& assets) {
     auto& grid = ui::MakeGrid(templates, "Page", {0, 0, kPager.w, kPager.h}, kTileSize, kTileSpacing, kColumns);
     auto& page = grid.gameObject().AddComponent<MainApplication::GameListContentPage>();
     page.pageContentChild = &tile;
+    page.tipConfigureGameUnavailable = assets.FindTip("GameUnavailableTip");
     return grid.gameObject();
 }
 
@@ -82,7 +84,7 @@ void BuildGameListScene(engine::Scene& scene, const AssetDatabase& assets) {
     // Templates stay inactive; pages and tiles are copies of them.
     auto& templates = ui::MakeRect(canvas, "Templates", {0, 0, 0, 0});
     auto& tile = BuildTileTemplate(templates);
-    auto& page = BuildPageTemplate(templates, tile);
+    auto& page = BuildPageTemplate(templates, tile, assets);
     auto& indicator = ui::MakePageIndicator(templates, "PageIndicator", 48);
     templates.gameObject().SetActive(false);
 

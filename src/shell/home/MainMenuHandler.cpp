@@ -17,6 +17,7 @@
 #include "training/CoachHandler.h"
 #include "training/RecommendedTrainingListController.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
@@ -117,6 +118,19 @@ engine::Routine MainMenuHandler::StartAtFirstFrame() {
     auto welcome = Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
     co_await welcome;
     loader.Dispose();
+    startedUp_ = true;
+}
+
+engine::Routine MainMenuHandler::CloseWelcomeScreen() {
+    co_await engine::Until{[this] { return *startedUp_; }};
+    if (!engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
+    co_await Common::AddressableManager::PUBLIC_UnloadSceneAsync(kWelcomeSceneName);
+}
+
+engine::Routine MainMenuHandler::OpenWelcomeScreen() {
+    co_await engine::Until{[this] { return *startedUp_; }};
+    if (engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
+    co_await Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
 }
 
 // ---- events ------------------------------------------------------------------------------------
@@ -192,7 +206,7 @@ void MainMenuHandler::OnButtonMyClassClicked() {
         if (!course) throw std::runtime_error("今天沒有教練課程");
         coachStart_ = StartRoutine(CallingCoachToTrainingPlayerWith(course));
     } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
+        engine::Log::Error(engine::ExceptionText::Of(error));
     }
 }
 

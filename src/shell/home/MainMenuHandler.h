@@ -112,6 +112,11 @@ public:
     engine::Routine RefreshCoachExtraApplication();
     engine::Routine RefreshAccountByMovarix();
     engine::Routine BackToForeground();
+    // The targets of the two sign-in events: the welcome screen closes after a sign-in that brought
+    // players and comes back after one that did not. Both wait for the home's own start-up, which
+    // loads the welcome screen.
+    engine::Routine CloseWelcomeScreen();
+    engine::Routine OpenWelcomeScreen();
 
     void RefreshPlayerInformation(const Player& player);
     void CheckToResetReaminingMinutes();
@@ -158,6 +163,7 @@ private:
     engine::ui::NotCopied<engine::RoutineHandle> userList_;
     engine::ui::NotCopied<bool> userListAgain_;
     engine::ui::NotCopied<engine::RoutineHandle> coachStart_;
+    engine::ui::NotCopied<bool> startedUp_;
     // The greeting asks for the complex score on every goal change, while the report changes only when
     // a session is saved: the score is read again only when the report file did change.
     struct ReportReading {

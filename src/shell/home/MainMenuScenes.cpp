@@ -2,9 +2,11 @@
 
 #include "shell/buttons/ExitApplicationButtonEvent.h"
 #include "shell/buttons/TrainingRecordButtonEvent.h"
+#include "shell/home/HomeHeader.h"
 #include "shell/home/MainMenuDrawerHandler.h"
 #include "shell/home/MainMenuHandler.h"
 #include "shell/home/WeeklyCompletedPanelChild.h"
+#include "shell/home/V1/LegacyMainMenuScenes.h"
 #include "shell/widgets/CircleFillHandler.h"
 
 #include "core/AssetDatabase.h"
@@ -16,7 +18,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/HtmlColor.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -55,9 +59,7 @@ ui::Text& LocalizedText(ui::UiParent parent, std::string name, const char* entry
 }
 
 ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    Localize(*button.gameObject().GetComponentInChildren<ui::Text>(true), kTable, entry);
-    return button;
+    return HomeHeader::LocalizedButton(parent, std::move(name), entry, box);
 }
 
 ui::Image& Disc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color) {
@@ -116,16 +118,10 @@ WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box b
 }
 
 void BuildHeader(ui::UiParent canvas, MainMenuHandler& handler) {
-    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 160}, ui::UiTheme::kAccent);
-    auto& drawer = LocalizedButton(canvas, "Button_Drawer", "KEY_MENU", {30, 20, 260, 120});
-    drawer.onClick.Bind([&handler] { handler.OnButtonDrawerClicked(); });
-    handler.textUserInformation = &ui::MakeText(canvas, "Text_UserInformation", "", {330, 20, 1100, 120}, kHeadlineSize,
-                                                ui::TextAnchor::MiddleLeft);
-    handler.textUserInformation->SetColor(ui::UiTheme::kOnAccent);
-    handler.textUserInformation->SetBold(true);
-    handler.textVersionDetail = &ui::MakeText(canvas, "Text_VersionDetail", "", {1460, 20, 560, 120}, kSmallSize,
-                                              ui::TextAnchor::MiddleRight);
-    handler.textVersionDetail->SetColor(ui::UiTheme::kOnAccent);
+    const auto header = HomeHeader::Build(canvas);
+    header.buttonDrawer->onClick.Bind([&handler] { handler.OnButtonDrawerClicked(); });
+    handler.textUserInformation = header.textUserInformation;
+    handler.textVersionDetail = header.textVersionDetail;
 }
 
 void BuildGreeting(ui::UiParent canvas, MainMenuHandler& handler) {
@@ -168,11 +164,27 @@ void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, f
 
 } // namespace
 
+bool IsLegacyHomeForm() {
+    const auto form = engine::Settings::GetString(kHomeFormSetting);
+    if (form == "legacy") return true;
+    if (!form.empty() && form != "live") engine::Log::Error("home.form \"" + form + "\" is unknown; the live home is shown");
+    return false;
+}
+
 void RegisterMainMenuScenes(const AssetDatabase& assets) {
-    engine::SceneRegistry::Register("MainMenu",
-                                    [&assets](engine::Scene& scene) { BuildMainMenuScene(scene, assets); });
-    engine::SceneRegistry::Register(MainMenuHandler::kDrawerSceneName,
-                                    [&assets](engine::Scene& scene) { BuildMainMenuDrawerScene(scene, assets); });
+    // The form is read each time the scene is built, so the setting holds for every return to the home.
+    engine::SceneRegistry::Register("MainMenu", [&assets](engine::Scene& scene) {
+        if (IsLegacyHomeForm())
+            BuildLegacyMainMenuScene(scene, assets);
+        else
+            BuildMainMenuScene(scene, assets);
+    });
+    engine::SceneRegistry::Register(MainMenuHandler::kDrawerSceneName, [&assets](engine::Scene& scene) {
+        if (IsLegacyHomeForm())
+            BuildLegacyMainMenuDrawerScene(scene, assets);
+        else
+            BuildMainMenuDrawerScene(scene, assets);
+    });
 }
 
 void BuildMainMenuScene(engine::Scene& scene, const AssetDatabase& assets) {
@@ -182,6 +194,8 @@ void BuildMainMenuScene(engine::Scene& scene, const AssetDatabase& assets) {
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
     handler.tipConfigureIsSyncAccount = assets.FindTip("SyncAccountTip");
+    handler.OnPlayerSignInSucceeded.Bind([&handler] { handler.StartRoutine(handler.CloseWelcomeScreen()); });
+    handler.OnPlayerSignInFailed.Bind([&handler] { handler.StartRoutine(handler.OpenWelcomeScreen()); });
     BuildHeader(canvas, handler);
     BuildGreeting(canvas, handler);
     BuildGoals(canvas, handler);
@@ -203,6 +217,8 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AssetDatabase& assets)
     record.playerConfigure = &assets.PlayerConfigure();
     record.URIList = &assets.URIList();
     record.networkErrorTipConfig = assets.FindTip("NetworkErrorTip");
+    record.signInFirstTipConfig = assets.FindTip("SignInFirstTip");
+    record.noServerTipConfig = assets.FindTip("NoServerTip");
     auto& signOut = canvas.gameObject().AddComponent<Common::ButtonEvents::SignOutButtonEvent>();
     signOut.networkSourceRequester = &assets.NetworkSourceRequester();
 

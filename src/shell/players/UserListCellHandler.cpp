@@ -8,6 +8,7 @@
 #include "core/SystemUtility.h"
 #include "platform/QuelmarTableJsonObject.h"
 #include "scenes/AddressableManager.h"
+#include "scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -133,6 +134,21 @@ engine::Routine UserListCellHandler::ActiveUserEditor() {
 
 void UserListCellHandler::OnButtonDeleteClicked() {
     // One request per row: a second tap while it runs would ask the server to delete twice.
+    if (deleting_ || !networkSourceRequester || !selectedPlayer_) return;
+    if (!tipConfigureDeletePlayer) {
+        engine::Log::Error("UserListCellHandler: 沒有刪除確認對話框，不刪除使用者");
+        return;
+    }
+    if (tipConfigureDeletePlayer->IsShowing()) return;
+    // The dialog outlives the row (the list may be rebuilt while it is open): its action checks first.
+    tipConfigureDeletePlayer->OnButtonConfirmClickedEvent = [this, life = gameObject().lifetime()] {
+        if (!life.expired() && !isDestroyed()) StartDeleting();
+    };
+    tipConfigureDeletePlayer->OnButtonCloseClickedEvent = {};
+    StartRoutine(tipConfigureDeletePlayer->ShowTip("", "", false));
+}
+
+void UserListCellHandler::StartDeleting() {
     if (deleting_ || !networkSourceRequester || !selectedPlayer_) return;
     StartRoutine(DeleteSelectedPlayer());
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 class PlayerConfigureScriptableObject;
+class TipConfigureScriptableObject;
 
 namespace Common {
 class NetworkSourceRequesterScriptableObject;
@@ -36,6 +37,8 @@ public:
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    // Asks before the player is deleted on the server, which cannot be undone.
+    TipConfigureScriptableObject* tipConfigureDeletePlayer = nullptr;
     engine::ui::Button* buttonModify = nullptr;
     engine::ui::Button* buttonDelete = nullptr;
     engine::ui::Toggle* exToggleSelection = nullptr;
@@ -61,6 +64,7 @@ public:
     void OnSelectionTapped();
     void OnCurrentPlayerUpdate(const Player& player);
     void OnButtonModifyClicked();
+    // Asks first; the player is deleted only on confirm.
     void OnButtonDeleteClicked();
 
     void OnEnable() override;
@@ -71,6 +75,7 @@ private:
     void ChooseSelectedPlayer();
     engine::Routine ActiveUserEditor();
     engine::Routine DeleteSelectedPlayer();
+    void StartDeleting();
     static void WriteChoiceToSharedFile(const Player& player);
     static void CloseDrawer();
 

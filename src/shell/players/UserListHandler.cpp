@@ -1,12 +1,14 @@
 #include "shell/players/UserListHandler.h"
 
 #include "shell/home/IMainMenuDrawer.h"
+#include "shell/players/PlayerRecordRef.h"
 #include "shell/players/UserListCellHandler.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "platform/QuelmarTableJsonObject.h"
 #include "platform/QuelmarTableFile.h"
+#include "scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -44,6 +46,23 @@ void UserListHandler::OnDisable() {
 void UserListHandler::Start() { OnPlayersUpdated(); }
 
 void UserListHandler::OnPlayersUpdated() { StartRoutine(RefreshList()); }
+
+void UserListHandler::OnButtonBackClicked() {
+    if (playerConfigure && !IsAPlayerOfTheListCurrent()) {
+        engine::Log::Info("沒有選擇玩家，回到歡迎畫面");
+        playerConfigure->LoginMode = SystemUtility::LoginMode::Anonymous;
+        playerConfigure->SetIsLoginIn(false);
+    }
+    if (auto* scene = gameObject().scene()) StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
+}
+
+bool UserListHandler::IsAPlayerOfTheListCurrent() const {
+    if (!playerConfigure || playerConfigure->LoginMode != SystemUtility::LoginMode::Account) return false;
+    const auto& current = playerConfigure->CurrentPlayer();
+    if (!current) return false;
+    return std::any_of(playerConfigure->Players.begin(), playerConfigure->Players.end(),
+                       [&current](const Player& player) { return PlayerRecordRef::IsSameRecord(player, *current); });
+}
 
 void UserListHandler::SortByAreaMemberId(std::vector<Player>& players) {
     std::stable_sort(players.begin(), players.end(), [](const Player& a, const Player& b) {

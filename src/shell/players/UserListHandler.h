@@ -30,6 +30,10 @@ public:
     UserListCellHandler* userListCell = nullptr;
 
     void OnPlayersUpdated();
+    // Leaves the list. Unless a player of this list is current, the sign-in is given up and the
+    // welcome screen comes back, so no list (an empty one least of all) keeps the user from guest mode.
+    void OnButtonBackClicked();
+    [[nodiscard]] bool IsAPlayerOfTheListCurrent() const;
     [[nodiscard]] int GetUserIndex() const;
 
     // Ascending by area_member_id as a whole number; ids that are not whole numbers go last, in the

@@ -72,6 +72,7 @@ UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AssetDatabase& 
     auto& cell = row.AddComponent<UserListCellHandler>();
     cell.playerConfigure = &assets.PlayerConfigure();
     cell.networkSourceRequester = &assets.NetworkSourceRequester();
+    cell.tipConfigureDeletePlayer = assets.FindTip("DeletePlayerTip");
     cell.exToggleSelection = &toggle;
     cell.textUID = &Cell(row, "Text_UID", 50, 130);
     cell.textName = &Cell(row, "Text_Name", 180, 420);
@@ -110,7 +111,8 @@ void BuildUserListScene(engine::Scene& scene, const AssetDatabase& assets) {
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& handler = canvas.gameObject().AddComponent<UserListHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
-    Label(canvas, "Text_Title", "KEY_USER_LIST_TITLE", {120, 50, 1200, 120}, kTitleSize).SetBold(true);
+    Button(canvas, "Button_Back", "KEY_BACK", {60, 40, 300, 140}).onClick.Bind([&handler] { handler.OnButtonBackClicked(); });
+    Label(canvas, "Text_Title", "KEY_USER_LIST_TITLE", {400, 50, 1000, 120}, kTitleSize).SetBold(true);
     auto& create = canvas.gameObject().AddComponent<Common::ButtonEvents::UserCreateButtonEvent>();
     Button(canvas, "Button_NewUser", "KEY_NEW_USER", {1420, 40, 508, 140}).onClick.Bind([&create] {
         create.OnButtonNewUserClicked();

@@ -84,9 +84,11 @@ TEST_F(Bm02Game, PlaysFromTheGuideThroughTheStartButtonToTheResult) {
     EXPECT_EQ(view.Text_Prompt->text(), Bm02GameUIHandler::kPromptFallback);
 
     // The first picture counts as the same as the one before it.
+    RunSeconds(0.7);
     ASSERT_TRUE(Tap(*view.Button_Same));
     EXPECT_FALSE(view.Text_Prompt->gameObject().activeSelf());
-    EXPECT_GE(data->ans_level[0].answerElementList[0].millisecond, 2.0f) << "timed from the game screen's creation";
+    EXPECT_NEAR(data->ans_level[0].answerElementList[0].millisecond, 0.7, 0.05)
+        << "timed from the start button, not from the waiting screen";
     EXPECT_TRUE(data->ans_level[0].answerElementList[0].isAnsCorrect);
     EXPECT_EQ(game.fraction(), 10);
 

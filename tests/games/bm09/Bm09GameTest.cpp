@@ -9,6 +9,7 @@
 #include "support/TrainingResultProbe.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/render/Screenshot.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -221,6 +223,39 @@ TEST_F(Bm09Game, TheHintMarksTheAnswersButtonAfterItsDelayAndAnAnswerClearsIt) {
             shown += prompt->activeSelf();
         EXPECT_EQ(shown, c.shown ? 1 : 0);
         EXPECT_EQ(View().Prompts[answer]->activeSelf(), c.shown);
+        engine::SceneManager::UnloadSceneAsync(Bm09Scenes::kGameScene);
+        RunFrames(2);
+    }
+}
+
+// Rectangles on the logical screen.
+bool Overlap(const engine::render::RectF& a, const engine::render::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool Inside(const engine::render::RectF& inner, const engine::render::RectF& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+TEST_F(Bm09Game, TheMarkedBalloonIsFullyInViewAndInFrontAtTheThreeSecondLook) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::Seed(seed);
+        Play(static_cast<int>(seed % 6) + 1);
+        RunSeconds(3);
+        const auto balloons = Effect().ballons.front()->gameObject().parent()->children();
+        const auto marked = std::find_if(balloons.begin(), balloons.end(), [](engine::GameObject* object) {
+            const auto* balloon = object->GetComponent<Ballon>();
+            return balloon && object->activeSelf() && balloon->data().isAnswer;
+        });
+        ASSERT_NE(marked, balloons.end());
+        const auto body = (*marked)->GetComponent<Ballon>()->Image_Ballon->rectTransform()->screenRect();
+        EXPECT_TRUE(Inside(body, (*marked)->parent()->GetComponent<engine::RectTransform>()->screenRect()));
+        // Whatever is drawn after it must stay clear of it.
+        for (auto later = marked + 1; later != balloons.end(); ++later) {
+            if (!(*later)->activeSelf()) continue;
+            EXPECT_FALSE(Overlap(body, (*later)->GetComponent<engine::RectTransform>()->screenRect()));
+        }
         engine::SceneManager::UnloadSceneAsync(Bm09Scenes::kGameScene);
         RunFrames(2);
     }

@@ -94,7 +94,7 @@ TEST_F(SessionSkeleton, AMinuteOfPauseAtHalfTimeFreezesTheCountdown) {
 }
 
 TEST_F(SessionSkeleton, AnswersAreRefusedWhenTheGameCannotTakeThem) {
-    enum class Before { Nothing, TimeOut, Pause, OneAnswer };
+    enum class Before { Nothing, TimeOut, Pause, OneAnswer, TopicClosed };
     struct Case {
         const char* name;
         TestGameOptions options;
@@ -106,6 +106,8 @@ TEST_F(SessionSkeleton, AnswersAreRefusedWhenTheGameCannotTakeThem) {
         {"after the time-out", {}, Before::TimeOut, "時間已經不足"},
         {"while paused", {}, Before::Pause, "遊戲暫停中"},
         {"a second time on a locked topic", {.lockTopics = true}, Before::OneAnswer, "本次已經回答過"},
+        {"before the game opens its topic", {.startAtCreation = false}, Before::TopicClosed,
+         TestRuleManager::kNotOpenMessage},
     };
     KeepGameSceneAfterTimeOut();
     for (const auto& c : cases) {
@@ -124,12 +126,19 @@ TEST_F(SessionSkeleton, AnswersAreRefusedWhenTheGameCannotTakeThem) {
         case Before::OneAnswer:
             ASSERT_TRUE(game.Answer(true));
             break;
+        case Before::TopicClosed:
+            game.topicOpen = false;
+            break;
         }
         const int answers = AnswerCount(), score = game.fraction();
         EXPECT_FALSE(game.Answer(true));
         EXPECT_EQ(AnswerCount(), answers);
         EXPECT_EQ(game.fraction(), score);
         EXPECT_TRUE(caseLog.Has(engine::LogLevel::Info, c.log));
+        // The game's own test comes first: its message alone, not the time guard's.
+        if (c.before == Before::TopicClosed) {
+            EXPECT_FALSE(caseLog.Has(engine::LogLevel::Info, "時間已經不足"));
+        }
         engine::SceneManager::UnloadSceneAsync("bm99");
         RunFrames(2);
     }
@@ -201,6 +210,44 @@ TEST_F(SessionSkeleton, TheStartingLevelIsClampedAndRisesOnlyBelowTheMaximum) {
     }
 }
 
+TEST_F(SessionSkeleton, TheLevelFallsOnlyAboveTheFloorOfTheRangeAndLevelOne) {
+    const struct {
+        int chosen, minimum, maximum, afterFall;
+    } cases[] = {{1, 1, 10, 1}, {2, 1, 10, 1}, {5, 0, 10, 4}, {1, -3, 10, 1}, {4, 4, 9, 4}, {15, 2, 6, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        data->difficultyLevel = data->defaulDifficulty = c.chosen;
+        data->minDifficulty = c.minimum;
+        data->maxDifficulty = c.maximum;
+        auto& game = StartSession();
+        const int start = game.currentLevel();
+        EXPECT_EQ(game.CanLowerLevel(), c.afterFall != start);
+        EXPECT_EQ(game.LowerLevel(), c.afterFall != start);
+        EXPECT_EQ(game.currentLevel(), c.afterFall);
+        EXPECT_EQ(data->ans_level.back().difficulty, c.afterFall);
+        engine::SceneManager::UnloadSceneAsync("bm99");
+        RunFrames(2);
+    }
+}
+
+TEST_F(SessionSkeleton, LevelsVisitedAgainReuseTheirAnswerLevelWhenAsked) {
+    data->difficultyLevel = data->defaulDifficulty = 3;
+    auto& game = StartSession();
+    ASSERT_TRUE(game.RaiseLevel(true));
+    ASSERT_TRUE(game.LowerLevel(true));
+    ASSERT_TRUE(game.LowerLevel(true));
+    ASSERT_TRUE(game.RaiseLevel(true));
+    ASSERT_TRUE(game.Answer(true));
+    ASSERT_EQ(data->ans_level.size(), 3u);
+    EXPECT_EQ(data->ans_level[0].difficulty, 3);
+    EXPECT_EQ(data->ans_level[1].difficulty, 4);
+    EXPECT_EQ(data->ans_level[2].difficulty, 2);
+    EXPECT_EQ(data->ans_level[0].answerElementList.size(), 1u);
+    // Without reuse a fall opens a new entry, as a rise does.
+    ASSERT_TRUE(game.LowerLevel());
+    EXPECT_EQ(data->ans_level.size(), 4u);
+}
+
 TEST_F(SessionSkeleton, GamesWithoutLevelsRecordAtDifficultyTen) {
     data->difficultyLevel = 3;
     auto& game = StartSession({.levels = false});
@@ -210,6 +257,7 @@ TEST_F(SessionSkeleton, GamesWithoutLevelsRecordAtDifficultyTen) {
     EXPECT_EQ(data->ans_level[0].difficulty, 10);
     EXPECT_EQ(data->ans_level[0].answerElementList.size(), 4u);
     EXPECT_FALSE(game.RaiseLevel());
+    EXPECT_FALSE(game.LowerLevel());
 }
 
 TEST_F(SessionSkeleton, TheTimeOutHandsTheAssetToTheResultSceneWhichReplacesTheGame) {

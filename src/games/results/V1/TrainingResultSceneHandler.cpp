@@ -48,6 +48,7 @@ void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map
     map.Remap(sliderScoreProgress);
     map.Remap(imageBetterOrWorse);
     map.Remap(localizeStringEventGameName);
+    map.Remap(panelSaveFailed);
 }
 
 void TrainingResultSceneHandler::OnReturnButtonClicked() {
@@ -71,9 +72,11 @@ engine::Routine TrainingResultSceneHandler::ShowResultWithGameData() {
     if (localizeStringEventGameName && !_GameData->trainingType.empty())
         localizeStringEventGameName->SetTableAndEntry(_GameData->trainingType, "KEY_GAME_NAME");
     ShowScore(_GameData->GerFraction());
-    auto save = _GameData->SaveData();
+    bool recordWritten = false;
+    auto save = _GameData->SaveData(&recordWritten);
     co_await save;
     saved_ = true;
+    if (!recordWritten && panelSaveFailed) panelSaveFailed->SetActive(true);
     if (auto* runner = ::Common::ICoachCourseRunner::Current()) {
         auto next = GoOnWithTheCourse(*runner);
         co_await next;

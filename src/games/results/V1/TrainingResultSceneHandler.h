@@ -10,6 +10,7 @@
 class GameDataScriptableObject;
 
 namespace engine {
+class GameObject;
 class LocalizeStringEvent;
 namespace ui {
 class Button;
@@ -46,6 +47,8 @@ public:
     std::string spriteWorseArrow;
     // The played game's name; pointed at the game's table when the asset arrives.
     engine::LocalizeStringEvent* localizeStringEventGameName = nullptr;
+    // Shown when the session's record could not be written.
+    engine::GameObject* panelSaveFailed = nullptr;
 
     [[nodiscard]] GameDataScriptableObject* GameData() const override { return _GameData; }
     void InjectGameData(GameDataScriptableObject* gameData) override;

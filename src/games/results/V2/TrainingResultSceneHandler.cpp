@@ -100,6 +100,7 @@ void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map
                          &smartStringCurrentScoreIntro, &smartStringRemainingMinutes})
         map.Remap(*smart);
     map.Remap(localizeStringEventGameName);
+    map.Remap(panelSaveFailed);
     map.Remap(RTLC);
 }
 
@@ -125,9 +126,11 @@ engine::Routine TrainingResultSceneHandler::ShowResult() {
         co_return;
     }
     ShowGameName();
-    auto save = _GameData->SaveData();
+    bool recordWritten = false;
+    auto save = _GameData->SaveData(&recordWritten);
     co_await save;
     saved_ = true;
+    if (!recordWritten && panelSaveFailed) panelSaveFailed->SetActive(true);
 
     auto norm = networkSourceRequester->POST_GetTrainingNorm(SessionTrainingType());
     co_await norm;
@@ -163,9 +166,15 @@ void TrainingResultSceneHandler::ShowGameName() {
 
 void TrainingResultSceneHandler::DisplayPrivousScore() {
     engine::Log::Info("DisplayPrivousScore");
-    const int previous = Figures::PreviousScore(report_.gameHistory, SessionTrainingType());
-    SetValue(smartStringPrivousScore, Whole(previous));
-    SetValue1(smartStringPrivousScore, GetLevel(previous));
+    const auto previous = Figures::PreviousScore(report_.gameHistory, SessionTrainingType());
+    if (!previous) {
+        // A first session has nothing to compare with; a score of 0 there would read as a bad last time.
+        if (smartStringPrivousScore && smartStringPrivousScore->localizeStringEvent)
+            smartStringPrivousScore->localizeStringEvent->SetEntry(std::string(kNoPreviousScoreEntry));
+        return;
+    }
+    SetValue(smartStringPrivousScore, Whole(*previous));
+    SetValue1(smartStringPrivousScore, GetLevel(*previous));
 }
 
 void TrainingResultSceneHandler::DisplayCurrentScore() {

@@ -8,12 +8,14 @@
 #include "engine/routine/Routine.h"
 
 #include <string>
+#include <string_view>
 
 class GameDataScriptableObject;
 class PlayerConfigureScriptableObject;
 class SmartString;
 
 namespace engine {
+class GameObject;
 class LocalizeStringEvent;
 namespace ui {
 class Button;
@@ -42,6 +44,9 @@ namespace Games::Common::V2 {
 class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultSceneHandler>,
                                    public ITrainingResult {
 public:
+    // The previous-score line's entry when the game has no earlier session of the player.
+    static constexpr std::string_view kNoPreviousScoreEntry = "KEY_NO_PRIVOUS_SCORE";
+
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     ::Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     engine::ui::Button* buttonContinueTraining = nullptr;
@@ -69,6 +74,8 @@ public:
     SmartString* smartStringRemainingMinutes = nullptr;
     // The played game's name; pointed at the game's table when the asset arrives.
     engine::LocalizeStringEvent* localizeStringEventGameName = nullptr;
+    // Shown when the session's record could not be written.
+    engine::GameObject* panelSaveFailed = nullptr;
     ::Common::Utility::RecommendedTrainingListController* RTLC = nullptr;
 
     [[nodiscard]] GameDataScriptableObject* GameData() const override { return _GameData; }

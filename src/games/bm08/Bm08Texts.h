@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Games::BM08 {
+
+// The instruction lines, in the player's language; Chinese when the table lacks them.
+struct Bm08Texts {
+    static constexpr const char* kTable = "bm08";
+
+    static std::string Remember();
+    static std::string PickChest();
+};
+
+} // namespace Games::BM08

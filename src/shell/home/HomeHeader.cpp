@@ -1,0 +1,36 @@
+#include "shell/home/HomeHeader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/i18n/LocalizeStringEvent.h"
+
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr float kHeadlineSize = 80;
+constexpr float kSmallSize = 48;
+
+} // namespace
+
+HomeHeader HomeHeader::Build(ui::UiParent canvas) {
+    HomeHeader header;
+    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 160}, ui::UiTheme::kAccent);
+    header.buttonDrawer = &LocalizedButton(canvas, "Button_Drawer", "KEY_MENU", {30, 20, 260, 120});
+    header.textUserInformation = &ui::MakeText(canvas, "Text_UserInformation", "", {330, 20, 1100, 120}, kHeadlineSize,
+                                               ui::TextAnchor::MiddleLeft);
+    header.textUserInformation->SetColor(ui::UiTheme::kOnAccent);
+    header.textUserInformation->SetBold(true);
+    header.textVersionDetail = &ui::MakeText(canvas, "Text_VersionDetail", "", {1460, 20, 560, 120}, kSmallSize,
+                                             ui::TextAnchor::MiddleRight);
+    header.textVersionDetail->SetColor(ui::UiTheme::kOnAccent);
+    return header;
+}
+
+ui::Button& HomeHeader::LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
+    auto& button = ui::MakeButton(parent, std::move(name), "", box);
+    auto& label = *button.gameObject().GetComponentInChildren<ui::Text>(true);
+    auto& localized = label.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&label);
+    localized.SetStringReference({"MainMenu", entry});
+    return button;
+}

@@ -1,0 +1,104 @@
+#include "shell/home/V1/MainMenuDrawerHandler.h"
+
+#include "shell/players/UserCreateButtonEvent.h"
+
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "core/PlayerConfigureScriptableObject.h"
+#include "scenes/AddressableManager.h"
+#include "scenes/TipConfigureScriptableObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+
+namespace MainApplication::MainMenu::V1 {
+
+void MainMenuDrawerHandler::Open() { _OnOpenInvoke.Invoke(); }
+
+void MainMenuDrawerHandler::Close() { _OnCloseInvoke.Invoke(); }
+
+void MainMenuDrawerHandler::OnEnable() {
+    if (playerConfigure)
+        signInToken_ = playerConfigure->OnPlayerSignInUpdated.Add(
+            [this](bool status, const std::string& error) { OnPlayerSignInUpdated(status, error); });
+}
+
+void MainMenuDrawerHandler::OnDisable() {
+    if (playerConfigure) playerConfigure->OnPlayerSignInUpdated.Remove(signInToken_);
+    signInToken_ = 0;
+}
+
+void MainMenuDrawerHandler::Start() {
+    if (playerConfigure && playerConfigure->IsLoginIn()) {
+        OnButtonSignInClicked();
+        return;
+    }
+    ShowSignedIn(false);
+}
+
+void MainMenuDrawerHandler::RemapReferences(const engine::ReferenceMap& map) {
+    map.Remap(buttonSignIn);
+    map.Remap(buttonSignOut);
+    map.Remap(userCreate);
+}
+
+void MainMenuDrawerHandler::OnPlayerSignInUpdated(bool status, const std::string& error) {
+    engine::Log::Info("OnPlayerSignInUpdated");
+    ShowSignedIn(error.empty() && status);
+}
+
+void MainMenuDrawerHandler::ShowSignedIn(bool signedIn) {
+    if (buttonSignIn) buttonSignIn->gameObject().SetActive(!signedIn);
+    if (buttonSignOut) buttonSignOut->gameObject().SetActive(signedIn);
+}
+
+void MainMenuDrawerHandler::OnButtonSignInClicked() {
+    _OnCloseInvoke.Invoke();
+    if (!networkSourceRequester) {
+        engine::Log::Error("MainMenuDrawerHandler: 沒有設定 networkSourceRequester");
+        return;
+    }
+    networkSourceRequester->SignInWithWeb();
+    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
+}
+
+void MainMenuDrawerHandler::OnButtonSignOutClicked() {
+    _OnCloseInvoke.Invoke();
+    if (!networkSourceRequester) {
+        engine::Log::Error("MainMenuDrawerHandler: 沒有設定 networkSourceRequester");
+        return;
+    }
+    StartRoutine(networkSourceRequester->SignOut(true));
+}
+
+// The list and the editor close themselves when done, so they open over the home, never in its place.
+void MainMenuDrawerHandler::OnButtonUserListSelectionClicked() {
+    _OnCloseInvoke.Invoke();
+    if (engine::SceneManager::IsLoaded(kUserListSceneName)) return;
+    StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(kUserListSceneName, engine::LoadSceneMode::Additive,
+                                                                   false));
+}
+
+void MainMenuDrawerHandler::OnButtonNewUserClicked() {
+    _OnCloseInvoke.Invoke();
+    if (userCreate)
+        userCreate->OnButtonNewUserClicked();
+    else
+        engine::Log::Error("MainMenuDrawerHandler: 沒有設定 userCreate");
+}
+
+void MainMenuDrawerHandler::OnButtonIntroductionClicked() { OpenAsOnlyScene(kIntroductionSceneName); }
+
+void MainMenuDrawerHandler::OnButtonOTClicked() { OpenAsOnlyScene(kOTIntroductionSceneName); }
+
+void MainMenuDrawerHandler::OpenAsOnlyScene(const std::string& sceneName) {
+    try {
+        StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, true));
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+    }
+}
+
+} // namespace MainApplication::MainMenu::V1

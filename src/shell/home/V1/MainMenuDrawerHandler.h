@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shell/home/IMainMenuDrawer.h"
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+
+#include <string>
+
+class PlayerConfigureScriptableObject;
+class TipConfigureScriptableObject;
+
+namespace Common {
+class NetworkSourceRequesterScriptableObject;
+namespace ButtonEvents {
+class UserCreateButtonEvent;
+}
+} // namespace Common
+
+namespace engine::ui {
+class Button;
+}
+
+namespace MainApplication::MainMenu::V1 {
+
+// The legacy home's side drawer, the component of "MainMenuDrawerGroup" when the home is the legacy
+// one. It drives no menu itself: Open and Close raise its events, whose design-time targets slide it.
+class MainMenuDrawerHandler : public engine::ComponentT<MainMenuDrawerHandler>, public IMainMenuDrawer {
+public:
+    static constexpr const char* kUserListSceneName = "UserList";
+    static constexpr const char* kIntroductionSceneName = "Introduction";
+    static constexpr const char* kOTIntroductionSceneName = "OTIntroduction";
+
+    PlayerConfigureScriptableObject* playerConfigure = nullptr;
+    Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    // Says why the sign-in page cannot open (no server address).
+    TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
+    engine::ui::Button* buttonSignIn = nullptr;
+    engine::ui::Button* buttonSignOut = nullptr;
+    // Opens the player editor for a new player.
+    Common::ButtonEvents::UserCreateButtonEvent* userCreate = nullptr;
+    engine::DesignEvent<> _OnOpenInvoke;
+    engine::DesignEvent<> _OnCloseInvoke;
+
+    engine::DesignEvent<>& OnOpenInvoke() override { return _OnOpenInvoke; }
+    void SetOnOpenInvoke(const engine::DesignEvent<>& value) override { _OnOpenInvoke = value; }
+    engine::DesignEvent<>& OnCloseInvoke() { return _OnCloseInvoke; }
+    void SetOnCloseInvoke(const engine::DesignEvent<>& value) { _OnCloseInvoke = value; }
+
+    [[nodiscard]] bool IsSideMenuClose() const override { return false; }
+    void Open() override;
+    void Close() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void OnPlayerSignInUpdated(bool status, const std::string& error);
+    void OnButtonSignInClicked();
+    void OnButtonSignOutClicked();
+    void OnButtonUserListSelectionClicked();
+    void OnButtonNewUserClicked();
+    void OnButtonIntroductionClicked();
+    void OnButtonOTClicked();
+    void OnButtonExitApplicationClicked() {}
+
+private:
+    void ShowSignedIn(bool signedIn);
+    void OpenAsOnlyScene(const std::string& sceneName);
+
+    engine::ListenerToken signInToken_ = 0;
+};
+
+} // namespace MainApplication::MainMenu::V1

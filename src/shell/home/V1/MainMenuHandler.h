@@ -1,0 +1,86 @@
+#pragma once
+
+#include "shell/home/IMainMenuDrawer.h"
+
+#include "core/Player.h"
+
+#include "engine/core/ComponentT.h"
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class PlayerConfigureScriptableObject;
+class TipConfigureScriptableObject;
+
+namespace Common {
+class NetworkSourceRequesterScriptableObject;
+}
+
+namespace engine::ui {
+class Button;
+class Text;
+} // namespace engine::ui
+
+namespace MainApplication::MainMenu::V1 {
+
+// The legacy home screen "MainMenu": the player's name and three big buttons, my class and health
+// passport (member web pages) and start training (the game list), with a side drawer.
+class MainMenuHandler : public engine::ComponentT<MainMenuHandler> {
+public:
+    static constexpr const char* kDrawerSceneName = "MainMenuDrawerGroup";
+    static constexpr const char* kGameListSceneName = "GameList";
+    static constexpr std::string_view kDailyTaskUriId = "GetMemberDailyTask";
+    static constexpr std::string_view kProfileUriId = "GetMemberProfile";
+
+    engine::ui::Button* buttonMyClass = nullptr;
+    engine::ui::Button* buttonStartTraining = nullptr;
+    engine::ui::Button* buttonHalthPassport = nullptr;
+    engine::ui::Button* buttonDrawer = nullptr;
+    engine::ui::Text* textUserInformation = nullptr;
+    engine::ui::Text* textVersionDetail = nullptr;
+    PlayerConfigureScriptableObject* playerConfigure = nullptr;
+    Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
+    // Say why a member page does not open: a guest has none; without a server address there is none.
+    TipConfigureScriptableObject* tipConfigureSignInFirst = nullptr;
+    TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
+    // Set when the drawer scene has loaded; it lives in another scene, so it is dropped when that goes.
+    IMainMenuDrawer* mainMenuDrawer = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void OnPlayersUpdated() {}
+    void OnCurrentPlayerUpdate(const Player& player);
+
+    void OnButtonMyClassClicked();
+    void OnButtonStartTrainingClicked();
+    void OnButtonHalthPassportClicked();
+    void OnButtonDrawerClicked();
+
+    engine::Routine StartAtFirstFrame();
+    // Loads the drawer scene, makes it the active scene and keeps the first drawer among its roots.
+    engine::Routine LoadDrawerScene();
+
+    // dailyTaskUri/<member id>/<language>.
+    [[nodiscard]] static std::string DailyTaskAddress(std::string_view dailyTaskUri, std::string_view memberId,
+                                                      std::string_view languageTag);
+
+private:
+    enum class Page { DailyTask, Profile };
+    void OpenMemberPage(Page page);
+    void ShowTip(TipConfigureScriptableObject* tip);
+    void EnterGuestModeWhenNobodyIsSignedIn();
+
+    engine::ListenerToken myClassToken_ = 0, startTrainingToken_ = 0, passportToken_ = 0, drawerToken_ = 0;
+    engine::ListenerToken playersToken_ = 0, currentPlayerToken_ = 0;
+    // The drawer's scene: the drawer is dropped once that scene has gone.
+    std::weak_ptr<const void> drawerSceneLife_;
+};
+
+} // namespace MainApplication::MainMenu::V1
