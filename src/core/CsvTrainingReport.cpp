@@ -10,7 +10,6 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
-#include <deque>
 #include <istream>
 #include <limits>
 
@@ -96,7 +95,9 @@ CsvTrainingReport::ScreenAreas CsvTrainingReport::ReadScreenAreas(std::istream& 
     engine::DataTable abilities{std::string(kAbilityScoreAreaName)};
     engine::DataTable history{std::string(kAllGameHistoryAreaName)};
     std::optional<std::size_t> itemColumn;
-    std::deque<std::vector<std::optional<std::string>>> gameRows;
+    // The newest rows of the game as text, in a ring whose strings keep their storage.
+    std::vector<std::string> gameLines(lastRows);
+    std::size_t gameRowCount = 0;
     const bool any = ForEachLine(report, [&](std::size_t index, std::string_view line) {
         if (index == kAbilityHeaderLine) AddHeaderColumns(abilities, line);
         if (index >= kFirstBlockLine && index <= kLastBlockLine && !Trim(line).empty())
@@ -106,16 +107,16 @@ CsvTrainingReport::ScreenAreas CsvTrainingReport::ReadScreenAreas(std::istream& 
             AddHeaderColumns(history, line);
             itemColumn = history.ColumnIndex(kHistoryHeader[0]);
         }
-        if (index < kFirstHistoryLine || !itemColumn || Trim(line).empty()) return true;
-        auto cells = RowCells(line, history.Columns().size());
-        if (cells[*itemColumn] != *trainingType) return true;
-        gameRows.push_back(std::move(cells));
-        if (gameRows.size() > lastRows) gameRows.pop_front();
+        if (index < kFirstHistoryLine || !itemColumn || lastRows == 0 || Trim(line).empty()) return true;
+        if (CellAt(line, *itemColumn) != *trainingType) return true;
+        gameLines[gameRowCount++ % lastRows].assign(line);
         return true;
     });
     ScreenAreas areas;
     if (!any) return areas;
-    for (auto& row : gameRows) history.AddRow(std::move(row));
+    const std::size_t kept = std::min(gameRowCount, lastRows);
+    for (std::size_t i = gameRowCount - kept; i < gameRowCount; ++i)
+        history.AddRow(RowCells(gameLines[i % lastRows], history.Columns().size()));
     areas.abilityScoreArea = std::move(abilities);
     if (trainingType) areas.gameHistory = std::move(history);
     return areas;
@@ -241,6 +242,16 @@ std::optional<engine::DataTable> CsvTrainingReport::AreaTable(std::string_view r
     for (std::size_t i = firstRow; i < lines.size() && i < endRow; ++i)
         if (!Trim(lines[i]).empty()) table.AddRow(RowCells(lines[i], columns));
     return table;
+}
+
+std::optional<std::string_view> CsvTrainingReport::CellAt(std::string_view line, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        const std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) return std::nullopt;
+        start = comma + 1;
+    }
+    return line.substr(start, line.find(',', start) - start);
 }
 
 void CsvTrainingReport::AddHeaderColumns(engine::DataTable& table, std::string_view headerLine) {

@@ -71,6 +71,8 @@ private:
                                                       std::size_t headerLine, std::size_t firstRow,
                                                       std::size_t endRow);
     static void AddHeaderColumns(engine::DataTable& table, std::string_view headerLine);
+    // The line's cell at index, as RowCells would give it; none past the last cell.
+    static std::optional<std::string_view> CellAt(std::string_view line, std::size_t index);
     static std::vector<std::optional<std::string>> RowCells(std::string_view line, std::size_t columns);
     // The text from line 9 on; empty when it has no line 9.
     static std::string_view HistoryPart(std::string_view report);
