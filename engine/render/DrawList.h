@@ -60,6 +60,8 @@ struct DrawRadial {
     friend bool operator==(const DrawRadial&, const DrawRadial&) = default;
 };
 
+// A text fitted into its rect (see TextFitter): it may shrink to minFontSize (0: it keeps fontSize), then
+// wrap when `wrap` is set, then end with an ellipsis; nothing is drawn outside the rect.
 struct DrawText {
     RectF rect;
     std::string text; // UTF-8
@@ -68,6 +70,7 @@ struct DrawText {
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    float minFontSize = 0;
     friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
