@@ -18,13 +18,11 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnToggleValueChanged(bool on);
 
 private:
-    engine::ListenerToken listener_ = 0;
 };
 
 } // namespace MainApplication

@@ -40,12 +40,10 @@ public:
 
     // The button is bound here, not at design time, so that each copy answers for itself.
     void OnEnable() override;
-    void OnDisable() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     std::shared_ptr<CoachCourseListJsonObject::Data> courseData_;
-    engine::ListenerToken introListener_ = 0;
 };
 
 } // namespace Common
