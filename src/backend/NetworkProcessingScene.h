@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SceneNames.h"
+
 namespace engine {
 class Scene;
 }
@@ -10,7 +12,7 @@ namespace Common {
 // everything, which takes every tap so nothing below is pressed meanwhile.
 class NetworkProcessingScene {
 public:
-    static constexpr const char* kName = "NetworkProcessingScene";
+    static constexpr const char* kName = SceneNames::kNetworkProcessing;
     // Above every screen and dialog.
     static constexpr int kSortingOrder = 1000;
 

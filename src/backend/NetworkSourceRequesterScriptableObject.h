@@ -11,6 +11,7 @@
 #include "core/OfflineCourseJsonObject.h"
 #include "core/OfflineCsvPathCourseJsonObject.h"
 #include "core/Player.h"
+#include "core/SceneNames.h"
 #include "core/SceneReference.h"
 #include "core/TrainingNormJsonObject.h"
 
@@ -45,7 +46,7 @@ public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     URIListScriptableObject* _URIList = nullptr;
     TipConfigureScriptableObject* tipConfigureNetworkError = nullptr;
-    SceneReference networkProcessingScene{"NetworkProcessingScene"};
+    SceneReference networkProcessingScene{SceneNames::kNetworkProcessing};
     // Seconds; tests shorten it.
     double _timeout = kDefaultTimeoutSeconds;
 

@@ -4,6 +4,7 @@
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "scenes/AddressableManager.h"
 #include "training/CoachCourseCountdownHandler.h"
@@ -100,8 +101,8 @@ void CoachHandler::AgainCurrentCourseWithCoroutine(const std::string& trainingTy
 }
 
 engine::Routine CoachHandler::ShowCountdownScene() {
-    if (engine::SceneManager::IsLoaded(kTrainingResultSceneName)) {
-        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(kTrainingResultSceneName));
+    if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
+        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(SceneNames::kTrainingResult));
         co_await unload;
     }
     StartRoutine(AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<CoachCourseCountdownHandler>(
@@ -229,8 +230,8 @@ void CoachHandler::MarkPlayedCourseFinished() {
 
 engine::Routine CoachHandler::AgainCurrentCourse(std::string trainingType) {
     co_await engine::NextFrame{};
-    if (engine::SceneManager::IsLoaded(kTrainingResultSceneName)) {
-        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(kTrainingResultSceneName));
+    if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
+        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(SceneNames::kTrainingResult));
         co_await unload;
     }
     CourseItem item;
@@ -284,7 +285,7 @@ engine::Routine CoachHandler::OpenCoachExtraApplication() {
     AddressableManager loader;
     if (SystemUtility::IsMovarixInstalled()) {
         auto open = AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<CoachExtraApplicationHandler>(
-            kExtraApplicationSceneName, engine::LoadSceneMode::Additive, {}, false);
+            SceneNames::kCoachExtraApplication, engine::LoadSceneMode::Additive, {}, false);
         co_await open;
     } else {
         SystemUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_NO_LAUNCHER_TOAST", kNoLauncherToast));

@@ -4,6 +4,7 @@
 #include "training/RecommendedTrainingListController.h"
 
 #include "core/AssetDatabase.h"
+#include "core/DialogNames.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizeStringEvent.h"
@@ -59,7 +60,7 @@ RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiP
     controller.networkSourceRequester = &assets.NetworkSourceRequester();
     controller.recommendGameListConfigureGroup = &assets.RecommendedGameListConfigGroup();
     controller.tipConfigureError = assets.FindTip(kErrorTipName);
-    controller.tipConfigureGameUnavailable = assets.FindTip("GameUnavailableTip");
+    controller.tipConfigureGameUnavailable = assets.FindTip(DialogNames::kGameUnavailable);
     const float tileWidth = tileCount > 0 ? (box.w - kTileSpacing * static_cast<float>(tileCount - 1)) /
                                                 static_cast<float>(tileCount)
                                           : 0;
