@@ -93,7 +93,27 @@ void CoachHandler::OnCoachCourseListButtonActivityClicked() {
 
 void CoachHandler::StartNextCourseWithCoroutine() {
     MarkPlayedCourseFinished();
-    StartRoutine(ShowCountdownScene());
+    // A countdown to "the next training" with none left would promise a game that never comes.
+    if (HasNextCourse())
+        StartRoutine(ShowCountdownScene());
+    else
+        StartRoutine(FinishFromResult());
+}
+
+bool CoachHandler::HasNextCourse() const {
+    if (!trainingCourseList_) return false;
+    if (isLoop_ && !trainingCourseList_->data.empty()) return true;
+    int index = 0;
+    return FindNextOpenAIItem(*trainingCourseList_, index, skipped_) != nullptr;
+}
+
+engine::Routine CoachHandler::FinishFromResult() {
+    if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
+        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(SceneNames::kTrainingResult));
+        co_await unload;
+    }
+    auto finish = OnCourseVeskFinished();
+    co_await finish;
 }
 
 void CoachHandler::AgainCurrentCourseWithCoroutine(const std::string& trainingType) {

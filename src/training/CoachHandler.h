@@ -98,6 +98,10 @@ private:
     // asset of its game in each game list.
     void ApplyCourseToGameData(const CoachCourseListJsonObject::Data& item, bool isCourseStart) const;
     void MarkPlayedCourseFinished();
+    // An item is left to play (or the course loops).
+    [[nodiscard]] bool HasNextCourse() const;
+    // The course is over at a result screen: the screen closes and the course finishes.
+    engine::Routine FinishFromResult();
     // The next item to play, skipping (with a message) those whose game cannot be loaded; null at the end.
     CourseItem NextPlayableItem();
     void SkipUnloadable(const CourseItem& item);

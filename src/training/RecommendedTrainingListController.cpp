@@ -152,10 +152,13 @@ RecommendedTrainingListController::CourseError(const OfflineCourseList& course) 
 void RecommendedTrainingListController::ShowCourseError(std::string_view message) {
     engine::Log::Error(std::string(message));
     if (!tipConfigureError) return;
-    // The dialog asset outlives this controller; its action must not reach a controller that is gone.
-    tipConfigureError->OnButtonConfirmClickedEvent = [this, life = gameObject().lifetime()] {
-        if (life.expired() || isDestroyed()) return;
-        StartRoutine(RequestToGetAIOfflineCourseForGuest());
+    // Every active controller hears the same course, and a home refreshed twice hears it twice; a second
+    // copy of the dialog would cover the first. One is enough: its confirmation reaches every controller.
+    if (tipConfigureError->IsShowing()) return;
+    // Looked up when confirmed: the dialog asset outlives the controllers that were there when it opened.
+    tipConfigureError->OnButtonConfirmClickedEvent = [] {
+        for (auto* controller : engine::SceneManager::FindObjectsOfType<RecommendedTrainingListController>())
+            controller->StartRoutine(controller->RequestToGetAIOfflineCourseForGuest());
     };
     StartRoutine(tipConfigureError->ShowTip("", std::string(message), true));
 }

@@ -281,6 +281,34 @@ TEST_F(RecommendedListTest, UnusableCoursesShowTheirErrorWithoutCloseAndConfirmG
     }
 }
 
+TEST_F(RecommendedListTest, OneErrorDialogServesEveryControllerThatHeardTheCourse) {
+    // The home under the result screen holds a second controller; both hear each announced course.
+    engine::SceneRegistry::Register("Home", [this](engine::Scene& scene) {
+        auto& canvas = engine::ui::MakeCanvas(scene, "Canvas");
+        Common::Utility::RecommendedTrainingListBuilder::Build(canvas, *assets, {0, 0, 1800, 300}, kTiles)
+            .recommendGameListConfigureGroup = &group;
+    });
+    SceneManager::LoadScene("Home", engine::LoadSceneMode::Additive);
+    RunFrames(1);
+    const auto controllers = SceneManager::FindObjectsOfType<RecommendedTrainingListController>();
+    ASSERT_EQ(controllers.size(), 2u);
+
+    assets->NetworkSourceRequester().OnGetOfflineCourseWithID.Raise(std::nullopt);
+    RunFrames(1);
+    assets->NetworkSourceRequester().OnGetOfflineCourseWithID.Raise(std::nullopt); // refreshed again
+    RunFrames(5);
+    const auto dialogs = SceneManager::FindObjectsOfType<TipSceneHandler>();
+    ASSERT_EQ(dialogs.size(), 1u);
+
+    ASSERT_TRUE(engine::ui::EventSystem::Tap(dialogs.front()->buttonConfirm->gameObject()).pressed);
+    RunFrames(5);
+    EXPECT_TRUE(SceneManager::FindObjectsOfType<TipSceneHandler>().empty());
+    for (auto* each : controllers) {
+        controller = each;
+        EXPECT_EQ(ShownTiles(), (std::vector<std::string>{"bm01", "bm02", "bm04"}));
+    }
+}
+
 class Host : public engine::ComponentT<Host> {};
 
 TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachModeFirst) {

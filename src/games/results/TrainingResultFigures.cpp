@@ -74,17 +74,17 @@ std::optional<int> TrainingResultFigures::AverageScoreOf(const TrainingNormJsonO
     return average;
 }
 
-int TrainingResultFigures::PreviousScore(const std::optional<engine::DataTable>& history,
-                                         std::string_view trainingType) {
-    if (!history || !history->ColumnIndex(kItemColumn) || !history->ColumnIndex(kScoreColumn)) return 0;
+std::optional<int> TrainingResultFigures::PreviousScore(const std::optional<engine::DataTable>& history,
+                                                        std::string_view trainingType) {
+    if (!history || !history->ColumnIndex(kItemColumn) || !history->ColumnIndex(kScoreColumn)) return std::nullopt;
     const auto rows =
         history->Select(engine::DataTable::ColumnEquals(std::string(kItemColumn), std::string(trainingType)));
     // The current session is already the last row.
-    if (rows.size() < 2) return 0;
+    if (rows.size() < 2) return std::nullopt;
     const auto& cell = rows[rows.size() - 2]->Get(kScoreColumn);
     const auto score = cell ? engine::Parse::Int(*cell) : std::nullopt;
-    if (!score) engine::Log::Error("歷史紀錄的分數不是整數，上次分數以 0 顯示");
-    return score.value_or(0);
+    if (!score) engine::Log::Error("歷史紀錄的分數不是整數，不顯示上次分數");
+    return score;
 }
 
 std::optional<TrainingResultFigures::AbilityRows>

@@ -46,8 +46,9 @@ public:
     [[nodiscard]] static std::string GetLevel(int score, const std::optional<TrainingNormJsonObject>& norm,
                                               const std::optional<std::string>& birthday,
                                               const engine::LocalDateTime& today);
-    // The score of the session before this one (the second-to-last row of the game); 0 without one.
-    [[nodiscard]] static int PreviousScore(const std::optional<engine::DataTable>& history,
+    // The score of the session before this one (the second-to-last row of the game); none without one,
+    // so a first session never reads as a previous score of 0.
+    [[nodiscard]] static std::optional<int> PreviousScore(const std::optional<engine::DataTable>& history,
                                            std::string_view trainingType);
     // The score and radar rows; none without a table of at least three rows.
     [[nodiscard]] static std::optional<AbilityRows>

@@ -97,8 +97,8 @@ void ClockSettingsPopupHandler::OnHoursFocusChanged(int index) {
     }
     hours = *value;
     engine::Log::Info(engine::Format::Template("hours : {0}", hours));
-    if (verticalDayAndNight)
-        verticalDayAndNight->GoToItem(static_cast<int>(hours < kNoonHour ? DayAndNight::AM : DayAndNight::PM));
+    dayAndNight = hours < kNoonHour ? DayAndNight::AM : DayAndNight::PM;
+    if (verticalDayAndNight) verticalDayAndNight->GoToItem(static_cast<int>(dayAndNight));
 }
 
 void ClockSettingsPopupHandler::OnMinutesFocusChanged(int index) {

@@ -23,7 +23,8 @@ public:
     enum class DayAndNight { AM = 0, PM = 1 };
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
-    // Shows whether the picked hour is morning or afternoon; it follows the hour list.
+    // Optional, and left out of the shipped picker: with a 0-23 hour list it only repeats the hour. When
+    // present it follows the hour list.
     engine::ui::VerticalSnapScroller* verticalDayAndNight = nullptr;
     engine::ui::VerticalSnapScroller* verticalHours = nullptr;
     engine::ui::VerticalSnapScroller* verticalMinutes = nullptr;

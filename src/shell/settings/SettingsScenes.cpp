@@ -277,22 +277,12 @@ void BuildClockSettingsPopupScene(engine::Scene& scene, const AssetDatabase& ass
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.paneNumberChild = &MakeNumberTemplate(*card);
 
-    const ui::Box dayAndNightBox{150, 260, 300, 3 * kItemHeight};
-    auto& dayAndNight = ui::MakeVerticalSnapScroller(*card, "Vertical_DayAndNight", dayAndNightBox, kItemHeight);
-    for (auto entry : {ReminderSchedule::kMorningEntry, ReminderSchedule::kAfternoonEntry}) {
-        auto& item = ui::MakeRect(*dayAndNight.content(), "Item_" + std::string(entry), {0, 0, 300, kItemHeight});
-        auto& text = ui::MakeText(item, "Text", "", {0, 0, 300, kItemHeight}, kLineSize);
-        text.SetRaycastTarget(false);
-        Kit::SceneText::Bind(text, {std::string(ReminderSchedule::kTable), std::string(entry)});
-    }
-    dayAndNight.UpdateChildren();
-    handler.verticalDayAndNight = &dayAndNight;
-    kText.MakeText(*card, "Text_Hour", "KEY_HOUR", {550, 160, 300, 90}, kLineSize,
-                   ui::TextAnchor::MiddleCenter);
-    handler.verticalHours = &ui::MakeVerticalSnapScroller(*card, "Vertical_Hours", {550, 260, 300, 3 * kItemHeight}, kItemHeight);
-    kText.MakeText(*card, "Text_Minute", "KEY_MINUTE", {950, 160, 300, 90}, kLineSize,
-                   ui::TextAnchor::MiddleCenter);
-    handler.verticalMinutes = &ui::MakeVerticalSnapScroller(*card, "Vertical_Minutes", {950, 260, 300, 3 * kItemHeight}, kItemHeight);
+    // The hour list runs 0-23, so a morning/afternoon column beside it could only repeat it ("afternoon
+    // 15") or contradict it ("afternoon 3" saving 03:00): the picker has none.
+    kText.MakeText(*card, "Text_Hour", "KEY_HOUR", {300, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
+    handler.verticalHours = &ui::MakeVerticalSnapScroller(*card, "Vertical_Hours", {300, 260, 350, 3 * kItemHeight}, kItemHeight);
+    kText.MakeText(*card, "Text_Minute", "KEY_MINUTE", {750, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
+    handler.verticalMinutes = &ui::MakeVerticalSnapScroller(*card, "Vertical_Minutes", {750, 260, 350, 3 * kItemHeight}, kItemHeight);
 
     auto* back = screen.back;
     Button(*card, "Button_Cancel", "KEY_CANCEL", {200, 660, 450, 140}, [back] { back->DismissCurrent(); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,7 @@ TEST(TrainingResultFigures, UnreadableRadarCellsCountAsZeroAndShortTablesGiveNoA
 
 TEST(TrainingResultFigures, PreviousScoreIsTheSecondToLastRowOfTheGame) {
     std::vector<GamePlayedDataJsonObject> sessions;
-    const int expected[] = {0, 100, 200};
+    const std::optional<int> expected[] = {std::nullopt, 100, 200};
     for (int played = 1; played <= 3; ++played) {
         // Other games between, one whose tag contains "bm05"; the session just saved comes last.
         sessions.push_back(Session("bm01", Ability::Reaction, 999, 1000));
@@ -160,7 +161,7 @@ TEST(TrainingResultFigures, PreviousScoreIsTheSecondToLastRowOfTheGame) {
         EXPECT_EQ(TrainingResultFigures::PreviousScore(history, "bm05"), expected[played - 1])
             << played << " rows";
     }
-    EXPECT_EQ(TrainingResultFigures::PreviousScore(std::nullopt, "bm05"), 0) << "no report";
+    EXPECT_EQ(TrainingResultFigures::PreviousScore(std::nullopt, "bm05"), std::nullopt) << "no report";
 }
 
 TEST(TrainingResultFigures, SharesGuardAWholeOfZero) {

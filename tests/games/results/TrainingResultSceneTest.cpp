@@ -230,7 +230,7 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
 
         auto& screen = ShowSession(Bm05Session(3, 0));
         EXPECT_EQ(TextAt(std::string(kScore) + "Text_CurrentScore"), "本次分數 30（-）");
-        EXPECT_EQ(TextAt(std::string(kScore) + "Text_PrivousScore"), "上次分數 0（-）");
+        EXPECT_EQ(TextAt(std::string(kScore) + "Text_PrivousScore"), "還沒有上次分數") << "bm05's first session";
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Level"), "-");
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Score"), "10");
         EXPECT_TRUE(screen.buttonContinueTraining->interactable());

@@ -165,9 +165,15 @@ void TrainingResultSceneHandler::ShowGameName() {
 void TrainingResultSceneHandler::DisplayPrivousScore() {
     engine::Log::Info("DisplayPrivousScore");
     const auto history = FileStorageManager().GetAllGameHistoryAreaFromCSV(*playerConfigure);
-    const int previous = Figures::PreviousScore(history, SessionTrainingType());
-    SetValue(smartStringPrivousScore, Whole(previous));
-    SetValue1(smartStringPrivousScore, GetLevel(previous));
+    const auto previous = Figures::PreviousScore(history, SessionTrainingType());
+    if (!previous) {
+        // A first session has nothing to compare with; a score of 0 there would read as a bad last time.
+        if (smartStringPrivousScore && smartStringPrivousScore->localizeStringEvent)
+            smartStringPrivousScore->localizeStringEvent->SetEntry(std::string(kNoPreviousScoreEntry));
+        return;
+    }
+    SetValue(smartStringPrivousScore, Whole(*previous));
+    SetValue1(smartStringPrivousScore, GetLevel(*previous));
 }
 
 void TrainingResultSceneHandler::DisplayCurrentScore() {

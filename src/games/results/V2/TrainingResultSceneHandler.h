@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 
 #include <string>
+#include <string_view>
 
 class GameDataScriptableObject;
 class PlayerConfigureScriptableObject;
@@ -41,6 +42,9 @@ namespace Games::Common::V2 {
 class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultSceneHandler>,
                                    public ITrainingResult {
 public:
+    // The previous-score line's entry when the game has no earlier session of the player.
+    static constexpr std::string_view kNoPreviousScoreEntry = "KEY_NO_PRIVOUS_SCORE";
+
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     ::Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     engine::ui::Button* buttonContinueTraining = nullptr;
