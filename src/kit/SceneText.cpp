@@ -20,6 +20,10 @@ engine::LocalizeStringEvent& SceneText::Localize(ui::Text& text, std::string ent
     return Bind(text, Entry(std::move(entry)));
 }
 
+engine::LocalizeStringEvent& SceneText::LocalizeLabel(ui::Button& button, std::string entry) const {
+    return BindLabel(button, Entry(std::move(entry)));
+}
+
 ui::Text& SceneText::MakeText(ui::UiParent parent, std::string name, std::string entry, ui::Box box) const {
     return MakeText(parent, std::move(name), std::move(entry), box, size_, alignment_);
 }
@@ -39,7 +43,7 @@ ui::Text& SceneText::MakeText(ui::UiParent parent, std::string name, std::string
 ui::Button& SceneText::MakeButton(ui::UiParent parent, std::string name, std::string entry,
                                   ui::Box box) const {
     auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    BindLabel(button, Entry(std::move(entry)));
+    LocalizeLabel(button, std::move(entry));
     return button;
 }
 

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] engine::LocalizedString Entry(std::string entry) const;
 
     engine::LocalizeStringEvent& Localize(engine::ui::Text& text, std::string entry) const;
+    engine::LocalizeStringEvent& LocalizeLabel(engine::ui::Button& button, std::string entry) const;
     engine::ui::Text& MakeText(engine::ui::UiParent parent, std::string name, std::string entry,
                                engine::ui::Box box) const;
     engine::ui::Text& MakeText(engine::ui::UiParent parent, std::string name, std::string entry,

@@ -9,7 +9,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -108,10 +108,12 @@ void Bm03Scenes::BuildAnswerButtons(engine::GameObject& playArea, Bm03GameUIHand
     view.answerButtonPrompts.push_back(&MakePrompt(tie, 700, 90));
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 1300, 2048, 70}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, Bm03Palette::kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {Bm03Palette::kTable, "KEY_INSTRUCTION"});
 }
 
-void Bm03Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
+// The hands game plays no answer sounds.
+void Bm03Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds&) {
     auto frame = Common::GameSceneFrame::Build(scene);
     auto& effect = frame.playArea->AddComponent<Bm03GameEffectHandler>();
     BuildHands(*frame.playArea, effect);

@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -114,7 +114,7 @@ void Bm04Scenes::BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 690, kScreenWidth, 100}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     instruction.SetBold(true);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 }
 
 void Bm04Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm04GameUIHandler& view) {
@@ -170,7 +170,7 @@ void Bm04Scenes::BuildIntroductionExample(engine::GameObject& content) {
     example.SetUI(0, 2, 1, {{0, 0}, {1, 1}});
     auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {760, 200, 860, 200}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
 }
 
 void Bm04Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "games/framework/AnswerSounds.h"
-
-class GameDataScriptableObject;
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
+#include "games/framework/GameScenePair.h"
 
 namespace Games::BM04 {
 
@@ -16,10 +9,8 @@ class Bm04GameLibra;
 class Bm04GameUIHandler;
 
 // The game scene "bm04" and its guide "bm04_guide", built in code.
-class Bm04Scenes {
+class Bm04Scenes : public Common::GameScenePair<4> {
 public:
-    static constexpr const char* kGameScene = "bm04";
-    static constexpr const char* kGuideScene = "bm04_guide";
     static constexpr const char* kTable = "bm04";
 
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,

@@ -10,8 +10,8 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
 #include "games/framework/OutlinedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -123,7 +123,7 @@ void Bm05Scenes::BuildBoard(engine::GameObject& playArea, Bm05GameEffectHandler&
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {0, 460, kScreenWidth, 100}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 }
 
 void Bm05Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm05GameUIHandler& view) {
@@ -185,7 +185,7 @@ void Bm05Scenes::BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 470, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
 }
 
 void Bm05Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {

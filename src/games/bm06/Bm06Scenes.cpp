@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -79,7 +79,7 @@ void Bm06Scenes::BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandl
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {0, 30, kScreenWidth, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 
     auto& board = ui::MakePanel(playArea, "topicBoard", ui::Box{124, 140, 1800, 400}, GameTheme::kCard);
     board.SetCornerRadius(48);
@@ -159,7 +159,7 @@ void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06Guide
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 400, 1660, 150}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
 
     // The introduction's animation: each pass asks the guide to switch the example.
     auto& relay = content.AddComponent<Common::AnimationEvent>();

@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "core/GameDataScriptableObject.h"
 
@@ -171,7 +171,7 @@ engine::GameObject& MakeFinishEffect(ui::UiParent parent) {
     auto& text = ui::MakeText(card, "txt_towerFinished", "", {20, 0, 1000, 260}, GameTheme::kTitleSize);
     text.SetColor(kInk);
     text.SetBold(true);
-    Common::LocalizedText::Bind(text, kTable, "KEY_TOWER_FINISHED");
+    Kit::SceneText::Bind(text, {kTable, "KEY_TOWER_FINISHED"});
     card.gameObject().SetActive(false);
     return card.gameObject();
 }
@@ -182,7 +182,7 @@ engine::RectTransform& MakeInstruction(ui::UiParent parent, float width) {
     auto& text = ui::MakeText(strip, "txt_instruction", "", {30, 0, width - 60, kInstructionHeight}, GameTheme::kBodySize);
     text.SetColor(GameTheme::kOnDark);
     text.SetBold(true);
-    Common::LocalizedText::Bind(text, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(text, {kTable, "KEY_INSTRUCTION"});
     return *strip.gameObject().GetComponent<engine::RectTransform>();
 }
 

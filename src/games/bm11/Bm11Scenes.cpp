@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -95,7 +95,7 @@ Bm11Scenes::Board Bm11Scenes::BuildPlayArea(engine::GameObject& playArea, const 
     auto& prompt =
         ui::MakeText(playArea, "Text_Prompt", "", {0, 20, kScreenWidth, 110}, GameTheme::kButtonTextSize);
     prompt.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(prompt, cards.table, view.memorisePromptEntry);
+    Kit::SceneText::Bind(prompt, {cards.table, view.memorisePromptEntry});
     view.Text_Prompt = prompt.gameObject().GetComponent<engine::LocalizeStringEvent>();
 
     const float rowLeft = RowLeft(kPlaces, kPlaceWidth, kPlaceGap, kScreenWidth);

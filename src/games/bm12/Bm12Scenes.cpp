@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -142,7 +142,7 @@ void Bm12Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& instruction =
         ui::MakeText(*frame.playArea, "txt_instruction", "", {0, 20, kScreenWidth, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     auto& rows = frame.playArea->AddComponent<MedicineDropHandler>();
     BuildRows(*frame.playArea, rows);
     auto& bowls = frame.playArea->AddComponent<BowlHandler>();
@@ -186,7 +186,7 @@ void Bm12Scenes::BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 130}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
 }
 
 void Bm12Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {

@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -104,7 +104,7 @@ void BuildDigits(engine::GameObject& playArea, Bm15GameUIHandler& view) {
         .SetRaycastTarget(false);
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {30, kFieldHeight + 10, 380, 220}, 48);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     auto& grid = ui::MakeGrid(playArea, "TopicsGridLayoutGroup", {424, kFieldHeight + 25, 1600, kDigitSide},
                               {kDigitSide, kDigitSide}, {0, 0}, Bm15Scenes::kDigitButtons);
     grid.SetChildAlignment(ui::TextAnchor::MiddleCenter);

@@ -9,7 +9,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "core/GameDataScriptableObject.h"
 
@@ -110,7 +110,7 @@ void BuildInstruction(engine::GameObject& playArea) {
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {60, 20, 1928, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 }
 
 void BuildIntroductionExample(engine::GameObject& content) {
@@ -135,7 +135,7 @@ void BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_INSTRUCTION"});
 }
 
 } // namespace

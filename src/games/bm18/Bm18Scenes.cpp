@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "core/GameDataScriptableObject.h"
 
@@ -67,7 +67,7 @@ void MakeFruitFace(ui::UiParent parent, float width, float height, float nameSiz
     text.SetColor(kInk);
     text.SetBold(true);
     text.SetRaycastTarget(false);
-    Common::LocalizedText::Bind(text, kTable, FruitNameEntry(FruitType::Apple));
+    Kit::SceneText::Bind(text, {kTable, FruitNameEntry(FruitType::Apple)});
     name = text.gameObject().GetComponent<engine::LocalizeStringEvent>();
 }
 
@@ -140,7 +140,7 @@ void BuildInstruction(engine::GameObject& playArea) {
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {60, 10, 1928, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 }
 
 void BuildIntroductionExample(engine::GameObject& content) {
@@ -165,7 +165,7 @@ void BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 420, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE"});
 }
 
 } // namespace
