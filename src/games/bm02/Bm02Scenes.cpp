@@ -181,11 +181,9 @@ void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02G
 
 void Bm02Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm02GuideManager").AddComponent<Bm02GuideManager>();
+    auto& manager = layout.AddManager<Bm02GuideManager>(scene, "Bm02GuideManager", gameData);
     const auto circles = Bm02Pictures::Circles();
     BuildIntroduction(layout, manager, circles[0], circles[1], kTable);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM02

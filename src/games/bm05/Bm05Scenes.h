@@ -10,11 +10,6 @@ public:
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
-
-private:
-    static void BuildBoard(engine::GameObject& playArea, class Bm05GameEffectHandler& effect);
-    static void BuildAnswerLayouts(engine::GameObject& playArea, class Bm05GameUIHandler& view);
-    static void BuildIntroductionExample(engine::GameObject& content);
 };
 
 } // namespace Games::BM05

@@ -73,9 +73,7 @@ EquationTexts MakeEquationRow(ui::UiParent parent, float scale, float height) {
     return texts;
 }
 
-} // namespace
-
-void Bm06Scenes::BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandler& effect) {
+void BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandler& effect) {
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {0, 30, kScreenWidth, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
@@ -101,7 +99,7 @@ void Bm06Scenes::BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandl
     effect.Text_AddScore = &score;
 }
 
-void Bm06Scenes::BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHandler& view) {
+void BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHandler& view) {
     const float width = 4 * kButtonSide + 3 * kButtonGap;
     float x = (kScreenWidth - width) / 2;
     for (const MathematicsSymbol symbol : kAllMathematicsSymbols) {
@@ -126,25 +124,7 @@ void Bm06Scenes::BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHa
     }
 }
 
-void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
-                           const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm06GameEffectHandler>();
-    BuildEquation(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm06GameUIHandler>();
-    BuildOperatorButtons(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm06SystemUIHandler>());
-
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm06GameRuleManager")
-                        .AddComponent<Bm06GameRuleManager>();
-    frame.Connect(manager);
-    manager.gameData = gameData;
-    manager.bm06GameUIHandler = &view;
-    manager.bm06GameEffectHandler = &effect;
-    sounds.BindTo(manager);
-}
-
-void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06GuideManager& manager) {
+void BuildIntroductionExample(engine::GameObject& content, Bm06GuideManager& manager) {
     auto& board =
         ui::MakePanel(content, "ExampleBoard", ui::Box{190, 40, 1280, 320}, {0.92f, 0.90f, 0.85f, 1});
     board.SetCornerRadius(36);
@@ -165,17 +145,30 @@ void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06Guide
     auto& relay = content.AddComponent<Common::AnimationEvent>();
     relay.animationEvent.Bind([&manager] { manager.IntroductionAnimationEvent(); });
     auto& animator = content.AddComponent<engine::Animator>();
-    animator.AddState(kIntroductionState, kIntroductionSeconds)
+    animator.AddState(Bm06Scenes::kIntroductionState, Bm06Scenes::kIntroductionSeconds)
         .Looping()
         .AddEvent(Common::AnimationEvent::kMethodName, 0.99f);
 }
 
+} // namespace
+
+void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
+    auto frame = Common::GameSceneFrame::Build(scene);
+    auto& effect = frame.playArea->AddComponent<Bm06GameEffectHandler>();
+    BuildEquation(*frame.playArea, effect);
+    auto& view = frame.playArea->AddComponent<Bm06GameUIHandler>();
+    BuildOperatorButtons(*frame.playArea, view);
+    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm06SystemUIHandler>());
+
+    auto& manager = frame.AddRuleManager<Bm06GameRuleManager>(scene, "Bm06GameRuleManager", gameData, sounds);
+    manager.bm06GameUIHandler = &view;
+    manager.bm06GameEffectHandler = &effect;
+}
+
 void Bm06Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm06GuideManager")
-                        .AddComponent<Bm06GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    auto& manager = layout.AddManager<Bm06GuideManager>(scene, "Bm06GuideManager", gameData);
     BuildIntroductionExample(*layout.introductionContent, manager);
 }
 

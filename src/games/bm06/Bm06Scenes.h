@@ -4,10 +4,6 @@
 
 namespace Games::BM06 {
 
-class Bm06GameEffectHandler;
-class Bm06GameUIHandler;
-class Bm06GuideManager;
-
 // The game scene "bm06" and its guide "bm06_guide", built in code.
 class Bm06Scenes : public Common::GameScenePair<6> {
 public:
@@ -18,11 +14,6 @@ public:
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
-
-private:
-    static void BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandler& effect);
-    static void BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHandler& view);
-    static void BuildIntroductionExample(engine::GameObject& content, Bm06GuideManager& manager);
 };
 
 } // namespace Games::BM06

@@ -240,11 +240,7 @@ void Bm07Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto sky = BuildSky(*frame.playArea, view, effect, FloorCountOf(gameData));
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm07SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm07GameRuleManager")
-                        .AddComponent<Bm07GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm07GameRuleManager>(scene, "Bm07GameRuleManager", gameData, sounds);
     manager.bm07GameUIHandler = &view;
     manager.bm07GameEffectHandler = &effect;
     manager.cloudPlacement = sky.placement;
@@ -253,11 +249,8 @@ void Bm07Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 
 void Bm07Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm07GuideManager")
-                        .AddComponent<Bm07GuideManager>();
+    auto& manager = layout.AddManager<Bm07GuideManager>(scene, "Bm07GuideManager", gameData);
     BuildDemonstration(*layout.introductionContent, manager);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM07

@@ -161,22 +161,15 @@ void Bm09Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildAnswerButtons(*frame.playArea, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm09SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm09GameRuleManager")
-                        .AddComponent<Bm09GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm09GameRuleManager>(scene, "Bm09GameRuleManager", gameData, sounds);
     manager.bm09GameUIHandler = &view;
     manager.bm09GameEffectHandler = &effect;
 }
 
 void Bm09Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm09GuideManager")
-                        .AddComponent<Bm09GuideManager>();
+    auto& manager = layout.AddManager<Bm09GuideManager>(scene, "Bm09GuideManager", gameData);
     BuildDemonstration(*layout.introductionContent, manager);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM09

@@ -189,11 +189,8 @@ void Bm11Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 void Bm11Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     const auto cards = Bm11Cards::Deck();
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {cards.table, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm11GuideManager")
-                        .AddComponent<Bm11GuideManager>();
+    auto& manager = layout.AddManager<Bm11GuideManager>(scene, "Bm11GuideManager", gameData);
     BuildDemo(*layout.introductionContent, cards, manager.demo);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM11

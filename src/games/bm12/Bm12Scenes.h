@@ -4,9 +4,6 @@
 
 namespace Games::BM12 {
 
-class BowlHandler;
-class MedicineDropHandler;
-
 // The game scene "bm12" and its guide "bm12_guide", built in code.
 class Bm12Scenes : public Common::GameScenePair<12> {
 public:
@@ -15,11 +12,6 @@ public:
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
-
-private:
-    static void BuildRows(engine::GameObject& playArea, MedicineDropHandler& rows);
-    static void BuildBowls(engine::GameObject& playArea, BowlHandler& bowls);
-    static void BuildIntroductionExample(engine::GameObject& content);
 };
 
 } // namespace Games::BM12

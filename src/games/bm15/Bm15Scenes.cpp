@@ -171,22 +171,15 @@ void Bm15Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildDigits(*frame.playArea, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm15SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm15GameRuleManager")
-                        .AddComponent<Bm15GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm15GameRuleManager>(scene, "Bm15GameRuleManager", gameData, sounds);
     manager.bm15GameUIHandler = &view;
     manager.bm15GameEffectHandler = &effect;
 }
 
 void Bm15Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm15GuideManager")
-                        .AddComponent<Bm15GuideManager>();
+    auto& manager = layout.AddManager<Bm15GuideManager>(scene, "Bm15GuideManager", gameData);
     BuildDemo(*layout.introductionContent, manager);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM15

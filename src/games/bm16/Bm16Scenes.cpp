@@ -159,21 +159,14 @@ void Bm16Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     frame.AttachSystemBar(bar);
     BuildStatistics(*frame.playArea, bar);
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm16GameRuleManager")
-                        .AddComponent<Bm16GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm16GameRuleManager>(scene, "Bm16GameRuleManager", gameData, sounds);
     manager.bm16GameUIHandler = &board;
 }
 
 void Bm16Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm16GuideManager")
-                        .AddComponent<Bm16GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm16GuideManager>(scene, "Bm16GuideManager", gameData);
 }
 
 } // namespace Games::BM16

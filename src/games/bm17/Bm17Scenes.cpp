@@ -148,11 +148,7 @@ void Bm17Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildBoard(*frame.playArea, board, gameData);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm17SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm17GameRuleManager")
-                        .AddComponent<Bm17GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm17GameRuleManager>(scene, "Bm17GameRuleManager", gameData, sounds);
     manager.bm17GameUIHandler = &board;
     manager.pairTileList = PairFaces();
     manager.confuseTileList = ConfuseFaces();
@@ -161,10 +157,7 @@ void Bm17Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 void Bm17Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm17GuideManager")
-                        .AddComponent<Bm17GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm17GuideManager>(scene, "Bm17GuideManager", gameData);
 }
 
 } // namespace Games::BM17

@@ -180,11 +180,7 @@ void Bm18Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildAnswerRow(*frame.playArea, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm18SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm18GameRuleManager")
-                        .AddComponent<Bm18GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm18GameRuleManager>(scene, "Bm18GameRuleManager", gameData, sounds);
     manager.bm18GameUIHandler = &view;
     manager.bm18GameEffectHandler = &effect;
 }
@@ -192,10 +188,7 @@ void Bm18Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 void Bm18Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm18GuideManager")
-                        .AddComponent<Bm18GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm18GuideManager>(scene, "Bm18GuideManager", gameData);
 }
 
 } // namespace Games::BM18
