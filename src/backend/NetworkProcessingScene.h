@@ -9,12 +9,16 @@ class Scene;
 namespace Common {
 
 // The processing overlay shown while the backend client works behind it: a dimmed screen over
-// everything, which takes every tap so nothing below is pressed meanwhile.
+// everything, which takes every tap so nothing below is pressed meanwhile, with a moving mark and a
+// short localized word ("處理中…").
 class NetworkProcessingScene {
 public:
     static constexpr const char* kName = SceneNames::kNetworkProcessing;
     // Above every screen and dialog.
     static constexpr int kSortingOrder = 1000;
+    // The short word under the moving mark.
+    static constexpr const char* kTable = "Common";
+    static constexpr const char* kTextEntry = "KEY_PROCESSING";
 
     NetworkProcessingScene() = delete;
 

@@ -1,5 +1,7 @@
 #include "core/PlayerConfigureScriptableObject.h"
 
+#include "engine/i18n/Localization.h"
+
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/storage/StoredPreferences.h"
@@ -11,8 +13,15 @@
 using engine::StoredPreferences;
 using Keys = SystemUtility::PlayerPrefsKeys;
 
+std::string PlayerConfigureScriptableObject::DisplayText(const std::optional<std::string>& enciphered,
+                                                         const std::string& field) {
+    std::string text = SystemUtility::QuelmarDecodeOrEmpty(enciphered, field);
+    if (text == kGuestName) return engine::Localization::GetOr("Common", "KEY_GUEST_NAME", kGuestName);
+    return text;
+}
+
 Player PlayerConfigureScriptableObject::GuestPlayer() {
-    const std::string guestName = SystemUtility::QuelmarEncode("訪客");
+    const std::string guestName = SystemUtility::QuelmarEncode(kGuestName);
     Player guest;
     guest.account = "";
     guest.area_name = guestName;

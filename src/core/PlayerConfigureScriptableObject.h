@@ -58,6 +58,11 @@ public:
 
     // The built-in guest, made current by the guest sign-in so that per-player data has a home.
     static Player GuestPlayer();
+    // The guest's stored name and community, deciphered.
+    static constexpr const char* kGuestName = "訪客";
+    // An enciphered name or community as the screen shows it: deciphered, with the guest's stored
+    // "訪客" in the current language (what is stored stays "訪客").
+    static std::string DisplayText(const std::optional<std::string>& enciphered, const std::string& field);
 
     // Date stamps of the goal counters are written in this form.
     static constexpr std::string_view kDateStampPattern = "yyyy/MM/dd";

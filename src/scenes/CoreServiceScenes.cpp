@@ -2,6 +2,7 @@
 
 #include "core/AssetDatabase.h"
 #include "core/AudioMixerController.h"
+#include "core/ButtonClickSound.h"
 #include "core/ConfigManager.h"
 #include "core/OnlyOneEventSystem.h"
 #include "core/SceneNames.h"
@@ -45,7 +46,8 @@ void BuildProgressingScene(engine::Scene& scene) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", kProgressSortingOrder);
     ui::MakePanel(canvas, "Overlay", ui::Anchor::Stretch, ui::UiTheme::kOverlay);
     auto& panel = ui::MakePanel(canvas, "Panel", ui::Box{424, 568, 1200, 400});
-    ui::MakeText(panel, "Text_Loading", "載入中…", {0, 60, 1200, 100}, ui::UiTheme::kTitleTextSize);
+    Kit::kCommonText.MakeText(panel, "Text_Loading", "KEY_LOADING", {0, 60, 1200, 100},
+                              ui::UiTheme::kTitleTextSize);
     ui::MakeImage(panel, "Bar_Track", {100, 220, 1000, 60}, ui::UiTheme::kTrack).SetCornerRadius(30);
     auto& fill = ui::MakeImage(panel, "Bar_Fill", {100, 220, 1000, 60}, ui::UiTheme::kAccent);
     fill.SetCornerRadius(30);
@@ -108,6 +110,13 @@ void AddPersistentServices(engine::Scene& scene, const AssetDatabase& assets, bo
     config._RecommendedGameListConfigGroup = &assets.RecommendedGameListConfigGroup();
 
     scene.CreateRoot("OnlyOneEventSystem").AddComponent<OnlyOneEventSystem>();
+
+    auto& clicks = scene.CreateRoot("ButtonClickSound");
+    // No mixer group: a click is heard whichever music is faded in.
+    auto& clickSource = clicks.AddComponent<engine::AudioSource>();
+    auto& click = clicks.AddComponent<ButtonClickSound>();
+    click.audioSource = &clickSource;
+    click.clip = assets.AudioConfigure().FindAudioWith(ButtonClickSound::kSoundID);
 
     if (showFps) {
         auto& canvas = ui::MakeCanvas(scene, "ShowFPS", kOverlaySortingOrder);

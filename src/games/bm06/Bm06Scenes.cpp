@@ -66,7 +66,7 @@ EquationTexts MakeEquationRow(ui::UiParent parent, float scale, float height) {
     blank.SetCornerRadius(36 * scale);
     blank.SetRaycastTarget(false);
     texts.blank = &MakeNumber(blank, "txt_blank", "?", {0, 0, 260 * scale, 260 * scale}, size * 0.8f);
-    texts.blank->SetColor(GameTheme::kQuiet);
+    texts.blank->SetColor(GameTheme::kOnCard);
     texts.second = &MakeNumber(parent, "txt_secondNumber", "", box(790, 400), size);
     MakeNumber(parent, "txt_equals", "=", box(1210, 180), size);
     texts.result = &MakeNumber(parent, "txt_result", "", box(1390, 380), size);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr engine::ui::Color kFace{1, 1, 1, 1};
 constexpr engine::ui::Color kBlackInk{0.08f, 0.08f, 0.10f, 1};
-constexpr engine::ui::Color kRedInk{0.80f, 0.08f, 0.12f, 1};
+constexpr engine::ui::Color kRedInk{0.68f, 0.07f, 0.10f, 1};
 constexpr float kCorner = 24;
 
 } // namespace
@@ -30,7 +30,7 @@ CardSet Bm11Cards::Deck() {
             card.ink = suit == 1 || suit == 2 ? kRedInk : kBlackInk;
             set.faces.push_back(std::move(card));
         }
-    set.buttonBack = {{"", {0.62f, 0.16f, 0.20f, 1}, engine::ui::Image::Shape::Rectangle, kCorner},
+    set.buttonBack = {{"", {0.52f, 0.13f, 0.17f, 1}, engine::ui::Image::Shape::Rectangle, kCorner},
                       "♠ ♥\n♦ ♣",
                       {1, 0.86f, 0.86f, 1}};
     set.rowBack = {{"", {0.13f, 0.33f, 0.62f, 1}, engine::ui::Image::Shape::Rectangle, kCorner},

@@ -22,14 +22,14 @@ struct Herb {
 
 BM11::CardSet Bm14Cards::Deck() {
     // Names with distinct inks, so a card can be told by its colour too.
-    constexpr std::array<Herb, kHerbs> herbs{{{"人參", {0.55f, 0.27f, 0.07f, 1}},
-                                              {"枸杞", {0.78f, 0.10f, 0.12f, 1}},
-                                              {"甘草", {0.60f, 0.45f, 0.05f, 1}},
+    constexpr std::array<Herb, kHerbs> herbs{{{"人參", {0.51f, 0.25f, 0.07f, 1}},
+                                              {"枸杞", {0.65f, 0.08f, 0.10f, 1}},
+                                              {"甘草", {0.41f, 0.31f, 0.03f, 1}},
                                               {"紅棗", {0.55f, 0.05f, 0.20f, 1}},
-                                              {"薄荷", {0.10f, 0.50f, 0.25f, 1}},
-                                              {"生薑", {0.70f, 0.50f, 0.00f, 1}},
+                                              {"薄荷", {0.07f, 0.37f, 0.18f, 1}},
+                                              {"生薑", {0.42f, 0.30f, 0.00f, 1}},
                                               {"肉桂", {0.45f, 0.20f, 0.10f, 1}},
-                                              {"蓮子", {0.20f, 0.35f, 0.65f, 1}}}};
+                                              {"蓮子", {0.18f, 0.31f, 0.58f, 1}}}};
     BM11::CardSet set;
     set.table = kTable;
     set.placeLabelSize = 72;
@@ -47,7 +47,7 @@ BM11::CardSet Bm14Cards::Deck() {
             set.faces.push_back(std::move(card));
         }
     set.buttonBack =
-        set.rowBack = {{"", {0.24f, 0.42f, 0.30f, 1}, engine::ui::Image::Shape::Rectangle, kCorner},
+        set.rowBack = {{"", {0.21f, 0.37f, 0.27f, 1}, engine::ui::Image::Shape::Rectangle, kCorner},
                        "?",
                        Common::GameTheme::kOnDark};
     return set;

@@ -40,9 +40,9 @@ constexpr Picture kShineOldest{"", {1.0f, 0.84f, 0.10f, 1}, ui::Image::Shape::El
 constexpr Picture kShineNext{"", {0.55f, 0.80f, 1.0f, 0.8f}, ui::Image::Shape::Ellipse};
 
 std::vector<Picture> BallLooks() {
-    return {{"", {0.16f, 0.42f, 0.78f, 1}, ui::Image::Shape::Ellipse},
-            {"", {0.50f, 0.28f, 0.70f, 1}, ui::Image::Shape::Ellipse},
-            {"", {0.10f, 0.52f, 0.50f, 1}, ui::Image::Shape::Ellipse}};
+    return {{"", {0.13f, 0.34f, 0.62f, 1}, ui::Image::Shape::Ellipse},
+            {"", {0.44f, 0.25f, 0.62f, 1}, ui::Image::Shape::Ellipse},
+            {"", {0.07f, 0.38f, 0.36f, 1}, ui::Image::Shape::Ellipse}};
 }
 
 engine::RectTransform& MakeMaskedArea(ui::UiParent parent, std::string name, ui::Box box) {
@@ -109,8 +109,8 @@ void BuildDigits(engine::GameObject& playArea, Bm15GameUIHandler& view) {
                               {kDigitSide, kDigitSide}, {0, 0}, Bm15Scenes::kDigitButtons);
     grid.SetChildAlignment(ui::TextAnchor::MiddleCenter);
     view.TopicsGridLayoutGroup = &grid;
-    view.answerButtonBackground_green = {"", {0.16f, 0.55f, 0.27f, 1}, ui::Image::Shape::Ellipse};
-    view.answerButtonBackground_orange = {"", {0.90f, 0.50f, 0.10f, 1}, ui::Image::Shape::Ellipse};
+    view.answerButtonBackground_green = {"", {0.11f, 0.39f, 0.19f, 1}, ui::Image::Shape::Ellipse};
+    view.answerButtonBackground_orange = {"", {0.51f, 0.28f, 0.06f, 1}, ui::Image::Shape::Ellipse};
     for (int i = 0; i < Bm15Scenes::kDigitButtons; ++i) {
         auto& button =
             ui::MakeButton(grid, "button_answer" + std::to_string(i + 1), "", {0, 0, kDigitSide, kDigitSide});
@@ -143,7 +143,7 @@ void BuildDemo(engine::GameObject& content, Bm15GuideManager& manager) {
         ui::Place(answer, ui::Anchor::Center, {(static_cast<float>(i) - 1.5f) * 200, 200, 150, 150});
         auto& face =
             ui::MakeImage(answer, "Face", {0, 0, 150, 150},
-                          i % 2 == 0 ? ui::Color{0.16f, 0.55f, 0.27f, 1} : ui::Color{0.90f, 0.50f, 0.10f, 1});
+                          i % 2 == 0 ? ui::Color{0.11f, 0.39f, 0.19f, 1} : ui::Color{0.51f, 0.28f, 0.06f, 1});
         face.SetShape(ui::Image::Shape::Ellipse);
         face.SetRaycastTarget(false);
         auto& label = ui::MakeText(face, "Digit", digits[i], {0, 0, 150, 150}, 84);

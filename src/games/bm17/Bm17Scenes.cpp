@@ -41,11 +41,11 @@ constexpr double kMoveSpeed = 50;
 
 constexpr ui::Color kIvory{0.98f, 0.96f, 0.88f, 1};
 constexpr ui::Color kBack{0.10f, 0.52f, 0.36f, 1};
-constexpr ui::Color kRed{0.80f, 0.10f, 0.10f, 1};
-constexpr ui::Color kGreen{0.08f, 0.50f, 0.20f, 1};
+constexpr ui::Color kRed{0.63f, 0.08f, 0.08f, 1};
+constexpr ui::Color kGreen{0.06f, 0.37f, 0.15f, 1};
 constexpr ui::Color kNavy{0.10f, 0.18f, 0.50f, 1};
-constexpr ui::Color kOrange{0.85f, 0.42f, 0.02f, 1};
-constexpr ui::Color kTeal{0.02f, 0.48f, 0.55f, 1};
+constexpr ui::Color kOrange{0.50f, 0.25f, 0.01f, 1};
+constexpr ui::Color kTeal{0.01f, 0.35f, 0.40f, 1};
 constexpr ui::Color kPurple{0.50f, 0.16f, 0.58f, 1};
 
 TileFace Face(std::string glyph, ui::Color ink) {

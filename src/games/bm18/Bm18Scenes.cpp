@@ -58,14 +58,13 @@ Picture FruitPicture(int fruit) {
 // A fruit stand-in: the coloured shape above its name.
 void MakeFruitFace(ui::UiParent parent, float width, float height, float nameSize, ui::Image*& shape,
                    engine::LocalizeStringEvent*& name) {
-    const float diameter = height * 0.55f;
+    const float diameter = height * 0.32f;
     shape =
-        &ui::MakeImage(parent, "image_fruit", {(width - diameter) / 2, height * 0.07f, diameter, diameter});
+        &ui::MakeImage(parent, "image_fruit", {(width - diameter) / 2, height * 0.03f, diameter, diameter});
     shape->SetRaycastTarget(false);
     auto& text =
-        ui::MakeText(parent, "text_fruitName", "", {0, height * 0.64f, width, height * 0.34f}, nameSize);
+        ui::MakeText(parent, "text_fruitName", "", {0, height * 0.36f, width, height * 0.63f}, nameSize);
     text.SetColor(kInk);
-    text.SetBold(true);
     text.SetRaycastTarget(false);
     Kit::SceneText::Bind(text, {kTable, FruitNameEntry(FruitType::Apple)});
     name = text.gameObject().GetComponent<engine::LocalizeStringEvent>();
@@ -81,9 +80,11 @@ FruitBoardGameObject& MakeBoard(ui::UiParent area, int index, float size, float 
     board.image_fruitBoard = &card;
     board.turner = &card.gameObject().AddComponent<Common::FlipTurner>();
     board.turner->axis = Common::FlipTurner::Axis::X;
-    MakeFruitFace(card.gameObject(), size, size, size * 0.19f, board.image_fruit, board.text_fruitName);
-    // Back layers a little smaller, so the three depths read at a glance.
-    board.boardScale = {{0.8f, 0.8f, 1}, {0.9f, 0.9f, 1}, {1, 1, 1}};
+    MakeFruitFace(card.gameObject(), size, size, std::max(size * 0.25f, ui::UiTheme::kMinTextSize),
+                  board.image_fruit, board.text_fruitName);
+    // Every layer at full size: a smaller back board would shrink its name below a readable size. The
+    // layers still read by their drawing order.
+    board.boardScale = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
     board.moveOffset = moveOffset;
     for (int fruit = 0; fruit < kFruitTypeCount; ++fruit)
         board.fruitBaords.push_back(FruitPicture(fruit));

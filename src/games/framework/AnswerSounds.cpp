@@ -3,6 +3,7 @@
 #include "games/framework/GameRuleManager.h"
 
 #include "core/AudioConfigureScriptableObject.h"
+#include "core/ButtonClickSound.h"
 
 #include "engine/audio/AudioSource.h"
 
@@ -15,9 +16,15 @@ AnswerSounds AnswerSounds::From(const AudioConfigureScriptableObject& soundTable
 void AnswerSounds::BindTo(GameRuleManager& manager) const {
     auto* source = manager.audioSourceEffect;
     if (!source) return;
-    if (const auto* clip = correct)
-        manager.OnAnswerCorrect.Bind([source, clip] { source->PlayOneShot(*clip); });
-    if (const auto* clip = fault) manager.OnAnswerFault.Bind([source, clip] { source->PlayOneShot(*clip); });
+    // An answer sounds instead of the press's click.
+    auto play = [source](const engine::AudioClip* clip) {
+        return [source, clip] {
+            ButtonClickSound::NoteAnswerSound();
+            source->PlayOneShot(*clip);
+        };
+    };
+    if (correct) manager.OnAnswerCorrect.Bind(play(correct));
+    if (fault) manager.OnAnswerFault.Bind(play(fault));
 }
 
 } // namespace Games::Common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiTheme.h"
 
 namespace Games::Common {
 
@@ -18,9 +19,9 @@ struct GameTheme {
     static constexpr engine::ui::Color kOnDark{1, 1, 1, 1};
     static constexpr engine::ui::Color kCard{0.97f, 0.95f, 0.91f, 1};
     static constexpr engine::ui::Color kOnCard{0.10f, 0.10f, 0.12f, 1};
-    static constexpr engine::ui::Color kStart{0.16f, 0.55f, 0.27f, 1};
-    static constexpr engine::ui::Color kAction{0.05f, 0.36f, 0.72f, 1};
-    static constexpr engine::ui::Color kQuiet{0.36f, 0.40f, 0.47f, 1};
+    static constexpr engine::ui::Color kStart{0.09f, 0.37f, 0.17f, 1};
+    static constexpr engine::ui::Color kAction = engine::ui::UiTheme::kAccent;
+    static constexpr engine::ui::Color kQuiet{0.28f, 0.31f, 0.37f, 1};
     static constexpr engine::ui::Color kOverlay{0, 0, 0, 0.6f};
 };
 

@@ -23,6 +23,8 @@ engine::ui::Text& MakeLayer(engine::GameObject& container, std::string name, flo
     text.SetBold(true);
     text.SetWrap(false);
     text.SetRaycastTarget(false);
+    // The ink is what the word shows (a game's colour), and the outline is chosen against the ink.
+    text.SetColorIsContent(true);
     return text;
 }
 

@@ -35,9 +35,10 @@ engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
     background.SetCornerRadius(ui::UiTheme::kCornerRadius);
     auto& button = object.AddComponent<ui::Button>();
     button.SetTargetGraphic(&background);
-    auto& cover = ui::MakeImage(object, "Image_Cover", {16, 16, kTileSize.x - 32, kTileSize.y - 130});
+    auto& cover = ui::MakeImage(object, "Image_Cover", {16, 16, kTileSize.x - 32, kTileSize.y - 146});
     cover.SetRaycastTarget(false);
-    auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 106, kTileSize.x - 16, 96}, kNameTextSize);
+    auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 124, kTileSize.x - 16, 116},
+                              kNameTextSize);
     name.SetBold(true);
     auto& localized = Kit::SceneText::Bind(name);
     auto& tile = object.AddComponent<Common::GameListContentPageChild>();

@@ -292,7 +292,8 @@ engine::Routine MainMenuHandler::OfferCompanionAccount() {
 // ---- what the screen shows ---------------------------------------------------------------------
 
 void MainMenuHandler::RefreshPlayerInformation(const Player& player) {
-    if (textUserInformation) textUserInformation->SetText(SystemUtility::QuelmarDecodeOrEmpty(player.name, "name"));
+    if (textUserInformation)
+        textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
     OnRefreshAIComment();
 }
 

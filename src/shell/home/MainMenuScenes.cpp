@@ -43,6 +43,8 @@ constexpr engine::render::Color kCard{1, 1, 1, 1};
 constexpr engine::render::Color kRingTrack{0.86f, 0.87f, 0.89f, 1};
 constexpr engine::render::Color kWeeklyRing{0.98f, 0.69f, 0.23f, 1};
 constexpr engine::render::Color kDailyRing{0.18f, 0.62f, 0.31f, 1};
+// White reads on it; close to the completed cell's orange.
+constexpr engine::render::Color kMarkColor{0.47f, 0.31f, 0.04f, 1};
 constexpr float kHeadlineSize = 80;
 constexpr float kLineSize = 56;
 constexpr float kSmallSize = 48;
@@ -64,13 +66,13 @@ Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, con
     goal.ring->circleFillImage = &fill;
     goal.value = &ui::MakeText(area, "Text_Value", "-", ring, kHeadlineSize);
     goal.value->SetBold(true);
-    kText.MakeText(area, "Text_Label", labelEntry, {box.h + 24, box.h / 2 - 80, box.w - box.h - 24, 70},
-                   kSmallSize + 4);
-    kText.MakeText(area, "Text_Unit", unitEntry, {box.h + 30, box.h / 2 + 10, box.w - box.h - 30, 70},
-                   kSmallSize);
+    kText.MakeText(area, "Text_Label", labelEntry, {box.h + 24, 16, box.w - box.h - 24, 134}, kSmallSize + 4);
+    kText.MakeText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize);
     return goal;
 }
 
+// The cell's colour (fixed by state) frames a light plate: no text colour reads well enough on the open
+// cell's grey, so the texts sit on the plate, in the plate's text colour.
 WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box box) {
     auto& panel = ui::MakePanel(strip, "Day_" + std::to_string(index), box,
                                 *engine::render::HtmlColor::Parse(WeeklyCompletedPanelChild::kOpenColor));
@@ -78,16 +80,22 @@ WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box b
     panel.SetRaycastTarget(false);
     auto& cell = panel.gameObject().AddComponent<WeeklyCompletedPanelChild>();
     cell.imagePanel = &panel;
-    const auto white = ui::UiTheme::kOnAccent;
-    cell.textDaysOfWeek = &ui::MakeText(panel, "Text_DaysOfWeek", "-", {0, 8, box.w, 60}, kSmallSize);
-    cell.textMonth = &ui::MakeText(panel, "Text_Month", "-", {0, 70, box.w / 2 - 4, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
-    ui::MakeText(panel, "Text_Slash", "/", {box.w / 2 - 4, 70, 8, 60}, kSmallSize);
-    cell.textDay = &ui::MakeText(panel, "Text_Day", "-", {box.w / 2 + 4, 70, box.w / 2 - 4, 60}, kSmallSize, ui::TextAnchor::MiddleLeft);
-    for (auto* text : {cell.textDaysOfWeek, cell.textMonth, cell.textDay}) text->SetColor(white);
-    auto& mark = Kit::SceneShapes::Disc(panel, "Image_Mark", {box.w / 2 - 30, box.h - 72, 60, 60}, white);
+    constexpr float kFrame = 14;
+    const float w = box.w - 2 * kFrame;
+    auto& plate = ui::MakePanel(panel, "Image_Plate", ui::Box{kFrame, kFrame, w, box.h - 2 * kFrame}, kCard);
+    plate.SetRaycastTarget(false);
+    constexpr float kSlashWidth = 28;
+    const float side = (w - kSlashWidth) / 2;
+    cell.textDaysOfWeek = &ui::MakeText(plate, "Text_DaysOfWeek", "-", {0, 4, w, 60}, kSmallSize);
+    cell.textMonth =
+        &ui::MakeText(plate, "Text_Month", "-", {0, 64, side, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
+    ui::MakeText(plate, "Text_Slash", "/", {side, 64, kSlashWidth, 60}, kSmallSize);
+    cell.textDay = &ui::MakeText(plate, "Text_Day", "-", {side + kSlashWidth, 64, side, 60}, kSmallSize,
+                                 ui::TextAnchor::MiddleLeft);
+    auto& mark = Kit::SceneShapes::Disc(plate, "Image_Mark", {w / 2 - 30, box.h - 2 * kFrame - 66, 60, 60},
+                                        kMarkColor);
     cell.imageMark = &mark;
-    ui::MakeText(mark, "Text_Mark", "✓", {0, 0, 60, 60}, kSmallSize).SetColor(
-        *engine::render::HtmlColor::Parse(WeeklyCompletedPanelChild::kCompletedColor));
+    ui::MakeText(mark, "Text_Mark", "\u2713", {0, 0, 60, 60}, kSmallSize).SetColor(ui::UiTheme::kOnAccent);
     mark.gameObject().SetActive(false);
     return cell;
 }

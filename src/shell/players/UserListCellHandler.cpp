@@ -51,13 +51,13 @@ void UserListCellHandler::SetEXToggleGroup(engine::ui::ToggleGroup* group) {
 void UserListCellHandler::SetPlayerData(const Player& player, std::size_t index) {
     selectedPlayer_ = player;
     record_ = PlayerRecordRef(index, player);
-    SetText(textName, SystemUtility::QuelmarDecodeOrEmpty(player.name, "name"));
+    SetText(textName, PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
     // The server sends dates and whole numbers; anything else shows as an empty cell.
     const auto birthday = player.birthday ? engine::DateFormat::ParseLenient(*player.birthday) : std::nullopt;
     SetText(textAge, birthday ? std::to_string(SystemUtility::CalculateAge(*birthday)) : "");
     const auto sex = WholeNumber(player.sex);
     SetText(textGender, sex ? SystemUtility::GetGender(*sex) : "");
-    SetText(textCommunity, SystemUtility::QuelmarDecodeOrEmpty(player.area_name, "area_name"));
+    SetText(textCommunity, PlayerConfigureScriptableObject::DisplayText(player.area_name, "area_name"));
 }
 
 void UserListCellHandler::SetDefaultToggle(bool status, bool notify) {

@@ -40,6 +40,16 @@ ui::Text& Cell(ui::UiParent row, std::string name, float x, float w) {
 
 // The row template: the toggle is the row's highlight, a clear tap area over the player's details chooses
 // it, and the two buttons sit at the right end.
+// The list's columns, shared by the titles and the rows: where each starts and how wide it is.
+struct Column {
+    float x = 0, w = 0;
+};
+constexpr Column kNumberColumn{50, 130};
+constexpr Column kNameColumn{180, 380};
+constexpr Column kAgeColumn{570, 140};
+constexpr Column kGenderColumn{720, 190};
+constexpr Column kCommunityColumn{920, 400};
+
 UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AssetDatabase& assets) {
     auto& rowRect = ui::MakeRect(parent, "UserListCell", {0, 0, 1808, kRowHeight});
     auto& row = rowRect.gameObject();
@@ -57,11 +67,11 @@ UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AssetDatabase& 
     cell.networkSourceRequester = &assets.NetworkSourceRequester();
     cell.tipConfigureDeletePlayer = assets.FindTip(DialogNames::kDeletePlayer);
     cell.exToggleSelection = &toggle;
-    cell.textUID = &Cell(row, "Text_UID", 50, 130);
-    cell.textName = &Cell(row, "Text_Name", 180, 420);
-    cell.textAge = &Cell(row, "Text_Age", 610, 150);
-    cell.textGender = &Cell(row, "Text_Gender", 770, 120);
-    cell.textCommunity = &Cell(row, "Text_Community", 900, 420);
+    cell.textUID = &Cell(row, "Text_UID", kNumberColumn.x, kNumberColumn.w);
+    cell.textName = &Cell(row, "Text_Name", kNameColumn.x, kNameColumn.w);
+    cell.textAge = &Cell(row, "Text_Age", kAgeColumn.x, kAgeColumn.w);
+    cell.textGender = &Cell(row, "Text_Gender", kGenderColumn.x, kGenderColumn.w);
+    cell.textCommunity = &Cell(row, "Text_Community", kCommunityColumn.x, kCommunityColumn.w);
     auto& tapArea = ui::MakeRect(row, "Tap_Selection", {0, 0, 1330, kRowHeight});
     cell.tapSelection = &ui::MakeClickable(tapArea);
     cell.buttonModify = &kText.MakeButton(row, "Button_Modify", "KEY_EDIT", {1350, 20, 210, 130});
@@ -72,12 +82,13 @@ UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AssetDatabase& 
 
 void BuildColumnTitles(ui::UiParent canvas) {
     auto& titles = ui::MakeRect(canvas, "ColumnTitles", {120, 200, 1808, 80});
-    for (const auto& [name, entry, x, w] : {std::tuple{"Text_NumberTitle", "KEY_NUMBER", 50.0f, 130.0f},
-                                            std::tuple{"Text_NameTitle", "KEY_NAME", 180.0f, 420.0f},
-                                            std::tuple{"Text_AgeTitle", "KEY_AGE", 610.0f, 150.0f},
-                                            std::tuple{"Text_GenderTitle", "KEY_GENDER", 770.0f, 120.0f},
-                                            std::tuple{"Text_CommunityTitle", "KEY_COMMUNITY", 900.0f, 420.0f}})
-        kText.MakeText(titles, name, entry, {x, 0, w, 80}, 48).SetBold(true);
+    for (const auto& [name, entry, column] :
+         {std::tuple{"Text_NumberTitle", "KEY_NUMBER", kNumberColumn},
+          std::tuple{"Text_NameTitle", "KEY_NAME", kNameColumn},
+          std::tuple{"Text_AgeTitle", "KEY_AGE", kAgeColumn},
+          std::tuple{"Text_GenderTitle", "KEY_GENDER", kGenderColumn},
+          std::tuple{"Text_CommunityTitle", "KEY_COMMUNITY", kCommunityColumn}})
+        kText.MakeText(titles, name, entry, {column.x, 0, column.w, 80}, 48).SetBold(true);
 }
 
 } // namespace

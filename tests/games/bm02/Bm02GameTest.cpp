@@ -10,9 +10,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "games/framework/GameText.h"
 
 #include <gtest/gtest.h>
 
@@ -154,3 +157,16 @@ TEST_F(Bm02Game, TheHintHandShowsOverTheRightButtonAfterItsDelay) {
 }
 
 } // namespace
+
+// The waiting card's instruction names the start button by the label it carries, in every language.
+TEST(Bm02Texts, TheStartInstructionNamesTheStartButtonAsItIsLabelled) {
+    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
+    for (const auto& locale : engine::Localization::SupportedLocales()) {
+        engine::Localization::SetLocale(locale);
+        const auto label = engine::Localization::Get(Games::Common::kGameText.table(), "KEY_START");
+        const auto instruction = engine::Localization::Get(Games::BM02::Bm02Scenes::kTable, "KEY_WAITING");
+        ASSERT_TRUE(label && instruction) << locale;
+        EXPECT_NE(instruction->find(*label), std::string::npos) << locale << ": " << *instruction;
+    }
+    engine::Localization::Reset();
+}

@@ -127,7 +127,8 @@ engine::Routine MainMenuHandler::LoadDrawerScene() {
 }
 
 void MainMenuHandler::OnCurrentPlayerUpdate(const Player& player) {
-    if (textUserInformation) textUserInformation->SetText(SystemUtility::QuelmarDecodeOrEmpty(player.name, "name"));
+    if (textUserInformation)
+        textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
 }
 
 void MainMenuHandler::OnButtonMyClassClicked() {
