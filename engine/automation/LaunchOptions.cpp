@@ -24,10 +24,9 @@ void TakeValue(LaunchOptions& o, const std::string& flag, const std::string& val
         const auto& supported = Localization::SupportedLocales();
         if (std::find(supported.begin(), supported.end(), value) == supported.end())
             error = "--lang needs zh-TW, ja or en, not \"" + value + "\"";
-        else
-            o.lang = value;
-    } else if (flag == "--deeplink")
-        o.deeplinks.push_back(value);
+        else o.lang = value;
+    }
+    else if (flag == "--deeplink") o.deeplinks.push_back(value);
     else if (flag == "--scene") o.scene = value;
     else if (flag == "--seed") {
         auto seed = Parse::LongLong(value);

@@ -34,6 +34,5 @@ void Panel_LogoWithUserInfo::Start() {
 
 void Panel_LogoWithUserInfo::OnCurrentPlayerUpdate(const Player& player) {
     // A name that does not decipher shows as empty rather than stopping the panel.
-    if (textUserName)
-        textUserName->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+    if (textUserName) textUserName->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
 }

@@ -1,8 +1,8 @@
 #include "support/BackendFixture.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/Localization.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/i18n/Localization.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/BusyIndicator.h"
 #include "engine/ui/Text.h"

@@ -228,7 +228,6 @@ TEST(PlayerDisplayText, TheGuestIsNamedInTheCurrentLanguage) {
         EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(guest.name, "name"), shown) << locale;
     }
     EXPECT_EQ(SystemUtility::QuelmarDecode(*guest.name), "訪客");
-    EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(SystemUtility::QuelmarEncode("林美華"), "name"),
-              "林美華");
+    EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(SystemUtility::QuelmarEncode("林美華"), "name"), "林美華");
     engine::Localization::Reset();
 }

@@ -25,11 +25,9 @@ TEST(PelloraBinary, ScriptFailureNamesItsLineAndExitsOne) {
 }
 
 TEST(PelloraBinary, BadArgumentsExitTwoWithUsage) {
-    for (const auto& args :
-         std::vector<std::vector<std::string>>{{"--frames", "x"},
-                                               {"--no-such-option"},
-                                               {"--headless", "--scene", "NoSuchScene"},
-                                               {"--headless", "--frames", "1", "--lang", "fr"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--frames", "x"}, {"--no-such-option"}, {"--headless", "--scene", "NoSuchScene"},
+             {"--headless", "--frames", "1", "--lang", "fr"}}) {
         auto result = PelloraProcess::Run(args);
         EXPECT_EQ(result.exitCode, 2) << args[0] << "\n" << result.output;
     }

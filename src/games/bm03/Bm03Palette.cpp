@@ -7,8 +7,7 @@ namespace Games::BM03 {
 engine::ui::Color Bm03Palette::ColorOf(HandSignalColorType color) {
     switch (color) {
     case HandSignalColorType::LightBlue: return {0.45f, 0.78f, 0.98f, 1};
-    case HandSignalColorType::Green:
-        return {0.36f, 0.78f, 0.42f, 1};
+    case HandSignalColorType::Green: return {0.36f, 0.78f, 0.42f, 1};
     case HandSignalColorType::Orange: return {0.98f, 0.52f, 0.10f, 1};
     case HandSignalColorType::Yellow: return {1.00f, 0.88f, 0.20f, 1};
     case HandSignalColorType::None: break;

@@ -37,8 +37,7 @@ engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
     button.SetTargetGraphic(&background);
     auto& cover = ui::MakeImage(object, "Image_Cover", {16, 16, kTileSize.x - 32, kTileSize.y - 146});
     cover.SetRaycastTarget(false);
-    auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 124, kTileSize.x - 16, 116},
-                              kNameTextSize);
+    auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 124, kTileSize.x - 16, 116}, kNameTextSize);
     name.SetBold(true);
     auto& localized = Kit::SceneText::Bind(name);
     auto& tile = object.AddComponent<Common::GameListContentPageChild>();

@@ -292,8 +292,7 @@ engine::Routine MainMenuHandler::OfferCompanionAccount() {
 // ---- what the screen shows ---------------------------------------------------------------------
 
 void MainMenuHandler::RefreshPlayerInformation(const Player& player) {
-    if (textUserInformation)
-        textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+    if (textUserInformation) textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
     OnRefreshAIComment();
 }
 

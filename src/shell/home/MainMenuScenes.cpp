@@ -87,8 +87,7 @@ WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box b
     constexpr float kSlashWidth = 28;
     const float side = (w - kSlashWidth) / 2;
     cell.textDaysOfWeek = &ui::MakeText(plate, "Text_DaysOfWeek", "-", {0, 4, w, 60}, kSmallSize);
-    cell.textMonth =
-        &ui::MakeText(plate, "Text_Month", "-", {0, 64, side, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
+    cell.textMonth = &ui::MakeText(plate, "Text_Month", "-", {0, 64, side, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
     ui::MakeText(plate, "Text_Slash", "/", {side, 64, kSlashWidth, 60}, kSmallSize);
     cell.textDay = &ui::MakeText(plate, "Text_Day", "-", {side + kSlashWidth, 64, side, 60}, kSmallSize,
                                  ui::TextAnchor::MiddleLeft);

@@ -11,11 +11,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
-#include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
+#include "games/framework/GameText.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "games/framework/GameText.h"
 
 #include <gtest/gtest.h>
 

@@ -127,8 +127,7 @@ engine::Routine MainMenuHandler::LoadDrawerScene() {
 }
 
 void MainMenuHandler::OnCurrentPlayerUpdate(const Player& player) {
-    if (textUserInformation)
-        textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+    if (textUserInformation) textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
 }
 
 void MainMenuHandler::OnButtonMyClassClicked() {
