@@ -1,6 +1,6 @@
 #include "SceneCatalog.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/CompleteDateJsonObject.h"
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"

@@ -3,12 +3,12 @@
 #include "games/results/ResultScenes.h"
 #include "games/results/V2/TrainingResultSceneHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"
 #include "core/SystemUtility.h"
 #include "scenes/AddressableManager.h"
-#include "shell/widgets/QuarterCircleFillHandler.h"
+#include "widgets/QuarterCircleFillHandler.h"
 
 #include "engine/automation/FrameComposer.h"
 #include "engine/automation/ScriptDriver.h"

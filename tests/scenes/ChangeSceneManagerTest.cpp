@@ -2,10 +2,11 @@
 #include "scenes/ChangeSceneManager.h"
 #include "scenes/CoreServiceScenes.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/AudioMixerController.h"
 #include "core/ConfigManager.h"
 #include "training/CoachHandler.h"
+#include "training/CoachScenes.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
@@ -40,6 +41,7 @@ protected:
         EngineFixture::SetUp();
         assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
         RegisterCoreServiceScenes(*assets);
+        engine::SceneRegistry::Register("Coach", BuildCoachScene);
         engine::SceneRegistry::Register("Root", [this](engine::Scene& scene) {
             AddPersistentServices(scene, *assets);
             BuildScreen(scene);

@@ -6,7 +6,7 @@
 #include "shell/settings/SystemSettingsSceneHandler.h"
 #include "shell/settings/TargetDailySettingsPopupSceneHandler.h"
 #include "shell/settings/TargetSettingsSceneHandler.h"
-#include "shell/widgets/UISwitch.h"
+#include "widgets/UISwitch.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"

@@ -2,6 +2,7 @@
 
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
+#include "training/CoachScenes.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@ void DeviceServicesFixture::SetUp() {
     assets_ = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
     RegisterCoreServiceScenes(*assets_);
     RegisterDeviceServiceScenes(*assets_);
+    engine::SceneRegistry::Register("Coach", BuildCoachScene);
     engine::SceneRegistry::Register("Host", [this](engine::Scene& scene) {
         host_ = &scene.CreateRoot("Host").AddComponent<engine::Component>();
     });

@@ -2,7 +2,7 @@
 
 #include "support/PlatformFixture.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "training/CoachHandler.h"
 
-#include "scenes/CoreServiceScenes.h"
+#include "training/CoachScenes.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"

@@ -1,10 +1,11 @@
 #include "training/RecommendedTrainingListController.h"
 
 #include "training/CoachHandler.h"
+#include "training/CoachScenes.h"
 #include "training/GameListContentPageChild.h"
 #include "training/RecommendedTrainingListBuilder.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"

@@ -4,10 +4,10 @@
 
 #include "core/FileStorageManager.h"
 #include "core/SystemUtility.h"
-#include "shell/widgets/CircleFillHandler.h"
-#include "shell/widgets/QuarterCircleFillHandler.h"
 #include "training/CoachHandler.h"
 #include "training/ICoachCourseRunner.h"
+#include "widgets/CircleFillHandler.h"
+#include "widgets/QuarterCircleFillHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
