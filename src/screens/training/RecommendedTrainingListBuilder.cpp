@@ -4,6 +4,7 @@
 #include "training/RecommendedTrainingListController.h"
 
 #include "core/DialogNames.h"
+#include "kit/SceneShapes.h"
 #include "scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
@@ -20,13 +21,8 @@ constexpr float kNameHeight = 80;
 constexpr float kNameTextSize = 52;
 
 GameListContentPageChild& BuildTile(ui::UiParent row, int index, ui::Box box) {
-    auto& rect = ui::MakeRect(row, "Tile_" + std::to_string(index), box);
-    auto& object = rect.gameObject();
-    auto& background = object.AddComponent<ui::Image>();
-    background.SetColor(ui::UiTheme::kField);
-    background.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    auto& button = object.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&background);
+    auto& button = Kit::SceneShapes::Tile(row, "Tile_" + std::to_string(index), box);
+    auto& object = button.gameObject();
 
     const float coverHeight = box.h - kNameHeight - 2 * kCoverInset;
     auto& cover = ui::MakeImage(object, "Image_Cover",

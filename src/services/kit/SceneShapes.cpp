@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ui = engine::ui;
 
@@ -47,6 +48,16 @@ ui::Image& SceneShapes::Card(ui::UiParent parent, std::string name, ui::Box box,
     auto& card = ui::MakePanel(parent, std::move(name), box, color);
     card.SetCornerRadius(ui::UiTheme::kCornerRadius);
     return card;
+}
+
+ui::Button& SceneShapes::Tile(ui::UiParent parent, std::string name, ui::Box box) {
+    auto& object = ui::MakeRect(parent, std::move(name), box).gameObject();
+    auto& background = object.AddComponent<ui::Image>();
+    background.SetColor(ui::UiTheme::kField);
+    background.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    auto& button = object.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&background);
+    return button;
 }
 
 ui::Image& SceneShapes::Hidden(ui::Image& image) {

@@ -23,6 +23,8 @@ public:
     // A rounded panel that groups what stands on it; like any panel it keeps taps from what lies behind.
     static engine::ui::Image& Card(engine::ui::UiParent parent, std::string name, engine::ui::Box box,
                                    engine::ui::Color color = {1, 1, 1, 1});
+    // A tappable rounded tile: its own image, in the field colour, is the button's graphic.
+    static engine::ui::Button& Tile(engine::ui::UiParent parent, std::string name, engine::ui::Box box);
     // The image, inactive until the scene shows it.
     static engine::ui::Image& Hidden(engine::ui::Image& image);
     // A button that steps back (cancel, close), in the muted colour beside the accented one that goes on.

@@ -5,6 +5,7 @@
 
 #include "core/DialogNames.h"
 #include "core/SceneNames.h"
+#include "kit/SceneShapes.h"
 #include "kit/SceneText.h"
 #include "kit/TitledScreen.h"
 #include "scenes/AppAssets.h"
@@ -28,13 +29,8 @@ constexpr engine::Vector2 kTileSpacing{30, 30};
 constexpr int kColumns = 6;
 
 engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
-    auto& rect = ui::MakeRect(templates, "Tile", {0, 0, kTileSize.x, kTileSize.y});
-    auto& object = rect.gameObject();
-    auto& background = object.AddComponent<ui::Image>();
-    background.SetColor(ui::UiTheme::kField);
-    background.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    auto& button = object.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&background);
+    auto& button = Kit::SceneShapes::Tile(templates, "Tile", {0, 0, kTileSize.x, kTileSize.y});
+    auto& object = button.gameObject();
     auto& cover = ui::MakeImage(object, "Image_Cover", {16, 16, kTileSize.x - 32, kTileSize.y - 146});
     cover.SetRaycastTarget(false);
     auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 124, kTileSize.x - 16, 116}, kNameTextSize);
