@@ -201,6 +201,7 @@ engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpen
         NotificationManager::CancelStoredReminders();
         engine::StoredPreferences::DeleteAll();
     }
+    engine::StoredPreferences::Save();
     playerConfigure->ClearCurrentPlayer();
     if (isResetOpenCourse) {
         // The shared file belongs to the companion apps; whatever it holds, the sign-out goes on.

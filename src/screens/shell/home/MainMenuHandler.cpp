@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 namespace MainApplication::MainMenu::V2 {
 namespace {
@@ -385,7 +386,18 @@ void MainMenuHandler::SetGreetingArguments() {
 int MainMenuHandler::DisplayComplexScore() const {
     if (!playerConfigure) return 0;
     const FileStorageManager storage;
-    return ComplexScoreOf(storage.GetAbilityScoreAreaFromCSV(*playerConfigure));
+    const auto file = storage.CSVFile(*playerConfigure);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error)) {
+        *reportReading_ = std::nullopt;
+        return 0;
+    }
+    ReportReading reading{*file, std::filesystem::file_size(*file, error), std::filesystem::last_write_time(*file, error)};
+    if (error || *reportReading_ != reading) {
+        reading.complexScore = ComplexScoreOf(storage.ReadCSVScreenAreas(*playerConfigure).abilityScoreArea);
+        *reportReading_ = reading;
+    }
+    return (*reportReading_)->complexScore;
 }
 
 // ---- rules -------------------------------------------------------------------------------------
