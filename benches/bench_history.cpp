@@ -6,6 +6,7 @@
 #include "shell/home/MainMenuScenes.h"
 
 #include "core/CsvTrainingReport.h"
+#include "core/SceneNames.h"
 #include "core/FileStorageManager.h"
 
 #include "engine/core/Log.h"
@@ -47,14 +48,14 @@ public:
 
     bool PlaySession() {
         configure().SetCurrentPlayer(*configure().CurrentPlayer()); // the home refreshes
-        SceneManager::LoadScene(kTrainingResultSceneName, engine::LoadSceneMode::Additive);
+        SceneManager::LoadScene(SceneNames::kTrainingResult, engine::LoadSceneMode::Additive);
         RunFrames(1);
         auto* screen = SceneManager::FindObjectOfType<Games::Common::V2::TrainingResultSceneHandler>();
         if (!screen) return false;
         screen->InjectGameData(&Bm05Session(2, 1));
         const bool shown = RunUntil([screen] { return screen->IsCompleted(); });
-        SceneManager::UnloadSceneAsync(kTrainingResultSceneName);
-        return RunUntil([] { return !SceneManager::IsLoaded(kTrainingResultSceneName); }) && shown;
+        SceneManager::UnloadSceneAsync(SceneNames::kTrainingResult);
+        return RunUntil([] { return !SceneManager::IsLoaded(SceneNames::kTrainingResult); }) && shown;
     }
 
     void Finish() { TearDown(); }

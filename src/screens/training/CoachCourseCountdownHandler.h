@@ -3,6 +3,7 @@
 #include "engine/core/ComponentT.h"
 #include "engine/routine/Routine.h"
 
+#include "core/SceneNames.h"
 #include <functional>
 #include <string>
 
@@ -19,7 +20,7 @@ namespace Common {
 // most, and the scene closes with it; cancel closes the scene and runs its own action.
 class CoachCourseCountdownHandler : public engine::ComponentT<CoachCourseCountdownHandler> {
 public:
-    static constexpr const char* kSceneName = "CoachCourseCountdown";
+    static constexpr const char* kSceneName = SceneNames::kCoachCourseCountdown;
 
     engine::ui::Button* buttonActivity = nullptr;
     engine::ui::Button* buttonCancel = nullptr;

@@ -56,11 +56,6 @@ class MainMenuHandler : public engine::ComponentT<MainMenuHandler> {
 public:
     using CourseList = std::shared_ptr<CoachCourseListJsonObject::Root>;
 
-    static constexpr const char* kDrawerSceneName = "MainMenuDrawerGroup";
-    static constexpr const char* kWelcomeSceneName = "Welcome";
-    static constexpr const char* kUserListSceneName = "UserList";
-    static constexpr const char* kCoachSceneName = "Coach";
-    static constexpr const char* kCoachExtraApplicationSceneName = "CoachExtraApplication";
     static constexpr const char* kGreetingTable = "Common";
     static constexpr std::string_view kGoodMorning = "KEY_AI_COMMENT_GOODMORNING";
     static constexpr std::string_view kGoodAfternoon = "KEY_AI_COMMENT_GOODAFTERNOON";

@@ -1,5 +1,6 @@
 #include "shell/introduction/IntroductionHandler.h"
 
+#include "core/SceneNames.h"
 #include "scenes/AddressableManager.h"
 
 #include "engine/core/ReferenceMap.h"
@@ -26,9 +27,13 @@ void IntroductionHandler::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(buttonAD8ScreeningScale);
 }
 
-void IntroductionHandler::OnButtonDementiaIntroductionClicked() { Open(kDementiaIntroductionSceneName); }
+void IntroductionHandler::OnButtonDementiaIntroductionClicked() {
+    Open(SceneNames::kDementiaIntroduction);
+}
 
-void IntroductionHandler::OnButtonAD8ScreeningScaleClicked() { Open(kAD8ScreeningScaleSceneName); }
+void IntroductionHandler::OnButtonAD8ScreeningScaleClicked() {
+    Open(SceneNames::kAD8ScreeningScale);
+}
 
 void IntroductionHandler::Open(const char* sceneName) {
     // A second tap while the first load runs would load the screen twice.

@@ -11,9 +11,6 @@ namespace MainApplication {
 // The menu of the scene "Introduction": the dementia introduction page and the AD8 questionnaire.
 class IntroductionHandler : public engine::ComponentT<IntroductionHandler> {
 public:
-    static constexpr const char* kDementiaIntroductionSceneName = "DementiaIntroduction";
-    static constexpr const char* kAD8ScreeningScaleSceneName = "AD8ScreeningScale";
-
     engine::ui::Button* buttonDementiaIntroduction = nullptr;
     engine::ui::Button* buttonAD8ScreeningScale = nullptr;
 

@@ -4,6 +4,7 @@
 #include "core/FileStorageManager.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SmartString.h"
 #include "core/SystemUtility.h"
 #include "core/TrainingResultFigures.h"
@@ -298,8 +299,8 @@ void TrainingResultSceneHandler::OnButtonBackClicked() {
 
 void TrainingResultSceneHandler::OnButtonHomeClicked() {
     if (!TakePress(true, "home")) return;
-    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(
-        std::string(SystemUtility::RootSceneName), engine::LoadSceneMode::Single, true));
+    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kRoot,
+                                                                     engine::LoadSceneMode::Single, true));
 }
 
 } // namespace Games::Common::V2
