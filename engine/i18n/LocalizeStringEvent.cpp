@@ -68,8 +68,6 @@ void LocalizeStringEvent::SetTargetText(ui::Text* text) {
     RefreshIfEnabled();
 }
 
-void LocalizeStringEvent::RemapReferences(const ReferenceMap& map) { map.Remap(target_); }
-
 void LocalizeStringEvent::OnEnable() {
     StopListening();
     localeListener_ = Localization::localeChanged.Add([this] { RefreshString(); });

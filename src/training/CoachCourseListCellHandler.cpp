@@ -43,13 +43,4 @@ void CoachCourseListCellHandler::OnDisable() {
     introListener_ = 0;
 }
 
-void CoachCourseListCellHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(imageCompleted);
-    map.Remap(imageIncomplete);
-    map.Remap(textGameName);
-    map.Remap(smartStringTime);
-    map.Remap(smartStringDifficulty);
-    map.Remap(buttonGameIntro);
-}
-
 } // namespace Common

@@ -28,13 +28,6 @@ void GameListContentPageChild::OnDisable() {
     disabledTapToken_ = 0;
 }
 
-void GameListContentPageChild::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(imageCover);
-    map.Remap(buttonGame);
-    map.Remap(localizeStringEvent);
-    map.Remap(disabledTapArea);
-}
-
 void GameListContentPageChild::OnButtonGameClicked() {
     // A copy: the action may replace itself while it runs (a refresh fills the tile again).
     if (auto action = OnButtonGameActionClicked) action();

@@ -13,6 +13,7 @@
 #include "core/SmartString.h"
 #include "scenes/ChangeSceneManager.h"
 #include "training/RecommendedTrainingListBuilder.h"
+#include "training/RecommendedTrainingListController.h"
 #include "training/SignOutButtonEvent.h"
 
 #include "engine/core/GameObject.h"
@@ -108,7 +109,7 @@ WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box b
     cell.textMonth = &ui::MakeText(panel, "Text_Month", "-", {0, 70, box.w / 2 - 4, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
     ui::MakeText(panel, "Text_Slash", "/", {box.w / 2 - 4, 70, 8, 60}, kSmallSize);
     cell.textDay = &ui::MakeText(panel, "Text_Day", "-", {box.w / 2 + 4, 70, box.w / 2 - 4, 60}, kSmallSize, ui::TextAnchor::MiddleLeft);
-    for (auto* text : {cell.textDaysOfWeek, cell.textMonth, cell.textDay}) text->SetColor(white);
+    for (ui::Text* text : {cell.textDaysOfWeek, cell.textMonth, cell.textDay}) text->SetColor(white);
     auto& mark = Disc(panel, "Image_Mark", {box.w / 2 - 30, box.h - 72, 60, 60}, white);
     cell.imageMark = &mark;
     ui::MakeText(mark, "Text_Mark", "✓", {0, 0, 60, 60}, kSmallSize).SetColor(

@@ -21,11 +21,6 @@ void IntroductionHandler::OnDisable() {
     if (buttonAD8ScreeningScale) buttonAD8ScreeningScale->onClick.RemoveAllListeners();
 }
 
-void IntroductionHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonDementiaIntroduction);
-    map.Remap(buttonAD8ScreeningScale);
-}
-
 void IntroductionHandler::OnButtonDementiaIntroductionClicked() { Open(kDementiaIntroductionSceneName); }
 
 void IntroductionHandler::OnButtonAD8ScreeningScaleClicked() { Open(kAD8ScreeningScaleSceneName); }

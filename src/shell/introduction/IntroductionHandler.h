@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 namespace engine::ui {
 class Button;
@@ -14,12 +15,11 @@ public:
     static constexpr const char* kDementiaIntroductionSceneName = "DementiaIntroduction";
     static constexpr const char* kAD8ScreeningScaleSceneName = "AD8ScreeningScale";
 
-    engine::ui::Button* buttonDementiaIntroduction = nullptr;
-    engine::ui::Button* buttonAD8ScreeningScale = nullptr;
+    engine::Ref<engine::ui::Button> buttonDementiaIntroduction;
+    engine::Ref<engine::ui::Button> buttonAD8ScreeningScale;
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnButtonDementiaIntroductionClicked();
     void OnButtonAD8ScreeningScaleClicked();

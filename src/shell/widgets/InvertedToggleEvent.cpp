@@ -18,8 +18,6 @@ void InvertedToggleEvent::OnDisable() {
     listener_ = 0;
 }
 
-void InvertedToggleEvent::RemapReferences(const engine::ReferenceMap& map) { map.Remap(toggle); }
-
 void InvertedToggleEvent::OnToggleValueChanged(bool on) {
     if (on) onValueToggleIsOn.Invoke();
     onValueChangedInverse.Invoke(!on);

@@ -40,16 +40,6 @@ void TrainingResultSceneHandler::Start() {
     StartRoutine(StartFromFirstFrame());
 }
 
-void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonBack);
-    map.Remap(textComment);
-    map.Remap(textCurrentTimesScore);
-    map.Remap(textBetterOrWorseScore);
-    map.Remap(sliderScoreProgress);
-    map.Remap(imageBetterOrWorse);
-    map.Remap(localizeStringEventGameName);
-}
-
 void TrainingResultSceneHandler::OnReturnButtonClicked() {
     // Leaving before the save ends would cut the save short with this scene.
     if (!saved_ || returning_) return;
