@@ -8,7 +8,6 @@
 #include "scenes/AddressableManager.h"
 #include "scenes/ProgressingSceneHandler.h"
 #include "scenes/TipSceneWithToggleHandler.h"
-#include "training/CoachHandler.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +45,6 @@ void RegisterCoreServiceScenes(const AssetDatabase& assets) {
     engine::SceneRegistry::Register(Common::AddressableManager::kProgressingSceneName, BuildProgressingScene);
     for (const auto& design : assets.dialogScenes())
         engine::SceneRegistry::Register(design.name, [&design](engine::Scene& scene) { BuildDialogScene(scene, design); });
-    engine::SceneRegistry::Register(Common::CoachHandler::kSceneName, BuildCoachScene);
 }
 
 void BuildProgressingScene(engine::Scene& scene) {
@@ -100,7 +98,6 @@ void BuildDialogScene(engine::Scene& scene, const DialogSceneDesign& design) {
     handler.buttonConfirm = &confirm;
 }
 
-void BuildCoachScene(engine::Scene& scene) { scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>(); }
 
 void AddPersistentServices(engine::Scene& scene, const AssetDatabase& assets, bool showFps) {
     auto& music = scene.CreateRoot("AudioMixerController");

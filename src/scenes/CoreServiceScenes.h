@@ -8,13 +8,12 @@ class Scene;
 
 class AssetDatabase;
 
-// The scenes of the core services, built in code: "ProgressingScene", one scene per designed dialog of
-// the asset database, and "Coach" (the coach runner's scene). The database must outlive the registry.
+// The scenes of the core services, built in code: "ProgressingScene" and one scene per designed dialog
+// of the asset database. The database must outlive the registry.
 void RegisterCoreServiceScenes(const AssetDatabase& assets);
 
 void BuildProgressingScene(engine::Scene& scene);
 void BuildDialogScene(engine::Scene& scene, const DialogSceneDesign& design);
-void BuildCoachScene(engine::Scene& scene);
 
 // The persistent services that the "Root" builder puts into its scene: the music player, the
 // configuration holder, the event-system keeper and, when asked, the FPS overlay. They move to the

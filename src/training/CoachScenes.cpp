@@ -116,7 +116,6 @@ Common::CoachExtraApplicationCellHandler& MakeApplicationCell(engine::GameObject
 } // namespace
 
 void RegisterCoachScenes(const AssetDatabase& assets) {
-    // Replaces the bare runner of the core services with the wired one.
     engine::SceneRegistry::Register(Common::CoachHandler::kSceneName,
                                     [&assets](engine::Scene& scene) { BuildCoachRunnerScene(scene, assets); });
     engine::SceneRegistry::Register(Common::CoachCourseListHandler::kSceneName, BuildCoachCourseListScene);

@@ -6,9 +6,9 @@ class Scene;
 
 class AssetDatabase;
 
-// The coach's scenes, built in code: the wired runner "Coach" (replacing the bare one of the core
-// services), its course list "CoachCourseList", its countdown "CoachCourseCountdown" and the companion
-// hand-off "CoachExtraApplication". The database must outlive the registry.
+// The coach's scenes, built in code: the runner "Coach", its course list "CoachCourseList", its
+// countdown "CoachCourseCountdown" and the companion hand-off "CoachExtraApplication". The database
+// must outlive the registry.
 void RegisterCoachScenes(const AssetDatabase& assets);
 
 void BuildCoachRunnerScene(engine::Scene& scene, const AssetDatabase& assets);

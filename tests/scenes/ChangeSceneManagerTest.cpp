@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/storage/Paths.h"
+#include "support/BareCoachScene.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -40,6 +41,7 @@ protected:
         EngineFixture::SetUp();
         assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
         RegisterCoreServiceScenes(*assets);
+        engine::SceneRegistry::Register(Common::CoachHandler::kSceneName, support::BuildBareCoachScene);
         engine::SceneRegistry::Register("Root", [this](engine::Scene& scene) {
             AddPersistentServices(scene, *assets);
             BuildScreen(scene);

@@ -26,6 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
+#include "support/BareCoachScene.h"
 #include "support/ScratchFolder.h"
 #include "support/UiFixture.h"
 
@@ -284,9 +285,7 @@ TEST_F(RecommendedListTest, UnusableCoursesShowTheirErrorWithoutCloseAndConfirmG
 class Host : public engine::ComponentT<Host> {};
 
 TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachModeFirst) {
-    engine::SceneRegistry::Register("Coach", BuildCoachScene);
-    for (const char* guide : {"bm04_guide", "bm05_guide"})
-        engine::SceneRegistry::Register(guide, [](engine::Scene& scene) { scene.CreateRoot("Guide"); });
+    engine::SceneRegistry::Register("Coach", support::BuildBareCoachScene);
 
     struct TapCase {
         const char* what;
@@ -345,7 +344,7 @@ TEST_F(RecommendedListTest, AGameWhoseGuideIsNotThereTakesNoTileAndItsTapSaysSoW
     GameDataScriptableObject missing;
     missing.trainingType = "bm06";
     second.GameElements.push_back({"bm06", {"bm06", "KEY_GAME_NAME"}, "cover_bm06", nullptr, &missing, {}, true});
-    engine::SceneRegistry::Register("Coach", BuildCoachScene);
+    engine::SceneRegistry::Register("Coach", support::BuildBareCoachScene);
     SceneManager::LoadScene("Coach", engine::LoadSceneMode::Additive);
     RunFrames(1);
 

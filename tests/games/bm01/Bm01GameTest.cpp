@@ -135,7 +135,7 @@ TEST_F(Bm01Game, TwoQuickTapsOnTheSameBottleAreJudgedAgainstTheNewLowestDrop) {
 }
 
 TEST_F(Bm01Game, TapsAreIgnoredWhilePausedAndAfterTheTimeOut) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     auto& game = Play();
     ASSERT_TRUE(Tap("btn_pause"));
     game.CheckAnswer(Drops().target());
