@@ -7,6 +7,8 @@
 
 namespace support {
 
-void BuildBareCoachScene(engine::Scene& scene) { scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>(); }
+void BuildBareCoachScene(engine::Scene& scene) {
+    scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>();
+}
 
 } // namespace support
