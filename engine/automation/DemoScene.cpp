@@ -29,7 +29,7 @@ void Build(Scene& scene) {
     ring.SetFillOrigin(ui::Image::Top);
     ring.SetFillAmount(0.75f);
     ui::MakeImage(panel, "Square", {724, 420, 400, 400}, {0.85f, 0.2f, 0.2f, 1});
-    ui::MakeSlider(panel, "Minutes", {1224, 560, 600, 80}, 1, 10, 5);
+    ui::MakeSlider(panel, "Minutes", {1224, 552, 600, 96}, 1, 10, 5);
     ui::MakeToggle(panel, "Music", "音樂 Music", {1224, 700, 600, 100});
 
     auto taps = std::make_shared<int>(0);

@@ -1,6 +1,9 @@
 #include "engine/automation/LaunchOptions.h"
 
 #include "engine/data/Parse.h"
+#include "engine/i18n/Localization.h"
+
+#include <algorithm>
 
 namespace engine::automation {
 namespace {
@@ -17,7 +20,12 @@ void TakeValue(LaunchOptions& o, const std::string& flag, const std::string& val
     if (flag == "--script") o.script = value;
     else if (flag == "--data-dir") o.dataDir = value;
     else if (flag == "--settings") o.settings = value;
-    else if (flag == "--lang") o.lang = value;
+    else if (flag == "--lang") {
+        const auto& supported = Localization::SupportedLocales();
+        if (std::find(supported.begin(), supported.end(), value) == supported.end())
+            error = "--lang needs zh-TW, ja or en, not \"" + value + "\"";
+        else o.lang = value;
+    }
     else if (flag == "--deeplink") o.deeplinks.push_back(value);
     else if (flag == "--scene") o.scene = value;
     else if (flag == "--seed") {

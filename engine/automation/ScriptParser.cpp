@@ -1,6 +1,9 @@
 #include "engine/automation/ScriptParser.h"
 
+#include "engine/data/Parse.h"
+
 #include <array>
+#include <cmath>
 #include <sstream>
 
 namespace engine::automation {
@@ -45,6 +48,37 @@ std::string_view NextWord(std::string_view& rest) {
 }
 
 bool IsComment(std::string_view line) { return line.empty() || line.front() == '#'; }
+
+// A day of frames at 60 a second; anything longer is a typing error, and it keeps frame counts in an int.
+constexpr double kMostFrames = 24.0 * 60 * 60 * 60;
+
+std::string NonNegativeNumberError(const std::string& text, double most) {
+    auto number = Parse::Double(text);
+    if (!number || !std::isfinite(*number) || *number < 0 || *number > most)
+        return "expected a number from 0 to " + std::to_string(static_cast<long long>(most)) + ", got '" + text + "'";
+    return {};
+}
+
+std::string ArgumentError(const ScriptCommand& command) {
+    const auto& name = command.name;
+    const auto& args = command.args;
+    if (name == "frames") {
+        if (!Parse::Int(args[0])) return "expected a whole number of frames, got '" + args[0] + "'";
+        return NonNegativeNumberError(args[0], kMostFrames);
+    }
+    if (name == "wait") return NonNegativeNumberError(args[0], kMostFrames / 60);
+    if ((name == "wait-scene" || name == "wait-object") && args.size() > 1)
+        return NonNegativeNumberError(args[1], kMostFrames / 60);
+    if (name == "tap-at") {
+        for (const auto& coordinate : args) {
+            auto number = Parse::Double(coordinate);
+            if (!number || !std::isfinite(*number)) return "expected a number, got '" + coordinate + "'";
+        }
+    }
+    if (name == "load" && args.size() > 1 && args[1] != "single" && args[1] != "additive")
+        return "mode must be single or additive, got '" + args[1] + "'";
+    return {};
+}
 
 } // namespace
 
@@ -91,6 +125,10 @@ ScriptParseResult ScriptParser::Parse(std::string_view text) {
                                 ? std::string{}
                                 : " to " + std::to_string(signature->maxArgs)) +
                            " argument(s)";
+            return result;
+        }
+        if (auto error = ArgumentError(command); !error.empty()) {
+            result.error = "line " + std::to_string(lineNumber) + ": '" + command.name + "': " + error;
             return result;
         }
         result.commands.push_back(std::move(command));

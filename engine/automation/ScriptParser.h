@@ -15,6 +15,7 @@ struct ScriptParseResult {
 };
 
 // Reads an automation script: one command a line, "#" starts a comment, blank lines are skipped.
+// Arguments are checked here (numbers, modes), so a bad script fails before anything runs.
 class ScriptParser {
 public:
     static ScriptParseResult Parse(std::string_view text);

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -130,7 +131,7 @@ void Engine::RunHooks(FramePhase phase) {
         try {
             hook.run();
         } catch (const std::exception& e) {
-            Log::Error(std::string("frame hook threw: ") + e.what());
+            Log::Error("frame hook threw: " + ExceptionText::Of(e));
         } catch (...) {
             Log::Error("frame hook threw an unknown exception");
         }

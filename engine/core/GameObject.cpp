@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
@@ -236,7 +237,7 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent) {
         try {
             c->OnInstantiated();
         } catch (const std::exception& e) {
-            Lifecycle::LogHookFailure(*c, "OnInstantiated", e.what());
+            Lifecycle::LogHookFailure(*c, "OnInstantiated", ExceptionText::Of(e));
         }
     }
     GameObject& result = *copy;

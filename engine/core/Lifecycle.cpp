@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,7 +19,7 @@ void Lifecycle::Invoke(Component& component, std::string_view hook, Call&& call)
     try {
         call();
     } catch (const std::exception& e) {
-        LogHookFailure(component, hook, e.what());
+        LogHookFailure(component, hook, ExceptionText::Of(e));
     } catch (...) {
         LogHookFailure(component, hook, "unknown exception");
     }

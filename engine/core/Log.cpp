@@ -1,15 +1,21 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <system_error>
 
 namespace engine {
 namespace {
 
 struct LogState {
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t fileBytes = 0;
     bool echo = true;
     std::uint64_t nextToken = 1;
     std::map<std::uint64_t, Log::Sink> sinks;
@@ -18,6 +24,49 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// The moment a line was written, in local time to the millisecond: "2024-05-03 09:58:10.123".
+std::string LocalTimeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const auto length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03d", static_cast<int>(millis));
+    return std::string(text, length) + fraction;
+}
+
+std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
+    auto numbered = path;
+    numbered += "." + std::to_string(number);
+    return numbered;
+}
+
+// pellora.log → pellora.log.1 → pellora.log.2; the oldest falls off.
+void Rotate(LogState& state) {
+    state.file.close();
+    std::error_code ignored;
+    for (int number = Log::kKeptFiles - 1; number >= 1; --number) {
+        const auto from = number == 1 ? state.path : Numbered(state.path, number - 1);
+        std::filesystem::rename(from, Numbered(state.path, number), ignored);
+    }
+    state.file.open(state.path, std::ios::trunc);
+    state.fileBytes = 0;
+}
+
+void WriteToFile(LogState& state, LogLevel level, std::string_view message) {
+    std::string line = LocalTimeStamp() + " [" + std::string(Log::LevelName(level)) + "] ";
+    line.append(message);
+    line += '\n';
+    if (state.fileBytes > 0 && state.fileBytes + line.size() > Log::kRotateBytes) Rotate(state);
+    state.file << line;
+    state.file.flush();
+    state.fileBytes += line.size();
 }
 
 } // namespace
@@ -34,10 +83,7 @@ std::string_view Log::LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
     if (state.echo) std::cerr << '[' << LevelName(level) << "] " << message << '\n';
-    if (state.file.is_open()) {
-        state.file << '[' << LevelName(level) << "] " << message << '\n';
-        state.file.flush();
-    }
+    if (state.file.is_open()) WriteToFile(state, level, message);
     // A sink may remove itself while it runs.
     auto sinks = state.sinks;
     for (auto& [token, sink] : sinks) sink(level, message);
@@ -48,7 +94,10 @@ void Log::OpenFile(const std::filesystem::path& path) {
     state.file.close();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    state.path = path;
     state.file.open(path, std::ios::app);
+    const auto size = std::filesystem::file_size(path, ec);
+    state.fileBytes = ec ? 0 : size;
 }
 
 void Log::CloseFile() { State().file.close(); }

@@ -11,8 +11,12 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 // The developer log: every line goes to stderr, to the log file when one is open, and to the sinks.
+// File lines start with their local time; the file is rotated at kRotateBytes, kKeptFiles files kept.
 class Log {
 public:
+    static constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
+    static constexpr int kKeptFiles = 3;
+
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }

@@ -1,5 +1,6 @@
 #include "engine/core/SceneRuntime.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ void RaiseGuarded(const std::string& what, Raise raise) {
     try {
         raise();
     } catch (const std::exception& e) {
-        Log::Error("listener of " + what + " threw: " + e.what());
+        Log::Error("listener of " + what + " threw: " + ExceptionText::Of(e));
     } catch (...) {
         Log::Error("listener of " + what + " threw an unknown exception");
     }
@@ -160,7 +161,7 @@ void SceneRuntime::Activate(Pending& pending) {
     try {
         builder(*scene);
     } catch (const std::exception& e) {
-        Log::Error("building scene \"" + op.sceneName() + "\" failed: " + e.what());
+        Log::Error("building scene \"" + op.sceneName() + "\" failed: " + ExceptionText::Of(e));
         RaiseGuarded("the load of " + op.sceneName(), [&] { op.Complete(true); });
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/data/JsonRecord.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/data/Parse.h"
 
 #include <array>
@@ -96,7 +97,7 @@ ParseResult<Json> ParseDocument(std::string_view text) {
     try {
         result.value = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& failure) {
-        result.error = std::string("not valid JSON: ") + failure.what();
+        result.error = "not valid JSON: " + ExceptionText::Of(failure);
     }
     return result;
 }

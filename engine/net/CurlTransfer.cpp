@@ -45,6 +45,8 @@ void CurlTransfer::Configure(const std::string& url, const std::optional<std::st
     // gzip only: brotli made on the fly for small replies costs the server more than it saves.
     curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeoutSeconds));
+    // Refused at once when the server announces the size; AppendReply catches the rest.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMostReplyBytes));
     if (formBody) {
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
         curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
@@ -61,8 +63,15 @@ long CurlTransfer::TimeoutMilliseconds(double timeoutSeconds) {
 }
 
 std::size_t CurlTransfer::AppendReply(char* data, std::size_t size, std::size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->reply_.append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    const std::size_t bytes = size * count;
+    if (transfer.reply_.size() + bytes > kMostReplyBytes) {
+        transfer.replyTooLarge_ = true;
+        std::string().swap(transfer.reply_);
+        return CURL_WRITEFUNC_ERROR;
+    }
+    transfer.reply_.append(data, bytes);
+    return bytes;
 }
 
 void* CurlTransfer::OwnerOf(CURL* easy) {
@@ -76,7 +85,11 @@ CurlTransfer::Outcome CurlTransfer::Finish(CURLcode code) {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &outcome.status);
     outcome.result = Classify(code, outcome.status);
     outcome.text = std::move(reply_);
-    if (outcome.result == HttpResult::ProtocolError)
+    if (replyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        outcome.result = HttpResult::DataProcessingError;
+        outcome.text.clear();
+        outcome.error = "reply larger than " + std::to_string(kMostReplyBytes / (1024 * 1024)) + " MB refused";
+    } else if (outcome.result == HttpResult::ProtocolError)
         outcome.error = "HTTP " + std::to_string(outcome.status);
     else if (outcome.result != HttpResult::Success)
         outcome.error = ErrorText(code);

@@ -16,6 +16,9 @@ class CurlMulti;
 // One easy handle attached to the multi handle; destroying it detaches and frees the handle.
 class CurlTransfer {
 public:
+    // A larger reply is refused as a data-processing error instead of being buffered whole.
+    static constexpr std::size_t kMostReplyBytes = 16u * 1024 * 1024;
+
     struct Outcome {
         HttpResult result = HttpResult::InProgress;
         long status = 0;
@@ -49,6 +52,7 @@ private:
     std::string reply_;
     std::array<char, CURL_ERROR_SIZE> errorBuffer_{};
     bool attached_ = false;
+    bool replyTooLarge_ = false;
 };
 
 } // namespace engine::net

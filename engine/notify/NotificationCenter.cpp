@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -108,6 +109,10 @@ int NotificationCenter::SendNotification(const Notification& notification, std::
         return -1;
     }
     auto& state = State();
+    if (state.nextId <= 0 || state.nextId == std::numeric_limits<int>::max()) {
+        Log::Error("NotificationCenter: no notification id is left; \"" + notification.title + "\" is not sent");
+        return -1;
+    }
     int id = state.nextId++;
     NotificationData data{id, std::string(channelId), notification};
     state.scheduled.push_back({std::move(data), FirstFireTime(notification, Time::Now())});

@@ -3,8 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedFile.h"
 
-#include <system_error>
+#include <algorithm>
 
 namespace engine::notify {
 namespace {
@@ -19,11 +20,13 @@ Clock::time_point FromMilliseconds(long long milliseconds) {
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(milliseconds)));
 }
 
-struct NotificationFile {
-    int nextId = 1;
-    std::vector<NotificationChannel> channels;
-    std::vector<NotificationRecord> scheduled;
-    std::vector<NotificationRecord> displayed;
+// The file's shape; read first with every entry as plain JSON, so one damaged entry costs only itself.
+template <class Number, class Channel, class Record>
+struct NotificationFileOf {
+    Number nextId{};
+    std::vector<Channel> channels;
+    std::vector<Record> scheduled;
+    std::vector<Record> displayed;
 
     template <class V>
     void Fields(V& v) {
@@ -34,12 +37,98 @@ struct NotificationFile {
     }
 };
 
-void MoveAside(const std::filesystem::path& path) {
-    auto aside = path;
-    aside += ".bad";
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) Log::Error("NotificationCenter: cannot move " + path.string() + " aside: " + error.message());
+using NotificationFile = NotificationFileOf<int, NotificationChannel, NotificationRecord>;
+using RawNotificationFile = NotificationFileOf<json::Json, json::Json, json::Json>;
+
+// Bounds no real entry reaches: ids far below INT_MAX so that counting on cannot overflow, times
+// from 1970 to 2200 (the clock counts nanoseconds, which end in 2262), repeats of a year at most.
+constexpr int kMostId = 1'000'000'000;
+constexpr long long kLatestMilliseconds = 7'258'118'400'000LL;
+constexpr long long kLongestRepeatMilliseconds = 366LL * 24 * 60 * 60 * 1000;
+
+bool IsSaneTime(const std::optional<long long>& milliseconds) {
+    return !milliseconds || (*milliseconds >= 0 && *milliseconds <= kLatestMilliseconds);
+}
+
+std::string RecordProblem(const NotificationRecord& record) {
+    if (record.id <= 0 || record.id > kMostId) return "its id is out of range";
+    if (!IsSaneTime(record.fireTime) || !IsSaneTime(record.nextFireTime)) return "a time is out of range";
+    if (record.repeatInterval && (*record.repeatInterval <= 0 || *record.repeatInterval > kLongestRepeatMilliseconds))
+        return "its repeat interval is not between 1 ms and a year";
+    return {};
+}
+
+void LogDropped(const std::filesystem::path& path, const std::string& what, std::size_t index,
+                const std::string& why) {
+    Log::Error("NotificationCenter: " + what + " " + std::to_string(index) + " in " + path.string() +
+               " is dropped: " + why);
+}
+
+std::vector<NotificationRecord> ValidRecords(const std::vector<json::Json>& items, const std::string& what,
+                                             const std::filesystem::path& path) {
+    std::vector<NotificationRecord> records;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        NotificationRecord record;
+        std::string error;
+        if (!json::FromJson(items[i], record, error)) {
+            LogDropped(path, what, i, error);
+            continue;
+        }
+        if (auto problem = RecordProblem(record); !problem.empty()) {
+            LogDropped(path, what, i, problem);
+            continue;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::vector<NotificationChannel> ValidChannels(const std::vector<json::Json>& items,
+                                               const std::filesystem::path& path) {
+    std::vector<NotificationChannel> channels;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Checked before it is read, since a number outside the enum's values cannot be held by it.
+        int importance = static_cast<int>(Importance::Default);
+        std::string error;
+        if (items[i].is_object() && items[i].contains("importance") &&
+            (!json::FromJson(items[i]["importance"], importance, error) ||
+             importance < static_cast<int>(Importance::None) || importance > static_cast<int>(Importance::High))) {
+            LogDropped(path, "channel", i, "its importance is out of range");
+            continue;
+        }
+        NotificationChannel channel;
+        if (!json::FromJson(items[i], channel, error)) {
+            LogDropped(path, "channel", i, error);
+            continue;
+        }
+        channels.push_back(std::move(channel));
+    }
+    return channels;
+}
+
+// A damaged counter goes on after the highest id kept, so no id is given twice.
+int ValidNextId(const json::Json& stored, const NotificationFile& file, const std::filesystem::path& path) {
+    int highest = 0;
+    for (const auto* records : {&file.scheduled, &file.displayed})
+        for (const auto& record : *records) highest = std::max(highest, record.id);
+    if (stored.is_null()) return highest + 1;
+    int nextId = 1;
+    std::string error;
+    if (!json::FromJson(stored, nextId, error) || nextId <= highest || nextId > kMostId) {
+        Log::Error("NotificationCenter: nextId in " + path.string() + " is damaged; ids go on after " +
+                   std::to_string(highest));
+        return highest + 1;
+    }
+    return nextId;
+}
+
+NotificationFile ValidFile(const RawNotificationFile& raw, const std::filesystem::path& path) {
+    NotificationFile file;
+    file.channels = ValidChannels(raw.channels, path);
+    file.scheduled = ValidRecords(raw.scheduled, "scheduled notification", path);
+    file.displayed = ValidRecords(raw.displayed, "displayed notification", path);
+    file.nextId = ValidNextId(raw.nextId, file, path);
+    return file;
 }
 
 NotificationState ToState(NotificationFile file) {
@@ -83,14 +172,14 @@ NotificationData NotificationStore::FromRecord(const NotificationRecord& record)
 NotificationState NotificationStore::Load(const std::filesystem::path& path) {
     auto text = AtomicFile::ReadText(path);
     if (!text) return {};
-    auto parsed = json::ParseWithError<NotificationFile>(*text);
+    auto parsed = json::ParseWithError<RawNotificationFile>(*text);
     if (!parsed.value) {
         Log::Error("NotificationCenter: " + path.string() + " is damaged (" + parsed.error +
                    "); it is moved aside and no notifications are kept");
-        MoveAside(path);
+        DamagedFile::MoveAside(path, "NotificationCenter");
         return {};
     }
-    return ToState(std::move(*parsed.value));
+    return ToState(ValidFile(*parsed.value, path));
 }
 
 bool NotificationStore::Save(const std::filesystem::path& path, const NotificationState& state) {

@@ -13,7 +13,8 @@ namespace engine::notify {
 class NotificationStore {
 public:
     // An empty state when the file is missing; a damaged file is logged, moved aside as <file>.bad,
-    // and gives an empty state too.
+    // and gives an empty state too. Each entry is checked (ids, times, repeat intervals): a bad one
+    // is logged and dropped, the rest kept.
     [[nodiscard]] static NotificationState Load(const std::filesystem::path& path);
     static bool Save(const std::filesystem::path& path, const NotificationState& state);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/NativeBridge.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BrowserLauncher.h"
 #include "engine/platform/DesktopNativePlugin.h"
@@ -131,7 +132,7 @@ void NativeBridge::Deliver(const BridgeMessage& message) {
     try {
         call(message.argument);
     } catch (const std::exception& e) {
-        Log::Error("NativeBridge: " + method + " of \"" + receiverName + "\" threw: " + e.what());
+        Log::Error("NativeBridge: " + method + " of \"" + receiverName + "\" threw: " + ExceptionText::Of(e));
     } catch (...) {
         Log::Error("NativeBridge: " + method + " threw");
     }

@@ -58,6 +58,8 @@ struct DrawRadial {
     bool clockwise = true;
 };
 
+// A text fitted into its rect (see TextFitter): it may shrink to minFontSize (0: it keeps fontSize), then
+// wrap when `wrap` is set, then end with an ellipsis; nothing is drawn outside the rect.
 struct DrawText {
     RectF rect;
     std::string text; // UTF-8
@@ -66,6 +68,7 @@ struct DrawText {
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    float minFontSize = 0;
 };
 
 // A named sprite from the sprite book, tinted; the renderer resolves the name.

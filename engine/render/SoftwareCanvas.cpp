@@ -120,7 +120,7 @@ void DrawSampled(Image& target, const IntRect& clip, const RectF& area, PointF p
 } // namespace
 
 SoftwareCanvas::SoftwareCanvas(TextRenderer& text, const SpriteBook& sprites)
-    : text_(text), sprites_(sprites) {}
+    : text_(text), fitter_(text), sprites_(sprites) {}
 
 Image SoftwareCanvas::Render(const DrawList& list, int width, int height) {
     Image image(std::max(width, 1), std::max(height, 1));
@@ -176,9 +176,17 @@ void SoftwareCanvas::Draw(const DrawRadial& command) {
 
 void SoftwareCanvas::Draw(const DrawText& command) {
     auto pixelSize = static_cast<int>(std::lround(command.fontSize * box_.scale()));
-    if (pixelSize <= 0 || command.text.empty()) return;
-    DrawTextBlock(box_.ToTarget(command.rect), command.text, pixelSize, command.bold, command.wrap,
-                  command.align, command.color, 0);
+    if (pixelSize <= 0 || command.text.empty() || command.color.a <= 0) return;
+    float minSize = command.minFontSize > 0 ? command.minFontSize : command.fontSize;
+    RectF area = box_.ToTarget(command.rect);
+    const FittedText& fitted = fitter_.Fit({command.text, static_cast<int>(std::floor(area.w)),
+                                            static_cast<int>(std::floor(area.h)), pixelSize,
+                                            static_cast<int>(std::lround(minSize * box_.scale())), command.bold,
+                                            command.wrap});
+    // What overflows even at the smallest size is cut at the rect.
+    clips_.push_back(Clip().Intersect(box_.ToTargetPixels(command.rect)));
+    DrawTextBlock(area, fitted, command.bold, command.align, command.color, 0);
+    clips_.pop_back();
 }
 
 void SoftwareCanvas::Draw(const DrawSprite& command) {
@@ -253,17 +261,17 @@ void SoftwareCanvas::DrawFittedText(const RectF& area, std::string_view text, co
     float room = area.w * 0.9f;
     if (static_cast<float>(width) > room)
         pixelSize = static_cast<int>(static_cast<float>(pixelSize) * room / static_cast<float>(width));
-    if (pixelSize <= 0) return;
-    DrawTextBlock(area, text, pixelSize, false, false, TextAlign::MiddleCenter, color, rotation);
+    if (pixelSize <= 0 || color.a <= 0) return;
+    const TextLayout& layout = text_.Layout(text, pixelSize, false, 0);
+    FittedText line{layout.lines, pixelSize, layout.lineSkip, layout.lineHeight};
+    DrawTextBlock(area, line, false, TextAlign::MiddleCenter, color, rotation);
 }
 
-void SoftwareCanvas::DrawTextBlock(const RectF& area, std::string_view text, int pixelSize, bool bold,
-                                   bool wrap, TextAlign align, const Color& color, float rotation) {
-    if (color.a <= 0) return;
-    int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(area.w))) : 0;
-    const TextLayout& layout = text_.Layout(text, pixelSize, bold, wrapWidth);
+void SoftwareCanvas::DrawTextBlock(const RectF& area, const FittedText& layout, bool bold, TextAlign align,
+                                   const Color& color, float rotation) {
+    const int pixelSize = layout.pixelSize;
     auto count = static_cast<int>(layout.lines.size());
-    float blockHeight = static_cast<float>(layout.lineSkip * (count - 1) + layout.lineHeight);
+    float blockHeight = static_cast<float>(layout.blockHeight());
     float top = area.y + (area.h - blockHeight) * 0.5f * static_cast<float>(VerticalSlot(align));
     float share = 0.5f * static_cast<float>(HorizontalSlot(align));
     PointF pivot{area.x + area.w / 2, area.y + area.h / 2};

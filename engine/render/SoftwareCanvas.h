@@ -5,6 +5,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SpriteBook.h"
+#include "engine/render/TextFitter.h"
 #include "engine/render/TextRenderer.h"
 
 #include <string_view>
@@ -36,8 +37,8 @@ private:
     void DrawEntry(const SpriteEntry& entry, const RectF& area, const Color& tint, float rotation);
     void DrawPlaceholder(const RectF& area, std::string_view name, const Color& tint, float rotation);
     void DrawFittedText(const RectF& area, std::string_view text, const Color& color, float rotation);
-    void DrawTextBlock(const RectF& area, std::string_view text, int pixelSize, bool bold, bool wrap,
-                       TextAlign align, const Color& color, float rotation);
+    void DrawTextBlock(const RectF& area, const FittedText& fitted, bool bold, TextAlign align,
+                       const Color& color, float rotation);
     void BlitMask(const GlyphMask& mask, int x, int y, const Color& color);
     void BlitMaskRotated(const GlyphMask& mask, PointF topLeft, PointF pivot, float rotation,
                          const Color& color);
@@ -47,6 +48,7 @@ private:
     [[nodiscard]] const IntRect& Clip() const { return clips_.back(); }
 
     TextRenderer& text_;
+    TextFitter fitter_;
     const SpriteBook& sprites_;
     Rasterizer rasterizer_;
     Color background_{0, 0, 0, 1};

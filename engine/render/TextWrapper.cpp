@@ -2,6 +2,8 @@
 
 #include "engine/render/Utf8.h"
 
+#include <algorithm>
+
 namespace engine::render {
 namespace {
 
@@ -19,7 +21,8 @@ std::string TrimRight(std::string s) {
 
 } // namespace
 
-std::vector<std::string> TextWrapper::Wrap(std::string_view text, int maxWidth, const Measure& measure) {
+std::vector<std::string> TextWrapper::Wrap(std::string_view text, int maxWidth, const Measure& measure,
+                                           bool splitLongWords) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
@@ -30,11 +33,24 @@ std::vector<std::string> TextWrapper::Wrap(std::string_view text, int maxWidth, 
         if (maxWidth <= 0)
             lines.push_back(TrimRight(std::string(paragraph)));
         else
-            WrapParagraph(paragraph, maxWidth, measure, lines);
+            WrapParagraph(paragraph, maxWidth, measure, splitLongWords, lines);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
     return lines;
+}
+
+int TextWrapper::WidestUnbreakable(std::string_view text, const Measure& measure) {
+    int widest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        for (const std::string& segment : Segments(text.substr(start, end - start)))
+            widest = std::max(widest, measure(TrimRight(segment)));
+        start = end + 1;
+    }
+    return widest;
 }
 
 // Pieces that never break inside: a word with its trailing spaces, or one wide character with the
@@ -65,13 +81,15 @@ std::vector<std::string> TextWrapper::Segments(std::string_view paragraph) {
             current.clear();
         }
         current.append(bytes);
+        // A line may break after a hyphen ("Whack-a-|Gopher").
+        if (c == U'-' && current.size() > 1) breakBefore = true;
     }
     if (!current.empty()) segments.push_back(std::move(current));
     return segments;
 }
 
 void TextWrapper::WrapParagraph(std::string_view paragraph, int maxWidth, const Measure& measure,
-                                std::vector<std::string>& lines) {
+                                bool splitLongWords, std::vector<std::string>& lines) {
     std::string line;
     for (const std::string& segment : Segments(paragraph)) {
         std::string candidate = line + segment;
@@ -83,7 +101,7 @@ void TextWrapper::WrapParagraph(std::string_view paragraph, int maxWidth, const 
             lines.push_back(TrimRight(line));
             line.clear();
         }
-        if (measure(TrimRight(segment)) <= maxWidth)
+        if (!splitLongWords || measure(TrimRight(segment)) <= maxWidth)
             line = segment;
         else
             BreakLongSegment(segment, maxWidth, measure, line, lines);

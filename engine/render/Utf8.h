@@ -11,7 +11,8 @@ public:
     static char32_t Next(std::string_view text, std::size_t& at);
     // Ideographs, kana, hangul, full-width forms and emoji: a line may break before or after any of them.
     static bool IsWide(char32_t c);
-    // Punctuation that must not begin a line (，。、！？ and closing brackets).
+    // What must not begin a line: punctuation (，。、！？ and closing brackets), the long-vowel mark and
+    // small kana.
     static bool IsClosingPunctuation(char32_t c);
 };
 

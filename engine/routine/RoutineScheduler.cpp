@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -24,7 +25,7 @@ void LogFailure(const detail::RoutineRun& run) {
     try {
         std::rethrow_exception(run.failure);
     } catch (const std::exception& e) {
-        Log::Error("routine of " + Describe(run.owner) + " ended by an exception: " + e.what());
+        Log::Error("routine of " + Describe(run.owner) + " ended by an exception: " + ExceptionText::Of(e));
     } catch (...) {
         Log::Error("routine of " + Describe(run.owner) + " ended by an unknown exception");
     }

@@ -4,22 +4,41 @@
 #include "engine/storage/Utf8Bom.h"
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace engine {
 
 namespace {
 
-std::atomic<bool>& CrashBeforeRename() {
-    static std::atomic<bool> crash{false};
-    return crash;
+constexpr int kNoCrash = -1;
+// Writes that still go through before the simulated crash; kCrashed once it happened.
+constexpr int kCrashed = -2;
+
+std::atomic<int>& WritesBeforeCrash() {
+    static std::atomic<int> writes{kNoCrash};
+    return writes;
+}
+
+bool CrashedEarlier() { return WritesBeforeCrash().load() == kCrashed; }
+
+// Counts a write down towards the simulated crash; true when this write is the one cut off.
+bool CrashesNow() {
+    auto& writes = WritesBeforeCrash();
+    int left = writes.load();
+    while (left >= 0) {
+        if (writes.compare_exchange_weak(left, left == 0 ? kCrashed : left - 1)) return left == 0;
+    }
+    return false;
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
@@ -30,6 +49,33 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     auto name = path.filename().string() + "." + std::to_string(::getpid()) + "-" +
                 std::to_string(counter.fetch_add(1)) + ".tmp";
     return path.parent_path() / name;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id of "<file>.<pid>-<n>.tmp", the names TemporaryPathFor makes.
+std::optional<long> WriterOfTemporary(std::string_view name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (!name.ends_with(kSuffix)) return std::nullopt;
+    name.remove_suffix(kSuffix.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const auto tag = name.substr(dot + 1);
+    const auto dash = tag.find('-');
+    if (dash == std::string_view::npos || !AllDigits(tag.substr(0, dash)) || !AllDigits(tag.substr(dash + 1)))
+        return std::nullopt;
+    long pid = 0;
+    const auto digits = tag.substr(0, dash);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc()) return std::nullopt;
+    return pid;
+}
+
+// Another app still running on the same folder may be in the middle of that write.
+bool WriterIsGone(long pid) {
+    if (pid == ::getpid()) return true;
+    return pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
 }
 
 class FileDescriptor {
@@ -97,6 +143,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         Log::Error("AtomicFile: cannot create folder " + folder.string() + ": " + error.message());
         return false;
     }
+    // A process that died writes nothing more.
+    if (CrashedEarlier()) return false;
     auto temporary = TemporaryPathFor(path);
     std::string failure;
     if (!WriteAndSync(temporary, bytes, failure)) {
@@ -104,7 +152,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         Log::Error("AtomicFile: " + failure);
         return false;
     }
-    if (CrashBeforeRename()) {
+    if (CrashesNow()) {
         Log::Error("AtomicFile: simulated crash before replacing " + path.string());
         return false;
     }
@@ -144,6 +192,28 @@ std::optional<std::string> AtomicFile::ReadText(const std::filesystem::path& pat
     return bytes;
 }
 
-void AtomicFile::SimulateCrashBeforeRename(bool crash) { CrashBeforeRename() = crash; }
+int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return 0;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        const auto writer = WriterOfTemporary(it->path().filename().string());
+        if (!writer || !WriterIsGone(*writer)) continue;
+        if (std::filesystem::remove(it->path(), fileError)) {
+            ++removed;
+            Log::Info("AtomicFile: removed " + it->path().string() + ", left by an interrupted write");
+        }
+    }
+    return removed;
+}
+
+void AtomicFile::SimulateCrashBeforeRename(bool crash) { WritesBeforeCrash() = crash ? 0 : kNoCrash; }
+
+void AtomicFile::SimulateCrashAfter(int writes) { WritesBeforeCrash() = writes < 0 ? kNoCrash : writes; }
+
+int AtomicFile::WritesBeforeSimulatedCrash() { return WritesBeforeCrash().load(); }
 
 } // namespace engine

@@ -20,9 +20,19 @@ public:
     // As ReadBytes, with a leading byte-order mark removed.
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
 
-    // Test hook: the next writes stop after the temporary file is synced and before the rename,
-    // as if the process died there.
+    // Removes the temporary files that writes interrupted by a crash left below folder: only names of
+    // the form <file>.<pid>-<n>.tmp that Write makes, and only of writers no longer running.
+    // Returns how many were removed.
+    static int RemoveInterruptedWrites(const std::filesystem::path& folder);
+
+    // Test hook: the next write stops after the temporary file is synced and before the rename, as
+    // if the process died there; later writes fail too.
     static void SimulateCrashBeforeRename(bool crash);
+    // Test hook: the next `writes` writes go through, then the process "dies" before the rename of
+    // the one after, and every later write fails without touching the disk; negative switches it off.
+    static void SimulateCrashAfter(int writes);
+    // Writes left before the simulated crash; negative once it happened or when switched off.
+    [[nodiscard]] static int WritesBeforeSimulatedCrash();
 };
 
 } // namespace engine

@@ -3,12 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Paths.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
-#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -54,13 +57,29 @@ std::optional<ValueType> TypeFromName(const std::string& name) {
 bool ValueFitsType(ValueType type, const Json& value) {
     switch (type) {
     case ValueType::Int: return value.is_number_integer();
-    case ValueType::Float: return value.is_number();
+    case ValueType::Float:
+        return value.is_number() && std::isfinite(value.get<double>()) &&
+               std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
     case ValueType::String: return value.is_string();
     }
     return false;
 }
 
-std::optional<Entries> EntriesFromText(std::string_view text, std::string& error) {
+std::optional<Entry> EntryFrom(const Json& item) {
+    std::optional<ValueType> type;
+    if (item.is_object() && item.contains("type") && item["type"].is_string())
+        type = TypeFromName(item["type"].get<std::string>());
+    if (!type || !item.contains("value") || !ValueFitsType(*type, item["value"])) return std::nullopt;
+    return Entry{*type, item["value"]};
+}
+
+struct LoadedEntries {
+    Entries entries;
+    std::vector<std::string> dropped;
+};
+
+// A damaged entry costs that entry only; the document itself must be a JSON object.
+std::optional<LoadedEntries> EntriesFromText(std::string_view text, std::string& error) {
     auto document = json::detail::ParseDocument(text);
     if (!document.value) {
         error = document.error;
@@ -70,37 +89,33 @@ std::optional<Entries> EntriesFromText(std::string_view text, std::string& error
         error = "not a JSON object";
         return std::nullopt;
     }
-    Entries entries;
+    LoadedEntries loaded;
     for (const auto& [key, item] : document.value->items()) {
-        std::optional<ValueType> type;
-        if (item.is_object() && item.contains("type") && item["type"].is_string())
-            type = TypeFromName(item["type"].get<std::string>());
-        if (!type || !item.contains("value") || !ValueFitsType(*type, item["value"])) {
-            error = "key \"" + key + "\" has no valid type and value";
-            return std::nullopt;
-        }
-        entries[key] = Entry{*type, item["value"]};
+        if (auto entry = EntryFrom(item))
+            loaded.entries[key] = std::move(*entry);
+        else
+            loaded.dropped.push_back(key);
     }
-    return entries;
-}
-
-void MoveAside(const std::filesystem::path& path) {
-    auto aside = path;
-    aside += ".bad";
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) Log::Error("StoredPreferences: cannot move " + path.string() + " aside: " + error.message());
+    return loaded;
 }
 
 Entries LoadEntries(const std::filesystem::path& path) {
     auto text = AtomicFile::ReadText(path);
     if (!text) return {};
     std::string error;
-    auto entries = EntriesFromText(*text, error);
-    if (entries) return std::move(*entries);
-    Log::Error("StoredPreferences: damaged file " + path.string() + " (" + error + "), moved aside as .bad");
-    MoveAside(path);
-    return {};
+    auto loaded = EntriesFromText(*text, error);
+    if (!loaded) {
+        Log::Error("StoredPreferences: damaged file " + path.string() + " (" + error + "), moved aside as .bad");
+        DamagedFile::MoveAside(path, "StoredPreferences");
+        return {};
+    }
+    if (!loaded->dropped.empty()) {
+        for (const auto& key : loaded->dropped)
+            Log::Error("StoredPreferences: key \"" + key + "\" in " + path.string() +
+                       " has no valid type and value; that key is dropped");
+        DamagedFile::CopyAside(path, "StoredPreferences");
+    }
+    return std::move(loaded->entries);
 }
 
 Store& OpenStore() {

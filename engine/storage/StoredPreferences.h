@@ -10,7 +10,8 @@ namespace engine {
 
 // Typed key/value store kept in one JSON file, rewritten atomically on every change:
 // {"key": {"type": "int" | "float" | "string", "value": …}, …}.
-// A damaged file is moved aside as <file>.bad, logged, and the store starts empty.
+// A damaged file is moved aside as <file>.bad (DamagedFile keeps three), logged, and the store starts
+// empty; an entry of the wrong type is logged and dropped, the file copied aside and the rest kept.
 class StoredPreferences {
 public:
     // Opens (or re-opens) the store at path. Without a call the first use opens DataFolder()/"prefs.json".

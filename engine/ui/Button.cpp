@@ -9,7 +9,7 @@ bool Button::Press() {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    Press();
+    if (Press()) pressed.Raise(*this);
 }
 
 } // namespace engine::ui

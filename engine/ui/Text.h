@@ -3,6 +3,9 @@
 #include "engine/core/ComponentT.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiTheme.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -21,9 +24,16 @@ public:
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     [[nodiscard]] bool bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
-    // Wrap lines at the rectangle's width; else a line runs past it.
+    // A text too large for its rectangle shrinks down to this size (never above fontSize), then wraps
+    // (when wrap is set), then ends with an ellipsis.
+    [[nodiscard]] float minFontSize() const { return std::min(minFontSize_, fontSize_); }
+    void SetMinFontSize(float size) { minFontSize_ = size; }
     [[nodiscard]] bool wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
+    // The colour is what the text shows (a game's colour stimulus), not a style, so readability checks
+    // leave its contrast alone.
+    [[nodiscard]] bool colorIsContent() const { return colorIsContent_; }
+    void SetColorIsContent(bool value) { colorIsContent_ = value; }
 
     void Emit(render::DrawList& list, const GraphicPlacement& placement) const override;
 
@@ -32,7 +42,9 @@ private:
     float fontSize_ = 48;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool bold_ = false;
+    float minFontSize_ = UiTheme::kMinTextSize;
     bool wrap_ = true;
+    bool colorIsContent_ = false;
 };
 
 } // namespace engine::ui

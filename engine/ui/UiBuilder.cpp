@@ -28,6 +28,7 @@
 #include "engine/ui/VerticalSnapScroller.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -262,7 +263,7 @@ Dropdown& MakeDropdown(UiParent parent, std::string name, Box box, const std::ve
     dropdown.SetTargetGraphic(&image);
     auto& caption = AddLabel(object, "Label", {}, UiTheme::kBodyTextSize, UiTheme::kText, {24, 0, box.h, 0},
                              TextAnchor::MiddleLeft);
-    AddLabel(object, "Arrow", "▼", UiTheme::kBodyTextSize * 0.75f, UiTheme::kAccent,
+    AddLabel(object, "Arrow", "▼", UiTheme::kMinTextSize, UiTheme::kAccent,
              {box.w - box.h, 0, 0, 0});
     dropdown.SetCaptionText(&caption);
     dropdown.AddOptions(options);
@@ -378,18 +379,44 @@ Pagination& MakePagination(UiParent parent, std::string name, Box box, PageScrol
     return pagination;
 }
 
+// A dot of `size`, centred on a square that takes taps at least as large as a finger needs.
 Toggle& MakePageIndicator(UiParent parent, std::string name, float size) {
-    GameObject& object = MakeRect(parent, std::move(name), {0, 0, size, size}).gameObject();
-    auto& dot = object.AddComponent<Image>();
+    const float side = std::max(size, UiTheme::kMinTapSize);
+    GameObject& object = MakeRect(parent, std::move(name), {0, 0, side, side}).gameObject();
+    object.AddComponent<Image>().SetColor(UiTheme::kClear);
+    auto& toggle = object.AddComponent<Toggle>();
+    auto& dotRect = MakeRect(object, "Dot", Anchor::Center, {0, 0, size, size});
+    auto& dot = dotRect.gameObject().AddComponent<Image>();
     dot.SetColor(UiTheme::kTrack);
     dot.SetShape(Image::Shape::Ellipse);
-    auto& toggle = object.AddComponent<Toggle>();
-    auto& on = AddStretchedImage(object, "On", UiTheme::kAccent);
+    dot.SetRaycastTarget(false);
+    auto& on = AddStretchedImage(dotRect.gameObject(), "On", UiTheme::kAccent);
     on.SetShape(Image::Shape::Ellipse);
     on.SetRaycastTarget(false);
     toggle.SetTargetGraphic(&dot);
     toggle.SetGraphic(&on);
     return toggle;
+}
+
+BusyIndicator& MakeBusyIndicator(UiParent parent, std::string name, Box box, Color litColor) {
+    auto& rect = MakeRect(parent, std::move(name), box);
+    auto& indicator = rect.gameObject().AddComponent<BusyIndicator>();
+    indicator.litColor = litColor;
+    indicator.dimColor = {litColor.r, litColor.g, litColor.b, 0.25f};
+    constexpr int kDots = 8;
+    const float dot = std::min(box.w, box.h) * 0.2f;
+    const float radius = std::min(box.w, box.h) / 2 - dot / 2;
+    for (int i = 0; i < kDots; ++i) {
+        const float angle = static_cast<float>(i) * 2 * 3.14159265f / kDots;
+        auto& image = MakeImage(rect, "Dot" + std::to_string(i),
+                                {box.w / 2 + radius * std::sin(angle) - dot / 2,
+                                 box.h / 2 - radius * std::cos(angle) - dot / 2, dot, dot},
+                                indicator.dimColor);
+        image.SetShape(Image::Shape::Ellipse);
+        image.SetRaycastTarget(false);
+        indicator.dots.push_back(&image);
+    }
+    return indicator;
 }
 
 SlideMenu& MakeSlideMenu(UiParent parent, std::string name, float width, Color color) {

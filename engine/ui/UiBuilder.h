@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Anchor.h"
+#include "engine/ui/BusyIndicator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -108,6 +109,8 @@ Toggle& MakePageIndicator(UiParent parent, std::string name, float size = 40);
 // A full-height menu of `width` at the left edge (closed: just outside it), over a dimming overlay that
 // closes it when tapped.
 SlideMenu& MakeSlideMenu(UiParent parent, std::string name, float width, Color color = UiTheme::kPanel);
+// A ring of dots in the box with one lit dot running round it (a wait that is not frozen).
+BusyIndicator& MakeBusyIndicator(UiParent parent, std::string name, Box box, Color litColor = UiTheme::kAccent);
 // Makes an object take clicks: a UI object gets a clear raycast image if it has no graphic, a sprite
 // gets a click area of its size.
 PointerClickTrigger& MakeClickable(UiParent target);

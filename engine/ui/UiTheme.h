@@ -10,14 +10,19 @@ struct UiTheme {
     static constexpr float kBodyTextSize = 48;
     static constexpr float kButtonTextSize = 56;
     static constexpr float kTitleTextSize = 64;
+    // Floors for readability: no body text below kMinTextSize, no tap target smaller than kMinTapSize on
+    // either side, and at least kMinContrast between a text and what it is drawn on.
+    static constexpr float kMinTextSize = 40;
+    static constexpr float kMinTapSize = 96;
+    static constexpr float kMinContrast = 7;
     static constexpr float kCornerRadius = 24;
     static constexpr float kSpacing = 24;
     static constexpr float kPadding = 32;
 
     static constexpr render::Color kText{0.08f, 0.08f, 0.10f, 1};
-    static constexpr render::Color kMutedText{0.40f, 0.40f, 0.42f, 1};
+    static constexpr render::Color kMutedText{0.31f, 0.31f, 0.33f, 1};
     static constexpr render::Color kOnAccent{1, 1, 1, 1};
-    static constexpr render::Color kAccent{0.05f, 0.36f, 0.72f, 1};
+    static constexpr render::Color kAccent{0.04f, 0.30f, 0.62f, 1};
     static constexpr render::Color kPanel{0.97f, 0.96f, 0.93f, 1};
     static constexpr render::Color kField{1, 1, 1, 1};
     static constexpr render::Color kTrack{0.78f, 0.78f, 0.80f, 1};

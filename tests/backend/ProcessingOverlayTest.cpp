@@ -2,6 +2,12 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/i18n/Localization.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/BusyIndicator.h"
+#include "engine/ui/Text.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +127,32 @@ TEST_F(ProcessingOverlay, AnOverlayLeftLoadedByNobodyIsReplacedAndRemoved) {
     ASSERT_TRUE(RunUntil([&] { return !handle.isRunning(); }));
     RunFrames(1);
     EXPECT_FALSE(OverlayShown());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProcessingOverlay, ShowsAMovingMarkAndAShortLocalizedWord) {
+    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
+    bool release = false;
+    Start(requester_.DisplayNetwrokProcressing(Work(release)));
+    ASSERT_TRUE(RunUntil([&] { return OverlayShown(); }));
+    RunFrames(2);
+    auto* word = engine::SceneManager::Find("Text_Processing");
+    auto* mark = engine::SceneManager::FindObjectOfType<engine::ui::BusyIndicator>();
+    ASSERT_NE(word, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(word->GetComponent<engine::ui::Text>()->text(), "處理中…");
+    std::set<int> lit;
+    for (int i = 0; i < 30; ++i) {
+        RunFrames(3);
+        lit.insert(mark->litDot());
+    }
+    EXPECT_GT(lit.size(), 3u);
+    release = true;
+    RunFrames(3);
+    engine::Localization::Reset();
 }
 
 } // namespace

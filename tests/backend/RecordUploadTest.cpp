@@ -57,6 +57,40 @@ TEST_F(RecordUpload, AFailedUploadKeepsItsFileAndTheLoopGoesOn) {
     EXPECT_FALSE(std::filesystem::exists(third));
 }
 
+TEST_F(RecordUpload, OnlyAJsonReplyWithoutAnErrorCodeRemovesTheRecord) {
+    const struct {
+        FakeReply reply;
+        bool removed;
+    } cases[] = {
+        {FakeReply::Raw("<html><body>Maintenance</body></html>"), false},
+        {FakeReply::Json("   "), false},
+        {FakeReply::Json(R"({"code":"500","message":"db down"})"), false},
+        {FakeReply::Json(R"({"code":null})"), false},
+        {FakeReply::Json(R"({"code":"200"})"), true},
+        {FakeReply::Json(R"({"code":200})"), true},
+        {FakeReply::Json("{}"), true},
+    };
+    for (const auto& c : cases) {
+        const auto file = Store("20260315090000", "bm01");
+        backend_.Script(PathOf("SetTrainingRecords"), c.reply);
+        ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));
+        EXPECT_EQ(!std::filesystem::exists(file), c.removed) << c.reply.body;
+    }
+}
+
+TEST_F(RecordUpload, ARecordAnsweredWithAMaintenancePageIsSentAgainByTheNextUpload) {
+    const auto kept = Store("20260315090000", "bm01");
+    backend_.Script(PathOf("SetTrainingRecords"),
+                    {FakeReply::Raw("<html>Maintenance</html>"), FakeReply::Json(R"({"code":"200"})")});
+
+    ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+
+    ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));
+    EXPECT_THAT(UploadedTags(), ElementsAre("bm01", "bm01"));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
 TEST_F(RecordUpload, GoingOfflineInTheMiddleKeepsTheRest) {
     const auto first = Store("20260315090000", "bm01");
     const auto second = Store("20260315091000", "bm02");

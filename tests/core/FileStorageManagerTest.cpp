@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,13 +175,39 @@ TEST_F(FileStorageManagerTest, WithoutACurrentPlayerNothingIsWrittenOrFound) {
     EXPECT_TRUE(LoggedErrorContaining("沒有目前的玩家"));
 }
 
-TEST_F(FileStorageManagerTest, PlayerWhoseNameCannotBeDecipheredGetsNoFolder) {
-    Player player = MakePlayer("1024", "王小明", "大安社區");
-    player.name = "not enciphered!";
-    configure_.SetCurrentPlayer(player);
-    EXPECT_FALSE(store_.PlayerFolder(configure_, Main("TRAINING")));
-    EXPECT_FALSE(store_.WriteObjectAsJSONFileWithPlayerConfigure(configure_, Main("TRAINING"), "f", "{}"));
-    EXPECT_FALSE(errors_.empty());
+TEST_F(FileStorageManagerTest, PlayersWhoseNamesCannotBeUsedGetSafeFoldersOfTheirOwn) {
+    const std::string longName(400, 'a');
+    const std::string longChinese = std::string(70, 'x') + "王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明";
+    Player undecipheredName = MakePlayer("1024", "王小明", "大安社區");
+    undecipheredName.name = "not enciphered!";
+    Player otherUndecipheredName = MakePlayer("1024", "王小明", "大安社區");
+    otherUndecipheredName.name = "also not enciphered";
+    Player undecipheredArea = MakePlayer("1025", "王小明", "大安社區");
+    undecipheredArea.area_name = "%%%";
+    Player noName = MakePlayer("1026", "王小明", "大安社區");
+    noName.name.reset();
+    const Player players[] = {undecipheredName,
+                              otherUndecipheredName,
+                              undecipheredArea,
+                              noName,
+                              MakePlayer("1027", longName, "大安社區"),
+                              MakePlayer("1027", longName + "b", "大安社區"),
+                              MakePlayer("1028", longChinese, std::string(300, 'c'))};
+    std::vector<fs::path> folders;
+    for (const auto& player : players) {
+        configure_.SetCurrentPlayer(player);
+        const auto folder = store_.PlayerFolder(configure_, Main("TRAINING"));
+        ASSERT_TRUE(folder);
+        ASSERT_TRUE(store_.WriteObjectAsJSONFileWithPlayerConfigure(configure_, Main("TRAINING"), "f", "{}"));
+        ASSERT_TRUE(store_.WriteObjectAsCSVFile(configure_, "x\n"));
+        EXPECT_EQ(store_.ReadJSONFileContentWithName(configure_, Main("TRAINING"), "f"), "{}");
+        for (const auto& part : fs::relative(*folder, Main("TRAINING"))) EXPECT_LE(part.string().size(), 200u);
+        EXPECT_EQ(std::count(folders.begin(), folders.end(), *folder), 0) << *folder;
+        folders.push_back(*folder);
+    }
+    EXPECT_EQ(folders[0].filename().string().rfind("1024 name-", 0), 0u);
+    EXPECT_EQ(folders[4].filename().string().rfind("1027 aaa", 0), 0u);
+    EXPECT_TRUE(LoggedErrorContaining("無法解密"));
 }
 
 TEST_F(FileStorageManagerTest, PlainPathsReadBackWithoutTheMark) {

@@ -2,6 +2,9 @@
 
 #include "core/FileStorageManager.h"
 
+#include "engine/i18n/Localization.h"
+#include "engine/storage/Paths.h"
+
 #include "support/PlayerStorageFixture.h"
 
 #include <gtest/gtest.h>
@@ -215,3 +218,16 @@ TEST_F(PlayerConfigureTest, GuestHasAHomeForItsFilesAndPreferences) {
 }
 
 } // namespace
+
+// The guest is shown by a name in the screen's language; the stored name stays "訪客".
+TEST(PlayerDisplayText, TheGuestIsNamedInTheCurrentLanguage) {
+    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
+    const Player guest = PlayerConfigureScriptableObject::GuestPlayer();
+    for (const auto& [locale, shown] : {std::pair{"zh-TW", "訪客"}, {"ja", "ゲスト"}, {"en", "Guest"}}) {
+        engine::Localization::SetLocale(locale);
+        EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(guest.name, "name"), shown) << locale;
+    }
+    EXPECT_EQ(SystemUtility::QuelmarDecode(*guest.name), "訪客");
+    EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(SystemUtility::QuelmarEncode("林美華"), "name"), "林美華");
+    engine::Localization::Reset();
+}

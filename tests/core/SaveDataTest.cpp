@@ -10,7 +10,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/data/DateFormat.h"
+#include "engine/data/LocalDateTime.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +22,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -275,3 +280,104 @@ TEST_F(SaveData, AnAccountSessionSavedOfflineIsUploadedByALaterOnlineSave) {
 }
 
 } // namespace
+
+namespace {
+
+using FileBytes = std::map<std::filesystem::path, std::string>;
+
+FileBytes EveryFileBelow(const std::filesystem::path& folder) {
+    FileBytes files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path()] = engine::AtomicFile::ReadBytes(entry.path()).value_or("");
+    return files;
+}
+
+class SaveKilled : public SaveData {
+protected:
+    void SetUp() override {
+        SaveData::SetUp();
+        now_ = engine::Time::Now();
+    }
+
+    // An earlier session fully saved, and the counters set so that this save writes every file it can.
+    void StartRound() {
+        for (const auto& folder : {SystemUtility::TRAINING_JSONFilePath(), SystemUtility::CSVFilePath(),
+                                   SystemUtility::COMPLETED_DATE_JSONFilePath()})
+            std::filesystem::remove_all(folder);
+        configure_.SetDailyRemainingMinutes(100);
+        configure_.SetWeellyRemainingDays(5);
+        engine::Time::SetNow(now_ - std::chrono::hours(1));
+        ASSERT_TRUE(Run(game.SaveData()));
+        engine::Time::SetNow(now_);
+        WriteWithBom(MonthFile(), R"({"Elements":[{"Status":false,"CompleteDate":"2026-03-15"}]})");
+        configure_.SetDailyRemainingMinutes(3);
+        configure_.SetWeellyRemainingDays(1);
+        before_ = EveryFileBelow(engine::Paths::DataFolder());
+    }
+
+    [[nodiscard]] bool Counted() const {
+        return configure_.DailyRemainingMinutes() != 3 || configure_.WeellyRemainingDays() != 1 ||
+               MarkOf("2026-03-15").value_or(false);
+    }
+
+    engine::Time::WallClock::time_point now_;
+    FileBytes before_;
+};
+
+} // namespace
+
+TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
+    const auto report = FileStorageManager().CSVFile(configure_);
+    ASSERT_TRUE(report);
+    const auto prefs = engine::StoredPreferences::CurrentPath();
+    int writesDone = 0;
+    for (bool killed = true; killed; ++writesDone) {
+        StartRound();
+        const auto record = PlayerFile(SystemUtility::TRAINING_JSONFilePath(),
+                                       engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(now_),
+                                                                  "yyyyMMddHHmmss"));
+        engine::AtomicFile::SimulateCrashAfter(writesDone);
+        bool recordWritten = false;
+        ASSERT_TRUE(Run(game.SaveData(&recordWritten)));
+        killed = engine::AtomicFile::WritesBeforeSimulatedCrash() < 0;
+        engine::AtomicFile::SimulateCrashAfter(-1);
+        // The next start: the stores read what reached the disk, the interrupted write is cleared away.
+        engine::StoredPreferences::Open(prefs);
+        EXPECT_EQ(engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder()), killed ? 1 : 0);
+
+        SCOPED_TRACE("killed after " + std::to_string(writesDone) + " writes");
+        const bool recordThere = std::filesystem::exists(record);
+        EXPECT_EQ(recordThere, recordWritten);
+        if (recordThere) {
+            EXPECT_TRUE(engine::json::Parse<GamePlayedDataJsonObject>(*engine::AtomicFile::ReadText(record)));
+        } else {
+            EXPECT_FALSE(Counted());
+            EXPECT_EQ(EveryFileBelow(engine::Paths::DataFolder()).at(*report), before_.at(*report));
+        }
+        const auto after = EveryFileBelow(engine::Paths::DataFolder());
+        for (const auto& [file, bytes] : before_) {
+            ASSERT_TRUE(after.contains(file)) << file;
+            if (file == prefs || file == *report || file == MonthFile()) continue;
+            EXPECT_EQ(after.at(file), bytes) << file;
+        }
+    }
+    // Record, report, two counters with their date stamps, and the month file.
+    EXPECT_EQ(writesDone, 8);
+    EXPECT_EQ(configure_.DailyRemainingMinutes(), 0);
+    EXPECT_EQ(configure_.WeellyRemainingDays(), 0);
+    EXPECT_EQ(MarkOf("2026-03-15"), true);
+}
+
+TEST_F(SaveData, APlayerWhoseNameCannotBeDecipheredStillHasTheSessionSaved) {
+    auto player = *configure_.CurrentPlayer();
+    player.name = "not enciphered!";
+    player.area_name = std::string(400, 'A');
+    configure_.SetCurrentPlayer(player);
+    bool recordWritten = false;
+
+    ASSERT_TRUE(Run(game.SaveData(&recordWritten)));
+
+    EXPECT_TRUE(recordWritten);
+    ASSERT_EQ(StoredRecords().size(), 1u);
+    EXPECT_FALSE(engine::AtomicFile::ReadText(*FileStorageManager().CSVFile(configure_)).value_or("").empty());
+}

@@ -26,7 +26,8 @@ TEST(PelloraBinary, ScriptFailureNamesItsLineAndExitsOne) {
 
 TEST(PelloraBinary, BadArgumentsExitTwoWithUsage) {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frames", "x"}, {"--no-such-option"}, {"--headless", "--scene", "NoSuchScene"}}) {
+             {"--frames", "x"}, {"--no-such-option"}, {"--headless", "--scene", "NoSuchScene"},
+             {"--headless", "--frames", "1", "--lang", "fr"}}) {
         auto result = PelloraProcess::Run(args);
         EXPECT_EQ(result.exitCode, 2) << args[0] << "\n" << result.output;
     }
@@ -56,4 +57,15 @@ TEST(PelloraBinary, TapOnACoveredOrMissingButtonFails) {
                                             data.Path());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("script line 3"), std::string::npos) << result.output;
+}
+
+TEST(PelloraBinary, AScriptWithABadArgumentExitsTwoBeforeAnythingRuns) {
+    support::ScratchFolder scratch;
+    const auto script = scratch / "script.txt";
+    std::ofstream(script) << "frames 2\nwait abc\nquit\n";
+    const auto data = scratch / "data";
+    auto result = PelloraProcess::Run({"--headless", "--data-dir", data.string(), "--script", script.string()});
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("line 2"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "nothing started, so nothing was written";
 }

@@ -3,12 +3,12 @@
 #include "games/results/ResultScenes.h"
 #include "games/results/V2/TrainingResultSceneHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"
 #include "core/SystemUtility.h"
 #include "scenes/AddressableManager.h"
-#include "shell/widgets/QuarterCircleFillHandler.h"
+#include "widgets/QuarterCircleFillHandler.h"
 
 #include "engine/automation/FrameComposer.h"
 #include "engine/automation/ScriptDriver.h"
@@ -268,7 +268,7 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
     EXPECT_EQ(configure().TrainingNorm->data.front().avg_score, "10");
     EXPECT_EQ(Run(std::string("expect-text ") + kScore + "Text_CurrentScore 本次分數 40（A）\n" +
                   "expect-text " + kScore + "Text_CurrentScoreIntro 共 5 題，答對 4 題\n" + "expect-text " +
-                  kScore + "Text_PrivousScore 上次分數 0（C）\n" + "expect-text " + kAbility +
+                  kScore + "Text_PrivousScore 還沒有上次分數\n" + "expect-text " + kAbility +
                   "Reflexes/Text_Score 10\n" + "expect-text " + kAbility + "Reflexes/Text_Level A\n" +
                   "expect-text " + kAbility + "Memory/Text_Score 5\n" + "expect-text " + kAbility +
                   "Memory/Text_Level A\n" + "expect-text " + kAbility + "Logic/Text_Level C\n" +

@@ -1,4 +1,5 @@
 #include "platform/AndroidPluginManager.h"
+#include "platform/PlatformUtility.h"
 #include "platform/PluginsManager.h"
 
 #include "core/SystemUtility.h"
@@ -60,10 +61,10 @@ TEST_F(AndroidPluginManagerTest, EachCallReachesThePlugInWithItsArguments) {
         {"permission", [] { AndroidPluginManager().RequestExternalStoragePermission(); },
          {{"RequestExternalStoragePermission", {}}}, "RequestExternalStoragePermission"},
         {"test function", [] { AndroidPluginManager().CallTestFun(); }, {{"TestFun", {}}}},
-        {"installed wrapper", [] { (void)SystemUtility::IsInstalled("com.korvantis.walk"); },
+        {"installed wrapper", [] { (void)PlatformUtility::IsInstalled("com.korvantis.walk"); },
          {{"CheckAppIsExist", {"com.korvantis.walk"}}}},
-        {"toast wrapper", [] { SystemUtility::DisplayToast("完成"); }, {{"DisplayToast", {"完成"}}}},
-        {"launcher check", [] { (void)SystemUtility::IsMovarixInstalled(); },
+        {"toast wrapper", [] { PlatformUtility::DisplayToast("完成"); }, {{"DisplayToast", {"完成"}}}},
+        {"launcher check", [] { (void)PlatformUtility::IsMovarixInstalled(); },
          {{"CheckAppIsExist", {"com.korvantis.movarix"}}}},
     };
     for (const auto& c : cases) {
@@ -82,8 +83,8 @@ TEST_F(AndroidPluginManagerTest, AnswersComeFromThePlugIn) {
     support::RecordingBridge bridge;
     bridge.installedApps = {"com.korvantis.movarix"};
     bridge.externalStoragePath = "/storage/emulated/0";
-    EXPECT_TRUE(SystemUtility::IsMovarixInstalled());
-    EXPECT_FALSE(SystemUtility::IsInstalled("com.korvantis.walk"));
+    EXPECT_TRUE(PlatformUtility::IsMovarixInstalled());
+    EXPECT_FALSE(PlatformUtility::IsInstalled("com.korvantis.walk"));
     EXPECT_EQ(AndroidPluginManager().GetPrimaryExternalStorageTopPath(), "/storage/emulated/0");
     EXPECT_EQ(&AndroidPluginManager::GetApplicationActivity(), &bridge);
 }

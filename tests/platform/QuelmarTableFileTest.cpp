@@ -1,4 +1,5 @@
 #include "platform/QuelmarTableFile.h"
+#include "platform/PlatformUtility.h"
 #include "platform/QuelmarTableJsonObject.h"
 
 #include "core/SystemUtility.h"
@@ -62,13 +63,13 @@ TEST_F(QuelmarTableFileTest, AMissingFolderOrFileReadsAsEmptyAndNothingIsCreated
     for (bool withFolder : {false, true}) {
         if (withFolder) fs::create_directories(Folder());
         std::string content = "stale";
-        EXPECT_FALSE(SystemUtility::IsMovarixCSVFileExist(content));
+        EXPECT_FALSE(PlatformUtility::IsMovarixCSVFileExist(content));
         EXPECT_EQ(content, "");
-        EXPECT_FALSE(SystemUtility::ReadMovarixTable());
-        SystemUtility::ResetOpenCourseStatusOfMovarixFile();
-        EXPECT_FALSE(SystemUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; }));
+        EXPECT_FALSE(PlatformUtility::ReadMovarixTable());
+        PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
+        EXPECT_FALSE(PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; }));
         support::LogCapture log;
-        EXPECT_FALSE(SystemUtility::OverwriteMovarixFile("{}"));
+        EXPECT_FALSE(PlatformUtility::OverwriteMovarixFile("{}"));
         EXPECT_TRUE(log.HasError("does not exist"));
         EXPECT_EQ(fs::exists(Folder()), withFolder);
         EXPECT_FALSE(fs::exists(File()));
@@ -82,12 +83,12 @@ TEST_F(QuelmarTableFileTest, ReadingGivesTheTextAndTheRecord) {
     WriteShared(std::string(engine::Utf8Bom::kBytes) + kSharedTable);
     support::LogCapture log;
     std::string content;
-    ASSERT_TRUE(SystemUtility::IsMovarixCSVFileExist(content));
+    ASSERT_TRUE(PlatformUtility::IsMovarixCSVFileExist(content));
     EXPECT_EQ(content, kSharedTable);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "directoryPath => " + Folder().string()));
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "filePath => " + File().string()));
 
-    auto table = SystemUtility::ReadMovarixTable();
+    auto table = PlatformUtility::ReadMovarixTable();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->OpenCourse, 1);
     EXPECT_EQ(table->account, "QUNDT1VOVA==");
@@ -101,7 +102,7 @@ TEST_F(QuelmarTableFileTest, ReadingGivesTheTextAndTheRecord) {
 TEST_F(QuelmarTableFileTest, AResetChangesOnlyOpenCourseAndKeepsEveryOtherKey) {
     WriteShared(kSharedTable);
     support::LogCapture log;
-    SystemUtility::ResetOpenCourseStatusOfMovarixFile();
+    PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
 
     auto expected = Json::parse(kSharedTable);
     expected["OpenCourse"] = 0;
@@ -121,7 +122,7 @@ TEST_F(QuelmarTableFileTest, ARewriteChangesOnlyTheFieldsTheCallerSets) {
     written["presetSPOZ"] = nullptr;
     WriteShared(written.dump());
 
-    ASSERT_TRUE(SystemUtility::RewriteMovarixFile([](QuelmarTableJsonObject& table) {
+    ASSERT_TRUE(PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& table) {
         table.account = "TkVXQUNDT1VOVA==";
         table.member_code = "TkVXTUM=";
     }));
@@ -130,7 +131,7 @@ TEST_F(QuelmarTableFileTest, ARewriteChangesOnlyTheFieldsTheCallerSets) {
     expected["member_code"] = "TkVXTUM=";
     EXPECT_EQ(SharedJson(), expected);
 
-    ASSERT_TRUE(SystemUtility::RewriteMovarixFile([](QuelmarTableJsonObject& table) {
+    ASSERT_TRUE(PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& table) {
         table.TrainingAPP = "com.korvantis.draw";
         table.OpenCourse = 1;
         table.TodayCourse = {{"bm03", "10", "1", "0"}};
@@ -150,11 +151,11 @@ TEST_F(QuelmarTableFileTest, ContentThatIsNotTheRecordCountsAsNoFile) {
         WriteShared(bytes);
         support::LogCapture log;
         std::string content = "stale";
-        EXPECT_FALSE(SystemUtility::IsMovarixCSVFileExist(content)) << bytes;
+        EXPECT_FALSE(PlatformUtility::IsMovarixCSVFileExist(content)) << bytes;
         EXPECT_EQ(content, "") << bytes;
-        EXPECT_FALSE(SystemUtility::ReadMovarixTable()) << bytes;
-        SystemUtility::ResetOpenCourseStatusOfMovarixFile();
-        EXPECT_FALSE(SystemUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; })) << bytes;
+        EXPECT_FALSE(PlatformUtility::ReadMovarixTable()) << bytes;
+        PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
+        EXPECT_FALSE(PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; })) << bytes;
         EXPECT_EQ(SharedBytes(), bytes) << "the file is left as it was";
         // An empty file is no error.
         EXPECT_EQ(log.HasError("shared table file"), !engine::Utf8Bom::Strip(bytes).empty()) << bytes;
@@ -165,8 +166,8 @@ TEST_F(QuelmarTableFileTest, NoStoragePathIsLoggedAndReadsAsEmpty) {
     bridge.externalStoragePath = "";
     support::LogCapture log;
     std::string content;
-    EXPECT_FALSE(SystemUtility::IsMovarixCSVFileExist(content));
-    EXPECT_FALSE(SystemUtility::OverwriteMovarixFile("{}"));
+    EXPECT_FALSE(PlatformUtility::IsMovarixCSVFileExist(content));
+    EXPECT_FALSE(PlatformUtility::OverwriteMovarixFile("{}"));
     EXPECT_TRUE(log.HasError("no external storage"));
 }
 

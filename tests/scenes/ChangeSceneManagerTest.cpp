@@ -2,17 +2,17 @@
 #include "scenes/ChangeSceneManager.h"
 #include "scenes/CoreServiceScenes.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/AudioMixerController.h"
 #include "core/ConfigManager.h"
 #include "training/CoachHandler.h"
+#include "training/CoachScenes.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/storage/Paths.h"
-#include "support/BareCoachScene.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -41,7 +41,7 @@ protected:
         EngineFixture::SetUp();
         assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
         RegisterCoreServiceScenes(*assets);
-        engine::SceneRegistry::Register(Common::CoachHandler::kSceneName, support::BuildBareCoachScene);
+        engine::SceneRegistry::Register("Coach", BuildCoachScene);
         engine::SceneRegistry::Register("Root", [this](engine::Scene& scene) {
             AddPersistentServices(scene, *assets);
             BuildScreen(scene);

@@ -3,7 +3,7 @@
 #include "scenes/TipSceneHandler.h"
 #include "scenes/TipSceneWithToggleHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "scenes/AddressableManager.h"
 
 #include "engine/audio/Audio.h"

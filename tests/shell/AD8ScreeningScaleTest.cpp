@@ -1,8 +1,8 @@
 #include "shell/introduction/IntroductionScenes.h"
 #include "shell/questionnaire/AD8ScreeningScaleHandler.h"
 
+#include "AssetDatabase.h"
 #include "core/AD8QuestionsConfigureScriptableObject.h"
-#include "core/AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
 
 #include "engine/anim/Animator.h"

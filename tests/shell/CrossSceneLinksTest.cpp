@@ -2,7 +2,7 @@
 #include "shell/home/MainMenuScenes.h"
 #include "shell/home/V1/MainMenuHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 #include "shell/gamelist/GameListHandler.h"
 #include "shell/gamelist/GameListScenes.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
 #include "scenes/CoreServiceScenes.h"

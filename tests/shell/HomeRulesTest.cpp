@@ -1,6 +1,6 @@
 #include "shell/buttons/TrainingRecordButtonEvent.h"
 #include "shell/home/MainMenuHandler.h"
-#include "shell/widgets/DeviceTypeChecker.h"
+#include "widgets/DeviceTypeChecker.h"
 
 #include "engine/render/HtmlColor.h"
 

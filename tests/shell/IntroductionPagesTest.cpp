@@ -3,7 +3,7 @@
 #include "shell/introduction/IntroductionScenes.h"
 #include "shell/introduction/OTIntroductionHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 #include "shell/home/V1/MainMenuDrawerHandler.h"
 #include "shell/home/V1/MainMenuHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "scenes/CoreServiceScenes.h"

@@ -1,9 +1,9 @@
 #include "shell/home/MainMenuHandler.h"
 #include "shell/home/MainMenuScenes.h"
 #include "shell/home/WeeklyCompletedPanelChild.h"
-#include "shell/widgets/CircleFillHandler.h"
+#include "widgets/CircleFillHandler.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/CompleteDateJsonObject.h"
 #include "core/FileStorageManager.h"
 #include "core/SessionRecordSaver.h"

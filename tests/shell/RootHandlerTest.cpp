@@ -12,7 +12,6 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredPreferences.h"
 
-#include "support/BareCoachScene.h"
 #include "support/LogCapture.h"
 #include "support/StartupFixture.h"
 
@@ -173,7 +172,6 @@ TEST_F(RootHandlerTest, GuestSignInSetsOnlyTheModeAndMakesTheGuestCurrent) {
 }
 
 TEST_F(RootHandlerTest, TrainingLinkOpensTheCoachBehindTheProgressBarOnce) {
-    engine::SceneRegistry::Register(Common::CoachHandler::kSceneName, support::BuildBareCoachScene);
     StartApp();
     configure().SetCurrentPlayer(PlayerConfigureScriptableObject::GuestPlayer());
     const std::string link = R"(pellora.training://?data={"count":"1","data":[{"trainingType":"bm03",)"

@@ -6,7 +6,7 @@
 #include "shell/settings/SystemSettingsSceneHandler.h"
 #include "shell/settings/TargetDailySettingsPopupSceneHandler.h"
 #include "shell/settings/TargetSettingsSceneHandler.h"
-#include "shell/widgets/UISwitch.h"
+#include "widgets/UISwitch.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
@@ -315,6 +315,12 @@ TEST_F(SettingsScreensTest, ClockPickerOpensOnTheAlarmAndSavesEveryPickedTimeFor
     EXPECT_EQ(popup.hours, 13);
     EXPECT_EQ(popup.minutes, 49);
     EXPECT_EQ(popup.dayAndNight, MyNamespace::ClockSettingsPopupHandler::DayAndNight::PM);
+    // Beside a 0-23 hour list a morning/afternoon word could only say "afternoon 13", or contradict it.
+    for (auto* text : engine::SceneManager::FindObjectsOfType<engine::ui::Text>())
+        if (text->gameObject().scene()->name() == Names::kClockSettingsPopup) {
+            EXPECT_NE(text->text(), "上午");
+            EXPECT_NE(text->text(), "下午");
+        }
 
     struct Case {
         int hourItem, minuteItem;

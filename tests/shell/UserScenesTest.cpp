@@ -3,7 +3,7 @@
 #include "shell/players/UserListCellHandler.h"
 #include "shell/players/UserScenes.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"

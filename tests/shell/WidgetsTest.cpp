@@ -1,7 +1,7 @@
 #include "shell/buttons/TrainingRecordButtonEvent.h"
-#include "shell/widgets/CanvasMatchHandler.h"
-#include "shell/widgets/InvertedToggleEvent.h"
-#include "shell/widgets/UISwitch.h"
+#include "widgets/CanvasMatchHandler.h"
+#include "widgets/InvertedToggleEvent.h"
+#include "widgets/UISwitch.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/URIListScriptableObject.h"

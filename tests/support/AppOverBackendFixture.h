@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/PlayerConfigureScriptableObject.h"
 
 #include "engine/automation/FrameComposer.h"

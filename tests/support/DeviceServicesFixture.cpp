@@ -2,6 +2,7 @@
 
 #include "scenes/CoreServiceScenes.h"
 #include "scenes/DeviceServiceScenes.h"
+#include "training/CoachScenes.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -22,12 +23,15 @@ void DeviceServicesFixture::SetUp() {
     assets_ = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
     RegisterCoreServiceScenes(*assets_);
     RegisterDeviceServiceScenes(*assets_);
+    RegisterCoach();
     engine::SceneRegistry::Register("Host", [this](engine::Scene& scene) {
         host_ = &scene.CreateRoot("Host").AddComponent<engine::Component>();
     });
     engine::SceneManager::LoadScene("Host");
     RunFrames(1);
 }
+
+void DeviceServicesFixture::RegisterCoach() { engine::SceneRegistry::Register("Coach", BuildCoachScene); }
 
 void DeviceServicesFixture::TearDown() {
     PlatformFixture::TearDown();

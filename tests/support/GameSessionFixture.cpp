@@ -102,4 +102,11 @@ TrainingResultProbe* GameSessionFixture::ResultProbe() {
     return engine::SceneManager::FindObjectOfType<TrainingResultProbe>();
 }
 
+std::vector<int> GameSessionFixture::DifficultiesOf(const GameDataScriptableObject& gameData) {
+    std::vector<int> levels;
+    for (const auto& level : gameData.ans_level)
+        levels.push_back(level.difficulty);
+    return levels;
+}
+
 } // namespace support

@@ -65,6 +65,8 @@ protected:
     [[nodiscard]] static engine::GameObject* Find(const std::string& path);
     [[nodiscard]] static std::string TextOf(const std::string& path);
     [[nodiscard]] static TrainingResultProbe* ResultProbe();
+    // The difficulty of each answer level of the session, in order.
+    [[nodiscard]] static std::vector<int> DifficultiesOf(const GameDataScriptableObject& gameData);
 
     LogCapture log;
 

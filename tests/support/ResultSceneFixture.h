@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GamePlayedDataJsonObject.h"
 

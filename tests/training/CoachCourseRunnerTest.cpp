@@ -117,8 +117,14 @@ TEST_F(CoachCourseRunnerTest, CoursePlaysEachOpenAIItemThroughTheCountdownAndThe
     EXPECT_EQ(assets().FindGameData("bm05")->timeLevel, 10);
     EXPECT_EQ(CoachHandler::Instance()->currentActiveIndex(), 2);
 
-    // Only a non-AI item is left: the course ends, here with the toast as no launcher is installed.
-    ContinueFromResult();
+    // Only a non-AI item is left: the course ends, here with the toast as no launcher is installed,
+    // without a countdown to a next game that does not come.
+    engine::SceneManager::LoadScene("TrainingResult", engine::LoadSceneMode::Additive);
+    RunFrames(1);
+    CoachHandler::Instance()->StartNextCourseWithCoroutine();
+    RunFrames(5);
+    EXPECT_FALSE(IsLoaded("CoachCourseCountdown"));
+    EXPECT_FALSE(IsLoaded("TrainingResult"));
     EXPECT_EQ(LoadsOf("bm07"), 0);
     EXPECT_EQ(*course->data[1]->isFinished, "1");
     EXPECT_THAT(Toasts(), ElementsAre("沒有安裝 Movarix 桌布"));

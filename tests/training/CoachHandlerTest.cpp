@@ -1,8 +1,9 @@
 #include "training/CoachHandler.h"
 
+#include "training/CoachScenes.h"
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
-#include "support/BareCoachScene.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ class CoachHandlerTest : public support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::SceneRegistry::Register("Coach", support::BuildBareCoachScene);
+        engine::SceneRegistry::Register("Coach", BuildCoachScene);
         engine::SceneRegistry::Register("MainMenu", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<Host>(); });
         SceneManager::LoadScene("MainMenu");
         RunFrames(1);

@@ -1,10 +1,11 @@
 #include "training/RecommendedTrainingListController.h"
 
 #include "training/CoachHandler.h"
+#include "training/CoachScenes.h"
 #include "training/GameListContentPageChild.h"
 #include "training/RecommendedTrainingListBuilder.h"
 
-#include "core/AssetDatabase.h"
+#include "AssetDatabase.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
-#include "support/BareCoachScene.h"
 #include "support/ScratchFolder.h"
 #include "support/UiFixture.h"
 
@@ -282,10 +282,38 @@ TEST_F(RecommendedListTest, UnusableCoursesShowTheirErrorWithoutCloseAndConfirmG
     }
 }
 
+TEST_F(RecommendedListTest, OneErrorDialogServesEveryControllerThatHeardTheCourse) {
+    // The home under the result screen holds a second controller; both hear each announced course.
+    engine::SceneRegistry::Register("Home", [this](engine::Scene& scene) {
+        auto& canvas = engine::ui::MakeCanvas(scene, "Canvas");
+        Common::Utility::RecommendedTrainingListBuilder::Build(canvas, *assets, {0, 0, 1800, 300}, kTiles)
+            .recommendGameListConfigureGroup = &group;
+    });
+    SceneManager::LoadScene("Home", engine::LoadSceneMode::Additive);
+    RunFrames(1);
+    const auto controllers = SceneManager::FindObjectsOfType<RecommendedTrainingListController>();
+    ASSERT_EQ(controllers.size(), 2u);
+
+    assets->NetworkSourceRequester().OnGetOfflineCourseWithID.Raise(std::nullopt);
+    RunFrames(1);
+    assets->NetworkSourceRequester().OnGetOfflineCourseWithID.Raise(std::nullopt); // refreshed again
+    RunFrames(5);
+    const auto dialogs = SceneManager::FindObjectsOfType<TipSceneHandler>();
+    ASSERT_EQ(dialogs.size(), 1u);
+
+    ASSERT_TRUE(engine::ui::EventSystem::Tap(dialogs.front()->buttonConfirm->gameObject()).pressed);
+    RunFrames(5);
+    EXPECT_TRUE(SceneManager::FindObjectsOfType<TipSceneHandler>().empty());
+    for (auto* each : controllers) {
+        controller = each;
+        EXPECT_EQ(ShownTiles(), (std::vector<std::string>{"bm01", "bm02", "bm04"}));
+    }
+}
+
 class Host : public engine::ComponentT<Host> {};
 
 TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachModeFirst) {
-    engine::SceneRegistry::Register("Coach", support::BuildBareCoachScene);
+    engine::SceneRegistry::Register("Coach", BuildCoachScene);
 
     struct TapCase {
         const char* what;
@@ -344,7 +372,7 @@ TEST_F(RecommendedListTest, AGameWhoseGuideIsNotThereTakesNoTileAndItsTapSaysSoW
     GameDataScriptableObject missing;
     missing.trainingType = "bm06";
     second.GameElements.push_back({"bm06", {"bm06", "KEY_GAME_NAME"}, "cover_bm06", nullptr, &missing, {}, true});
-    engine::SceneRegistry::Register("Coach", support::BuildBareCoachScene);
+    engine::SceneRegistry::Register("Coach", BuildCoachScene);
     SceneManager::LoadScene("Coach", engine::LoadSceneMode::Additive);
     RunFrames(1);
 

@@ -16,11 +16,15 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_TRUE(r.options.offline);
     EXPECT_EQ(r.options.deeplinks, std::vector<std::string>{"pellora://x?data={}"});
     EXPECT_EQ(r.options.scene, "bm05_guide");
+    EXPECT_EQ(r.options.lang, "en");
+    for (const char* lang : {"zh-TW", "ja"})
+        EXPECT_EQ(LaunchOptionsParser::Parse({"--lang", lang}).options.lang, lang);
 }
 
 TEST(LaunchOptions, RefusesBadArguments) {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frames", "many"}, {"--seed", "-1"}, {"--script"}, {"--colour", "red"}}) {
+             {"--frames", "many"}, {"--seed", "-1"}, {"--script"}, {"--colour", "red"},
+             {"--lang", "fr"}, {"--lang", "zh-CN"}, {"--lang", "EN"}, {"--lang="}}) {
         EXPECT_NE(LaunchOptionsParser::Parse(args).error, "") << args[0];
     }
 }

@@ -9,8 +9,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <string>
 
 using engine::net::HttpClient;
 using engine::net::HttpResult;
@@ -34,6 +36,24 @@ int ClosedPort() {
     close(fd);
     return ntohs(address.sin_port);
 }
+
+// A small gzip body that unpacks to bytes zeros, so only the unpacked size can give it away.
+std::string GzipOfZeros(std::size_t bytes) {
+    const std::string zeros(bytes, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, zeros.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+constexpr std::size_t kOverLimit = 16u * 1024 * 1024 + 1;
 
 } // namespace
 
@@ -115,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"Closed", FakeReply::Close(), 10, HttpResult::ConnectionError, 0, "", ""},
         ReplyCase{"BadEncoding",
                   FakeReply::Raw("not gzip at all", "application/octet-stream").WithHeader("Content-Encoding", "gzip"),
-                  10, HttpResult::DataProcessingError, 200, "", ""}),
+                  10, HttpResult::DataProcessingError, 200, "", ""},
+        ReplyCase{"TooLargeAnnounced", FakeReply::Raw(std::string(kOverLimit, 'x'), "text/plain"), 10,
+                  HttpResult::DataProcessingError, 200, "", "larger than 16 MB"},
+        ReplyCase{"TooLargeUnpacked",
+                  FakeReply::Raw(GzipOfZeros(kOverLimit), "application/json").WithHeader("Content-Encoding", "gzip"),
+                  10, HttpResult::DataProcessingError, 200, "", "larger than 16 MB"}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; });
 
 TEST(HttpClient, ClosedPortIsAConnectionError) {

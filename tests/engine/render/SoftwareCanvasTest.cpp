@@ -203,6 +203,7 @@ TEST_F(SoftwareCanvasTest, AlignmentPlacesTextInItsNinthOfTheRect) {
     }
 }
 
+// Unwrapped, the line is cut with an ellipsis at the rect's edge instead of running past it.
 TEST_F(SoftwareCanvasTest, WrappingStacksLinesInsideTheWidth) {
     const std::string text = "每天練習五分鐘，記憶力會越來越好。";
     Ink wrapped, single;
@@ -213,7 +214,8 @@ TEST_F(SoftwareCanvasTest, WrappingStacksLinesInsideTheWidth) {
     }
     EXPECT_LE(wrapped.bounds.x1, 200 + 300);
     EXPECT_GT(wrapped.bounds.Height(), 2 * 40);
-    EXPECT_GT(single.bounds.Width(), 300);
+    EXPECT_GT(single.bounds.Width(), 250);
+    EXPECT_LE(single.bounds.x1, 200 + 300);
     EXPECT_LT(single.bounds.Height(), 60);
 }
 

@@ -34,6 +34,7 @@ TEST(TextWrapper, BreaksLatinAtSpacesAndCjkAnywhere) {
         {"cjk between characters", "今天練習五分鐘", 6, {"今天練", "習五分", "鐘"}},
         {"closing punctuation stays with its character", "完成了。很好", 6, {"完成", "了。很", "好"}},
         {"mixed", "第3題 OK 繼續", 8, {"第3題 OK", "繼續"}},
+        {"latin after a hyphen", "Whack-a-Gopher", 9, {"Whack-a-", "Gopher"}},
         {"word longer than the line breaks inside", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
         {"newline always breaks", "一\n\ntwo", 0, {"一", "", "two"}},
         {"no width means no wrapping", "a very long line of text", 0, {"a very long line of text"}},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,6 +54,29 @@ TEST(AtomicFile, CrashBeforeRenameLeavesTheOldFileIntact) {
     AtomicFile::SimulateCrashBeforeRename(false);
     EXPECT_FALSE(written);
     EXPECT_EQ(AtomicFile::ReadBytes(path), "old content");
+}
+
+TEST(AtomicFile, OnlyTheTemporariesOfInterruptedWritesAreRemovedAtStart) {
+    support::ScratchFolder scratch;
+    AtomicFile::SimulateCrashAfter(1);
+    EXPECT_TRUE(AtomicFile::Write(scratch / "a.json", "a"));
+    EXPECT_FALSE(AtomicFile::Write(scratch / "TRAINING" / "b.json", "b"));
+    EXPECT_FALSE(AtomicFile::Write(scratch / "c.json", "c"));
+    EXPECT_LT(AtomicFile::WritesBeforeSimulatedCrash(), 0);
+    AtomicFile::SimulateCrashAfter(-1);
+    // Process 1 is always running: its write may be under way.
+    const char* kept[] = {"notes.tmp", "a.json.tmp", "a.json.12-x.tmp", "a.json.1-2.tmp.keep", ".1-2.tmp",
+                          "a.json.1-5.tmp"};
+    for (const char* name : kept) ASSERT_TRUE(AtomicFile::Write(scratch / name, "mine"));
+
+    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 1);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path()))
+        if (entry.is_regular_file()) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".1-2.tmp", "a.json", "a.json.1-2.tmp.keep", "a.json.1-5.tmp",
+                                              "a.json.12-x.tmp", "a.json.tmp", "notes.tmp"}));
 }
 
 TEST(AtomicFile, WriteIntoAFileInPlaceOfAFolderFailsWithoutThrowing) {

@@ -66,8 +66,8 @@ TEST_F(StoredPreferencesTest, DeletesAreWrittenThroughAndNotified) {
 }
 
 TEST_F(StoredPreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
-    for (const char* damaged : {"{\"a\": {\"type\": \"int\", \"val", "[1,2]", R"({"a": {"type": "int", "value": "x"}})",
-                                R"({"a": {"type": "date", "value": 1}})", R"({"a": 5})"}) {
+    const std::vector<std::string> damagedFiles{"{\"a\": {\"type\": \"int\", \"val", "[1,2]", "not json", "{"};
+    for (const auto& damaged : damagedFiles) {
         ASSERT_TRUE(engine::AtomicFile::Write(Path(), damaged));
         std::vector<std::string> errors;
         auto sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
@@ -82,6 +82,22 @@ TEST_F(StoredPreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_NE(errors[0].find("prefs.json"), std::string::npos);
         StoredPreferences::SetInt("b", 1);
         EXPECT_EQ(StoredPreferences::GetInt("b"), 1);
+    }
+    // The last three damaged files are kept, newest first.
+    EXPECT_EQ(engine::AtomicFile::ReadBytes(scratch_ / "prefs.json.bad.1"), damagedFiles[2]);
+    EXPECT_EQ(engine::AtomicFile::ReadBytes(scratch_ / "prefs.json.bad.2"), damagedFiles[1]);
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "prefs.json.bad.3"));
+}
+
+TEST_F(StoredPreferencesTest, AnEntryOfTheWrongTypeDropsThatEntryOnly) {
+    for (const char* entry : {R"({"type": "int", "value": "x"})", R"({"type": "date", "value": 1})", "5",
+                              R"({"type": "float", "value": 1e300})", R"({"type": "int"})"}) {
+        const std::string file = std::string(R"({"a": )") + entry + R"(, "b": {"type": "int", "value": 2}})";
+        ASSERT_TRUE(engine::AtomicFile::Write(Path(), file));
+        StoredPreferences::Open(Path());
+        EXPECT_FALSE(StoredPreferences::HasKey("a")) << entry;
+        EXPECT_EQ(StoredPreferences::GetInt("b"), 2) << entry;
+        EXPECT_EQ(engine::AtomicFile::ReadBytes(scratch_ / "prefs.json.bad"), file);
     }
 }
 

@@ -105,8 +105,9 @@ TEST_F(ExtendedControlsTest, PageViewTurnsOnASwipePastTheThresholdAndFollowsItsI
     EXPECT_EQ(onIndicator(), 1);
     EXPECT_EQ(view.content()->anchoredPosition().x, -1000);
 
-    // The indicators sit in a centred row, 40 wide and 24 apart: the third spans x 544..584.
-    EventSystem::Click(564, 850);
+    // The indicators take taps on squares of 96 in a centred row, 24 apart: the third spans x 572..668,
+    // beyond its 40-wide dot.
+    EventSystem::Click(660, 850);
     EXPECT_EQ(view.currentPage(), 2);
     view.GoToPage(7);
     view.SetEndless(true);

@@ -7,6 +7,8 @@
 #include "support/GameSessionFixture.h"
 #include "support/TrainingResultProbe.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
@@ -141,8 +143,10 @@ TEST_F(Bm01Game, TapsAreIgnoredWhilePausedAndAfterTheTimeOut) {
     game.CheckAnswer(Drops().target());
     EXPECT_EQ(Recorded(), 0);
     ASSERT_TRUE(Tap("btn_continue"));
-    // The bar takes its first second at once: the time-out comes 59 s after the start.
-    RunSeconds(59.2);
+    // A whole minute, as in every game.
+    RunSeconds(59.8);
+    EXPECT_TRUE(BottleButton(JuicePosition::Left).interactable());
+    RunSeconds(0.4);
     EXPECT_FALSE(BottleButton(JuicePosition::Left).interactable());
     game.CheckAnswer(Drops().target());
     EXPECT_EQ(Recorded(), 0);
@@ -203,6 +207,21 @@ TEST_F(Bm01Game, TheHintShowsTheDelayAfterEachNewTargetAndAWrongTapDoesNotRestar
         engine::SceneManager::UnloadSceneAsync(Bm01Scenes::kGameScene);
         RunFrames(2);
     }
+}
+
+TEST_F(Bm01Game, ARightTapSoundsAndAWrongTapDoesNot) {
+    const auto correct = engine::AudioClip::FromTone("Correct", {880, 0.3f});
+    Games::Common::AnswerSounds sounds;
+    sounds.correct = &correct;
+    engine::SceneRegistry::Replace(Bm01Scenes::kGameScene, [this, &sounds](engine::Scene& scene) {
+        Bm01Scenes::BuildGame(scene, data.get(), sounds);
+    });
+    auto& game = Play();
+    ASSERT_NE(game.audioSourceEffect, nullptr);
+    ASSERT_TRUE(Tap(BottleButton(Other(Drops().target()))));
+    EXPECT_FALSE(game.audioSourceEffect->isPlaying());
+    ASSERT_TRUE(Tap(BottleButton(Drops().target())));
+    EXPECT_TRUE(game.audioSourceEffect->isPlaying());
 }
 
 } // namespace

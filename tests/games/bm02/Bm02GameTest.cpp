@@ -10,6 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/i18n/Localization.h"
+#include "engine/storage/Paths.h"
+#include "games/framework/LocalizedText.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -84,9 +87,11 @@ TEST_F(Bm02Game, PlaysFromTheGuideThroughTheStartButtonToTheResult) {
     EXPECT_EQ(view.Text_Prompt->text(), Bm02GameUIHandler::kPromptFallback);
 
     // The first picture counts as the same as the one before it.
+    RunSeconds(0.7);
     ASSERT_TRUE(Tap(*view.Button_Same));
     EXPECT_FALSE(view.Text_Prompt->gameObject().activeSelf());
-    EXPECT_GE(data->ans_level[0].answerElementList[0].millisecond, 2.0f) << "timed from the game screen's creation";
+    EXPECT_NEAR(data->ans_level[0].answerElementList[0].millisecond, 0.7, 0.05)
+        << "timed from the start button, not from the waiting screen";
     EXPECT_TRUE(data->ans_level[0].answerElementList[0].isAnsCorrect);
     EXPECT_EQ(game.fraction(), 10);
 
@@ -152,3 +157,16 @@ TEST_F(Bm02Game, TheHintHandShowsOverTheRightButtonAfterItsDelay) {
 }
 
 } // namespace
+
+// The waiting card's instruction names the start button by the label it carries, in every language.
+TEST(Bm02Texts, TheStartInstructionNamesTheStartButtonAsItIsLabelled) {
+    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
+    for (const auto& locale : engine::Localization::SupportedLocales()) {
+        engine::Localization::SetLocale(locale);
+        const auto label = engine::Localization::Get(Games::Common::LocalizedText::kTable, "KEY_START");
+        const auto instruction = engine::Localization::Get(Games::BM02::Bm02Scenes::kTable, "KEY_WAITING");
+        ASSERT_TRUE(label && instruction) << locale;
+        EXPECT_NE(instruction->find(*label), std::string::npos) << locale << ": " << *instruction;
+    }
+    engine::Localization::Reset();
+}

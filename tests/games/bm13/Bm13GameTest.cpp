@@ -106,12 +106,15 @@ TEST_F(Bm13Game, PlaysFromTheGuideToTheResultAndWarnsOfWrongAnswers) {
     ASSERT_TRUE(WaitForScene(Bm13Scenes::kGameScene));
     RunFrames(2);
     EXPECT_EQ(View().Button_Same->gameObject().name(), "btn_same");
+    RunSeconds(3);
     ASSERT_TRUE(Tap("btn_start"));
+    RunSeconds(0.5);
     for (bool right : {true, false, true}) {
         ASSERT_TRUE(TapAnswer(right));
         RunSeconds(0.55);
     }
     EXPECT_EQ(data->GetTotalTopicCount(), 3);
+    EXPECT_NEAR(data->ans_level[0].answerElementList[0].millisecond, 0.5, 0.05) << "timed from the start button";
     EXPECT_EQ(Game().fraction(), 20);
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "答錯，沒得到分數"));
     EXPECT_FALSE(log.Has(engine::LogLevel::Info, "答對"));

@@ -3,13 +3,18 @@
 #include "games/bm16/Bm16Scenes.h"
 #include "games/bm16/Bm16SystemUIHandler.h"
 
+#include "AssetDatabase.h"
+
 #include "support/GameSessionFixture.h"
 #include "support/TrainingResultProbe.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -53,12 +58,7 @@ protected:
         if (!RunUntil([&] { return (hole = UpHole(type)) != nullptr; }, 30)) return nullptr;
         return Tap(*hole->button_gophers) ? hole : nullptr;
     }
-    std::vector<int> Difficulties() const {
-        std::vector<int> levels;
-        for (const auto& level : data->ans_level)
-            levels.push_back(level.difficulty);
-        return levels;
-    }
+    std::vector<int> Difficulties() const { return DifficultiesOf(*data); }
     std::unique_ptr<GameDataScriptableObject> data;
 };
 
@@ -161,6 +161,54 @@ TEST_F(Bm16Game, AGopherRisesStaysAndSinksWhileThePauseHoldsItStill) {
     EXPECT_EQ(Bar().totalAmount(), 1);
     EXPECT_EQ(Bar().totalHitAmount(), 0);
     EXPECT_EQ(data->GetTotalTopicCount(), 0);
+}
+
+// A steady player who looks at the board every `lookEvery` seconds of game time and hits one demon
+// whose head shows, sparing angels; the session runs its full length from level 1.
+struct SteadyPlay {
+    int hits = 0;
+    int score = 0;
+};
+
+class Bm16SteadyPlayer : public Bm16Game {
+protected:
+    SteadyPlay PlaySession(double lookEvery, std::uint32_t seed, int minutes) {
+        engine::Random::Seed(seed);
+        data->timeLevel = data->defaulTime = minutes;
+        auto& game = Play(1);
+        const double end = engine::Time::time() + minutes * 60.0;
+        SteadyPlay play;
+        while (engine::Time::time() + lookEvery < end) {
+            RunSeconds(lookEvery);
+            if (auto* hole = HeadShowing(); hole && Tap(*hole->button_gophers)) ++play.hits;
+        }
+        play.score = game.fraction();
+        engine::SceneManager::UnloadSceneAsync(Bm16Scenes::kGameScene);
+        RunFrames(2);
+        return play;
+    }
+    static HolePrefab* HeadShowing() {
+        for (auto* hole : Board().holePrefabList)
+            if (hole->isAppear() && !hole->isSinking() && hole->holeData().gophersType == GophersType::Demon &&
+                hole->gopherY() > HolePrefab::kDownY + kHeadHeight)
+                return hole;
+        return nullptr;
+    }
+    static constexpr float kHeadHeight = 50;
+};
+
+TEST_F(Bm16SteadyPlayer, ScoresWithinTheShippedScale) {
+    auto assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
+    ASSERT_NE(assets, nullptr);
+    const auto* shipped = assets->FindGameData("bm16");
+    ASSERT_NE(shipped, nullptr);
+    data->answer_score = shipped->answer_score;
+    const auto strong = PlaySession(0.6, 1, shipped->defaulTime);
+    EXPECT_GE(strong.score, shipped->Superb);
+    EXPECT_LE(strong.score, shipped->MaximumScore());
+    const auto slower = PlaySession(1.0, 1, shipped->defaulTime);
+    EXPECT_GE(slower.score, shipped->Excellent);
+    EXPECT_LT(slower.score, shipped->Superb);
 }
 
 } // namespace

@@ -100,7 +100,7 @@ template <class Bar> Games::Common::System::GameSystemUIHandler& AddBar(engine::
     return object.AddComponent<Bar>();
 }
 
-TEST_F(FrameworkParts, TheBarFamilyDiffersInTheFirstTickAndTheLogOfTheSeconds) {
+TEST_F(FrameworkParts, EveryBarTimesOutAfterTheWholeSessionAndTheFamilyDiffersInTheLogOfTheSeconds) {
     using Games::Common::System::GameSystemUIHandler;
     struct Case {
         const char* name;
@@ -117,7 +117,7 @@ TEST_F(FrameworkParts, TheBarFamilyDiffersInTheFirstTickAndTheLogOfTheSeconds) {
         {"BM15", AddBar<Games::BM15::Bm15SystemUIHandler>, "--:--", 60, false, false},
         {"BM18", AddBar<Games::BM18::Bm18SystemUIHandler>, "--:--", 60, false, true},
         {"BM16", AddBar<Games::BM16::Bm16SystemUIHandler>, "--:--", 60, true, false},
-        {"BM01", AddBar<Games::BM01::Bm01SystemUIHandler>, "00:59", 59, false, false},
+        {"BM01", AddBar<Games::BM01::Bm01SystemUIHandler>, "--:--", 60, false, false},
     };
     auto data = MakeGameData("bm99");
     engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});

@@ -3,14 +3,16 @@
 #include "games/results/ResultScenes.h"
 
 #include "core/FileStorageManager.h"
-#include "shell/widgets/CircleFillHandler.h"
-#include "shell/widgets/QuarterCircleFillHandler.h"
+#include "core/SystemUtility.h"
 #include "training/CoachHandler.h"
 #include "training/ICoachCourseRunner.h"
+#include "widgets/CircleFillHandler.h"
+#include "widgets/QuarterCircleFillHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/Button.h"
 
 #include "support/ResultSceneFixture.h"
@@ -226,7 +228,7 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
 
         auto& screen = ShowSession(Bm05Session(3, 0));
         EXPECT_EQ(TextAt(std::string(kScore) + "Text_CurrentScore"), "本次分數 30（-）");
-        EXPECT_EQ(TextAt(std::string(kScore) + "Text_PrivousScore"), "上次分數 0（-）");
+        EXPECT_EQ(TextAt(std::string(kScore) + "Text_PrivousScore"), "還沒有上次分數") << "bm05's first session";
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Level"), "-");
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Score"), "10");
         EXPECT_TRUE(screen.buttonContinueTraining->interactable());
@@ -239,3 +241,25 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
 }
 
 } // namespace
+
+TEST_F(TrainingResultSceneTest, ARecordThatCannotBeWrittenIsToldOnTheScreen) {
+    const auto* banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
+    EXPECT_EQ(banner, nullptr);
+    ShowSession(Bm05Session(3, 0));
+    banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->activeSelf()) << "a saved session shows no warning";
+    SceneManager::UnloadSceneAsync(kTrainingResultSceneName);
+    RunFrames(1);
+
+    // A file where the records' folder should be: no record can be written.
+    std::filesystem::remove_all(SystemUtility::TRAINING_JSONFilePath());
+    ASSERT_TRUE(engine::AtomicFile::Write(std::filesystem::path(SystemUtility::TRAINING_JSONFilePath()).parent_path(),
+                                          "in the way"));
+    ShowSession(Bm05Session(3, 0));
+    banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_EQ(TextAt("TrainingResult:/Canvas/Panel_SaveFailed/Text_SaveFailed"),
+              "這次的訓練紀錄沒有存好，請告訴照顧您的人。");
+}

@@ -1,0 +1,233 @@
+#include "core/FileStorageManager.h"
+
+#include "core/CsvTrainingReport.h"
+#include "core/FileNameSanitizer.h"
+#include "core/SystemUtility.h"
+
+#include "engine/core/ExceptionText.h"
+#include "engine/crypto/Sha256.h"
+#include "engine/storage/AtomicFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kJsonExtension = ".json";
+constexpr std::string_view kCsvExtension = ".csv";
+
+fs::path JsonFileName(std::string_view fileName) {
+    return fs::path(FileNameSanitizer::Sanitize(fileName) + std::string(kJsonExtension));
+}
+
+bool DeleteFileIfPresent(const fs::path& file) {
+    std::error_code error;
+    const bool removed = fs::remove(file, error);
+    if (error) engine::Log::Error("無法刪除檔案：" + file.string() + "（" + error.message() + "）");
+    return removed;
+}
+
+} // namespace
+
+bool FileStorageManager::WriteObjectAsJSONFileWithPlayerConfigure(const PlayerConfigureScriptableObject& configure,
+                                                                  const Path& mainPath, std::string_view fileName,
+                                                                  std::string_view jsonString) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    if (!folder) return false;
+    return engine::AtomicFile::WriteTextWithBom(*folder / JsonFileName(fileName), jsonString);
+}
+
+bool FileStorageManager::WritePlayerDataAsJSON(const PlayerConfigureScriptableObject& configure) const {
+    const auto& record = configure.LastGamePlayedData;
+    if (!record) {
+        engine::Log::Error("沒有最後一次的訓練紀錄，無法寫入紀錄檔");
+        return false;
+    }
+    return WriteObjectAsJSONFileWithPlayerConfigure(configure, SystemUtility::TRAINING_JSONFilePath(),
+                                                    record->local_file_name.value_or(""),
+                                                    engine::json::ToJsonText(*record));
+}
+
+std::string FileStorageManager::ReadJSONFileContentWithName(const PlayerConfigureScriptableObject& configure,
+                                                            const Path& mainPath, std::string_view fileName) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    if (!folder) return "";
+    const auto file = FindJsonFileByName(*folder, fileName);
+    if (!file) return "";
+    return ReadText(*file).value_or("");
+}
+
+bool FileStorageManager::CheckIfFileExistWithFileName(const PlayerConfigureScriptableObject& configure,
+                                                      const Path& mainPath, std::string_view fileName) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    return folder && FindJsonFileByName(*folder, fileName).has_value();
+}
+
+std::optional<engine::LocalDateTime>
+FileStorageManager::GetFileCreateTimeWithFileName(const PlayerConfigureScriptableObject& configure,
+                                                  const Path& mainPath, std::string_view fileName) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    if (!folder) return std::nullopt;
+    const auto file = FindJsonFileByName(*folder, fileName);
+    if (!file) return std::nullopt;
+    std::error_code error;
+    const auto time = fs::last_write_time(*file, error);
+    if (error) return std::nullopt;
+    return engine::LocalDateTime::FromTimePoint(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(fs::file_time_type::clock::to_sys(time)));
+}
+
+bool FileStorageManager::DeleteJSONFile(const PlayerConfigureScriptableObject& configure, const Path& mainPath,
+                                        std::string_view fileName) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    return folder && DeleteFileIfPresent(*folder / JsonFileName(fileName));
+}
+
+bool FileStorageManager::WriteObjectAsJSONFileWithOutPlayerConfigure(const Path& mainPath, std::string_view fileName,
+                                                                     std::string_view jsonString) const {
+    engine::Log::Info("WriteObjectAsJSONFileWithOutPlayerConfigure");
+    // An empty folder would put the file at the root of the file system or the working folder.
+    if (mainPath.empty()) {
+        engine::Log::Error("沒有指定資料夾，無法寫入檔案 " + std::string(fileName));
+        return false;
+    }
+    return engine::AtomicFile::WriteTextWithBom(mainPath / JsonFileName(fileName), jsonString);
+}
+
+std::string FileStorageManager::ReadCSVFileToString(const PlayerConfigureScriptableObject& configure) const {
+    const auto file = CSVFile(configure);
+    if (!file) return "";
+    return ReadText(*file).value_or("");
+}
+
+bool FileStorageManager::WriteObjectAsCSVFile(const PlayerConfigureScriptableObject& configure,
+                                              std::string_view content) const {
+    const auto file = CSVFile(configure);
+    return file && engine::AtomicFile::WriteTextWithBom(*file, content);
+}
+
+bool FileStorageManager::DeleteCSVFile(const PlayerConfigureScriptableObject& configure, std::string_view) const {
+    const auto file = CSVFile(configure);
+    return file && DeleteFileIfPresent(*file);
+}
+
+bool FileStorageManager::WritePlayerDataAsCSVFile(const PlayerConfigureScriptableObject& configure) const {
+    const auto& session = configure.LastGamePlayedData;
+    if (!session) {
+        engine::Log::Error("沒有最後一次的訓練紀錄，無法更新訓練報表");
+        return false;
+    }
+    const auto file = CSVFile(configure);
+    if (!file) return false;
+    const std::string report =
+        CsvTrainingReport::Rebuild(ReadText(*file).value_or(""), *configure.CurrentPlayer(), *session);
+    return engine::AtomicFile::WriteTextWithBom(*file, report);
+}
+
+std::optional<engine::DataTable>
+FileStorageManager::GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const {
+    return CsvTrainingReport::AbilityScoreArea(ReadCSVFileToString(configure));
+}
+
+std::optional<engine::DataTable>
+FileStorageManager::GetAllGameHistoryAreaFromCSV(const PlayerConfigureScriptableObject& configure) const {
+    return CsvTrainingReport::AllGameHistoryArea(ReadCSVFileToString(configure));
+}
+
+bool FileStorageManager::WriteContentTo(const Path& filePath, std::string_view content) const {
+    return engine::AtomicFile::WriteTextWithBom(filePath, content);
+}
+
+std::string FileStorageManager::ReadContentFrom(const Path& filePath) const {
+    return ReadText(filePath).value_or("");
+}
+
+std::optional<FileStorageManager::Path>
+FileStorageManager::PlayerFolder(const PlayerConfigureScriptableObject& configure, const Path& mainPath) const {
+    const auto names = SafePlayerNames(configure);
+    if (!names) return std::nullopt;
+    return mainPath / names->area / names->idAndName;
+}
+
+std::optional<FileStorageManager::Path>
+FileStorageManager::CSVFile(const PlayerConfigureScriptableObject& configure) const {
+    const auto names = SafePlayerNames(configure);
+    if (!names) return std::nullopt;
+    return Path(SystemUtility::CSVFilePath()) / names->area / (names->idAndName + std::string(kCsvExtension));
+}
+
+std::optional<FileStorageManager::PlayerNames>
+FileStorageManager::SafePlayerNames(const PlayerConfigureScriptableObject& configure) const {
+    const auto& player = configure.CurrentPlayer();
+    if (!player) {
+        engine::Log::Error("沒有目前的玩家，無法存取玩家的檔案");
+        return std::nullopt;
+    }
+    const std::string area = DecipheredOrStandIn(player->area_name, "area");
+    const std::string name = DecipheredOrStandIn(player->name, "name");
+    return PlayerNames{FittedComponent(FileNameSanitizer::Sanitize(area)),
+                       FittedComponent(FileNameSanitizer::Sanitize(player->member_id.value_or("") + " " + name))};
+}
+
+std::string FileStorageManager::DecipheredOrStandIn(const std::optional<std::string>& enciphered,
+                                                    std::string_view field) {
+    try {
+        return SystemUtility::QuelmarDecode(enciphered.value());
+    } catch (const std::exception& error) {
+        // Named after the enciphered text: the same player finds the same folder again, others do not.
+        engine::Log::Error("無法解密玩家的" + std::string(field) + "，改用替代的資料夾名稱：" +
+                           engine::ExceptionText::Of(error));
+        return std::string(field) + "-" + ShortHash(enciphered.value_or(""));
+    }
+}
+
+std::string FileStorageManager::FittedComponent(std::string component) {
+    if (component.size() <= kMostComponentBytes) return component;
+    const std::string hash = ShortHash(component);
+    std::size_t keep = kMostComponentBytes - hash.size() - 1;
+    // Cut between characters, never inside one.
+    while (keep > 0 && (static_cast<unsigned char>(component[keep]) & 0xC0) == 0x80) --keep;
+    return component.substr(0, keep) + "~" + hash;
+}
+
+std::string FileStorageManager::ShortHash(std::string_view text) {
+    return engine::Sha256::Hex(text).substr(0, 12);
+}
+
+std::vector<FileStorageManager::Path> FileStorageManager::JsonFilesBelow(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return files;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error) && it->path().extension() == kJsonExtension) files.push_back(it->path());
+    }
+    if (error) engine::Log::Error("無法列出資料夾：" + folder.string() + "（" + error.message() + "）");
+    // Path order compares component by component: each folder's entries by name, depth first.
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::optional<FileStorageManager::Path> FileStorageManager::FindJsonFileByName(const Path& folder,
+                                                                               std::string_view fileName) {
+    const Path wanted = FileNameSanitizer::Sanitize(fileName);
+    for (const auto& file : JsonFilesBelow(folder))
+        if (file.stem() == wanted) return file;
+    return std::nullopt;
+}
+
+std::string FileStorageManager::ReasonWithoutContent(const std::string& parseError) {
+    // Wrong types are reported by key path and type name; syntax errors quote the text.
+    constexpr std::string_view kSyntaxError = "not valid JSON";
+    return parseError.starts_with(kSyntaxError) ? std::string(kSyntaxError) : parseError;
+}
+
+std::optional<std::string> FileStorageManager::ReadText(const Path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    auto text = engine::AtomicFile::ReadText(file);
+    if (!text) engine::Log::Error("無法讀取檔案：" + file.string());
+    return text;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+
+namespace Common {
+
+// What saving a session asks of the backend client. NetworkSourceRequesterScriptableObject implements it.
+class ISessionRecordUploader {
+public:
+    virtual ~ISessionRecordUploader() = default;
+
+    // Uploads the stored records of the player; each file goes once the backend has it.
+    virtual engine::Routine RequestToReUploadGameDataToServer() = 0;
+    // Tells the backend that the player trained the last played game of the AI course today.
+    virtual engine::Routine POST_SetAITrainingDay() = 0;
+};
+
+} // namespace Common

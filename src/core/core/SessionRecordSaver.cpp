@@ -1,0 +1,213 @@
+#include "core/SessionRecordSaver.h"
+
+#include "core/CompleteDateJsonObject.h"
+#include "core/FileStorageManager.h"
+#include "core/GameDataScriptableObject.h"
+#include "core/ISessionRecordUploader.h"
+#include "core/OfflineCsvPathCourseJsonObject.h"
+#include "core/PlayerConfigureScriptableObject.h"
+#include "core/StringExtension.h"
+#include "core/SystemUtility.h"
+
+#include "engine/core/ExceptionText.h"
+#include "engine/core/Log.h"
+#include "engine/data/DateTime.h"
+#include "engine/data/Format.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/routine/Awaitables.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace {
+
+using CourseFile = std::vector<OfflineCsvPathCourseJsonObject::Root>;
+
+constexpr std::string_view kDatePattern = "yyyy-MM-dd";
+
+engine::LocalDateTime LocalNow() { return engine::LocalDateTime::FromTimePoint(engine::Time::Now()); }
+
+std::string TodayText() { return engine::DateFormat::Format(LocalNow(), kDatePattern); }
+
+// The month as the home screen first writes it: every day of it, none completed.
+CompleteDateJsonObject::Root NewMonth(const engine::LocalDateTime& today) {
+    CompleteDateJsonObject::Root month;
+    for (const auto& date : SystemUtility::GetDates(today.year, today.month))
+        month.Elements.push_back({false, engine::DateFormat::Format(date, kDatePattern)});
+    return month;
+}
+
+void MarkFirstItemOfToday(CourseFile& course, const std::string& trainingType) {
+    auto& elements = course.front().data;
+    const auto app = std::find_if(elements.begin(), elements.end(), [](const auto& element) {
+        return element.app_name == SystemUtility::KEY_APP_NAME;
+    });
+    if (app == elements.end()) return;
+    const std::string today = TodayText();
+    auto& days = app->daily_training_list;
+    const auto day = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.prescription_date == today; });
+    if (day == days.end()) return;
+    for (auto& item : day->daily_training_data) {
+        engine::Log::Info("Modifies finish status of " + item.training_type.value_or("") + ", status " +
+                          item.isFinished.value_or(""));
+        if (item.training_type == trainingType) {
+            item.isFinished = "1";
+            return;
+        }
+    }
+}
+
+} // namespace
+
+engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game, bool* recordWritten) {
+    // Captured in the routine's first step: the save works on the session as it was when it started.
+    co_await SaveData(Capture(game), recordWritten);
+}
+
+engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* recordWritten) {
+    if (recordWritten) *recordWritten = false;
+    if (!session.playerConfigure) {
+        engine::Log::Error("遊戲設定沒有玩家設定，無法儲存這次訓練");
+        co_return;
+    }
+    auto& configure = *session.playerConfigure;
+    configure.LastGamePlayedData = session.record;
+    co_await engine::NextFrame{};
+
+    // The record written is this session's even if another save ran in the frame between.
+    configure.LastGamePlayedData = session.record;
+    // The record first: a save cut off at any later write loses at most the report row or the
+    // counters of this session, never the record that is uploaded.
+    const bool written = WriteRecordAndReport(configure);
+    if (recordWritten) *recordWritten = written;
+    Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
+    Guarded("month file", [&] {
+        if (configure.WeellyRemainingDays() == 0) MarkTodayCompleted(configure);
+    });
+
+    auto* requester = session.networkSourceRequester;
+    if (session.IsAIRecommended) {
+        try {
+            co_await SetCompleteToDownloadedOfflineCourse(session.trainingType, configure);
+        } catch (const std::exception& error) {
+            engine::Log::Error("無法標記已完成的課程項目：" + engine::ExceptionText::Of(error));
+        }
+        if (requester) co_await requester->POST_SetAITrainingDay();
+    }
+    if (!requester) {
+        engine::Log::Error("遊戲設定沒有後端連線，這次訓練不上傳");
+        co_return;
+    }
+    if (configure.LoginMode == SystemUtility::LoginMode::Account && SystemUtility::InternetConnectivity())
+        co_await requester->RequestToReUploadGameDataToServer();
+}
+
+engine::Routine SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(std::string trainingType,
+                                                                        PlayerConfigureScriptableObject& configure) {
+    co_await engine::NextFrame{};
+    const std::string folder = SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath();
+    const std::string name(SystemUtility::DOWNLOADED_OFFLINE_COURSES);
+    engine::Log::Info("Reads training local file from: " + folder);
+    const FileStorageManager storage;
+    auto course = storage.ReadJSONFileToObjectWithName<CourseFile>(configure, folder, name);
+    if (!course || course->empty() || course->front().data.empty()) co_return;
+    MarkFirstItemOfToday(*course, trainingType);
+    engine::Log::Info("GET_OFFLINE_COURSES_FROM_CSV_PATH_JSONFilePath " + folder);
+    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name, engine::json::ToJsonText(*course));
+}
+
+FinishedSession SessionRecordSaver::Capture(const GameDataScriptableObject& game) {
+    FinishedSession session;
+    session.playerConfigure = game.playerConfigure;
+    session.networkSourceRequester = game.networkSourceRequester;
+    session.trainingType = game.trainingType;
+    session.IsAIRecommended = game.IsAIRecommended;
+    // Whole minutes: a 60-minute session counts 60, not the 0 of its minutes-of-the-hour part.
+    session.minutes = static_cast<int>(game.limitTime().count() / 60);
+
+    auto& record = session.record;
+    record.local_file_name = engine::DateFormat::Format(LocalNow(), "yyyyMMddHHmmss");
+    record.training_ability_type = game.TrainingAbilityType;
+    record.fraction = game.GerFraction();
+    if (game.playerConfigure && game.playerConfigure->CurrentPlayer())
+        record.member_id = game.playerConfigure->CurrentPlayer()->member_id;
+    else
+        engine::Log::Error("沒有目前的玩家，訓練紀錄沒有 member_id");
+    record.training_type = game.trainingType;
+    record.training_date =
+        engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(game.training_date), "yyyy-MM-dd HH:mm:ss");
+    record.training_time = static_cast<float>(game.limitTime().count());
+    record.difficulty = game.GetDifficulty();
+    record.total_number = game.GetTotalTopicCount();
+    record.answer_number = game.GetTotalAnswerCorrectCount();
+    record.ans_levelString = game.GetAnsLevelCombineString();
+    record.ans_timeString = game.GetAnsTimeCombineString();
+    record.maximum_score = game.MaximumScore();
+    return session;
+}
+
+std::string SessionRecordSaver::MonthFileName(int year, int month) {
+    return std::string(SystemUtility::COMPLETED_DATE) + "_" +
+           engine::DateFormat::Format(engine::LocalDateTime{year, month, 1}, "yyyy_MM");
+}
+
+void SessionRecordSaver::CountDownGoals(PlayerConfigureScriptableObject& configure, int minutes) {
+    const int before = configure.DailyRemainingMinutes();
+    if (before <= 0) return;
+    configure.SetDailyRemainingMinutes(std::max(0, before - minutes));
+    // A training day counts once: on the save that meets the daily goal, not on later ones that day.
+    const int weekly = configure.WeellyRemainingDays();
+    if (configure.DailyRemainingMinutes() == 0 && weekly > 0) configure.SetWeellyRemainingDays(weekly - 1);
+}
+
+void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& configure) {
+    const auto today = LocalNow();
+    const std::string folder = SystemUtility::COMPLETED_DATE_JSONFilePath();
+    const std::string name = MonthFileName(today.year, today.month);
+    const FileStorageManager storage;
+    CompleteDateJsonObject::Root month;
+    if (!storage.CheckIfFileExistWithFileName(configure, folder, name)) {
+        month = NewMonth(today);
+    } else {
+        const std::string text = storage.ReadJSONFileContentWithName(configure, folder, name);
+        auto parsed = StringExtension::IsValidJson(text) ? engine::json::Parse<CompleteDateJsonObject::Root>(text)
+                                                         : std::nullopt;
+        if (!parsed) {
+            engine::Log::Error("月份完成檔案損毀，今天不標記：" + name);
+            return;
+        }
+        month = std::move(*parsed);
+    }
+    const std::string todayText = engine::DateFormat::Format(today, kDatePattern);
+    const auto element = std::find_if(month.Elements.begin(), month.Elements.end(),
+                                      [&](const auto& e) { return e.CompleteDate == todayText; });
+    if (element == month.Elements.end()) {
+        engine::Log::Info("月份完成檔案沒有今天的日期，不標記：" + name);
+        return;
+    }
+    element->Status = true;
+    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name, engine::json::ToJsonText(month));
+}
+
+bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
+    const FileStorageManager storage;
+    bool written = false;
+    Guarded("record", [&] {
+        written = storage.WritePlayerDataAsJSON(configure);
+        if (!written) engine::Log::Error("訓練紀錄檔沒有寫入");
+    });
+    Guarded("CSV report", [&] {
+        if (!storage.WritePlayerDataAsCSVFile(configure)) engine::Log::Error("訓練報表沒有更新");
+    });
+    return written;
+}
+
+void SessionRecordSaver::Guarded(const char* step, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("儲存訓練時「") + step + "」失敗，略過這一步：" + engine::ExceptionText::Of(error));
+    }
+}

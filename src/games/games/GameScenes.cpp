@@ -1,0 +1,66 @@
+#include "games/GameScenes.h"
+
+#include "games/bm01/Bm01Scenes.h"
+#include "games/bm02/Bm02Scenes.h"
+#include "games/bm03/Bm03Scenes.h"
+#include "games/bm04/Bm04Scenes.h"
+#include "games/bm05/Bm05Scenes.h"
+#include "games/bm06/Bm06Scenes.h"
+#include "games/bm07/Bm07Scenes.h"
+#include "games/bm08/Bm08Scenes.h"
+#include "games/bm09/Bm09Scenes.h"
+#include "games/bm10/Bm10Scenes.h"
+#include "games/bm11/Bm11Scenes.h"
+#include "games/bm12/Bm12Scenes.h"
+#include "games/bm13/Bm13Scenes.h"
+#include "games/bm14/Bm14Scenes.h"
+#include "games/bm15/Bm15Scenes.h"
+#include "games/bm16/Bm16Scenes.h"
+#include "games/bm17/Bm17Scenes.h"
+#include "games/bm18/Bm18Scenes.h"
+#include "games/framework/AnswerSounds.h"
+
+#include "scenes/AppAssets.h"
+
+#include "engine/core/SceneRegistry.h"
+
+namespace {
+
+// A game's two scenes, each built with the game's asset; the game scene also with the answer sounds
+// where the game plays them.
+template <class Scenes>
+void RegisterGame(const AppAssets& assets, const Games::Common::AnswerSounds& sounds) {
+    auto* gameData = assets.FindGameData(Scenes::kGameScene);
+    engine::SceneRegistry::Register(Scenes::kGameScene, [gameData, sounds](engine::Scene& scene) {
+        if constexpr (requires { Scenes::BuildGame(scene, gameData, sounds); })
+            Scenes::BuildGame(scene, gameData, sounds);
+        else
+            Scenes::BuildGame(scene, gameData);
+    });
+    engine::SceneRegistry::Register(
+        Scenes::kGuideScene, [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
+}
+
+} // namespace
+
+void RegisterGameScenes(const AppAssets& assets) {
+    const auto sounds = Games::Common::AnswerSounds::From(assets.AudioConfigure());
+    RegisterGame<Games::BM01::Bm01Scenes>(assets, sounds);
+    RegisterGame<Games::BM02::Bm02Scenes>(assets, sounds);
+    RegisterGame<Games::BM03::Bm03Scenes>(assets, sounds);
+    RegisterGame<Games::BM04::Bm04Scenes>(assets, sounds);
+    RegisterGame<Games::BM05::Bm05Scenes>(assets, sounds);
+    RegisterGame<Games::BM06::Bm06Scenes>(assets, sounds);
+    RegisterGame<Games::BM07::Bm07Scenes>(assets, sounds);
+    RegisterGame<Games::BM08::Bm08Scenes>(assets, sounds);
+    RegisterGame<Games::BM09::Bm09Scenes>(assets, sounds);
+    RegisterGame<Games::BM10::Bm10Scenes>(assets, sounds);
+    RegisterGame<Games::BM11::Bm11Scenes>(assets, sounds);
+    RegisterGame<Games::BM12::Bm12Scenes>(assets, sounds);
+    RegisterGame<Games::BM13::Bm13Scenes>(assets, sounds);
+    RegisterGame<Games::BM14::Bm14Scenes>(assets, sounds);
+    RegisterGame<Games::BM15::Bm15Scenes>(assets, sounds);
+    RegisterGame<Games::BM16::Bm16Scenes>(assets, sounds);
+    RegisterGame<Games::BM17::Bm17Scenes>(assets, sounds);
+    RegisterGame<Games::BM18::Bm18Scenes>(assets, sounds);
+}

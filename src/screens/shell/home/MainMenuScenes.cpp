@@ -1,0 +1,245 @@
+#include "shell/home/MainMenuScenes.h"
+
+#include "shell/buttons/ExitApplicationButtonEvent.h"
+#include "shell/buttons/TrainingRecordButtonEvent.h"
+#include "shell/home/HomeHeader.h"
+#include "shell/home/MainMenuDrawerHandler.h"
+#include "shell/home/MainMenuHandler.h"
+#include "shell/home/V1/LegacyMainMenuScenes.h"
+#include "shell/home/WeeklyCompletedPanelChild.h"
+#include "widgets/CircleFillHandler.h"
+
+#include "core/SmartString.h"
+#include "scenes/AppAssets.h"
+#include "scenes/ChangeSceneManager.h"
+#include "shell/welcome/SignOutButtonEvent.h"
+#include "training/RecommendedTrainingListBuilder.h"
+#include "training/RecommendedTrainingListController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/HtmlColor.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace ui = engine::ui;
+using MainApplication::MainMenu::V2::MainMenuDrawerHandler;
+using MainApplication::MainMenu::V2::MainMenuHandler;
+using MainApplication::MainMenu::V2::WeeklyCompletedPanelChild;
+
+constexpr const char* kTable = "MainMenu";
+constexpr int kRecommendedTiles = 4;
+constexpr engine::render::Color kCard{1, 1, 1, 1};
+constexpr engine::render::Color kRingTrack{0.86f, 0.87f, 0.89f, 1};
+constexpr engine::render::Color kWeeklyRing{0.98f, 0.69f, 0.23f, 1};
+constexpr engine::render::Color kDailyRing{0.18f, 0.62f, 0.31f, 1};
+// White reads on it; close to the completed cell's orange.
+constexpr engine::render::Color kMarkColor{0.47f, 0.31f, 0.04f, 1};
+constexpr float kHeadlineSize = 80;
+constexpr float kLineSize = 56;
+constexpr float kSmallSize = 48;
+
+engine::LocalizeStringEvent& Localize(ui::Text& text, const char* table, const char* entry) {
+    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&text);
+    localized.SetStringReference({table, entry});
+    return localized;
+}
+
+ui::Text& LocalizedText(ui::UiParent parent, std::string name, const char* entry, ui::Box box, float size,
+                        ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
+    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
+    Localize(text, kTable, entry);
+    return text;
+}
+
+ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
+    return HomeHeader::LocalizedButton(parent, std::move(name), entry, box);
+}
+
+ui::Image& Disc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color) {
+    auto& image = ui::MakeImage(parent, std::move(name), box, color);
+    image.SetShape(ui::Image::Shape::Ellipse);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+struct Goal {
+    ui::Text* value = nullptr;
+    KORVANTIS_UIPackage::CircleFillHandler* ring = nullptr;
+};
+
+// A ring with the goal's number in its middle and a label with the unit beside it.
+Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, const char* unitEntry, ui::Box box,
+               engine::render::Color ringColor) {
+    auto& area = ui::MakeRect(panel, name, box);
+    const ui::Box ring{0, 0, box.h, box.h};
+    Disc(area, "Image_RingTrack", ring, kRingTrack);
+    auto& fill = Disc(area, "Image_RingFill", ring, ringColor);
+    fill.SetType(ui::Image::Type::Filled);
+    fill.SetFillMethod(ui::Image::FillMethod::Radial360);
+    fill.SetFillOrigin(ui::Image::Top);
+    fill.SetFillAmount(0);
+    Disc(area, "Image_RingInner", {36, 36, box.h - 72, box.h - 72}, kCard);
+    Goal goal;
+    goal.ring = &fill.gameObject().AddComponent<KORVANTIS_UIPackage::CircleFillHandler>();
+    goal.ring->circleFillImage = &fill;
+    goal.value = &ui::MakeText(area, "Text_Value", "-", ring, kHeadlineSize);
+    goal.value->SetBold(true);
+    LocalizedText(area, "Text_Label", labelEntry, {box.h + 24, 16, box.w - box.h - 24, 134}, kSmallSize + 4);
+    LocalizedText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize);
+    return goal;
+}
+
+// The cell's colour (fixed by state) frames a light plate: no text colour reads well enough on the open
+// cell's grey, so the texts sit on the plate, in the plate's text colour.
+WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box box) {
+    auto& panel = ui::MakePanel(strip, "Day_" + std::to_string(index), box,
+                                *engine::render::HtmlColor::Parse(WeeklyCompletedPanelChild::kOpenColor));
+    panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    panel.SetRaycastTarget(false);
+    auto& cell = panel.gameObject().AddComponent<WeeklyCompletedPanelChild>();
+    cell.imagePanel = &panel;
+    constexpr float kFrame = 14;
+    const float w = box.w - 2 * kFrame;
+    auto& plate = ui::MakePanel(panel, "Image_Plate", ui::Box{kFrame, kFrame, w, box.h - 2 * kFrame}, kCard);
+    plate.SetRaycastTarget(false);
+    constexpr float kSlashWidth = 28;
+    const float side = (w - kSlashWidth) / 2;
+    cell.textDaysOfWeek = &ui::MakeText(plate, "Text_DaysOfWeek", "-", {0, 4, w, 60}, kSmallSize);
+    cell.textMonth = &ui::MakeText(plate, "Text_Month", "-", {0, 64, side, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
+    ui::MakeText(plate, "Text_Slash", "/", {side, 64, kSlashWidth, 60}, kSmallSize);
+    cell.textDay = &ui::MakeText(plate, "Text_Day", "-", {side + kSlashWidth, 64, side, 60}, kSmallSize,
+                                 ui::TextAnchor::MiddleLeft);
+    auto& mark = Disc(plate, "Image_Mark", {w / 2 - 30, box.h - 2 * kFrame - 66, 60, 60}, kMarkColor);
+    cell.imageMark = &mark;
+    ui::MakeText(mark, "Text_Mark", "\u2713", {0, 0, 60, 60}, kSmallSize).SetColor(ui::UiTheme::kOnAccent);
+    mark.gameObject().SetActive(false);
+    return cell;
+}
+
+void BuildHeader(ui::UiParent canvas, MainMenuHandler& handler) {
+    const auto header = HomeHeader::Build(canvas);
+    header.buttonDrawer->onClick.Bind([&handler] { handler.OnButtonDrawerClicked(); });
+    handler.textUserInformation = header.textUserInformation;
+    handler.textVersionDetail = header.textVersionDetail;
+}
+
+void BuildGreeting(ui::UiParent canvas, MainMenuHandler& handler) {
+    auto& text = ui::MakeText(canvas, "Text_AIComment", "", {60, 180, 1928, 150}, kLineSize, ui::TextAnchor::MiddleLeft);
+    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&text);
+    auto& smart = text.gameObject().AddComponent<SmartString>();
+    smart.localizeStringEvent = &localized;
+    handler.localizeStringAIComment = &localized;
+}
+
+void BuildGoals(ui::UiParent canvas, MainMenuHandler& handler) {
+    auto& panel = ui::MakePanel(canvas, "GoalPanel", ui::Box{60, 350, 1928, 340}, kCard);
+    panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    const auto weekly = BuildGoal(panel, "WeeklyDays", "KEY_WEEKLY_GOAL", "KEY_DAYS_UNIT", {40, 30, 650, 280}, kWeeklyRing);
+    handler.textWeeklyDays = weekly.value;
+    handler.circleFillWeeklyDays = weekly.ring;
+    const auto daily = BuildGoal(panel, "DailyMinutes", "KEY_DAILY_GOAL", "KEY_MINUTES_UNIT", {720, 30, 650, 280}, kDailyRing);
+    handler.textDailyTimes = daily.value;
+    handler.circleFillDailyMinutes = daily.ring;
+    handler.textTrainingLevel = &ui::MakeText(panel, "Text_TrainingLevel", "Level 1", {1400, 30, 480, 110}, kHeadlineSize);
+    handler.textTrainingLevel->SetBold(true);
+    auto& myClass = LocalizedButton(panel, "Button_MyClass", "KEY_MY_CLASS", {1400, 170, 480, 140});
+    myClass.onClick.Bind([&handler] { handler.OnButtonMyClassClicked(); });
+}
+
+void BuildWeeklyStrip(ui::UiParent canvas, MainMenuHandler& handler) {
+    LocalizedText(canvas, "Text_WeeklyTitle", "KEY_WEEKLY_COMPLETED", {60, 710, 900, 70}, kLineSize).SetBold(true);
+    auto& strip = ui::MakeRect(canvas, "WeeklyCompletedPanel", {60, 790, 1928, 230});
+    constexpr float kCellWidth = 250;
+    constexpr float kGap = (1928 - 7 * kCellWidth) / 6;
+    for (int i = 0; i < 7; ++i)
+        handler.weeklyCompletedPanelChildren.push_back(
+            &BuildDayCell(strip, i, {static_cast<float>(i) * (kCellWidth + kGap), 0, kCellWidth, 230}));
+}
+
+void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, float y, std::function<void()> action) {
+    LocalizedButton(menu, name, entry, {40, y, 560, 140}).onClick.Bind(std::move(action));
+}
+
+} // namespace
+
+bool IsLegacyHomeForm() {
+    const auto form = engine::Settings::GetString(kHomeFormSetting);
+    if (form == "legacy") return true;
+    if (!form.empty() && form != "live") engine::Log::Error("home.form \"" + form + "\" is unknown; the live home is shown");
+    return false;
+}
+
+void RegisterMainMenuScenes(const AppAssets& assets) {
+    // The form is read each time the scene is built, so the setting holds for every return to the home.
+    engine::SceneRegistry::Register("MainMenu", [&assets](engine::Scene& scene) {
+        if (IsLegacyHomeForm())
+            BuildLegacyMainMenuScene(scene, assets);
+        else
+            BuildMainMenuScene(scene, assets);
+    });
+    engine::SceneRegistry::Register(MainMenuHandler::kDrawerSceneName, [&assets](engine::Scene& scene) {
+        if (IsLegacyHomeForm())
+            BuildLegacyMainMenuDrawerScene(scene, assets);
+        else
+            BuildMainMenuDrawerScene(scene, assets);
+    });
+}
+
+void BuildMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas");
+    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
+    auto& handler = canvas.gameObject().AddComponent<MainMenuHandler>();
+    handler.playerConfigure = &assets.PlayerConfigure();
+    handler.networkSourceRequester = &assets.NetworkSourceRequester();
+    handler.tipConfigureIsSyncAccount = assets.FindTip("SyncAccountTip");
+    handler.OnPlayerSignInSucceeded.Bind([&handler] { handler.StartRoutine(handler.CloseWelcomeScreen()); });
+    handler.OnPlayerSignInFailed.Bind([&handler] { handler.StartRoutine(handler.OpenWelcomeScreen()); });
+    BuildHeader(canvas, handler);
+    BuildGreeting(canvas, handler);
+    BuildGoals(canvas, handler);
+    BuildWeeklyStrip(canvas, handler);
+    LocalizedText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 1040, 900, 70}, kLineSize).SetBold(true);
+    handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(canvas, assets, {60, 1120, 1928, 390},
+                                                                           kRecommendedTiles);
+}
+
+void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas", 10);
+    auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
+    auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", 640);
+    drawer.sideMenu = &menu;
+
+    auto& exit = canvas.gameObject().AddComponent<Common::ButtonEvents::ExitApplicationButtonEvent>();
+    exit.exitAppTipConfigure = assets.FindTip("ExitAppTip");
+    auto& record = canvas.gameObject().AddComponent<Common::ButtonEvents::TrainingRecordButtonEvent>();
+    record.playerConfigure = &assets.PlayerConfigure();
+    record.URIList = &assets.URIList();
+    record.networkErrorTipConfig = assets.FindTip("NetworkErrorTip");
+    record.signInFirstTipConfig = assets.FindTip("SignInFirstTip");
+    record.noServerTipConfig = assets.FindTip("NoServerTip");
+    auto& signOut = canvas.gameObject().AddComponent<Common::ButtonEvents::SignOutButtonEvent>();
+    signOut.networkSourceRequester = &assets.NetworkSourceRequester();
+
+    LocalizedText(menu, "Text_DrawerTitle", "KEY_MENU", {40, 40, 560, 100}, kHeadlineSize).SetBold(true);
+    BuildDrawerButton(menu, "Button_TrainingRecord", "KEY_TRAINING_RECORD", 200,
+                      [&record] { record.OnButtonTrainingRecordClicked(); });
+    BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", 380, [&signOut] { signOut.OnButtonSignOutClicked(); });
+    auto& opener = canvas.gameObject().AddComponent<ChangeSceneManager>();
+    BuildDrawerButton(menu, "Button_Settings", "KEY_SETTINGS", 740, [&opener, &drawer] {
+        drawer.Close();
+        opener.OpenAdditiveWithOutProgressing("SystemSettings");
+    });
+    BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", 560, [&exit] { exit.OnButtonExitApplicationClicked(); });
+    BuildDrawerButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", 1300, [&drawer] { drawer.Close(); });
+}

@@ -1,0 +1,101 @@
+#include "shell/home/V1/LegacyMainMenuScenes.h"
+
+#include "shell/home/HomeHeader.h"
+
+#include "shell/home/V1/MainMenuDrawerHandler.h"
+#include "shell/home/V1/MainMenuHandler.h"
+#include "shell/players/UserCreateButtonEvent.h"
+
+#include "scenes/AppAssets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/ui/SlideMenu.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace ui = engine::ui;
+using MainApplication::MainMenu::V1::MainMenuDrawerHandler;
+using MainApplication::MainMenu::V1::MainMenuHandler;
+
+constexpr const char* kTable = "MainMenu";
+constexpr float kHeadlineSize = 80;
+constexpr float kBigButtonTextSize = 72;
+constexpr int kDrawerSortingOrder = 10;
+constexpr float kDrawerWidth = 640;
+
+ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
+    return HomeHeader::LocalizedButton(parent, std::move(name), entry, box);
+}
+
+ui::Button& BigButton(ui::UiParent parent, std::string name, const char* entry, float x) {
+    auto& button = LocalizedButton(parent, std::move(name), entry, {x, 560, 560, 560});
+    auto& label = *button.gameObject().GetComponentInChildren<ui::Text>(true);
+    label.SetFontSize(kBigButtonTextSize);
+    label.SetBold(true);
+    return button;
+}
+
+} // namespace
+
+void BuildLegacyMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas");
+    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
+    auto& handler = canvas.gameObject().AddComponent<MainMenuHandler>();
+    handler.playerConfigure = &assets.PlayerConfigure();
+    handler.networkSourceRequester = &assets.NetworkSourceRequester();
+    handler.tipConfigureSignInFirst = assets.FindTip("SignInFirstTip");
+    handler.tipConfigureNoServer = assets.FindTip("NoServerTip");
+
+    const auto header = HomeHeader::Build(canvas);
+    handler.buttonDrawer = header.buttonDrawer;
+    handler.textUserInformation = header.textUserInformation;
+    handler.textVersionDetail = header.textVersionDetail;
+
+    handler.buttonMyClass = &BigButton(canvas, "Button_MyClass", "KEY_MY_CLASS", 124);
+    handler.buttonStartTraining = &BigButton(canvas, "Button_StartTraining", "KEY_START_TRAINING", 744);
+    handler.buttonHalthPassport = &BigButton(canvas, "Button_HalthPassport", "KEY_HEALTH_PASSPORT", 1364);
+}
+
+void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas", kDrawerSortingOrder);
+    auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
+    drawer.playerConfigure = &assets.PlayerConfigure();
+    drawer.networkSourceRequester = &assets.NetworkSourceRequester();
+    drawer.tipConfigureNoServer = assets.FindTip("NoServerTip");
+    drawer.userCreate = &canvas.gameObject().AddComponent<Common::ButtonEvents::UserCreateButtonEvent>();
+    auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", kDrawerWidth);
+    drawer._OnOpenInvoke.Bind([&menu] { menu.Open(); });
+    drawer._OnCloseInvoke.Bind([&menu] { menu.Close(); });
+
+    auto& title = ui::MakeText(menu, "Text_DrawerTitle", "", {40, 40, 560, 100}, kHeadlineSize);
+    title.SetBold(true);
+    auto& localized = title.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&title);
+    localized.SetStringReference({kTable, "KEY_MENU"});
+
+    // Sign-in and sign-out share a place: one of them shows.
+    float y = 180;
+    const auto entry = [&menu, &y](const char* name, const char* key, std::function<void()> action) -> ui::Button& {
+        auto& button = LocalizedButton(menu, name, key, {40, y, 560, 140});
+        button.onClick.Bind(std::move(action));
+        return button;
+    };
+    drawer.buttonSignIn = &entry("Button_SignIn", "KEY_SIGN_IN", [&drawer] { drawer.OnButtonSignInClicked(); });
+    drawer.buttonSignOut = &entry("Button_SignOut", "KEY_SIGN_OUT", [&drawer] { drawer.OnButtonSignOutClicked(); });
+    y += 170;
+    entry("Button_UserList", "KEY_PLAYER_LIST", [&drawer] { drawer.OnButtonUserListSelectionClicked(); });
+    y += 170;
+    entry("Button_NewUser", "KEY_NEW_PLAYER", [&drawer] { drawer.OnButtonNewUserClicked(); });
+    y += 170;
+    entry("Button_Introduction", "KEY_INTRODUCTION", [&drawer] { drawer.OnButtonIntroductionClicked(); });
+    y += 170;
+    entry("Button_OTIntroduction", "KEY_OT_INTRODUCTION", [&drawer] { drawer.OnButtonOTClicked(); });
+    y = 1300;
+    entry("Button_CloseDrawer", "KEY_CLOSE_MENU", [&drawer] { drawer.Close(); });
+}

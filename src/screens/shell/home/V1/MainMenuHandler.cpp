@@ -1,0 +1,175 @@
+#include "shell/home/V1/MainMenuHandler.h"
+
+#include "shell/buttons/TrainingRecordButtonEvent.h"
+
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "core/PlayerConfigureScriptableObject.h"
+#include "core/SystemUtility.h"
+#include "platform/PluginsManager.h"
+#include "scenes/AddressableManager.h"
+#include "scenes/TipConfigureScriptableObject.h"
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routine/Awaitables.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <exception>
+
+namespace MainApplication::MainMenu::V1 {
+
+using Common::ButtonEvents::TrainingRecordButtonEvent;
+
+namespace {
+
+constexpr float kReadyProgress = 0.9f;
+
+// Every button handler keeps its own failures: they are logged and the screen stays as it is.
+template <typename Action>
+void Guarded(Action action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+    }
+}
+
+} // namespace
+
+void MainMenuHandler::OnEnable() {
+    if (buttonMyClass) myClassToken_ = buttonMyClass->onClick.AddListener([this] { OnButtonMyClassClicked(); });
+    if (buttonStartTraining)
+        startTrainingToken_ = buttonStartTraining->onClick.AddListener([this] { OnButtonStartTrainingClicked(); });
+    if (buttonHalthPassport)
+        passportToken_ = buttonHalthPassport->onClick.AddListener([this] { OnButtonHalthPassportClicked(); });
+    if (buttonDrawer) drawerToken_ = buttonDrawer->onClick.AddListener([this] { OnButtonDrawerClicked(); });
+    if (playerConfigure) {
+        playersToken_ = playerConfigure->OnPlayersUpdated.Add([this] { OnPlayersUpdated(); });
+        currentPlayerToken_ =
+            playerConfigure->OnCurrentPlayerUpdate.Add([this](const Player& player) { OnCurrentPlayerUpdate(player); });
+    }
+}
+
+void MainMenuHandler::OnDisable() {
+    if (buttonMyClass) buttonMyClass->onClick.RemoveListener(myClassToken_);
+    if (buttonStartTraining) buttonStartTraining->onClick.RemoveListener(startTrainingToken_);
+    if (buttonHalthPassport) buttonHalthPassport->onClick.RemoveListener(passportToken_);
+    if (buttonDrawer) buttonDrawer->onClick.RemoveListener(drawerToken_);
+    if (playerConfigure) {
+        playerConfigure->OnPlayersUpdated.Remove(playersToken_);
+        playerConfigure->OnCurrentPlayerUpdate.Remove(currentPlayerToken_);
+    }
+    myClassToken_ = startTrainingToken_ = passportToken_ = drawerToken_ = playersToken_ = currentPlayerToken_ = 0;
+}
+
+void MainMenuHandler::Start() { StartRoutine(StartAtFirstFrame()); }
+
+engine::Routine MainMenuHandler::StartAtFirstFrame() {
+    if (textVersionDetail) textVersionDetail->SetText(std::string("V") + PELLORA_VERSION);
+    // Coming back from another screen: the player is current already and no event will say so.
+    if (playerConfigure && playerConfigure->CurrentPlayer()) OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
+    auto drawer = LoadDrawerScene();
+    co_await drawer;
+    EnterGuestModeWhenNobodyIsSignedIn();
+}
+
+// This home has no welcome screen: without a signed-in account it plays as the guest, so that sessions
+// are kept; the drawer signs in.
+void MainMenuHandler::EnterGuestModeWhenNobodyIsSignedIn() {
+    if (!playerConfigure || !networkSourceRequester) return;
+    if (playerConfigure->IsLoginIn() || playerConfigure->CurrentPlayer()) return;
+    engine::Log::Info("沒有登入的帳號，以訪客模式開始");
+    networkSourceRequester->Simulate_SignInWithGuest();
+}
+
+engine::Routine MainMenuHandler::LoadDrawerScene() {
+    auto load = engine::SceneManager::LoadSceneAsync(kDrawerSceneName, engine::LoadSceneMode::Additive);
+    load->SetAllowSceneActivation(false);
+    while (!load->isDone()) {
+        if (load->progress() >= kReadyProgress && !load->allowSceneActivation()) {
+            load->SetAllowSceneActivation(true);
+            co_await engine::NextFrame{};
+            continue;
+        }
+        co_await engine::NextFrame{};
+    }
+    co_await engine::EndOfFrame{};
+    auto* scene = engine::SceneManager::GetSceneByName(kDrawerSceneName);
+    co_await engine::NextFrame{};
+    if (!scene || !scene->isLoaded()) {
+        engine::Log::Error(std::string(kDrawerSceneName) + " did not load; the home has no drawer");
+        co_return;
+    }
+    engine::SceneManager::SetActiveScene(*scene);
+    mainMenuDrawer = nullptr;
+    for (auto* root : scene->GetRootGameObjects())
+        if (auto* drawer = root->GetComponent<IMainMenuDrawer>()) {
+            mainMenuDrawer = drawer;
+            break;
+        }
+}
+
+void MainMenuHandler::OnCurrentPlayerUpdate(const Player& player) {
+    if (textUserInformation) textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+}
+
+void MainMenuHandler::OnButtonMyClassClicked() {
+    Guarded([this] { OpenMemberPage(Page::DailyTask); });
+}
+
+void MainMenuHandler::OnButtonHalthPassportClicked() {
+    Guarded([this] { OpenMemberPage(Page::Profile); });
+}
+
+void MainMenuHandler::OnButtonStartTrainingClicked() {
+    Guarded([this] {
+        StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(kGameListSceneName, engine::LoadSceneMode::Single,
+                                                                       true));
+    });
+}
+
+void MainMenuHandler::OnButtonDrawerClicked() {
+    if (mainMenuDrawer) mainMenuDrawer->Open();
+}
+
+void MainMenuHandler::OpenMemberPage(Page page) {
+    if (TrainingRecordButtonEvent::IsGuest(playerConfigure)) {
+        engine::Log::Info("訪客沒有會員網頁");
+        ShowTip(tipConfigureSignInFirst);
+        return;
+    }
+    const auto& player = playerConfigure->CurrentPlayer();
+    if (!player || !player->member_id || player->member_id->empty()) {
+        engine::Log::Error("目前沒有玩家的 member_id，無法開啟會員網頁");
+        return;
+    }
+    const auto id = page == Page::DailyTask ? kDailyTaskUriId : kProfileUriId;
+    const auto base = TrainingRecordButtonEvent::PageAddress(
+        networkSourceRequester ? networkSourceRequester->URIList() : nullptr, id);
+    if (!base) {
+        ShowTip(tipConfigureNoServer);
+        return;
+    }
+    const auto language = SystemUtility::GetLanguageTag();
+    const auto address = page == Page::DailyTask ? DailyTaskAddress(*base, *player->member_id, language)
+                                                 : TrainingRecordButtonEvent::MemberProfileAddress(*base, *player->member_id, language);
+    PluginsManager plugins;
+    plugins.OpenURI(address);
+    plugins.Dispose();
+}
+
+void MainMenuHandler::ShowTip(TipConfigureScriptableObject* tip) {
+    if (tip) tip->ShowNotice(*this);
+}
+
+std::string MainMenuHandler::DailyTaskAddress(std::string_view dailyTaskUri, std::string_view memberId,
+                                              std::string_view languageTag) {
+    return std::string(dailyTaskUri) + "/" + TrainingRecordButtonEvent::MemberIdPathSegment(memberId) + "/" +
+           std::string(languageTag);
+}
+
+} // namespace MainApplication::MainMenu::V1

@@ -1,0 +1,186 @@
+#include "shell/players/UserListCellHandler.h"
+
+#include "platform/PlatformUtility.h"
+#include "shell/home/IMainMenuDrawer.h"
+#include "shell/players/UserEditorHandler.h"
+
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "core/PlayerConfigureScriptableObject.h"
+#include "core/SystemUtility.h"
+#include "platform/QuelmarTableJsonObject.h"
+#include "scenes/AddressableManager.h"
+#include "scenes/TipConfigureScriptableObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/DateFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerClickTrigger.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <charconv>
+
+namespace MainApplication::Users {
+
+namespace {
+
+std::optional<int> WholeNumber(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    int value = 0;
+    const auto* end = text->data() + text->size();
+    const auto [last, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc{} || last != end) return std::nullopt;
+    return value;
+}
+
+void SetText(engine::ui::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+} // namespace
+
+void UserListCellHandler::SetPlayerOrderNumber(int number) { SetText(textUID, std::to_string(number)); }
+
+void UserListCellHandler::SetEXToggleGroup(engine::ui::ToggleGroup* group) {
+    if (exToggleSelection) exToggleSelection->SetGroup(group);
+}
+
+void UserListCellHandler::SetPlayerData(const Player& player, std::size_t index) {
+    selectedPlayer_ = player;
+    record_ = PlayerRecordRef(index, player);
+    SetText(textName, PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+    // The server sends dates and whole numbers; anything else shows as an empty cell.
+    const auto birthday = player.birthday ? engine::DateFormat::ParseLenient(*player.birthday) : std::nullopt;
+    SetText(textAge, birthday ? std::to_string(SystemUtility::CalculateAge(*birthday)) : "");
+    const auto sex = WholeNumber(player.sex);
+    SetText(textGender, sex ? SystemUtility::GetGender(*sex) : "");
+    SetText(textCommunity, PlayerConfigureScriptableObject::DisplayText(player.area_name, "area_name"));
+}
+
+void UserListCellHandler::SetDefaultToggle(bool status, bool notify) {
+    isNotify_ = notify;
+    if (exToggleSelection) exToggleSelection->SetIsOn(status);
+}
+
+void UserListCellHandler::OnExToggleSelectionValueChanged(bool isOn) {
+    if (!isOn || !isNotify_) return;
+    engine::Log::Info("OnExToggleSelectionValueChanged");
+    ChooseSelectedPlayer();
+}
+
+void UserListCellHandler::OnSelectionTapped() {
+    // A tap is the user's own choice, so it always counts, even on the preselected row whose toggle is
+    // on already (switching it on again would raise nothing).
+    isNotify_ = true;
+    if (exToggleSelection && !exToggleSelection->isOn()) {
+        exToggleSelection->SetIsOn(true);
+        return;
+    }
+    engine::Log::Info("OnExToggleSelectionValueChanged");
+    ChooseSelectedPlayer();
+}
+
+void UserListCellHandler::ChooseSelectedPlayer() {
+    if (!playerConfigure || !selectedPlayer_) return;
+    const Player* held = record_.Resolve(playerConfigure->Players);
+    if (!held) {
+        engine::Log::Error("此玩家已不在玩家清單中，無法選擇");
+        return;
+    }
+    playerConfigure->SetCurrentPlayer(*held);
+}
+
+void UserListCellHandler::OnCurrentPlayerUpdate(const Player& player) {
+    engine::Log::Info("Current player is selectedPlayer");
+    if (!selectedPlayer_ || !PlayerRecordRef::IsSameRecord(*selectedPlayer_, player)) return;
+    CloseDrawer();
+    WriteChoiceToSharedFile(player);
+    if (auto* scene = gameObject().scene()) {
+        Common::AddressableManager loader;
+        StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
+        loader.Dispose();
+    }
+}
+
+void UserListCellHandler::CloseDrawer() {
+    if (auto* drawer = engine::SceneManager::FindObjectOfType<MainMenu::IMainMenuDrawer>()) drawer->Close();
+}
+
+void UserListCellHandler::WriteChoiceToSharedFile(const Player& player) {
+    if (!PlatformUtility::IsMovarixInstalled()) return;
+    // Only the two fields change; every other key the companion apps wrote keeps its value.
+    PlatformUtility::RewriteMovarixFile([&player](QuelmarTableJsonObject& record) {
+        record.account = player.account;
+        record.member_code = player.member_code;
+    });
+}
+
+void UserListCellHandler::OnButtonModifyClicked() { StartRoutine(ActiveUserEditor()); }
+
+engine::Routine UserListCellHandler::ActiveUserEditor() {
+    Common::AddressableManager loader;
+    const PlayerRecordRef record = record_;
+    auto load = Common::AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<UserEditorHandler>(
+        kEditorSceneName, engine::LoadSceneMode::Additive,
+        [record](UserEditorHandler& editor) {
+            editor.StartRoutine(editor.Initialze(record, UserEditorHandler::Mode::EditPlayer));
+        },
+        false);
+    co_await load;
+    loader.Dispose();
+}
+
+void UserListCellHandler::OnButtonDeleteClicked() {
+    // One request per row: a second tap while it runs would ask the server to delete twice.
+    if (deleting_ || !networkSourceRequester || !selectedPlayer_) return;
+    if (!tipConfigureDeletePlayer) {
+        engine::Log::Error("UserListCellHandler: 沒有刪除確認對話框，不刪除使用者");
+        return;
+    }
+    if (tipConfigureDeletePlayer->IsShowing()) return;
+    // The dialog outlives the row (the list may be rebuilt while it is open): its action checks first.
+    tipConfigureDeletePlayer->OnButtonConfirmClickedEvent = [this, life = gameObject().lifetime()] {
+        if (!life.expired() && !isDestroyed()) StartDeleting();
+    };
+    tipConfigureDeletePlayer->OnButtonCloseClickedEvent = {};
+    StartRoutine(tipConfigureDeletePlayer->ShowTip("", "", false));
+}
+
+void UserListCellHandler::StartDeleting() {
+    if (deleting_ || !networkSourceRequester || !selectedPlayer_) return;
+    StartRoutine(DeleteSelectedPlayer());
+}
+
+engine::Routine UserListCellHandler::DeleteSelectedPlayer() {
+    deleting_ = true;
+    if (buttonDelete) buttonDelete->SetInteractable(false);
+    auto request = networkSourceRequester->POST_EditDeletePlayerData(*selectedPlayer_);
+    co_await request;
+    if (buttonDelete) buttonDelete->SetInteractable(true);
+    deleting_ = false;
+}
+
+void UserListCellHandler::OnEnable() {
+    if (buttonModify) modifyToken_ = buttonModify->onClick.AddListener([this] { OnButtonModifyClicked(); });
+    if (buttonDelete) deleteToken_ = buttonDelete->onClick.AddListener([this] { OnButtonDeleteClicked(); });
+    if (exToggleSelection)
+        toggleToken_ = exToggleSelection->onValueChanged.AddListener([this](bool isOn) { OnExToggleSelectionValueChanged(isOn); });
+    if (tapSelection)
+        tapToken_ = tapSelection->onPointerClick.AddListener([this](const engine::ui::PointerEventData&) { OnSelectionTapped(); });
+    if (playerConfigure)
+        playerToken_ = playerConfigure->OnCurrentPlayerUpdate.Add([this](const Player& player) { OnCurrentPlayerUpdate(player); });
+}
+
+void UserListCellHandler::OnDisable() {
+    if (buttonModify) buttonModify->onClick.RemoveListener(modifyToken_);
+    if (buttonDelete) buttonDelete->onClick.RemoveListener(deleteToken_);
+    if (exToggleSelection) exToggleSelection->onValueChanged.RemoveListener(toggleToken_);
+    if (tapSelection) tapSelection->onPointerClick.RemoveListener(tapToken_);
+    if (playerConfigure) playerConfigure->OnCurrentPlayerUpdate.Remove(playerToken_);
+    deleting_ = false;
+}
+
+} // namespace MainApplication::Users

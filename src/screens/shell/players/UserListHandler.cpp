@@ -1,0 +1,139 @@
+#include "shell/players/UserListHandler.h"
+
+#include "platform/PlatformUtility.h"
+#include "shell/home/IMainMenuDrawer.h"
+#include "shell/players/PlayerRecordRef.h"
+#include "shell/players/UserListCellHandler.h"
+
+#include "core/PlayerConfigureScriptableObject.h"
+#include "core/SystemUtility.h"
+#include "platform/QuelmarTableJsonObject.h"
+#include "platform/QuelmarTableFile.h"
+#include "scenes/AddressableManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routine/Awaitables.h"
+#include "engine/ui/ToggleGroup.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace MainApplication::Users {
+
+namespace {
+
+std::optional<long long> WholeNumber(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    long long value = 0;
+    const auto* end = text->data() + text->size();
+    const auto [last, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc{} || last != end) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void UserListHandler::OnEnable() {
+    if (playerConfigure) playersToken_ = playerConfigure->OnPlayersUpdated.Add([this] { OnPlayersUpdated(); });
+}
+
+void UserListHandler::OnDisable() {
+    if (playerConfigure) playerConfigure->OnPlayersUpdated.Remove(playersToken_);
+}
+
+void UserListHandler::Start() { OnPlayersUpdated(); }
+
+void UserListHandler::OnPlayersUpdated() { StartRoutine(RefreshList()); }
+
+void UserListHandler::OnButtonBackClicked() {
+    if (playerConfigure && !IsAPlayerOfTheListCurrent()) {
+        engine::Log::Info("沒有選擇玩家，回到歡迎畫面");
+        playerConfigure->LoginMode = SystemUtility::LoginMode::Anonymous;
+        playerConfigure->SetIsLoginIn(false);
+    }
+    if (auto* scene = gameObject().scene()) StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
+}
+
+bool UserListHandler::IsAPlayerOfTheListCurrent() const {
+    if (!playerConfigure || playerConfigure->LoginMode != SystemUtility::LoginMode::Account) return false;
+    const auto& current = playerConfigure->CurrentPlayer();
+    if (!current) return false;
+    return std::any_of(playerConfigure->Players.begin(), playerConfigure->Players.end(),
+                       [&current](const Player& player) { return PlayerRecordRef::IsSameRecord(player, *current); });
+}
+
+void UserListHandler::SortByAreaMemberId(std::vector<Player>& players) {
+    std::stable_sort(players.begin(), players.end(), [](const Player& a, const Player& b) {
+        const auto left = WholeNumber(a.area_member_id);
+        const auto right = WholeNumber(b.area_member_id);
+        if (!left || !right) return left.has_value() && !right.has_value();
+        return *left < *right;
+    });
+}
+
+int UserListHandler::IndexOfMemberCode(const std::vector<Player>& players, const std::optional<std::string>& memberCode) {
+    if (!memberCode) return 0;
+    const auto found = std::find_if(players.begin(), players.end(),
+                                    [&memberCode](const Player& player) { return player.member_code == memberCode; });
+    return found == players.end() ? 0 : static_cast<int>(found - players.begin());
+}
+
+int UserListHandler::GetUserIndex() const {
+    if (!playerConfigure) return 0;
+    if (PlatformUtility::IsMovarixInstalled()) {
+        engine::Log::Info("Movarix is installed");
+        return IndexFromSharedFile();
+    }
+    const auto& current = playerConfigure->CurrentPlayer();
+    return current ? IndexOfMemberCode(playerConfigure->Players, current->member_code) : 0;
+}
+
+int UserListHandler::IndexFromSharedFile() const {
+    std::string content;
+    if (!PlatformUtility::IsMovarixCSVFileExist(content) || content.empty()) return 0;
+    const auto table = QuelmarTableFile::Parse(content);
+    const auto account = playerConfigure->GetAccountInfo();
+    if (!table || !table->account || !account || !account->account || *table->account != *account->account) return 0;
+    return IndexOfMemberCode(playerConfigure->Players, table->member_code);
+}
+
+std::vector<UserListCellHandler*> UserListHandler::Rows() const {
+    std::vector<UserListCellHandler*> rows;
+    if (!userListContent) return rows;
+    for (auto* child : userListContent->children())
+        if (auto* row = child->GetComponent<UserListCellHandler>(); row && !child->isDestroyed()) rows.push_back(row);
+    return rows;
+}
+
+engine::Routine UserListHandler::RefreshList() {
+    co_await engine::NextFrame{};
+    if (!playerConfigure || !userListContent || !userListCell) {
+        engine::Log::Error("UserListHandler has no list to fill");
+        co_return;
+    }
+    for (auto* child : userListContent->children())
+        if (child != &userListCell->gameObject()) engine::Destroy(*child);
+    auto& players = playerConfigure->Players;
+    SortByAreaMemberId(players);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        auto& copy = engine::Instantiate(userListCell->gameObject(), userListContent);
+        copy.SetActive(true);
+        auto* row = copy.GetComponent<UserListCellHandler>();
+        if (!row) continue;
+        row->SetPlayerOrderNumber(static_cast<int>(i) + 1);
+        row->SetEXToggleGroup(exToggleGroup);
+        row->SetPlayerData(players[i], i);
+    }
+    co_await engine::EndOfFrame{};
+    const int index = GetUserIndex();
+    auto* drawer = engine::SceneManager::FindObjectOfType<MainMenu::IMainMenuDrawer>();
+    if (!drawer) co_return;
+    const auto rows = Rows();
+    if (index >= 0 && static_cast<std::size_t>(index) < rows.size())
+        rows[static_cast<std::size_t>(index)]->SetDefaultToggle(true, drawer->IsSideMenuClose());
+}
+
+} // namespace MainApplication::Users

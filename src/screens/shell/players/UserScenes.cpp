@@ -1,0 +1,205 @@
+#include "shell/players/UserScenes.h"
+
+#include "shell/players/UserCreateButtonEvent.h"
+#include "shell/players/UserEditorHandler.h"
+#include "shell/players/UserListCellHandler.h"
+#include "shell/players/UserListHandler.h"
+
+#include "scenes/AppAssets.h"
+#include "scenes/BackButtonEvent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+namespace ui = engine::ui;
+using MainApplication::Users::UserEditorHandler;
+using MainApplication::Users::UserListCellHandler;
+using MainApplication::Users::UserListHandler;
+
+constexpr const char* kTable = "Users";
+constexpr float kTitleSize = 72;
+constexpr float kLineSize = 56;
+constexpr float kRowHeight = 170;
+constexpr engine::render::Color kCard{1, 1, 1, 1};
+
+void Localize(ui::Text& text, const char* entry) {
+    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&text);
+    localized.SetStringReference({kTable, entry});
+}
+
+ui::Text& Label(ui::UiParent parent, std::string name, const char* entry, ui::Box box, float size = kLineSize,
+                ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
+    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
+    Localize(text, entry);
+    return text;
+}
+
+ui::Button& Button(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
+    auto& button = ui::MakeButton(parent, std::move(name), "", box);
+    Localize(*button.gameObject().GetComponentInChildren<ui::Text>(true), entry);
+    return button;
+}
+
+ui::Text& Cell(ui::UiParent row, std::string name, float x, float w) {
+    auto& text = ui::MakeText(row, std::move(name), "", {x, 0, w, kRowHeight}, kLineSize, ui::TextAnchor::MiddleLeft);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// The row template: the toggle is the row's highlight, a clear tap area over the player's details chooses
+// it, and the two buttons sit at the right end.
+// The list's columns, shared by the titles and the rows: where each starts and how wide it is.
+struct Column {
+    float x = 0, w = 0;
+};
+constexpr Column kNumberColumn{50, 130};
+constexpr Column kNameColumn{180, 380};
+constexpr Column kAgeColumn{570, 140};
+constexpr Column kGenderColumn{720, 190};
+constexpr Column kCommunityColumn{920, 400};
+
+UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AppAssets& assets) {
+    auto& rowRect = ui::MakeRect(parent, "UserListCell", {0, 0, 1808, kRowHeight});
+    auto& row = rowRect.gameObject();
+    auto& background = row.AddComponent<ui::Image>();
+    background.SetColor(kCard);
+    background.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    auto& toggle = row.AddComponent<ui::Toggle>();
+    toggle.SetTargetGraphic(&background);
+    auto& highlight = ui::MakeImage(row, "Highlight", {0, 0, 24, kRowHeight}, ui::UiTheme::kAccent);
+    highlight.SetRaycastTarget(false);
+    toggle.SetGraphic(&highlight);
+
+    auto& cell = row.AddComponent<UserListCellHandler>();
+    cell.playerConfigure = &assets.PlayerConfigure();
+    cell.networkSourceRequester = &assets.NetworkSourceRequester();
+    cell.tipConfigureDeletePlayer = assets.FindTip("DeletePlayerTip");
+    cell.exToggleSelection = &toggle;
+    cell.textUID = &Cell(row, "Text_UID", kNumberColumn.x, kNumberColumn.w);
+    cell.textName = &Cell(row, "Text_Name", kNameColumn.x, kNameColumn.w);
+    cell.textAge = &Cell(row, "Text_Age", kAgeColumn.x, kAgeColumn.w);
+    cell.textGender = &Cell(row, "Text_Gender", kGenderColumn.x, kGenderColumn.w);
+    cell.textCommunity = &Cell(row, "Text_Community", kCommunityColumn.x, kCommunityColumn.w);
+    auto& tapArea = ui::MakeRect(row, "Tap_Selection", {0, 0, 1330, kRowHeight});
+    cell.tapSelection = &ui::MakeClickable(tapArea);
+    cell.buttonModify = &Button(row, "Button_Modify", "KEY_EDIT", {1350, 20, 210, 130});
+    cell.buttonDelete = &Button(row, "Button_Delete", "KEY_DELETE", {1580, 20, 210, 130});
+    row.SetActive(false);
+    return cell;
+}
+
+void BuildColumnTitles(ui::UiParent canvas) {
+    auto& titles = ui::MakeRect(canvas, "ColumnTitles", {120, 200, 1808, 80});
+    for (const auto& [name, entry, column] : {std::tuple{"Text_NumberTitle", "KEY_NUMBER", kNumberColumn},
+                                              std::tuple{"Text_NameTitle", "KEY_NAME", kNameColumn},
+                                              std::tuple{"Text_AgeTitle", "KEY_AGE", kAgeColumn},
+                                              std::tuple{"Text_GenderTitle", "KEY_GENDER", kGenderColumn},
+                                              std::tuple{"Text_CommunityTitle", "KEY_COMMUNITY", kCommunityColumn}})
+        Label(titles, name, entry, {column.x, 0, column.w, 80}, 48).SetBold(true);
+}
+
+} // namespace
+
+void RegisterUserScenes(const AppAssets& assets) {
+    engine::SceneRegistry::Register(UserListCellHandler::kSceneName,
+                                    [&assets](engine::Scene& scene) { BuildUserListScene(scene, assets); });
+    engine::SceneRegistry::Register(UserListCellHandler::kEditorSceneName,
+                                    [&assets](engine::Scene& scene) { BuildUserEditorScene(scene, assets); });
+}
+
+void BuildUserListScene(engine::Scene& scene, const AppAssets& assets) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas", 5);
+    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
+    auto& handler = canvas.gameObject().AddComponent<UserListHandler>();
+    handler.playerConfigure = &assets.PlayerConfigure();
+    Button(canvas, "Button_Back", "KEY_BACK", {60, 40, 300, 140}).onClick.Bind([&handler] { handler.OnButtonBackClicked(); });
+    Label(canvas, "Text_Title", "KEY_USER_LIST_TITLE", {400, 50, 1000, 120}, kTitleSize).SetBold(true);
+    auto& create = canvas.gameObject().AddComponent<Common::ButtonEvents::UserCreateButtonEvent>();
+    Button(canvas, "Button_NewUser", "KEY_NEW_USER", {1420, 40, 508, 140}).onClick.Bind([&create] {
+        create.OnButtonNewUserClicked();
+    });
+    BuildColumnTitles(canvas);
+    auto& list = ui::MakeScrollView(canvas, "Scroll_UserList", {120, 290, 1808, 1200});
+    handler.userListContent = &list.content()->gameObject();
+    handler.exToggleGroup = &ui::MakeToggleGroup(canvas, "ToggleGroup_Users", {0, 0, 0, 0}, true);
+    auto& templates = ui::MakeRect(canvas, "Templates", {0, 0, 0, 0});
+    handler.userListCell = &BuildRowTemplate(templates, assets);
+}
+
+void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
+    auto& canvas = ui::MakeCanvas(scene, "Canvas", 6);
+    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
+    auto& editor = canvas.gameObject().AddComponent<UserEditorHandler>();
+    editor.playerConfigure = &assets.PlayerConfigure();
+    editor.networkSourceRequester = &assets.NetworkSourceRequester();
+    auto& back = canvas.gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
+    editor.backButtonEvent = &back;
+    Button(canvas, "Button_Back", "KEY_BACK", {60, 40, 300, 130}).onClick.Bind([&back] { back.DismissCurrent(); });
+    editor.textLogoTitle = &ui::MakeText(canvas, "Text_LogoTitle", "", {400, 40, 1248, 130}, kTitleSize);
+    editor.textLogoTitle->SetBold(true);
+
+    constexpr float kLabelX = 120, kFieldX = 480, kFieldW = 900, kLine = 150;
+    float y = 220;
+    auto field = [&](const char* name, const char* entry, float top) {
+        Label(canvas, std::string("Text_") + name, entry, {kLabelX, top, 340, 120});
+        return &ui::MakeInputField(canvas, std::string("Input_") + name, {kFieldX, top, kFieldW, 120});
+    };
+    editor.inputName = field("Name", "KEY_NAME", y);
+    editor.inputCommunity = field("Community", "KEY_COMMUNITY", y += kLine);
+    editor.inputBarcode = field("Barcode", "KEY_BARCODE", y += kLine);
+
+    Label(canvas, "Text_Gender", "KEY_GENDER", {kLabelX, y += kLine, 340, 120});
+    auto& genders = ui::MakeToggleGroup(canvas, "ToggleGroup_Gender", {kFieldX, y, kFieldW, 120}, true);
+    editor._EXToggleMan = &ui::MakeToggle(genders, "Toggle_Man", "", {0, 0, 400, 120}, &genders);
+    Localize(*editor._EXToggleMan->gameObject().GetComponentInChildren<ui::Text>(true), "KEY_MAN");
+    editor._EXToggleWomen = &ui::MakeToggle(genders, "Toggle_Women", "", {450, 0, 400, 120}, &genders);
+    Localize(*editor._EXToggleWomen->gameObject().GetComponentInChildren<ui::Text>(true), "KEY_WOMEN");
+
+    Label(canvas, "Text_Birthday", "KEY_BIRTHDAY", {kLabelX, y += kLine, 340, 120});
+    auto dropdown = [&](ui::UiParent parent, const char* name, const char* unitEntry, ui::Box box) {
+        auto& list = ui::MakeDropdown(parent, std::string("Dropdown_") + name, box);
+        list.SetItemHeight(110);
+        if (*unitEntry) Label(parent, std::string("Text_") + name + "Unit", unitEntry, {box.x + box.w + 16, box.y, 150, box.h}, 48);
+        return &list;
+    };
+    editor.dropdownYear = dropdown(canvas, "Year", "KEY_YEAR", {kFieldX, y, 300, 120});
+    editor.dropdownMonth = dropdown(canvas, "Month", "KEY_MONTH", {kFieldX + 420, y, 220, 120});
+    editor.dropdownDay = dropdown(canvas, "Day", "KEY_DAY", {kFieldX + 760, y, 220, 120});
+
+    y += kLine;
+    editor.buttonMS = &Button(canvas, "Button_MS", "KEY_METRIC", {1560, y, 400, 120});
+    editor.buttonIMP = &Button(canvas, "Button_IMP", "KEY_IMPERIAL", {1560, y + 140, 400, 120});
+    auto& metric = ui::MakeRect(canvas, "Panel_Metric", {kLabelX, y, 1400, 280});
+    auto& imperial = ui::MakeRect(canvas, "Panel_Imperial", {kLabelX, y, 1400, 280});
+    Label(metric, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
+    editor.dropdownMSHight = dropdown(metric, "MSHight", "KEY_CENTIMETRES", {kFieldX - kLabelX, 0, 300, 120});
+    Label(metric, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
+    editor.dropdownMSWeight = dropdown(metric, "MSWeight", "", {kFieldX - kLabelX, 150, 300, 120});
+    Label(imperial, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
+    editor.dropdownIMPHightFeet = dropdown(imperial, "IMPHightFeet", "KEY_FEET", {kFieldX - kLabelX, 0, 220, 120});
+    editor.dropdownIMPHightInches = dropdown(imperial, "IMPHightInches", "KEY_INCHES", {kFieldX - kLabelX + 400, 0, 220, 120});
+    Label(imperial, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
+    editor.dropdownIMPWeight = dropdown(imperial, "IMPWeight", "", {kFieldX - kLabelX, 150, 300, 120});
+    auto* metricObject = &metric.gameObject();
+    auto* imperialObject = &imperial.gameObject();
+    editor.buttonMS->onClick.Bind([metricObject, imperialObject] {
+        metricObject->SetActive(true);
+        imperialObject->SetActive(false);
+    });
+    editor.buttonIMP->onClick.Bind([metricObject, imperialObject] {
+        metricObject->SetActive(false);
+        imperialObject->SetActive(true);
+    });
+    imperialObject->SetActive(false);
+
+    editor.buttonConfirm = &Button(canvas, "Button_Confirm", "KEY_CONFIRM", {724, 1340, 600, 160});
+}

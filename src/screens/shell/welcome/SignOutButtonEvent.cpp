@@ -1,0 +1,17 @@
+#include "shell/welcome/SignOutButtonEvent.h"
+
+#include "backend/NetworkSourceRequesterScriptableObject.h"
+
+#include "engine/core/Log.h"
+
+namespace Common::ButtonEvents {
+
+void SignOutButtonEvent::OnButtonSignOutClicked() {
+    if (!networkSourceRequester) {
+        engine::Log::Error("SignOutButtonEvent: 沒有設定 networkSourceRequester");
+        return;
+    }
+    StartRoutine(networkSourceRequester->SignOut(true));
+}
+
+} // namespace Common::ButtonEvents

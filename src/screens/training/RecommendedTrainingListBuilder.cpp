@@ -1,0 +1,72 @@
+#include "training/RecommendedTrainingListBuilder.h"
+
+#include "training/GameListContentPageChild.h"
+#include "training/RecommendedTrainingListController.h"
+
+#include "scenes/AppAssets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/i18n/LocalizeStringEvent.h"
+
+namespace Common::Utility {
+namespace {
+
+namespace ui = engine::ui;
+
+constexpr float kTileSpacing = 56;
+constexpr float kCoverInset = 20;
+constexpr float kNameHeight = 80;
+constexpr float kNameTextSize = 52;
+
+GameListContentPageChild& BuildTile(ui::UiParent row, int index, ui::Box box) {
+    auto& rect = ui::MakeRect(row, "Tile_" + std::to_string(index), box);
+    auto& object = rect.gameObject();
+    auto& background = object.AddComponent<ui::Image>();
+    background.SetColor(ui::UiTheme::kField);
+    background.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    auto& button = object.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&background);
+
+    const float coverHeight = box.h - kNameHeight - 2 * kCoverInset;
+    auto& cover = ui::MakeImage(object, "Image_Cover",
+                                {kCoverInset, kCoverInset, box.w - 2 * kCoverInset, coverHeight});
+    cover.SetRaycastTarget(false);
+    auto& name = ui::MakeText(
+        object, "Text_GameName", "",
+        {kCoverInset, box.h - kNameHeight - kCoverInset / 2, box.w - 2 * kCoverInset, kNameHeight},
+        kNameTextSize);
+    name.SetBold(true);
+    auto& localized = name.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTargetText(&name);
+
+    auto& tile = object.AddComponent<GameListContentPageChild>();
+    tile.imageCover = &cover;
+    tile.buttonGame = &button;
+    tile.localizeStringEvent = &localized;
+    // Shown once a refresh fills it.
+    object.SetActive(false);
+    return tile;
+}
+
+} // namespace
+
+RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiParent parent,
+                                                                         const AppAssets& assets,
+                                                                         ui::Box box, int tileCount) {
+    auto& row = ui::MakeRect(parent, "RecommendedTrainingList", box);
+    auto& controller = row.gameObject().AddComponent<RecommendedTrainingListController>();
+    controller.playerConfigure = &assets.PlayerConfigure();
+    controller.networkSourceRequester = &assets.NetworkSourceRequester();
+    controller.recommendGameListConfigureGroup = &assets.RecommendedGameListConfigGroup();
+    controller.tipConfigureError = assets.FindTip(kErrorTipName);
+    controller.tipConfigureGameUnavailable = assets.FindTip("GameUnavailableTip");
+    const float tileWidth = tileCount > 0 ? (box.w - kTileSpacing * static_cast<float>(tileCount - 1)) /
+                                                static_cast<float>(tileCount)
+                                          : 0;
+    for (int i = 0; i < tileCount; ++i)
+        controller.gameListContentPageChildren.push_back(
+            &BuildTile(row, i, {static_cast<float>(i) * (tileWidth + kTileSpacing), 0, tileWidth, box.h}));
+    return controller;
+}
+
+} // namespace Common::Utility

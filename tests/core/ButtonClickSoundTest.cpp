@@ -1,0 +1,47 @@
+#include "core/ButtonClickSound.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiBuilder.h"
+#include "support/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class ButtonClickSoundTest : public support::UiFixture {};
+} // namespace
+
+// Every tapped button clicks once, in any scene; a press that answered sounds its answer instead, and a
+// button that takes no tap makes no sound.
+TEST_F(ButtonClickSoundTest, ClicksOnEveryTappedButtonButNotOverAnAnswer) {
+    AudioClip clip("Button", 0.1f, std::nullopt, std::nullopt);
+    Scene& services = NewScene("Services");
+    auto& object = services.CreateRoot("ButtonClickSound");
+    auto& sound = object.AddComponent<ButtonClickSound>();
+    sound.audioSource = &object.AddComponent<AudioSource>();
+    sound.clip = &clip;
+
+    Scene& screen = NewScene("Screen");
+    auto& canvas = ui::MakeCanvas(screen, "Canvas");
+    auto& plain = ui::MakeButton(canvas, "Plain", "OK", {100, 100, 400, 160});
+    auto& answer = ui::MakeButton(canvas, "Answer", "A", {100, 400, 400, 160});
+    answer.onClick.AddListener([] { ButtonClickSound::NoteAnswerSound(); });
+    auto& off = ui::MakeButton(canvas, "Off", "-", {100, 700, 400, 160});
+    off.SetInteractable(false);
+    RunFrames(1);
+
+    ui::EventSystem::Tap(plain.gameObject());
+    EXPECT_EQ(sound.clicksPlayed(), 1);
+    ui::EventSystem::Tap(answer.gameObject());
+    EXPECT_EQ(sound.clicksPlayed(), 1);
+    ui::EventSystem::Tap(off.gameObject());
+    EXPECT_EQ(sound.clicksPlayed(), 1);
+    RunFrames(1);
+    ui::EventSystem::Tap(plain.gameObject());
+    EXPECT_EQ(sound.clicksPlayed(), 2);
+}
