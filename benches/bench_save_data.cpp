@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/net/Reachability.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
@@ -26,7 +27,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +73,35 @@ std::string ReportWithRows(const Player& player, std::int64_t rows) {
     return report;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Every file below root written after since.
+std::vector<std::filesystem::path> FilesWrittenSince(const std::filesystem::path& root,
+                                                     std::filesystem::file_time_type since) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() != ".raw" && entry.last_write_time() >= since)
+            files.push_back(entry.path());
+    return files;
+}
+
+// The yardstick: the same bytes written in place and synced, one plain write a file.
+double RawWriteSeconds(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::string> contents;
+    for (const auto& file : files) contents.push_back(engine::AtomicFile::ReadBytes(file).value_or(""));
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto raw = files[i];
+        raw += ".raw";
+        const int fd = ::open(raw.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) continue;
+        [[maybe_unused]] const bool written =
+            ::write(fd, contents[i].data(), contents[i].size()) >= 0 && ::fsync(fd) == 0;
+        ::close(fd);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void BM_SaveData(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     support::ScratchFolder scratch;
@@ -94,14 +129,23 @@ void BM_SaveData(benchmark::State& state) {
         const FileStorageManager store;
         const std::string report = ReportWithRows(BenchPlayer(), state.range(0));
 
+        double saveSeconds = 0, rawSeconds = 0;
         for (auto _ : state) {
-            state.PauseTiming();
             store.WriteObjectAsCSVFile(configure, report);
-            state.ResumeTiming();
+            engine.RunFrame();
+            const auto since = std::filesystem::file_time_type::clock::now();
+            const auto start = Clock::now();
             const auto handle = host->StartRoutine(game.SaveData());
             while (handle.isRunning()) engine.RunFrame();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            state.SetIterationTime(seconds);
+            saveSeconds += seconds;
+            rawSeconds += RawWriteSeconds(FilesWrittenSince(scratch.Path(), since));
         }
         state.SetComplexityN(state.range(0));
+        state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1e3, benchmark::Counter::kAvgIterations);
+        state.counters["ratio"] = rawSeconds > 0 ? saveSeconds / rawSeconds : 0;
+        state.SetLabel("ratio against a raw write+fsync of the same files; goal: at most 1.3x");
     }
     engine::SceneRegistry::Clear();
     engine::net::Reachability::SetOverride(std::nullopt);
@@ -109,7 +153,12 @@ void BM_SaveData(benchmark::State& state) {
     engine::Paths::Reset();
 }
 
-BENCHMARK(BM_SaveData)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SaveData)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

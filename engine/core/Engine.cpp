@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ Engine::~Engine() {
     routines_->StopEverything();
     scenes_.reset();
     routines_.reset();
+    StoredPreferences::Save();
     current = nullptr;
     Time::Reset(false);
 }
@@ -52,10 +54,17 @@ void Engine::RunFrame() {
         Log::Error("RunFrame refused: a frame is already running");
         return;
     }
+    // A frame's preference changes reach the file in one write when it ends.
     struct FrameMark {
         bool& inFrame;
-        explicit FrameMark(bool& flag) : inFrame(flag) { inFrame = true; }
-        ~FrameMark() { inFrame = false; }
+        explicit FrameMark(bool& flag) : inFrame(flag) {
+            inFrame = true;
+            StoredPreferences::HoldWrites();
+        }
+        ~FrameMark() {
+            StoredPreferences::ReleaseWrites();
+            inFrame = false;
+        }
     } mark{inFrame_};
     Time::BeginFrame(clock_.BeginFrame());
     RunFixedSteps();
@@ -142,6 +151,8 @@ void Engine::SendApplicationPause(bool paused) {
     std::vector<Component*> components;
     Lifecycle::CollectActive(scenes_->loaded(), components);
     Lifecycle::SendApplicationPause(components, paused);
+    // A paused app may be ended without another frame.
+    if (paused) StoredPreferences::Save();
 }
 
 void Engine::QueueDestroy(GameObject& object) {

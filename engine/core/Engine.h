@@ -28,7 +28,7 @@ enum class FramePhase { Input, Render };
 // OnDisable and OnDestroy runs (no scene events are raised then). One frame, in order:
 //   fixed steps on scaled time (FixedUpdate, FixedStep routines; none at time scale 0)
 //   -> Input hooks -> Start, Update, LateUpdate -> routines -> Render hooks -> EndOfFrame routines
-//   -> deferred destroys, scene unloads and activations.
+//   -> deferred destroys, scene unloads and activations -> the frame's stored-preference changes written.
 class Engine {
 public:
     using HookToken = std::uint64_t;
@@ -56,7 +56,8 @@ public:
     HookToken AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(HookToken token);
 
-    // OnApplicationPause(paused) on every enabled component of an active object.
+    // OnApplicationPause(paused) on every enabled component of an active object; a pause also writes
+    // the stored-preference changes not yet written.
     void SendApplicationPause(bool paused);
 
     [[nodiscard]] const EngineOptions& options() const { return options_; }

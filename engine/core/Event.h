@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,42 +12,98 @@ namespace engine {
 
 using ListenerToken = std::uint64_t;
 
-// A multicast event. Raise runs over a snapshot, so a listener may remove itself or another.
+// A multicast event, delivered in the order of subscription. Raise runs over the listeners present
+// when it starts, so a listener may remove itself or another, or add one that hears the next raise.
+// Add and Remove take constant time: a removal only marks its entry, and the marked entries are swept
+// once no raise runs over them, so a screen of many rows that each subscribe stays linear.
 template <typename... Args>
 class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event& other) { CopyLiveFrom(other); }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            Clear();
+            CopyLiveFrom(other);
+        }
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
     ListenerToken Add(Listener listener) {
         auto token = nextToken_++;
-        listeners_.push_back({token, std::move(listener)});
+        positions_.emplace(token, entries_.size());
+        entries_.push_back({token, std::make_unique<Listener>(std::move(listener))});
         return token;
     }
 
     void Remove(ListenerToken token) {
-        std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
+        auto found = positions_.find(token);
+        if (found == positions_.end()) return;
+        entries_[found->second].removed = true;
+        positions_.erase(found);
+        SweepWhenIdle();
     }
 
-    void Clear() { listeners_.clear(); }
-    [[nodiscard]] std::size_t Count() const { return listeners_.size(); }
-    [[nodiscard]] bool Contains(ListenerToken token) const {
-        for (const auto& e : listeners_)
-            if (e.token == token) return true;
-        return false;
+    void Clear() {
+        for (auto& entry : entries_) entry.removed = true;
+        positions_.clear();
+        SweepWhenIdle();
     }
+
+    [[nodiscard]] std::size_t Count() const { return positions_.size(); }
+    [[nodiscard]] bool Contains(ListenerToken token) const { return positions_.contains(token); }
 
     void Raise(Args... args) const {
-        auto snapshot = listeners_;
-        for (const auto& entry : snapshot)
-            if (Contains(entry.token)) entry.listener(args...);
+        // Entries are only marked while a raise runs, and each listener lives on the heap, so
+        // neither an index nor the listener being called moves under a listener that adds more.
+        const std::size_t end = entries_.size();
+        ++raising_;
+        struct Finish {
+            const Event& event;
+            ~Finish() {
+                if (--event.raising_ == 0) event.SweepWhenIdle(true);
+            }
+        } finish{*this};
+        for (std::size_t i = 0; i < end; ++i) {
+            if (entries_[i].removed) continue;
+            const Listener& listener = *entries_[i].listener;
+            listener(args...);
+        }
     }
 
 private:
     struct Entry {
         ListenerToken token;
-        Listener listener;
+        std::unique_ptr<Listener> listener;
+        bool removed = false;
     };
-    std::vector<Entry> listeners_;
+
+    void CopyLiveFrom(const Event& other) {
+        for (const auto& entry : other.entries_) {
+            if (entry.removed) continue;
+            positions_.emplace(entry.token, entries_.size());
+            entries_.push_back({entry.token, std::make_unique<Listener>(*entry.listener)});
+        }
+        nextToken_ = other.nextToken_;
+    }
+
+    // Outside a raise, removed entries are dropped once they are at least half of all, which keeps
+    // removals constant time on average; the end of a raise sweeps whatever was removed during it.
+    void SweepWhenIdle(bool afterRaise = false) const {
+        if (raising_ > 0) return;
+        const std::size_t removed = entries_.size() - positions_.size();
+        if (removed == 0 || (!afterRaise && removed * 2 < entries_.size())) return;
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+        for (std::size_t i = 0; i < entries_.size(); ++i) positions_[entries_[i].token] = i;
+    }
+
+    mutable std::vector<Entry> entries_;
+    mutable std::unordered_map<ListenerToken, std::size_t> positions_;
+    mutable int raising_ = 0;
     ListenerToken nextToken_ = 1;
 };
 

@@ -42,6 +42,9 @@ std::shared_ptr<HttpRequest> HttpClient::Send(std::string url, const std::option
         request->Fail("refused a request to a non-http address: " + request->url());
     else
         request->Start(Multi(), formBody, timeoutSeconds);
+    // The transfer starts now rather than at the next poll, so the server is already answering while
+    // the frame goes on; what completes is collected by the next Poll.
+    if (!request->isDone()) Multi()->Perform();
     return request;
 }
 

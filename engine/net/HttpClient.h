@@ -10,7 +10,8 @@
 
 namespace engine::net {
 
-// HTTP over libcurl's multi interface, moved on by Poll once a frame; no threads of its own.
+// HTTP over libcurl's multi interface, moved on when a request is made and by Poll, which the frame
+// loop calls before the frame's routines and again after them; no threads of its own.
 // Only http and https are spoken, on redirects too (at most five), with certificates verified.
 class HttpClient {
 public:

@@ -46,6 +46,7 @@ struct DrawRect {
     float outline = 0;
     bool ellipse = false;
     float rotationDegrees = 0;
+    friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
 // Radial fill of a rectangle's inscribed circle, as an image with a radial fill amount draws.
@@ -56,6 +57,7 @@ struct DrawRadial {
     float fillAmount = 1;
     int origin = 0;
     bool clockwise = true;
+    friend bool operator==(const DrawRadial&, const DrawRadial&) = default;
 };
 
 // A text fitted into its rect (see TextFitter): it may shrink to minFontSize (0: it keeps fontSize), then
@@ -69,6 +71,7 @@ struct DrawText {
     bool wrap = true;
     bool bold = false;
     float minFontSize = 0;
+    friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 // A named sprite from the sprite book, tinted; the renderer resolves the name.
@@ -77,12 +80,16 @@ struct DrawSprite {
     std::string sprite;
     Color tint;
     float rotationDegrees = 0;
+    friend bool operator==(const DrawSprite&, const DrawSprite&) = default;
 };
 
 struct PushClip {
     RectF rect;
+    friend bool operator==(const PushClip&, const PushClip&) = default;
 };
-struct PopClip {};
+struct PopClip {
+    friend bool operator==(const PopClip&, const PopClip&) = default;
+};
 
 using DrawCommand = std::variant<DrawRect, DrawRadial, DrawText, DrawSprite, PushClip, PopClip>;
 
@@ -93,6 +100,8 @@ public:
     void Clear() { commands_.clear(); }
     [[nodiscard]] const std::vector<DrawCommand>& commands() const { return commands_; }
     [[nodiscard]] std::size_t size() const { return commands_.size(); }
+    // Equal lists draw equal frames.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
     std::vector<DrawCommand> commands_;

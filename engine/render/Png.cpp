@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 namespace engine::render {
 namespace {
@@ -57,31 +58,75 @@ std::uint8_t Predict(int filter, std::uint8_t a, std::uint8_t b, std::uint8_t c)
     }
 }
 
-// Filters one row with the predictor whose output looks most compressible (smallest sum of magnitudes).
-void FilterRow(const std::uint8_t* row, const std::uint8_t* prev, std::size_t stride, std::size_t bpp,
-               std::vector<std::uint8_t>& out) {
-    std::vector<std::uint8_t> best, candidate(stride);
-    std::uint64_t bestScore = UINT64_MAX;
-    int bestFilter = 0;
-    for (int filter = 0; filter <= 4; ++filter) {
-        std::uint64_t score = 0;
-        for (std::size_t i = 0; i < stride; ++i) {
-            std::uint8_t a = i >= bpp ? row[i - bpp] : 0;
-            std::uint8_t b = prev ? prev[i] : 0;
-            std::uint8_t c = (prev && i >= bpp) ? prev[i - bpp] : 0;
-            candidate[i] = static_cast<std::uint8_t>(row[i] - Predict(filter, a, b, c));
-            score += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(candidate[i])));
-        }
-        if (score < bestScore) {
-            bestScore = score;
-            bestFilter = filter;
-            best = candidate;
-        }
-    }
-    out.push_back(static_cast<std::uint8_t>(bestFilter));
-    out.insert(out.end(), best.begin(), best.end());
+// Screenshots are flat colours and text: the "up" filter alone (each byte less the one above) turns
+// their repeated rows into zeros, at a fraction of the cost of trying every filter on every row.
+constexpr std::uint8_t kUpFilter = 2;
+// Fast deflate: most of a screenshot's gain comes from the filter; higher levels cost several times
+// the time for a few per cent of the size.
+constexpr int kCompressionLevel = 1;
+constexpr std::size_t kDeflateChunk = 1 << 16;
+
+void FilterRowUp(const std::uint8_t* row, const std::uint8_t* prev, std::size_t stride, std::uint8_t* out) {
+    out[0] = kUpFilter;
+    for (std::size_t i = 0; i < stride; ++i)
+        out[1 + i] = static_cast<std::uint8_t>(row[i] - (prev ? prev[i] : 0));
 }
 
+bool IsOpaque(std::span<const std::uint8_t> rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
+// One RGBA row without its alpha bytes.
+void DropAlpha(const std::uint8_t* rgba, std::size_t pixels, std::uint8_t* rgb) {
+    for (std::size_t p = 0; p < pixels; ++p) {
+        rgb[p * 3] = rgba[p * 4];
+        rgb[p * 3 + 1] = rgba[p * 4 + 1];
+        rgb[p * 3 + 2] = rgba[p * 4 + 2];
+    }
+}
+
+// Filters and deflates the image a row at a time into small buffers: a whole filtered copy of a
+// screen-sized image costs more in fresh memory than the compression itself.
+class RowDeflater {
+public:
+    RowDeflater() { ready_ = deflateInit(&stream_, kCompressionLevel) == Z_OK; }
+    ~RowDeflater() {
+        if (ready_) deflateEnd(&stream_);
+    }
+    RowDeflater(const RowDeflater&) = delete;
+    RowDeflater& operator=(const RowDeflater&) = delete;
+
+    void Add(const std::uint8_t* row, std::size_t size) { Run(row, size, Z_NO_FLUSH); }
+    std::vector<std::uint8_t> Finish() {
+        Run(nullptr, 0, Z_FINISH);
+        return ready_ ? std::move(packed_) : std::vector<std::uint8_t>{};
+    }
+
+private:
+    void Run(const std::uint8_t* data, std::size_t size, int flush) {
+        if (!ready_) return;
+        stream_.next_in = const_cast<Bytef*>(data);
+        stream_.avail_in = static_cast<uInt>(size);
+        int result = Z_OK;
+        do {
+            stream_.next_out = chunk_.data();
+            stream_.avail_out = static_cast<uInt>(chunk_.size());
+            result = deflate(&stream_, flush);
+            if (result == Z_STREAM_ERROR) {
+                ready_ = false;
+                return;
+            }
+            packed_.insert(packed_.end(), chunk_.data(), chunk_.data() + (chunk_.size() - stream_.avail_out));
+        } while (stream_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    }
+
+    z_stream stream_{};
+    bool ready_ = false;
+    std::array<std::uint8_t, kDeflateChunk> chunk_{};
+    std::vector<std::uint8_t> packed_;
+};
 struct Header {
     std::uint32_t width = 0, height = 0;
     int bitDepth = 0, colorType = 0, interlace = 0;
@@ -144,23 +189,31 @@ std::uint8_t Sample(const std::uint8_t* row, std::size_t index, int depth, bool 
 } // namespace
 
 std::vector<std::uint8_t> Png::Encode(int width, int height, std::span<const std::uint8_t> rgba) {
-    auto stride = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> filtered;
-    filtered.reserve((stride + 1) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgba.data() + static_cast<std::size_t>(y) * stride;
-        FilterRow(row, y > 0 ? row - stride : nullptr, stride, 4, filtered);
+    // An opaque image (every screenshot) is written as RGB: a quarter less to compress.
+    const bool opaque = IsOpaque(rgba.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4));
+    const auto pixels = static_cast<std::size_t>(width);
+    const std::size_t stride = pixels * (opaque ? 3 : 4);
+    auto deflater = std::make_unique<RowDeflater>();
+    std::vector<std::uint8_t> filtered(stride + 1), row(stride), previous(stride);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        const std::uint8_t* source = rgba.data() + y * pixels * 4;
+        if (opaque)
+            DropAlpha(source, pixels, row.data());
+        else
+            std::memcpy(row.data(), source, stride);
+        FilterRowUp(row.data(), y > 0 ? previous.data() : nullptr, stride, filtered.data());
+        deflater->Add(filtered.data(), filtered.size());
+        row.swap(previous);
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), 6);
-    packed.resize(packedSize);
+    const std::vector<std::uint8_t> packed = deflater->Finish();
 
     std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
     std::vector<std::uint8_t> header;
     PutU32(header, static_cast<std::uint32_t>(width));
     PutU32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, deflate, adaptive filters, no interlace
+    constexpr std::uint8_t kRgb = 2, kRgba = 6;
+    // 8 bits a sample, deflate, filter method 0, no interlace.
+    header.insert(header.end(), {8, opaque ? kRgb : kRgba, 0, 0, 0});
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", packed);
     PutChunk(out, "IEND", {});

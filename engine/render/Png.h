@@ -11,8 +11,8 @@
 
 namespace engine::render {
 
-// PNG files of 8-bit RGBA pixels. Reading also takes grey, grey+alpha, RGB, palette and 16-bit
-// images (not interlaced ones), converted to RGBA.
+// PNG files of 8-bit RGBA pixels, written as RGB when every pixel is opaque. Reading also takes grey,
+// grey+alpha, RGB, palette and 16-bit images (not interlaced ones), converted to RGBA.
 class Png {
 public:
     static bool Write(const std::filesystem::path& path, int width, int height,

@@ -3,6 +3,7 @@
 #include "engine/platform/DisplaySettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameDiff.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderService.h"
 
@@ -118,8 +119,12 @@ void Window::Detach() {
 void Window::PumpEvents() {
     ApplyScreenSaverSetting();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_RESTORED))
+            exposed_ = true;
         if (auto input = Translate(&event)) Dispatch(*input);
+    }
 }
 
 // The app asks for a screen that never sleeps; the desktop's screen saver is the same thing.
@@ -208,21 +213,49 @@ PointF Window::ToLogical(float windowX, float windowY) const {
 }
 
 void Window::Present(const DrawList& list) {
+    lastUploadBytes_ = 0;
     auto [w, h] = sdl_->OutputSize();
     if (w <= 0 || h <= 0) return;
+    const bool resized = frame_.width() != w || frame_.height() != h;
+    if (!resized && hasShown_ && list == shown_) {
+        if (exposed_) ShowTexture();
+        exposed_ = false;
+        return;
+    }
+    std::swap(previous_, frame_);
     if (frame_.width() != w || frame_.height() != h) frame_ = Image(w, h);
     canvas_.Render(list, frame_);
-    if (!sdl_->texture || sdl_->textureWidth != w || sdl_->textureHeight != h) {
-        sdl_->texture.reset(SDL_CreateTexture(sdl_->renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STREAMING, w, h));
-        sdl_->textureWidth = w;
-        sdl_->textureHeight = h;
-        if (!sdl_->texture) {
-            Log::Error(std::string("Window frame texture not created: ") + SDL_GetError());
-            return;
-        }
+    shown_ = list;
+    hasShown_ = true;
+    exposed_ = false;
+    // A new texture holds nothing yet: all of the frame goes up.
+    const bool newTexture = !sdl_->texture || sdl_->textureWidth != w || sdl_->textureHeight != h;
+    if (newTexture && !CreateTexture(w, h)) return;
+    Upload(resized || newTexture ? frame_.Bounds() : FrameDiff::ChangedArea(previous_, frame_));
+    ShowTexture();
+}
+
+bool Window::CreateTexture(int width, int height) {
+    sdl_->texture.reset(SDL_CreateTexture(sdl_->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                          width, height));
+    sdl_->textureWidth = width;
+    sdl_->textureHeight = height;
+    if (!sdl_->texture) {
+        Log::Error(std::string("Window frame texture not created: ") + SDL_GetError());
+        return false;
     }
-    SDL_UpdateTexture(sdl_->texture.get(), nullptr, frame_.bytes().data(), static_cast<int>(frame_.Stride()));
+    return true;
+}
+
+void Window::Upload(const IntRect& area) {
+    if (area.Empty()) return;
+    const SDL_Rect rect{area.x0, area.y0, area.Width(), area.Height()};
+    const std::uint8_t* first = frame_.Row(area.y0) + static_cast<std::size_t>(area.x0) * 4;
+    SDL_UpdateTexture(sdl_->texture.get(), &rect, first, static_cast<int>(frame_.Stride()));
+    lastUploadBytes_ = static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()) * 4;
+}
+
+void Window::ShowTexture() {
     SDL_RenderClear(sdl_->renderer.get());
     SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), nullptr, nullptr);
     SDL_RenderPresent(sdl_->renderer.get());

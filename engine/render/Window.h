@@ -17,7 +17,9 @@ namespace engine::render {
 
 // The desktop window: shows each frame's DrawList letterboxed to the window's size and turns mouse and
 // touch input into logical-screen pointer events. Frames are drawn by the SoftwareCanvas and shown
-// through SDL's accelerated renderer when there is one, else its software renderer.
+// through SDL's accelerated renderer when there is one, else its software renderer. A frame whose list
+// equals the one shown is not drawn again (an idle screen costs next to nothing); a changed one is
+// drawn and only the pixels that changed go up to the texture.
 class Window {
 public:
     struct Options {
@@ -61,6 +63,8 @@ public:
     [[nodiscard]] PointF ToLogical(float windowX, float windowY) const;
     [[nodiscard]] bool accelerated() const { return accelerated_; }
     [[nodiscard]] const Image& lastFrame() const { return frame_; }
+    // The pixels the last Present sent to the texture: 0 when nothing changed.
+    [[nodiscard]] std::size_t lastUploadBytes() const { return lastUploadBytes_; }
 
     std::function<void(const PointerEvent&)> onPointer;
     std::function<void()> onClose;
@@ -83,12 +87,22 @@ public:
 
 private:
     [[nodiscard]] std::optional<Input> Translate(const void* sdlEvent) const;
+    [[nodiscard]] bool CreateTexture(int width, int height);
+    void Upload(const IntRect& area);
+    void ShowTexture();
 
     std::unique_ptr<Sdl> sdl_;
     Engine* engine_ = nullptr;
     std::vector<Engine::HookToken> hooks_;
     SoftwareCanvas canvas_;
     Image frame_;
+    // The frame drawn before frame_, kept to find what a new frame changed.
+    Image previous_;
+    DrawList shown_;
+    bool hasShown_ = false;
+    // The desktop asked for the window's content again (uncovered, restored).
+    bool exposed_ = false;
+    std::size_t lastUploadBytes_ = 0;
     bool accelerated_ = false;
 };
 

@@ -7,13 +7,12 @@
 #include <charconv>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -110,13 +109,14 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteAndSync(const std::filesystem::path& temporary, std::string_view bytes, std::string& failure) {
+bool WriteAndSync(const std::filesystem::path& temporary, std::string_view head, std::string_view bytes,
+                  std::string& failure) {
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!file.IsOpen()) {
         failure = "cannot create " + temporary.string() + ": " + ErrnoText();
         return false;
     }
-    if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+    if (!WriteAll(file.Get(), head) || !WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
         failure = "cannot write " + temporary.string() + ": " + ErrnoText();
         return false;
     }
@@ -127,7 +127,7 @@ bool WriteAndSync(const std::filesystem::path& temporary, std::string_view bytes
     return true;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is not worth failing the write.
+// Makes a new name durable; a folder that cannot be synced is not worth failing the write.
 void SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.IsOpen()) ::fsync(directory.Get());
@@ -135,7 +135,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) { return Write(path, {}, bytes); }
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view head, std::string_view bytes) {
     std::error_code error;
     auto folder = path.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
@@ -147,7 +149,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     if (CrashedEarlier()) return false;
     auto temporary = TemporaryPathFor(path);
     std::string failure;
-    if (!WriteAndSync(temporary, bytes, failure)) {
+    if (!WriteAndSync(temporary, head, bytes, failure)) {
         std::filesystem::remove(temporary, error);
         Log::Error("AtomicFile: " + failure);
         return false;
@@ -156,34 +158,46 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         Log::Error("AtomicFile: simulated crash before replacing " + path.string());
         return false;
     }
+    // A file that replaces another needs no folder sync: should the rename not outlive a power loss,
+    // the old whole file is still there. A new one (a session record) must not vanish.
+    const bool replaces = std::filesystem::exists(path, error);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         Log::Error("AtomicFile: cannot replace " + path.string() + ": " + ErrnoText());
         std::filesystem::remove(temporary, error);
         return false;
     }
-    SyncFolder(folder);
+    if (!replaces) SyncFolder(folder);
     return true;
 }
 
 bool AtomicFile::WriteTextWithBom(const std::filesystem::path& path, std::string_view text) {
-    return Write(path, Utf8Bom::Prepend(text));
+    return Write(path, Utf8Bom::kBytes, text);
 }
 
 std::optional<std::string> AtomicFile::ReadBytes(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
         Log::Error("AtomicFile: cannot open " + path.string());
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("AtomicFile: cannot read " + path.string());
-        return std::nullopt;
+    // Read straight into the text: reports grow with the history, and a copy through a stream doubles
+    // the memory and the time.
+    std::string content;
+    struct stat status {};
+    if (::fstat(file.Get(), &status) == 0 && status.st_size > 0) content.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got == 0) return content;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            Log::Error("AtomicFile: cannot read " + path.string());
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
     }
-    return std::move(content).str();
 }
 
 std::optional<std::string> AtomicFile::ReadText(const std::filesystem::path& path) {

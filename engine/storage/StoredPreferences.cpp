@@ -31,7 +31,13 @@ using Entries = std::map<std::string, Entry, std::less<>>;
 struct Store {
     std::optional<std::filesystem::path> path;
     Entries entries;
+    bool unsaved = false;
 };
+
+int& Holds() {
+    static int holds = 0;
+    return holds;
+}
 
 Store& Current() {
     static Store store;
@@ -124,13 +130,25 @@ Store& OpenStore() {
     return store;
 }
 
-void WriteThrough() {
-    const auto& store = Current();
+void WriteFile() {
+    auto& store = Current();
+    store.unsaved = false;
     Json document = Json::object();
     for (const auto& [key, entry] : store.entries)
         document[key] = Json{{"type", TypeName(entry.type)}, {"value", entry.value}};
     if (!AtomicFile::Write(*store.path, document.dump(-1, ' ', false, Json::error_handler_t::replace)))
         Log::Error("StoredPreferences: changes kept in memory only, " + store.path->string() + " not written");
+}
+
+void WriteUnsaved() {
+    if (Current().unsaved && Current().path) WriteFile();
+}
+
+void WriteThrough() {
+    if (Holds() > 0)
+        Current().unsaved = true;
+    else
+        WriteFile();
 }
 
 void Put(std::string_view key, ValueType type, Json value) {
@@ -150,6 +168,7 @@ const Json* Lookup(std::string_view key, ValueType type) {
 } // namespace
 
 void StoredPreferences::Open(const std::filesystem::path& path) {
+    WriteUnsaved();
     auto& store = Current();
     store.path = path;
     store.entries = LoadEntries(path);
@@ -159,7 +178,20 @@ std::filesystem::path StoredPreferences::DefaultPath() { return Paths::DataFolde
 
 std::filesystem::path StoredPreferences::CurrentPath() { return *OpenStore().path; }
 
-void StoredPreferences::Close() { Current() = {}; }
+void StoredPreferences::Close() {
+    WriteUnsaved();
+    Current() = {};
+}
+
+void StoredPreferences::Save() { WriteUnsaved(); }
+
+void StoredPreferences::HoldWrites() { ++Holds(); }
+
+void StoredPreferences::ReleaseWrites() {
+    if (Holds() > 0 && --Holds() == 0) WriteUnsaved();
+}
+
+bool StoredPreferences::HasUnsavedChanges() { return Current().unsaved; }
 
 void StoredPreferences::SetInt(std::string_view key, int value) { Put(key, ValueType::Int, Json(value)); }
 

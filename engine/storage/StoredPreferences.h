@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// Typed key/value store kept in one JSON file, rewritten atomically on every change:
+// Typed key/value store kept in one JSON file, rewritten atomically:
 // {"key": {"type": "int" | "float" | "string", "value": …}, …}.
+// Readers always see every change at once. The file is written on every change, except while writes
+// are held: the frame loop holds them for one frame, so a frame's changes cost one write at its end.
 // A damaged file is moved aside as <file>.bad (DamagedFile keeps three), logged, and the store starts
 // empty; an entry of the wrong type is logged and dropped, the file copied aside and the rest kept.
 class StoredPreferences {
@@ -32,8 +34,12 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Every change is already written; kept for callers that save explicitly.
-    static void Save() {}
+    // Writes the changes not yet in the file now (the frame loop does at pause and quit; sign-out too).
+    static void Save();
+    // While held, changes wait in memory; the release writes them in one go. Holds nest.
+    static void HoldWrites();
+    static void ReleaseWrites();
+    [[nodiscard]] static bool HasUnsavedChanges();
 
     // Raised after every change with its key ("" after DeleteAll).
     static inline Event<std::string> changed;

@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentT.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui {
@@ -21,7 +23,7 @@ public:
     void SetAllowSwitchOff(bool value) { allowSwitchOff_ = value; }
 
     // Members in the order they joined.
-    [[nodiscard]] const std::vector<Toggle*>& toggles() const { return toggles_; }
+    [[nodiscard]] const std::vector<Toggle*>& toggles() const;
     [[nodiscard]] bool AnyTogglesOn() const;
     [[nodiscard]] std::vector<Toggle*> ActiveToggles() const;
     [[nodiscard]] Toggle* GetFirstActiveToggle() const;
@@ -40,8 +42,12 @@ private:
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
     [[nodiscard]] bool AnyOtherOn(const Toggle& toggle) const;
+    void Compact() const;
 
-    std::vector<Toggle*> toggles_;
+    // A member that leaves only empties its place (a list of many rows joins and leaves in linear
+    // time); the places are closed up before the members are next read.
+    mutable std::vector<Toggle*> toggles_;
+    mutable std::unordered_map<const Toggle*, std::size_t> places_;
     bool allowSwitchOff_ = false;
 };
 

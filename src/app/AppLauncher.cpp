@@ -3,6 +3,7 @@
 #include "SceneCatalog.h"
 
 #include "AssetDatabase.h"
+#include "core/SceneNames.h"
 
 #include "engine/automation/LaunchOptions.h"
 #include "engine/automation/ScriptDriver.h"
@@ -176,7 +177,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     if (channel) engine.AddFrameHook(engine::FramePhase::Input, [&channel] { channel->Poll(); });
 
     SceneCatalog::RegisterAll(*assets);
-    const std::string start = options.scene.empty() ? "Root" : options.scene;
+    const std::string start = options.scene.empty() ? SceneNames::kRoot : options.scene;
     if (!engine::SceneRegistry::IsRegistered(start)) {
         std::cerr << "pellora: no scene named " << start << '\n';
         return kExitBadArguments;

@@ -1,10 +1,13 @@
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"
 
+#include "engine/storage/Utf8Bom.h"
+
 #include "support/PlayerStorageFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,25 @@ TEST_F(CsvTrainingReportTest, DamagedReportIsRebuiltWithoutFailing) {
     }
 }
 
+TEST(CsvTrainingReportRebuild, KeepsTheHistoryRowsTrimmedAndDropsBlankOnes) {
+    const std::string head = "0\n1\n\n3\n分數,0,0,0,0,0,0,0\n次數,0,0,0,0,0,0,0\n雷達,0,0,0,0,0,0,0\n\n8\n";
+    const struct {
+        std::string rows;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"", {}},
+        {"bm01,1\nbm02,2\n", {"bm01,1", "bm02,2"}},
+        {"bm01,1\r\n\n  \n bm02,2 \nbm03,3\nbm04,4", {"bm01,1", "bm02,2", "bm03,3", "bm04,4"}},
+        {"\t\nbm01,1\n\n", {"bm01,1"}},
+    };
+    for (const auto& c : cases) {
+        const auto lines = Lines(CsvTrainingReport::Rebuild(head + c.rows, Player{}, Session("bm10", Ability::Memory, 9)));
+        const std::vector<std::string> rows(lines.begin() + 9, lines.end() - 2);
+        EXPECT_EQ(rows, c.kept) << c.rows;
+        EXPECT_EQ(lines.back(), "");
+    }
+}
+
 TEST_F(CsvTrainingReportTest, SessionOfAnUnknownAbilityLeavesTheBlockAndIsStillListed) {
     ASSERT_TRUE(Save(Session("bm10", Ability::Memory, 900)));
     const auto before = Lines(Report());
@@ -221,6 +243,48 @@ TEST(CsvTrainingReportAreas, ShortReportsGiveTablesWithoutColumnsAndShortRowsMis
     EXPECT_EQ(rows[0]->Get("項目"), "bm01");
     EXPECT_EQ(rows[0]->Get("分數"), std::nullopt);
     EXPECT_EQ(rows[1]->Get("分數"), "5");
+}
+
+// What a table holds, for comparing two readings of one report.
+std::vector<std::vector<engine::DataTable::Cell>> Contents(const std::optional<engine::DataTable>& table) {
+    std::vector<std::vector<engine::DataTable::Cell>> contents;
+    if (!table) return contents;
+    std::vector<engine::DataTable::Cell> columns(table->Columns().begin(), table->Columns().end());
+    contents.push_back(columns);
+    for (const auto& row : table->Rows()) contents.push_back(row.Cells());
+    return contents;
+}
+
+TEST(CsvTrainingReportAreas, OnePassReadingGivesWhatTheWholeTextReadersGive) {
+    const std::string full = "0\n1\n\n 項目 ,a,b\n分數,1,2\n\n雷達,3\n\n項目,分數\nbm01,10\nbm02,20\n"
+                             "bm01,30\n  \nbm01,40,x\nbm02\n";
+    const std::string crlf = "0\r\n1\r\n\r\n項目,a\r\n分數,1\r\n次數,2\r\n雷達,3\r\n\r\n項目,分數\r\nbm01,5\r\n";
+    for (const std::string& report : {std::string(), std::string("\xEF\xBB\xBF"), std::string("\n"),
+                                      std::string("0\n1\n2\n"), std::string("0\n1\n2\n3"),
+                                      std::string("0\n1\n2\n3\n4\n5\n6\n7\n"), full, crlf,
+                                      "\xEF\xBB\xBF" + full, full.substr(0, full.size() - 1)}) {
+        SCOPED_TRACE(report);
+        for (const char* game : {"bm01", "bm02", "bm09"}) {
+            std::istringstream in(report);
+            const auto areas = CsvTrainingReport::ReadScreenAreas(in, game, 2);
+            const std::string text(engine::Utf8Bom::Strip(report));
+            EXPECT_EQ(Contents(areas.abilityScoreArea), Contents(CsvTrainingReport::AbilityScoreArea(text)));
+            const auto history = CsvTrainingReport::AllGameHistoryArea(text);
+            ASSERT_EQ(areas.gameHistory.has_value(), history.has_value());
+            if (!history) continue;
+            EXPECT_EQ(areas.gameHistory->Columns(), history->Columns());
+            auto expected = Contents(history);
+            std::erase_if(expected, [&](const auto& row) { return &row != &expected.front() && row[0] != game; });
+            while (expected.size() > 3) expected.erase(expected.begin() + 1);
+            EXPECT_EQ(Contents(areas.gameHistory), expected) << game;
+        }
+        std::istringstream head(report + std::string(100'000, '\n'));
+        const auto areas = CsvTrainingReport::ReadScreenAreas(head, std::nullopt, 0);
+        EXPECT_FALSE(areas.gameHistory);
+        EXPECT_EQ(Contents(areas.abilityScoreArea),
+                  Contents(CsvTrainingReport::AbilityScoreArea(std::string(engine::Utf8Bom::Strip(report)) + std::string(100'000, '\n'))));
+        EXPECT_LT(head.tellg(), 1'000) << "only the head of the report is read";
+    }
 }
 
 } // namespace

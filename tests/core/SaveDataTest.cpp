@@ -361,8 +361,9 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
             EXPECT_EQ(after.at(file), bytes) << file;
         }
     }
-    // Record, report, two counters with their date stamps, and the month file.
-    EXPECT_EQ(writesDone, 8);
+    // Record, report, the month file, and the two counters with their date stamps in one write of
+    // the preferences at the end of the frame.
+    EXPECT_EQ(writesDone, 5);
     EXPECT_EQ(configure_.DailyRemainingMinutes(), 0);
     EXPECT_EQ(configure_.WeellyRemainingDays(), 0);
     EXPECT_EQ(MarkOf("2026-03-15"), true);

@@ -28,6 +28,7 @@
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/Text.h"
 
+#include "core/SceneNames.h"
 #include "support/AppOverBackendFixture.h"
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
@@ -288,7 +289,7 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
 
     // Round two: from that tile, the default three minutes, three answers.
     ASSERT_EQ(Run("tap " + tile + "\nwait-scene bm05_guide\nframes 2"), "");
-    EXPECT_FALSE(SceneManager::IsLoaded(kTrainingResultSceneName));
+    EXPECT_FALSE(SceneManager::IsLoaded(SceneNames::kTrainingResult));
     ASSERT_EQ(Run("tap btn_start\nwait-scene bm05\nframes 2"), "");
     Answer({true, false, true});
     screen = WaitForResult(180);

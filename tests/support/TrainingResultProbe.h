@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SceneNames.h"
 #include "games/framework/ITrainingResult.h"
 
 #include "engine/core/Component.h"
@@ -17,7 +18,7 @@ namespace support {
 // answers per level and their count), so scripts and tests can read the hand-off.
 class TrainingResultProbe : public engine::Component, public Games::Common::ITrainingResult {
 public:
-    static constexpr const char* kSceneName = "TrainingResult";
+    static constexpr const char* kSceneName = SceneNames::kTrainingResult;
 
     engine::ui::Text* txt_ansLevel = nullptr;
     engine::ui::Text* txt_answerCount = nullptr;

@@ -6,9 +6,11 @@
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/data/Parse.h"
+#include "engine/storage/Utf8Bom.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <istream>
 #include <limits>
 
 namespace {
@@ -31,12 +33,36 @@ constexpr int kLastAbility = static_cast<int>(SystemUtility::TrainingAbilityType
 
 std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
 
+constexpr std::size_t kLastBlockLine = kFirstBlockLine + 2;
+
+// Calls onLine(index, line) for every line of the text as SplitLines cuts it (a text that ends with a
+// line feed has an empty last line), without a leading byte-order mark or a line's trailing carriage
+// return, until onLine answers false. Tells whether the text held anything.
+template <typename OnLine>
+bool ForEachLine(std::istream& in, OnLine onLine) {
+    std::string line;
+    for (std::size_t index = 0;; ++index) {
+        if (!std::getline(in, line)) {
+            // After the first line, only a text that ends with a line feed gets here.
+            if (index > 0) onLine(index, std::string_view());
+            return index > 0;
+        }
+        std::string_view text = index == 0 ? engine::Utf8Bom::Strip(line) : std::string_view(line);
+        const bool lastLine = in.eof();
+        if (index == 0 && lastLine && text.empty()) return false;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (!onLine(index, text) || lastLine) return true;
+    }
+}
+
 } // namespace
 
 std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player& player,
                                        const GamePlayedDataJsonObject& session) {
-    const auto oldLines = SplitLines(oldReport);
-    AbilityBlock block = BlockFrom(oldLines);
+    // Only the head is cut into lines; the history is copied on in runs, as a long one is most of the
+    // report and its rows are kept as they were.
+    const auto oldHead = SplitLines(oldReport, kFirstHistoryLine);
+    AbilityBlock block = BlockFrom(oldHead);
     CountSession(block, session);
 
     std::string report;
@@ -48,24 +74,52 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
     for (const auto& line : block.lines) AppendLine(report, line);
     AppendLine(report, {});
     AppendLine(report, kHistoryHeader);
-    std::size_t newLineCount = kFirstHistoryLine;
-    for (std::size_t i = kFirstHistoryLine; i < oldLines.size(); ++i) {
-        const std::string_view row = Trim(oldLines[i]);
-        if (row.empty()) continue;
-        report.append(row);
-        report += '\n';
-        ++newLineCount;
-    }
+    std::size_t newLineCount = kFirstHistoryLine + AppendHistoryRows(report, HistoryPart(oldReport));
     AppendLine(report, HistoryCells(session));
     ++newLineCount;
+    const auto oldLineCount =
+        oldReport.empty() ? 0 : static_cast<long long>(std::count(oldReport.begin(), oldReport.end(), '\n')) + 1;
     // Counts only: the lines hold the player's deciphered name.
-    engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(static_cast<long long>(oldLines.size())) +
+    engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(oldLineCount) +
                       " 行，新報表 " + engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
     return report;
 }
 
 std::optional<engine::DataTable> CsvTrainingReport::AbilityScoreArea(std::string_view report) {
     return AreaTable(report, kAbilityScoreAreaName, kAbilityHeaderLine, kFirstBlockLine, kFirstBlockLine + 3);
+}
+
+CsvTrainingReport::ScreenAreas CsvTrainingReport::ReadScreenAreas(std::istream& report,
+                                                                 std::optional<std::string_view> trainingType,
+                                                                 std::size_t lastRows) {
+    engine::DataTable abilities{std::string(kAbilityScoreAreaName)};
+    engine::DataTable history{std::string(kAllGameHistoryAreaName)};
+    std::optional<std::size_t> itemColumn;
+    // The newest rows of the game as text, in a ring whose strings keep their storage.
+    std::vector<std::string> gameLines(lastRows);
+    std::size_t gameRowCount = 0;
+    const bool any = ForEachLine(report, [&](std::size_t index, std::string_view line) {
+        if (index == kAbilityHeaderLine) AddHeaderColumns(abilities, line);
+        if (index >= kFirstBlockLine && index <= kLastBlockLine && !Trim(line).empty())
+            abilities.AddRow(RowCells(line, abilities.Columns().size()));
+        if (!trainingType) return index < kLastBlockLine;
+        if (index == kHistoryHeaderLine) {
+            AddHeaderColumns(history, line);
+            itemColumn = history.ColumnIndex(kHistoryHeader[0]);
+        }
+        if (index < kFirstHistoryLine || !itemColumn || lastRows == 0 || Trim(line).empty()) return true;
+        if (CellAt(line, *itemColumn) != *trainingType) return true;
+        gameLines[gameRowCount++ % lastRows].assign(line);
+        return true;
+    });
+    ScreenAreas areas;
+    if (!any) return areas;
+    const std::size_t kept = std::min(gameRowCount, lastRows);
+    for (std::size_t i = gameRowCount - kept; i < gameRowCount; ++i)
+        history.AddRow(RowCells(gameLines[i % lastRows], history.Columns().size()));
+    areas.abilityScoreArea = std::move(abilities);
+    if (trainingType) areas.gameHistory = std::move(history);
+    return areas;
 }
 
 std::optional<engine::DataTable> CsvTrainingReport::AllGameHistoryArea(std::string_view report) {
@@ -183,23 +237,78 @@ std::optional<engine::DataTable> CsvTrainingReport::AreaTable(std::string_view r
     const auto lines = SplitLines(report);
     engine::DataTable table{std::string(tableName)};
     if (lines.size() <= headerLine) return table;
-    for (auto name : SplitCells(lines[headerLine])) table.AddColumn(std::string(Trim(name)));
+    AddHeaderColumns(table, lines[headerLine]);
     const std::size_t columns = table.Columns().size();
-    for (std::size_t i = firstRow; i < lines.size() && i < endRow; ++i) {
-        if (Trim(lines[i]).empty()) continue;
-        const auto cells = SplitCells(lines[i]);
-        std::vector<std::optional<std::string>> row(columns);
-        for (std::size_t c = 0; c < columns && c < cells.size(); ++c) row[c] = std::string(cells[c]);
-        table.AddRow(std::move(row));
-    }
+    for (std::size_t i = firstRow; i < lines.size() && i < endRow; ++i)
+        if (!Trim(lines[i]).empty()) table.AddRow(RowCells(lines[i], columns));
     return table;
 }
 
-std::vector<std::string_view> CsvTrainingReport::SplitLines(std::string_view text) {
+std::optional<std::string_view> CsvTrainingReport::CellAt(std::string_view line, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        const std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) return std::nullopt;
+        start = comma + 1;
+    }
+    return line.substr(start, line.find(',', start) - start);
+}
+
+void CsvTrainingReport::AddHeaderColumns(engine::DataTable& table, std::string_view headerLine) {
+    for (auto name : SplitCells(headerLine)) table.AddColumn(std::string(Trim(name)));
+}
+
+// Cells as they stand, one a column from the start of the line; missing ones stay empty.
+std::vector<std::optional<std::string>> CsvTrainingReport::RowCells(std::string_view line, std::size_t columns) {
+    const auto cells = SplitCells(line);
+    std::vector<std::optional<std::string>> row(columns);
+    for (std::size_t c = 0; c < columns && c < cells.size(); ++c) row[c] = std::string(cells[c]);
+    return row;
+}
+
+std::string_view CsvTrainingReport::HistoryPart(std::string_view report) {
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < kFirstHistoryLine; ++line) {
+        const std::size_t end = report.find('\n', start);
+        if (end == std::string_view::npos) return {};
+        start = end + 1;
+    }
+    return report.substr(start);
+}
+
+std::size_t CsvTrainingReport::AppendHistoryRows(std::string& report, std::string_view rows) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    const auto isSpace = [&](char c) { return kWhiteSpace.find(c) != std::string_view::npos; };
+    std::size_t kept = 0, runStart = 0, start = 0;
+    while (start < rows.size()) {
+        std::size_t end = rows.find('\n', start);
+        const bool lastLine = end == std::string_view::npos;
+        if (lastLine) end = rows.size();
+        const std::string_view line = rows.substr(start, end - start);
+        // Rows as the report writes them go on in one piece with their neighbours; others are trimmed
+        // (a last row without its line feed gets one) and blank ones dropped.
+        if (!lastLine && !line.empty() && !isSpace(line.front()) && !isSpace(line.back())) {
+            ++kept;
+        } else {
+            report.append(rows.substr(runStart, start - runStart));
+            if (const auto row = Trim(line); !row.empty()) {
+                report.append(row);
+                report += '\n';
+                ++kept;
+            }
+            runStart = end + 1;
+        }
+        start = end + 1;
+    }
+    if (runStart < rows.size()) report.append(rows.substr(runStart));
+    return kept;
+}
+
+std::vector<std::string_view> CsvTrainingReport::SplitLines(std::string_view text, std::size_t maxLines) {
     std::vector<std::string_view> lines;
     if (text.empty()) return lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size() && lines.size() < maxLines) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);

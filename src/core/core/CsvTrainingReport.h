@@ -6,6 +6,8 @@
 #include "engine/data/DataTable.h"
 
 #include <array>
+#include <iosfwd>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,17 @@ public:
     // Lines 8 on as a table, oldest session first; none for an empty report, no columns without line 8.
     static std::optional<engine::DataTable> AllGameHistoryArea(std::string_view report);
 
+    // What a screen shows of a report, read in one pass over its lines: the ability table, and of the
+    // history only the newest lastRows rows of one game (by its "項目" cell), so that a long history is
+    // never held whole. Without a game the reading stops after the ability block. Both tables are
+    // none for an empty report, as the readers above give them.
+    struct ScreenAreas {
+        std::optional<engine::DataTable> abilityScoreArea;
+        std::optional<engine::DataTable> gameHistory;
+    };
+    static ScreenAreas ReadScreenAreas(std::istream& report, std::optional<std::string_view> trainingType,
+                                       std::size_t lastRows);
+
     // "75%", "66.66667%", "0%" when nothing was right or nothing answered.
     static std::string AccuracyText(int totalNumber, int answerNumber);
     // A session's score as a share of maximumScore on 0-20; 0 when there is no positive maximum.
@@ -57,7 +70,16 @@ private:
     static std::optional<engine::DataTable> AreaTable(std::string_view report, std::string_view tableName,
                                                       std::size_t headerLine, std::size_t firstRow,
                                                       std::size_t endRow);
-    static std::vector<std::string_view> SplitLines(std::string_view text);
+    static void AddHeaderColumns(engine::DataTable& table, std::string_view headerLine);
+    // The line's cell at index, as RowCells would give it; none past the last cell.
+    static std::optional<std::string_view> CellAt(std::string_view line, std::size_t index);
+    static std::vector<std::optional<std::string>> RowCells(std::string_view line, std::size_t columns);
+    // The text from line 9 on; empty when it has no line 9.
+    static std::string_view HistoryPart(std::string_view report);
+    // Appends the non-blank rows, each trimmed and ended by a line feed; gives how many.
+    static std::size_t AppendHistoryRows(std::string& report, std::string_view rows);
+    static std::vector<std::string_view> SplitLines(std::string_view text,
+                                                    std::size_t maxLines = std::numeric_limits<std::size_t>::max());
     static std::vector<std::string_view> SplitCells(std::string_view line);
     static std::string_view Trim(std::string_view text);
     static void AppendLine(std::string& report, const Cells& cells);

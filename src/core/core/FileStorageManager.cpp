@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -129,12 +130,26 @@ bool FileStorageManager::WritePlayerDataAsCSVFile(const PlayerConfigureScriptabl
 
 std::optional<engine::DataTable>
 FileStorageManager::GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const {
-    return CsvTrainingReport::AbilityScoreArea(ReadCSVFileToString(configure));
+    return ReadCSVScreenAreas(configure).abilityScoreArea;
 }
 
 std::optional<engine::DataTable>
 FileStorageManager::GetAllGameHistoryAreaFromCSV(const PlayerConfigureScriptableObject& configure) const {
     return CsvTrainingReport::AllGameHistoryArea(ReadCSVFileToString(configure));
+}
+
+CsvTrainingReport::ScreenAreas
+FileStorageManager::ReadCSVScreenAreas(const PlayerConfigureScriptableObject& configure,
+                                       std::optional<std::string_view> trainingType, std::size_t lastRows) const {
+    const auto file = CSVFile(configure);
+    std::error_code error;
+    if (!file || !fs::is_regular_file(*file, error)) return {};
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("無法讀取檔案：" + file->string());
+        return {};
+    }
+    return CsvTrainingReport::ReadScreenAreas(in, trainingType, lastRows);
 }
 
 bool FileStorageManager::WriteContentTo(const Path& filePath, std::string_view content) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CsvTrainingReport.h"
+
 #include "core/PlayerConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
@@ -73,6 +75,11 @@ public:
     std::optional<engine::DataTable> GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
     std::optional<engine::DataTable>
     GetAllGameHistoryAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
+    // One reading of the report for a screen: the ability table and the newest lastRows history rows of
+    // the game (CsvTrainingReport::ReadScreenAreas); without a game only the report's head is read.
+    CsvTrainingReport::ScreenAreas ReadCSVScreenAreas(const PlayerConfigureScriptableObject& configure,
+                                                      std::optional<std::string_view> trainingType = std::nullopt,
+                                                      std::size_t lastRows = 0) const;
 
     bool WriteContentTo(const Path& filePath, std::string_view content) const;
     // "" when the file does not exist.

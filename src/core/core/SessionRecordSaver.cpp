@@ -187,6 +187,9 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
         engine::Log::Info("月份完成檔案沒有今天的日期，不標記：" + name);
         return;
     }
+    // A day already marked (in the file: a new month has none) would only be written again unchanged,
+    // a synced write on every later save of the day.
+    if (element->Status) return;
     element->Status = true;
     storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name, engine::json::ToJsonText(month));
 }

@@ -34,7 +34,6 @@ public:
     static constexpr std::string_view KEY_IN_USED_NOTIFICATION = "KEY_IN_USED_NOTIFICATION";
     static constexpr std::string_view KEY_ALARM_NOTIFICATION = "KEY_ALARM_NOTIFICATION";
     static constexpr std::string_view AssetsDownloadLabel = "PurchasedGames";
-    static constexpr std::string_view RootSceneName = "Root";
 
     // File names of the cached replies; nothing assigns them after start, so they are constants.
     static constexpr std::string_view CSV_LIST_OFFLINE_COURSES = "CSV_LIST_OFFLINE_COURSE";

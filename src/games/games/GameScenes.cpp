@@ -26,16 +26,12 @@
 
 namespace {
 
-// A game's two scenes, each built with the game's asset; the game scene also with the answer sounds
-// where the game plays them.
+// A game's two scenes, each built with the game's asset; the game scene also with the answer sounds.
 template <class Scenes>
 void RegisterGame(const AppAssets& assets, const Games::Common::AnswerSounds& sounds) {
     auto* gameData = assets.FindGameData(Scenes::kGameScene);
     engine::SceneRegistry::Register(Scenes::kGameScene, [gameData, sounds](engine::Scene& scene) {
-        if constexpr (requires { Scenes::BuildGame(scene, gameData, sounds); })
-            Scenes::BuildGame(scene, gameData, sounds);
-        else
-            Scenes::BuildGame(scene, gameData);
+        Scenes::BuildGame(scene, gameData, sounds);
     });
     engine::SceneRegistry::Register(
         Scenes::kGuideScene, [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });

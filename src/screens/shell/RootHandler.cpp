@@ -4,6 +4,7 @@
 #include "core/AccountInfoJsonObject.h"
 #include "core/AudioMixerController.h"
 #include "core/PlayerConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/StringExtension.h"
 #include "platform/AndroidPluginManager.h"
 #include "platform/PlatformUtility.h"
@@ -183,8 +184,9 @@ void RootHandler::OnTrainingCourseStartButtonClicked(const std::string& result) 
 
 bool RootHandler::IsAPlayerChosen() const {
     using engine::SceneManager;
-    return playerConfigure && playerConfigure->CurrentPlayer() && !SceneManager::IsLoaded(WelcomeHanlder::kSceneName) &&
-           !SceneManager::IsLoaded(MainApplication::Users::UserListCellHandler::kSceneName);
+    return playerConfigure && playerConfigure->CurrentPlayer() &&
+           !SceneManager::IsLoaded(WelcomeHanlder::kSceneName) &&
+           !SceneManager::IsLoaded(SceneNames::kUserList);
 }
 
 void RootHandler::HoldTrainingCourse(CourseList courseList) {
@@ -214,7 +216,7 @@ engine::Routine RootHandler::StartApplication() {
     co_await engine::NextFrame{};
     FadeInMusic();
     Common::AddressableManager loader;
-    auto load = loader.PUBLIC_LoadSceneAsync(kMainMenuSceneName, engine::LoadSceneMode::Additive, false);
+    auto load = loader.PUBLIC_LoadSceneAsync(SceneNames::kMainMenu, engine::LoadSceneMode::Additive, false);
     co_await load;
     loader.Dispose();
 }

@@ -33,7 +33,6 @@ public:
     using CourseList = std::shared_ptr<CoachCourseListJsonObject::Root>;
 
     static constexpr const char* kObjectName = "RootHandler";
-    static constexpr const char* kMainMenuSceneName = "MainMenu";
     static constexpr const char* kDataPrefix = "://?data=";
 
     // Design time.

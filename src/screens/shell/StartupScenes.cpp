@@ -1,5 +1,7 @@
 #include "shell/StartupScenes.h"
 
+#include "core/DialogNames.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "scenes/AppAssets.h"
 #include "scenes/CoreServiceScenes.h"
@@ -12,7 +14,7 @@
 #include "engine/core/SceneRegistry.h"
 
 void RegisterStartupScenes(const AppAssets& assets) {
-    engine::SceneRegistry::Register(std::string(SystemUtility::RootSceneName),
+    engine::SceneRegistry::Register(SceneNames::kRoot,
                                     [&assets](engine::Scene& scene) { BuildRootScene(scene, assets); });
     RegisterWelcomeScene(assets);
 }
@@ -22,7 +24,7 @@ void BuildRootScene(engine::Scene& scene, const AppAssets& assets) {
     auto& handler = scene.CreateRoot(RootHandler::kObjectName).AddComponent<RootHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
-    handler.tipConfigureSignInError = assets.FindTip("SignInErrorTip");
+    handler.tipConfigureSignInError = assets.FindTip(DialogNames::kSignInError);
     AddPersistentServices(scene, assets);
     AddDeviceServices(scene, assets);
 }

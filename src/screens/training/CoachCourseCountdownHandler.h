@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+#include "core/SceneNames.h"
 #include <functional>
 #include <string>
 
@@ -20,7 +21,7 @@ namespace Common {
 // most, and the scene closes with it; cancel closes the scene and runs its own action.
 class CoachCourseCountdownHandler : public engine::ComponentT<CoachCourseCountdownHandler> {
 public:
-    static constexpr const char* kSceneName = "CoachCourseCountdown";
+    static constexpr const char* kSceneName = SceneNames::kCoachCourseCountdown;
 
     engine::Ref<engine::ui::Button> buttonActivity;
     engine::Ref<engine::ui::Button> buttonCancel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoachCourseListJsonObject.h"
+#include "core/SceneNames.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Ref.h"
@@ -23,7 +24,7 @@ class CoachCourseListCellHandler;
 // closes the list's scene, then runs the action the runner set for it.
 class CoachCourseListHandler : public engine::ComponentT<CoachCourseListHandler> {
 public:
-    static constexpr const char* kSceneName = "CoachCourseList";
+    static constexpr const char* kSceneName = SceneNames::kCoachCourseList;
 
     engine::Ref<engine::ui::Button> buttonActivity;
     engine::Ref<engine::ui::Button> buttonCancel;

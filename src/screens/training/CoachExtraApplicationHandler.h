@@ -2,6 +2,7 @@
 
 #include "core/AppIdentifierJsonObject.h"
 #include "core/DailyTrainingDataJsonObject.h"
+#include "core/SceneNames.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
@@ -31,7 +32,7 @@ class NetworkSourceRequesterScriptableObject;
 // that app. Every message is a dialog whose confirm closes the scene.
 class CoachExtraApplicationHandler : public engine::ComponentT<CoachExtraApplicationHandler> {
 public:
-    static constexpr const char* kSceneName = "CoachExtraApplication";
+    static constexpr const char* kSceneName = SceneNames::kCoachExtraApplication;
     static constexpr const char* kTable = "Coach";
 
     struct HandOff {

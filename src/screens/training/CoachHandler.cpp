@@ -4,6 +4,7 @@
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "platform/PlatformUtility.h"
 #include "scenes/AddressableManager.h"
@@ -106,8 +107,8 @@ bool CoachHandler::HasNextCourse() const {
 }
 
 engine::Routine CoachHandler::FinishFromResult() {
-    if (engine::SceneManager::IsLoaded(kTrainingResultSceneName)) {
-        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(kTrainingResultSceneName));
+    if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
+        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(SceneNames::kTrainingResult));
         co_await unload;
     }
     auto finish = OnCourseVeskFinished();
@@ -119,8 +120,8 @@ void CoachHandler::AgainCurrentCourseWithCoroutine(const std::string& trainingTy
 }
 
 engine::Routine CoachHandler::ShowCountdownScene() {
-    if (engine::SceneManager::IsLoaded(kTrainingResultSceneName)) {
-        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(kTrainingResultSceneName));
+    if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
+        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(SceneNames::kTrainingResult));
         co_await unload;
     }
     StartRoutine(AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<CoachCourseCountdownHandler>(
@@ -248,8 +249,8 @@ void CoachHandler::MarkPlayedCourseFinished() {
 
 engine::Routine CoachHandler::AgainCurrentCourse(std::string trainingType) {
     co_await engine::NextFrame{};
-    if (engine::SceneManager::IsLoaded(kTrainingResultSceneName)) {
-        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(kTrainingResultSceneName));
+    if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
+        auto unload = AddressableManager::PUBLIC_UnloadSceneAsync(std::string(SceneNames::kTrainingResult));
         co_await unload;
     }
     CourseItem item;
@@ -303,7 +304,7 @@ engine::Routine CoachHandler::OpenCoachExtraApplication() {
     AddressableManager loader;
     if (PlatformUtility::IsMovarixInstalled()) {
         auto open = AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<CoachExtraApplicationHandler>(
-            kExtraApplicationSceneName, engine::LoadSceneMode::Additive, {}, false);
+            SceneNames::kCoachExtraApplication, engine::LoadSceneMode::Additive, {}, false);
         co_await open;
     } else {
         PlatformUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_NO_LAUNCHER_TOAST", kNoLauncherToast));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoachCourseListJsonObject.h"
+#include "core/SceneNames.h"
 #include "core/CoachMode.h"
 #include "core/SceneReference.h"
 #include "training/ICoachCourseRunner.h"
@@ -33,9 +34,7 @@ public:
     using CourseList = std::shared_ptr<CoachCourseListJsonObject::Root>;
     using CourseItem = std::shared_ptr<CoachCourseListJsonObject::Data>;
 
-    static constexpr const char* kSceneName = "Coach";
-    static constexpr const char* kTrainingResultSceneName = "TrainingResult";
-    static constexpr const char* kExtraApplicationSceneName = "CoachExtraApplication";
+    static constexpr const char* kSceneName = SceneNames::kCoach;
     static constexpr const char* kNoLauncherToast = "沒有安裝 Movarix 桌布";
     static constexpr const char* kGameSkippedToast = "有一個遊戲目前無法開啟，已跳到下一個。";
 

@@ -1,6 +1,9 @@
 #include "training/CoachScenes.h"
 
+#include "core/DialogNames.h"
 #include "core/SmartString.h"
+#include "kit/SceneShapes.h"
+#include "kit/SceneText.h"
 #include "training/CoachCourseCountdownHandler.h"
 #include "training/CoachCourseListCellHandler.h"
 #include "training/CoachCourseListHandler.h"
@@ -24,51 +27,19 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr const char* kTable = "Coach";
-constexpr const char* kCompanionDialog = "CompanionAppTip";
+constexpr Kit::SceneText kText{"Coach"};
 // Over the home screen and the game scenes, under the dialogs (100) and the progress bar (200).
 constexpr int kCoachSortingOrder = 60;
 constexpr float kCellHeight = 180;
 constexpr float kListWidth = 1800;
 constexpr ui::Color kOpenMark{0.78f, 0.78f, 0.80f, 1};
 
-engine::LocalizeStringEvent& Localize(ui::Text& text, engine::LocalizedString entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference(std::move(entry));
-    return localized;
-}
-
-engine::LocalizeStringEvent& Localize(ui::Text& text, const char* entry) { return Localize(text, {kTable, entry}); }
-
-// A localized text whose "{0}" is set at run time.
-SmartString& MakeSmartText(ui::UiParent parent, const char* name, const char* entry, ui::Box box,
-                           float fontSize = ui::UiTheme::kBodyTextSize) {
-    auto& text = ui::MakeText(parent, name, "", box, fontSize);
-    auto& localized = Localize(text, entry);
-    auto& smart = text.gameObject().AddComponent<SmartString>();
-    // Set now: a copy of a template is filled before its Awake runs.
-    smart.localizeStringEvent = &localized;
-    return smart;
-}
-
-ui::Text& LabelOf(ui::Button& button) { return *button.gameObject().GetComponentInChildren<ui::Text>(true); }
-
-ui::Button& MakeLocalizedButton(ui::UiParent parent, const char* name, engine::LocalizedString entry, ui::Box box,
-                                bool muted = false) {
-    auto& button = ui::MakeButton(parent, name, "", box);
-    if (muted) button.gameObject().GetComponent<ui::Image>()->SetColor(ui::UiTheme::kMutedText);
-    Localize(LabelOf(button), std::move(entry));
-    return button;
-}
-
 // The page every coach screen sits on: a full-screen panel with a title.
 ui::Image& MakePage(engine::Scene& scene, const char* titleEntry) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", kCoachSortingOrder);
     auto& page = ui::MakePanel(canvas, "Panel", ui::Anchor::Stretch, ui::UiTheme::kPanel);
-    auto& title = ui::MakeText(page, "Text_Title", "", {0, 60, 2048, 120}, ui::UiTheme::kTitleTextSize);
-    title.SetBold(true);
-    Localize(title, titleEntry);
+    kText.MakeText(page, "Text_Title", titleEntry, {0, 60, 2048, 120}, ui::UiTheme::kTitleTextSize)
+        .SetBold(true);
     return page;
 }
 
@@ -94,13 +65,13 @@ Common::CoachCourseListCellHandler& MakeCourseCell(engine::GameObject& holder) {
     auto& name = ui::MakeText(cell, "Text_GameName", "", {180, 30, 680, 120}, ui::UiTheme::kButtonTextSize,
                               ui::TextAnchor::MiddleLeft);
     name.SetBold(true);
-    handler.textGameName = &name.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    handler.textGameName->SetTargetText(&name);
-    handler.smartStringTime = &MakeSmartText(cell, "Text_Time", "KEY_COURSE_MINUTES", {880, 30, 320, 120});
+    handler.textGameName = &Kit::SceneText::Bind(name);
+    handler.smartStringTime =
+        &kText.MakeSmartText(cell, "Text_Time", "KEY_COURSE_MINUTES", {880, 30, 320, 120});
     handler.smartStringDifficulty =
-        &MakeSmartText(cell, "Text_Difficulty", "KEY_COURSE_DIFFICULTY", {1200, 30, 300, 120});
+        &kText.MakeSmartText(cell, "Text_Difficulty", "KEY_COURSE_DIFFICULTY", {1200, 30, 300, 120});
     handler.buttonGameIntro =
-        &MakeLocalizedButton(cell, "Button_GameIntro", {kTable, "KEY_GAME_INTRO"}, {1520, 25, 250, 130});
+        &kText.MakeButton(cell, "Button_GameIntro", "KEY_GAME_INTRO", {1520, 25, 250, 130});
     return handler;
 }
 
@@ -142,32 +113,37 @@ void BuildCoachCourseListScene(engine::Scene& scene) {
     handler.transformContent = &list.content()->gameObject();
     handler.prefabCell = &MakeCourseCell(MakeTemplateHolder(page));
 
-    handler.buttonCancel = &MakeLocalizedButton(page, "Button_Cancel", {"Common", "Cancel"}, {324, 1280, 600, 170}, true);
+    handler.buttonCancel = &Kit::SceneShapes::Muted(
+        Kit::kCommonText.MakeButton(page, "Button_Cancel", "Cancel", {324, 1280, 600, 170}));
     handler.buttonCancel->onClick.Bind([&handler] { handler.OnButtonCancelPressed(); });
-    handler.buttonActivity = &MakeLocalizedButton(page, "Button_Start", {kTable, "KEY_START_TRAINING"}, {1124, 1280, 600, 170});
+    handler.buttonActivity =
+        &kText.MakeButton(page, "Button_Start", "KEY_START_TRAINING", {1124, 1280, 600, 170});
     handler.buttonActivity->onClick.Bind([&handler] { handler.OnButtonActivityPressed(); });
 }
 
 void BuildCoachCourseCountdownScene(engine::Scene& scene) {
     auto& handler = scene.CreateRoot("CoachCourseCountdownHandler").AddComponent<Common::CoachCourseCountdownHandler>();
     auto& page = MakePage(scene, "KEY_COUNTDOWN_TITLE");
-    handler.smartStringSeconds = &MakeSmartText(page, "Text_Seconds", "KEY_COUNTDOWN_SECONDS", {0, 450, 2048, 300}, 160);
+    handler.smartStringSeconds = &kText.MakeSmartText(page, "Text_Seconds", "KEY_COUNTDOWN_SECONDS",
+                                                      {0, 450, 2048, 300}, 160, ui::TextAnchor::MiddleCenter);
     handler.smartStringSeconds->SetSmartValueAndRefresh(
         Common::CoachCourseCountdownHandler::SecondsText(handler.DefaultSeconds));
-    Localize(ui::MakeText(page, "Text_Hint", "", {200, 800, 1648, 200}), "KEY_COUNTDOWN_HINT");
+    kText.MakeText(page, "Text_Hint", "KEY_COUNTDOWN_HINT", {200, 800, 1648, 200});
 
-    handler.buttonCancel = &MakeLocalizedButton(page, "Button_Cancel", {"Common", "Cancel"}, {324, 1200, 600, 170}, true);
+    handler.buttonCancel = &Kit::SceneShapes::Muted(
+        Kit::kCommonText.MakeButton(page, "Button_Cancel", "Cancel", {324, 1200, 600, 170}));
     handler.buttonCancel->onClick.Bind([&handler] { handler.OnButtonCancelPressed(); });
-    handler.buttonActivity = &MakeLocalizedButton(page, "Button_Start", {kTable, "KEY_START_NOW"}, {1124, 1200, 600, 170});
+    handler.buttonActivity = &kText.MakeButton(page, "Button_Start", "KEY_START_NOW", {1124, 1200, 600, 170});
     handler.buttonActivity->onClick.Bind([&handler] { handler.OnButtonActivityPressed(); });
 }
 
 void BuildCoachExtraApplicationScene(engine::Scene& scene, const AppAssets& assets) {
     auto& handler = scene.CreateRoot("CoachExtraApplicationHandler").AddComponent<Common::CoachExtraApplicationHandler>();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
-    handler.tipConfigure = assets.FindTip(kCompanionDialog);
+    handler.tipConfigure = assets.FindTip(DialogNames::kCompanionApp);
     if (!handler.tipConfigure)
-        engine::Log::Error(std::string("No dialog asset ") + kCompanionDialog + " for the companion hand-off");
+        engine::Log::Error(std::string("No dialog asset ") + DialogNames::kCompanionApp +
+                           " for the companion hand-off");
 
     auto& page = MakePage(scene, "KEY_EXTRA_APPLICATION_TITLE");
     auto& list = ui::MakeScrollView(page, "List", {124, 220, kListWidth, 1000});
@@ -175,7 +151,8 @@ void BuildCoachExtraApplicationScene(engine::Scene& scene, const AppAssets& asse
     handler.prefabCell = &MakeApplicationCell(MakeTemplateHolder(page));
 
     // Bound when the handler is enabled, as its design asks for runtime listeners.
-    handler.buttonCancel = &MakeLocalizedButton(page, "Button_Cancel", {"Common", "Close"}, {324, 1280, 600, 170}, true);
+    handler.buttonCancel = &Kit::SceneShapes::Muted(
+        Kit::kCommonText.MakeButton(page, "Button_Cancel", "Close", {324, 1280, 600, 170}));
     handler.buttonActivity =
-        &MakeLocalizedButton(page, "Button_Start", {kTable, "KEY_START_NEXT_APP"}, {1124, 1280, 600, 170});
+        &kText.MakeButton(page, "Button_Start", "KEY_START_NEXT_APP", {1124, 1280, 600, 170});
 }

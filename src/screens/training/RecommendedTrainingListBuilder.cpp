@@ -3,6 +3,8 @@
 #include "training/GameListContentPageChild.h"
 #include "training/RecommendedTrainingListController.h"
 
+#include "core/DialogNames.h"
+#include "kit/SceneShapes.h"
 #include "scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
@@ -19,13 +21,8 @@ constexpr float kNameHeight = 80;
 constexpr float kNameTextSize = 52;
 
 GameListContentPageChild& BuildTile(ui::UiParent row, int index, ui::Box box) {
-    auto& rect = ui::MakeRect(row, "Tile_" + std::to_string(index), box);
-    auto& object = rect.gameObject();
-    auto& background = object.AddComponent<ui::Image>();
-    background.SetColor(ui::UiTheme::kField);
-    background.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    auto& button = object.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&background);
+    auto& button = Kit::SceneShapes::Tile(row, "Tile_" + std::to_string(index), box);
+    auto& object = button.gameObject();
 
     const float coverHeight = box.h - kNameHeight - 2 * kCoverInset;
     auto& cover = ui::MakeImage(object, "Image_Cover",
@@ -59,7 +56,7 @@ RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiP
     controller.networkSourceRequester = &assets.NetworkSourceRequester();
     controller.recommendGameListConfigureGroup = &assets.RecommendedGameListConfigGroup();
     controller.tipConfigureError = assets.FindTip(kErrorTipName);
-    controller.tipConfigureGameUnavailable = assets.FindTip("GameUnavailableTip");
+    controller.tipConfigureGameUnavailable = assets.FindTip(DialogNames::kGameUnavailable);
     const float tileWidth = tileCount > 0 ? (box.w - kTileSpacing * static_cast<float>(tileCount - 1)) /
                                                 static_cast<float>(tileCount)
                                           : 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DialogNames.h"
+
 #include "engine/ui/UiBuilder.h"
 
 class AppAssets;
@@ -14,7 +16,7 @@ class RecommendedTrainingListBuilder {
 public:
     RecommendedTrainingListBuilder() = delete;
 
-    static constexpr const char* kErrorTipName = "CourseErrorTip";
+    static constexpr const char* kErrorTipName = DialogNames::kCourseError;
 
     static RecommendedTrainingListController& Build(engine::ui::UiParent parent, const AppAssets& assets,
                                                     engine::ui::Box box, int tileCount);

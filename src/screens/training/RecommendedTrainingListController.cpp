@@ -10,6 +10,7 @@
 #include "core/GameListConfigureScriptableObject.h"
 #include "core/GameListElement.h"
 #include "core/OfflineCsvPathCourseJsonObject.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
@@ -336,9 +337,9 @@ engine::Routine RecommendedTrainingListController::LoadGameGuideScene(std::strin
     auto load = loader.PUBLIC_LoadSceneAsync(GuideSceneOf(sceneName),
                                              engine::LoadSceneMode::Additive, false);
     co_await load;
-    if (engine::SceneManager::IsLoaded(kResultSceneName)) {
+    if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
         // This controller may live in that scene: the routine ends with it, and nothing follows.
-        auto unload = loader.PUBLIC_UnloadSceneAsync(std::string(kResultSceneName));
+        auto unload = loader.PUBLIC_UnloadSceneAsync(std::string(SceneNames::kTrainingResult));
         co_await unload;
     }
     loader.Dispose();

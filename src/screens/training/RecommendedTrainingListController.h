@@ -41,7 +41,6 @@ public:
     static constexpr std::string_view kError1002 = "錯誤 1002，離線課程資源下載失敗，請洽客服人員";
     static constexpr std::string_view kError1003 = "錯誤 1003，離線課程資源下載失敗，請洽客服人員";
     static constexpr std::string_view kGuideSceneSuffix = "_guide";
-    static constexpr std::string_view kResultSceneName = "TrainingResult";
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     TipConfigureScriptableObject* tipConfigureError = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SceneNames.h"
+
 namespace engine {
 class Scene;
 }
@@ -11,7 +13,7 @@ namespace Common {
 // short localized word ("處理中…").
 class NetworkProcessingScene {
 public:
-    static constexpr const char* kName = "NetworkProcessingScene";
+    static constexpr const char* kName = SceneNames::kNetworkProcessing;
     // Above every screen and dialog.
     static constexpr int kSortingOrder = 1000;
     // The short word under the moving mark.

@@ -14,6 +14,7 @@
 #include "platform/PlatformUtility.h"
 #include "platform/PluginsManager.h"
 
+#include "core/SceneNames.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/AssetDownloadingSceneHandler.h"
 
@@ -200,6 +201,7 @@ engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpen
         NotificationManager::CancelStoredReminders();
         engine::StoredPreferences::DeleteAll();
     }
+    engine::StoredPreferences::Save();
     playerConfigure->ClearCurrentPlayer();
     if (isResetOpenCourse) {
         // The shared file belongs to the companion apps; whatever it holds, the sign-out goes on.
@@ -211,8 +213,7 @@ engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpen
         }
     }
     AddressableManager loader;
-    co_await loader.PUBLIC_LoadSceneAsync(std::string(SystemUtility::RootSceneName), engine::LoadSceneMode::Single,
-                                          false);
+    co_await loader.PUBLIC_LoadSceneAsync(SceneNames::kRoot, engine::LoadSceneMode::Single, false);
     loader.Dispose();
 }
 

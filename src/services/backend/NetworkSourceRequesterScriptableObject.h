@@ -12,6 +12,7 @@
 #include "core/OfflineCourseJsonObject.h"
 #include "core/OfflineCsvPathCourseJsonObject.h"
 #include "core/Player.h"
+#include "core/SceneNames.h"
 #include "core/SceneReference.h"
 #include "core/TrainingNormJsonObject.h"
 
@@ -46,7 +47,7 @@ public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     URIListScriptableObject* _URIList = nullptr;
     TipConfigureScriptableObject* tipConfigureNetworkError = nullptr;
-    SceneReference networkProcessingScene{"NetworkProcessingScene"};
+    SceneReference networkProcessingScene{SceneNames::kNetworkProcessing};
     // Seconds; tests shorten it.
     double _timeout = kDefaultTimeoutSeconds;
 

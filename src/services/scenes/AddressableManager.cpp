@@ -2,6 +2,7 @@
 
 #include "scenes/ProgressingSceneHandler.h"
 
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 
 #include "engine/content/ContentDelivery.h"
@@ -96,10 +97,12 @@ engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key, engin
     LoadGuard guard;
     co_await engine::EndOfFrame{};
     if (showProgressing) {
-        guard.progress = engine::SceneManager::LoadSceneAsync(kProgressingSceneName, engine::LoadSceneMode::Additive);
+        guard.progress =
+            engine::SceneManager::LoadSceneAsync(SceneNames::kProgressing, engine::LoadSceneMode::Additive);
         co_await guard.progress;
-        if (!guard.Bar()) engine::Log::Error(std::string(kProgressingSceneName) + " has no object tagged " +
-                                             ProgressingSceneHandler::kTag + "; loading " + key + " without a bar");
+        if (!guard.Bar())
+            engine::Log::Error(std::string(SceneNames::kProgressing) + " has no object tagged " +
+                               ProgressingSceneHandler::kTag + "; loading " + key + " without a bar");
     }
     guard.load = engine::SceneManager::LoadSceneAsync(key, loadSceneMode);
     guard.load->SetAllowSceneActivation(false);

@@ -27,8 +27,6 @@ namespace Common {
 // temporaries with destructors (strings, lambdas, functions) inside a co_await expression.
 class AddressableManager {
 public:
-    static constexpr const char* kProgressingSceneName = "ProgressingScene";
-
     using SceneCallback = std::function<void(engine::Scene&)>;
     template <typename T>
     using ComponentCallback = std::function<void(T&)>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SceneNames.h"
 #include "scenes/AddressableManager.h"
 
 #include "engine/core/ComponentT.h"
@@ -24,7 +25,7 @@ namespace Common {
 // done dialog and closes itself. With nothing new it loads the packages from the cache silently and closes.
 class AssetDownloadingSceneHandler : public engine::ComponentT<AssetDownloadingSceneHandler> {
 public:
-    static constexpr const char* kSceneName = "AssetDownloadingScene";
+    static constexpr const char* kSceneName = SceneNames::kAssetDownloading;
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     engine::Ref<SmartString> textMessage;

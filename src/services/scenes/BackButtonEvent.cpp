@@ -1,6 +1,7 @@
 #include "scenes/BackButtonEvent.h"
 
 #include "core/AudioMixerController.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "scenes/AddressableManager.h"
 
@@ -9,8 +10,8 @@
 namespace Common::ButtonEvents {
 
 void BackButtonEvent::BackToRootScene(bool show) {
-    StartRoutine(AddressableManager::PUBLIC_LoadSceneAsync(std::string(SystemUtility::RootSceneName),
-                                                           engine::LoadSceneMode::Single, show));
+    StartRoutine(
+        AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kRoot, engine::LoadSceneMode::Single, show));
 }
 
 void BackButtonEvent::DismissCurrent() {

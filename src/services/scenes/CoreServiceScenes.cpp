@@ -4,7 +4,10 @@
 #include "core/ButtonClickSound.h"
 #include "core/ConfigManager.h"
 #include "core/OnlyOneEventSystem.h"
+#include "core/SceneNames.h"
 #include "core/ShowFPS.h"
+#include "kit/SceneShapes.h"
+#include "kit/SceneText.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/AppAssets.h"
 #include "scenes/ProgressingSceneHandler.h"
@@ -30,20 +33,10 @@ constexpr int kDialogSortingOrder = 100;
 constexpr int kProgressSortingOrder = 200;
 constexpr int kOverlaySortingOrder = 300;
 
-// The text follows the entry; an empty entry leaves what the builder wrote.
-engine::LocalizeStringEvent& Localize(ui::Text& text, const engine::LocalizedString& entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference(entry);
-    return localized;
-}
-
-ui::Text& LabelOf(ui::Button& button) { return *button.gameObject().GetComponentInChildren<ui::Text>(true); }
-
 } // namespace
 
 void RegisterCoreServiceScenes(const AppAssets& assets) {
-    engine::SceneRegistry::Register(Common::AddressableManager::kProgressingSceneName, BuildProgressingScene);
+    engine::SceneRegistry::Register(SceneNames::kProgressing, BuildProgressingScene);
     for (const auto& design : assets.dialogScenes())
         engine::SceneRegistry::Register(design.name, [&design](engine::Scene& scene) { BuildDialogScene(scene, design); });
 }
@@ -52,8 +45,8 @@ void BuildProgressingScene(engine::Scene& scene) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", kProgressSortingOrder);
     ui::MakePanel(canvas, "Overlay", ui::Anchor::Stretch, ui::UiTheme::kOverlay);
     auto& panel = ui::MakePanel(canvas, "Panel", ui::Box{424, 568, 1200, 400});
-    Localize(ui::MakeText(panel, "Text_Loading", "", {0, 60, 1200, 100}, ui::UiTheme::kTitleTextSize),
-             {"Common", "KEY_LOADING"});
+    Kit::kCommonText.MakeText(panel, "Text_Loading", "KEY_LOADING", {0, 60, 1200, 100},
+                              ui::UiTheme::kTitleTextSize);
     ui::MakeImage(panel, "Bar_Track", {100, 220, 1000, 60}, ui::UiTheme::kTrack).SetCornerRadius(30);
     auto& fill = ui::MakeImage(panel, "Bar_Fill", {100, 220, 1000, 60}, ui::UiTheme::kAccent);
     fill.SetCornerRadius(30);
@@ -79,25 +72,23 @@ void BuildDialogScene(engine::Scene& scene, const DialogSceneDesign& design) {
     auto& title = ui::MakeText(panel, "Text_Title", "", {60, 50, 1280, 120}, ui::UiTheme::kTitleTextSize);
     title.SetBold(true);
     handler.textTitle = &title;
-    handler.localizeStringEventTitle = &Localize(title, design.title);
+    handler.localizeStringEventTitle = &Kit::SceneText::Bind(title, design.title);
 
     auto& message = ui::MakeText(panel, "Text_Message", "", {80, 200, 1240, 380});
     handler.textMessage = &message;
-    handler.localizeStringEventMessage = &Localize(message, design.message);
+    handler.localizeStringEventMessage = &Kit::SceneText::Bind(message, design.message);
 
     if (design.dontShowToggle) {
         auto& toggle = ui::MakeToggle(panel, "Toggle_DontShowNextTime", "", {360, 600, 680, 100});
-        Localize(*toggle.gameObject().GetComponentInChildren<ui::Text>(true), {"Tips", "KEY_TIP_DONT_SHOW_AGAIN"});
+        Kit::SceneText::Bind(*toggle.gameObject().GetComponentInChildren<ui::Text>(true),
+                             {"Tips", "KEY_TIP_DONT_SHOW_AGAIN"});
         static_cast<TipSceneWithToggleHandler&>(handler).toggleDontShowNextTime = &toggle;
     }
 
-    auto& close = ui::MakeButton(panel, "Button_Close", "", {160, 730, 480, 140});
-    close.gameObject().GetComponent<ui::Image>()->SetColor(ui::UiTheme::kMutedText);
-    Localize(LabelOf(close), {"Common", "Close"});
-    handler.buttonClose = &close;
-    auto& confirm = ui::MakeButton(panel, "Button_Confirm", "", {760, 730, 480, 140});
-    Localize(LabelOf(confirm), {"Common", "Confirm"});
-    handler.buttonConfirm = &confirm;
+    handler.buttonClose = &Kit::SceneShapes::Muted(
+        Kit::kCommonText.MakeButton(panel, "Button_Close", "Close", {160, 730, 480, 140}));
+    handler.buttonConfirm =
+        &Kit::kCommonText.MakeButton(panel, "Button_Confirm", "Confirm", {760, 730, 480, 140});
 }
 
 void AddPersistentServices(engine::Scene& scene, const AppAssets& assets, bool showFps) {

@@ -102,6 +102,24 @@ TEST(Png, WrittenFileReadsBackPixelForPixel) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "deep" / "shot.png.tmp"));
 }
 
+TEST(Png, AnOpaqueImageIsWrittenAsRgbAndReadsBackPixelForPixel) {
+    Image image = Pattern(40, 25);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            auto pixel = image.At(x, y);
+            pixel.a = 255;
+            image.Set(x, y, pixel);
+        }
+    std::vector<std::uint8_t> png = Png::Encode(image.width(), image.height(), image.bytes());
+    const auto chunks = Chunks(png);
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0].data[9], 2) << "colour type RGB";
+    std::string error;
+    const auto back = Png::Decode(png, error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_EQ(back->bytes(), image.bytes());
+}
+
 // A hand-made 2x2 palette image with 2-bit indices and transparency, filter None.
 TEST(Png, DecodesPaletteImages) {
     auto chunk = [](std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {

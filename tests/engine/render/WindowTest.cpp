@@ -80,6 +80,27 @@ TEST_F(WindowTest, PresentDrawsTheFrameAtTheWindowSize) {
     EXPECT_EQ(frame.At(600, 300), (Rgba8{255, 255, 255, 255}));
 }
 
+TEST_F(WindowTest, AnUnchangedListUploadsNothingAndAChangeOnlyWhatItChanged) {
+    DrawList list;
+    list.Add(DrawRect{{0, 0, 2048, 1536}, {1, 1, 1, 1}});
+    list.Add(DrawRect{{100, 100, 200, 200}, {0, 0, 1, 1}});
+    window_->Present(list);
+    const std::size_t whole = window_->lastFrame().bytes().size();
+    EXPECT_EQ(window_->lastUploadBytes(), whole);
+    window_->Present(list);
+    EXPECT_EQ(window_->lastUploadBytes(), 0u);
+
+    DrawList moved;
+    moved.Add(DrawRect{{0, 0, 2048, 1536}, {1, 1, 1, 1}});
+    moved.Add(DrawRect{{100, 100, 200, 200}, {1, 0, 0, 1}});
+    window_->Present(moved);
+    EXPECT_GT(window_->lastUploadBytes(), 0u);
+    EXPECT_LT(window_->lastUploadBytes(), whole / 20);
+    // 1200x600 shows the screen at 0.390625 scale from x = 200: the square is near (259, 59).
+    EXPECT_EQ(window_->lastFrame().At(259, 59), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(window_->lastFrame().At(600, 300), (Rgba8{255, 255, 255, 255}));
+}
+
 namespace {
 
 class PauseRecorder : public engine::Component {

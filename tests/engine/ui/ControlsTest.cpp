@@ -63,6 +63,21 @@ TEST_F(ControlsTest, ToggleRaisesOnlyRealChanges) {
     EXPECT_FALSE(toggle.graphic()->enabled());
 }
 
+TEST_F(ControlsTest, ToggleGroupMembersLeaveAndRejoinInJoinOrder) {
+    auto& group = MakeToggleGroup(*canvas, "Group", {0, 0, 2048, 600});
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 40; ++i)
+        toggles.push_back(&MakeToggle(group, "T" + std::to_string(i), "", {0, 0, 10, 10}, &group));
+    for (int i = 0; i < 40; i += 2) toggles[static_cast<std::size_t>(i)]->SetGroup(nullptr);
+    toggles[0]->SetGroup(&group);
+    std::vector<Toggle*> expected;
+    for (int i = 1; i < 40; i += 2) expected.push_back(toggles[static_cast<std::size_t>(i)]);
+    expected.push_back(toggles[0]);
+    EXPECT_EQ(group.toggles(), expected);
+    toggles[39]->SetIsOn(true);
+    EXPECT_EQ(group.GetFirstActiveToggle(), toggles[39]);
+}
+
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     auto& group = MakeToggleGroup(*canvas, "Group", {0, 0, 2048, 600});
     auto& a = MakeToggle(group, "A", "1", {0, 0, 400, 100}, &group);

@@ -12,7 +12,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
 #include "engine/storage/Paths.h"
-#include "games/framework/LocalizedText.h"
+#include "games/framework/GameText.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -163,7 +163,7 @@ TEST(Bm02Texts, TheStartInstructionNamesTheStartButtonAsItIsLabelled) {
     engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
     for (const auto& locale : engine::Localization::SupportedLocales()) {
         engine::Localization::SetLocale(locale);
-        const auto label = engine::Localization::Get(Games::Common::LocalizedText::kTable, "KEY_START");
+        const auto label = engine::Localization::Get(Games::Common::kGameText.table(), "KEY_START");
         const auto instruction = engine::Localization::Get(Games::BM02::Bm02Scenes::kTable, "KEY_WAITING");
         ASSERT_TRUE(label && instruction) << locale;
         EXPECT_NE(instruction->find(*label), std::string::npos) << locale << ": " << *instruction;

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include <cstdlib>
 
 namespace {
@@ -49,6 +52,20 @@ protected:
         return *engine::SceneManager::FindObjectOfType<Bm07GameEffectHandler>();
     }
     static CloudPrefab& Cloud(int index) { return *View().cloudPrefabList[static_cast<std::size_t>(index)]; }
+    // A point of the sky that no shown cloud covers.
+    static std::optional<std::pair<float, float>> EmptySkyPoint(const engine::render::RectF& sky) {
+        for (float y = sky.y + 20; y < sky.y + sky.h; y += 40)
+            for (float x = sky.x + 20; x < sky.x + sky.w; x += 40) {
+                bool covered = false;
+                for (const auto* cloud : View().cloudPrefabList) {
+                    if (!cloud->gameObject().activeInHierarchy()) continue;
+                    const auto r = cloud->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+                    covered = covered || (x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h);
+                }
+                if (!covered) return std::pair{x, y};
+            }
+        return std::nullopt;
+    }
     void WaitForAnswering(const Bm07GameRuleManager& game) {
         ASSERT_TRUE(RunUntil([&game] { return !game.isAnswer(); }));
     }
@@ -159,9 +176,10 @@ TEST_F(Bm07Game, TapsThatAreNotAnswersRecordNothing) {
     WaitForAnswering(game);
     // A hidden pool cloud takes no tap where it rests, and empty sky records nothing.
     EXPECT_FALSE(Tap(Cloud(Bm07Scenes::kCloudPool - 1)));
-    const auto shown = Cloud(0).gameObject().GetComponent<engine::RectTransform>()->screenRect();
-    const float x = shown.x > 800 ? shown.x - 300 : shown.x + shown.w + 300;
-    EXPECT_FALSE(engine::ui::EventSystem::Click(x, shown.y + shown.h / 2).pressed);
+    const auto sky = Cloud(0).gameObject().parent()->GetComponent<engine::RectTransform>()->screenRect();
+    const auto skyPoint = EmptySkyPoint(sky);
+    ASSERT_TRUE(skyPoint.has_value());
+    EXPECT_FALSE(engine::ui::EventSystem::Click(skyPoint->first, skyPoint->second).pressed);
     EXPECT_EQ(data->GetTotalTopicCount(), 1);
     EXPECT_FALSE(game.isAnswer());
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
+#include "core/SceneNames.h"
 #include "support/ResultSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
     }
 
     TrainingResultSceneHandler& Show(GameDataScriptableObject& game) {
-        SceneManager::LoadScene(kFirstFormResultSceneName, engine::LoadSceneMode::Additive);
+        SceneManager::LoadScene(SceneNames::kFirstFormTrainingResult, engine::LoadSceneMode::Additive);
         RunFrames(1);
         auto& screen = *SceneManager::FindObjectOfType<TrainingResultSceneHandler>();
         screen.InjectGameData(&game);
@@ -85,7 +86,7 @@ TEST_F(FirstFormResultSceneTest, TheTotalPicksTheCommentAndFillsTheBarTowardTheT
         EXPECT_EQ(TextAt(std::string(kPanel) + "Text_CurrentTimesScore"), std::to_string(c.total));
         EXPECT_EQ(TextAt(std::string(kPanel) + "Text_Comment"), c.comment);
         EXPECT_NEAR(screen.sliderScoreProgress->value(), c.progress, 1e-5f);
-        SceneManager::UnloadSceneAsync(kFirstFormResultSceneName);
+        SceneManager::UnloadSceneAsync(SceneNames::kFirstFormTrainingResult);
         RunFrames(1);
     }
     auto& game = Bm05Session(1, 0);
@@ -102,7 +103,7 @@ TEST_F(FirstFormResultSceneTest, TheGapShowsItsSizeWithTheArrowOfItsSign) {
         auto& screen = Show(game);
         EXPECT_EQ(TextAt(std::string(kPanel) + "Text_BetterOrWorseScore"), shown.first) << gap;
         EXPECT_EQ(screen.imageBetterOrWorse->sprite(), shown.second) << gap;
-        SceneManager::UnloadSceneAsync(kFirstFormResultSceneName);
+        SceneManager::UnloadSceneAsync(SceneNames::kFirstFormTrainingResult);
         RunFrames(1);
     }
 }
@@ -111,29 +112,29 @@ TEST_F(FirstFormResultSceneTest, InCoachModeItGoesOnWithTheCourseAndClosesItself
     SceneManager::LoadScene("Coach", engine::LoadSceneMode::Additive);
     RunFrames(1);
     Show(Bm05Session(2, 0));
-    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(kFirstFormResultSceneName); }));
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(SceneNames::kFirstFormTrainingResult); }));
     EXPECT_EQ(runnerCalls, (std::vector<std::string>{"completed", "next game loaded"}));
     EXPECT_NE(Common::CoachHandler::Instance(), nullptr);
 }
 
 TEST_F(FirstFormResultSceneTest, OutsideCoachModeItStaysAndItsBackButtonLeavesOnceAfterTheSave) {
-    SceneManager::LoadScene(kFirstFormResultSceneName, engine::LoadSceneMode::Additive);
+    SceneManager::LoadScene(SceneNames::kFirstFormTrainingResult, engine::LoadSceneMode::Additive);
     RunFrames(1);
     auto& screen = *SceneManager::FindObjectOfType<TrainingResultSceneHandler>();
     ASSERT_TRUE(TapAt("TrainingResultV1:/Canvas/Button_Back"));
     RunFrames(3);
-    EXPECT_TRUE(SceneManager::IsLoaded(kFirstFormResultSceneName)) << "no leaving before the save";
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::kFirstFormTrainingResult)) << "no leaving before the save";
 
     screen.InjectGameData(&Bm05Session(2, 0));
     ASSERT_TRUE(RunUntil([&] { return screen.IsSaved(); }));
     RunFrames(5);
-    EXPECT_TRUE(SceneManager::IsLoaded(kFirstFormResultSceneName));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::kFirstFormTrainingResult));
     operations.clear();
     ASSERT_TRUE(TapAt("TrainingResultV1:/Canvas/Button_Back"));
     screen.OnReturnButtonClicked();
     ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded("Root"); }));
     RunFrames(3);
-    EXPECT_FALSE(SceneManager::IsLoaded(kFirstFormResultSceneName));
+    EXPECT_FALSE(SceneManager::IsLoaded(SceneNames::kFirstFormTrainingResult));
     EXPECT_EQ(std::count(operations.begin(), operations.end(), "load Root"), 1);
 }
 

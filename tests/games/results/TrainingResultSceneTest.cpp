@@ -15,6 +15,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Button.h"
 
+#include "core/SceneNames.h"
 #include "support/ResultSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ protected:
     }
 
     TrainingResultSceneHandler& Open() {
-        SceneManager::LoadScene(kTrainingResultSceneName, engine::LoadSceneMode::Additive);
+        SceneManager::LoadScene(SceneNames::kTrainingResult, engine::LoadSceneMode::Additive);
         RunFrames(1);
         return *SceneManager::FindObjectOfType<TrainingResultSceneHandler>();
     }
@@ -159,7 +160,8 @@ TEST_F(TrainingResultSceneTest, ButtonsWaitForTheSaveAndActOnce) {
     screen.OnButtonAgainClicked();
     ASSERT_TRUE(RunUntil([&] { return screen.IsCompleted(); }));
     RunFrames(2);
-    EXPECT_TRUE(SceneManager::IsLoaded(kTrainingResultSceneName)) << "a press before the save does nothing";
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::kTrainingResult))
+        << "a press before the save does nothing";
 
     operations.clear();
     // Outside coach mode continue and back do nothing and leave the other buttons usable.
@@ -168,7 +170,7 @@ TEST_F(TrainingResultSceneTest, ButtonsWaitForTheSaveAndActOnce) {
     ASSERT_TRUE(TapAt("TrainingResult:/Canvas/Button_Again"));
     TapAt("TrainingResult:/Canvas/Button_Again");
     screen.OnButtonAgainClicked();
-    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(kTrainingResultSceneName); }));
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(SceneNames::kTrainingResult); }));
     RunFrames(2);
     EXPECT_EQ(operations, (std::vector<std::string>{"load bm05", "unload TrainingResult"}));
 }
@@ -235,7 +237,7 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
         EXPECT_EQ(played->isFinished, "1");
         EXPECT_TRUE(
             SceneManager::Find("TrainingResult:/Canvas/RecommendedTrainingList/Tile_0")->activeSelf());
-        SceneManager::UnloadSceneAsync(kTrainingResultSceneName);
+        SceneManager::UnloadSceneAsync(SceneNames::kTrainingResult);
         RunFrames(1);
     }
 }
@@ -249,7 +251,7 @@ TEST_F(TrainingResultSceneTest, ARecordThatCannotBeWrittenIsToldOnTheScreen) {
     banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->activeSelf()) << "a saved session shows no warning";
-    SceneManager::UnloadSceneAsync(kTrainingResultSceneName);
+    SceneManager::UnloadSceneAsync(SceneNames::kTrainingResult);
     RunFrames(1);
 
     // A file where the records' folder should be: no record can be written.

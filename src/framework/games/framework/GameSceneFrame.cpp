@@ -2,8 +2,8 @@
 
 #include "games/framework/GameRuleManager.h"
 #include "games/framework/GameSystemUIHandler.h"
+#include "games/framework/GameText.h"
 #include "games/framework/GameTheme.h"
-#include "games/framework/LocalizedText.h"
 
 #include "scenes/BackButtonEvent.h"
 
@@ -35,7 +35,7 @@ ui::Button& MakeBarButton(ui::UiParent parent, std::string name, float x, ui::Co
         parent, std::move(name), "",
         {x, (GameTheme::kBarHeight - kBarButtonHeight) / 2, kBarButtonWidth, kBarButtonHeight});
     button.gameObject().GetComponent<ui::Image>()->SetColor(color);
-    LocalizedText::BindLabel(button, LocalizedText::kTable, entry);
+    kGameText.LocalizeLabel(button, entry);
     return button;
 }
 
@@ -66,14 +66,14 @@ GameSceneFrame GameSceneFrame::Build(engine::Scene& scene) {
         &MakeBarButton(bar, "btn_fontPage", kBarMargin, GameTheme::kQuiet, "KEY_FRONT_PAGE").gameObject();
     auto& scoreLabel = MakeBarLabel(bar, "txt_scoreLabel", {380, 0, 280, GameTheme::kBarHeight},
                                     ui::TextAnchor::MiddleRight);
-    LocalizedText::Bind(scoreLabel, LocalizedText::kTable, "KEY_SCORE");
+    kGameText.Localize(scoreLabel, "KEY_SCORE");
     frame.scoreText_ = &MakeBarLabel(bar, "txt_totalFraction", {690, 0, 260, GameTheme::kBarHeight},
                                      ui::TextAnchor::MiddleLeft)
                             .gameObject();
     frame.scoreText_->GetComponent<ui::Text>()->SetText("0");
     auto& timeLabel =
         MakeBarLabel(bar, "txt_timeLabel", {960, 0, 380, GameTheme::kBarHeight}, ui::TextAnchor::MiddleRight);
-    LocalizedText::Bind(timeLabel, LocalizedText::kTable, "KEY_TIME_LEFT");
+    kGameText.Localize(timeLabel, "KEY_TIME_LEFT");
     frame.countdownText_ = &MakeBarLabel(bar, "txt_countdownTimer", {1390, 0, 300, GameTheme::kBarHeight},
                                          ui::TextAnchor::MiddleLeft)
                                 .gameObject();
@@ -92,10 +92,10 @@ GameSceneFrame GameSceneFrame::Build(engine::Scene& scene) {
     auto& pausedTitle = ui::MakeText(card, "txt_paused", "", {0, 70, 900, 140}, GameTheme::kTitleSize);
     pausedTitle.SetColor(GameTheme::kOnCard);
     pausedTitle.SetBold(true);
-    LocalizedText::Bind(pausedTitle, LocalizedText::kTable, "KEY_PAUSED");
+    kGameText.Localize(pausedTitle, "KEY_PAUSED");
     auto& resume = ui::MakeButton(card, "btn_continue", "", {200, 300, 500, 180});
     resume.gameObject().GetComponent<ui::Image>()->SetColor(GameTheme::kStart);
-    LocalizedText::BindLabel(resume, LocalizedText::kTable, "KEY_CONTINUE");
+    kGameText.LocalizeLabel(resume, "KEY_CONTINUE");
     frame.continueButton_ = &resume.gameObject();
     frame.pausePanel_ = &panel.gameObject();
     panel.gameObject().SetActive(false);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "games/framework/AnswerSounds.h"
+
+#include "engine/core/GameObject.h"
+
 #include <string>
 
 namespace engine {
@@ -14,6 +18,8 @@ class Canvas;
 namespace Common::ButtonEvents {
 class BackButtonEvent;
 }
+
+class GameDataScriptableObject;
 
 namespace Games::Common {
 
@@ -42,6 +48,23 @@ public:
     static engine::GameObject& MakeRuleManagerObject(engine::Scene& scene, std::string name);
     // Points the rule manager at the bar and at the parts on its own object.
     void Connect(GameRuleManager& manager) const;
+    // The game's rule manager on its object, connected and given the scene's asset.
+    template <class Manager>
+    Manager& AddRuleManager(engine::Scene& scene, std::string name,
+                            GameDataScriptableObject* gameData) const {
+        auto& manager = MakeRuleManagerObject(scene, std::move(name)).template AddComponent<Manager>();
+        Connect(manager);
+        manager.gameData = gameData;
+        return manager;
+    }
+    // The same, its answer events also playing the answer sounds.
+    template <class Manager>
+    Manager& AddRuleManager(engine::Scene& scene, std::string name, GameDataScriptableObject* gameData,
+                            const AnswerSounds& sounds) const {
+        auto& manager = AddRuleManager<Manager>(scene, std::move(name), gameData);
+        sounds.BindTo(manager);
+        return manager;
+    }
 
 private:
     engine::GameObject* pausePanel_ = nullptr;

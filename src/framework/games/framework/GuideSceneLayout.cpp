@@ -1,9 +1,10 @@
 #include "games/framework/GuideSceneLayout.h"
 
+#include "games/framework/GameText.h"
 #include "games/framework/GameTheme.h"
-#include "games/framework/LocalizedText.h"
 #include "games/framework/SliderGuideManager.h"
 #include "games/framework/StarBoardGuideManager.h"
+#include "kit/SceneText.h"
 
 #include "scenes/BackButtonEvent.h"
 
@@ -34,7 +35,7 @@ ui::Button& MakeActionButton(ui::UiParent parent, std::string name, ui::Box box,
     button.gameObject().GetComponent<ui::Image>()->SetColor(color);
     if (auto* label = button.gameObject().GetComponentInChildren<ui::Text>(true))
         label->SetFontSize(textSize);
-    LocalizedText::BindLabel(button, LocalizedText::kTable, entry);
+    kGameText.LocalizeLabel(button, entry);
     return button;
 }
 
@@ -76,7 +77,7 @@ GuideSceneLayout GuideSceneLayout::BuildPages(engine::Scene& scene, const GuideS
     layout.MainCanvas = &lobby;
     layout.btn_back = &MakeActionButton(lobby, "btn_back", {40, 40, 300, 130}, GameTheme::kQuiet, "KEY_BACK");
     auto& title = MakeLabel(lobby, "txt_title", {0, 220, 2048, 180}, 120, GameTheme::kOnDark);
-    LocalizedText::Bind(title, content.gameTable, "KEY_GAME_NAME");
+    Kit::SceneText::Bind(title, {content.gameTable, "KEY_GAME_NAME"});
     layout.btn_start =
         &MakeActionButton(lobby, "btn_start", {624, 540, 800, 240}, GameTheme::kStart, "KEY_START", 88);
     layout.btn_introduction = &MakeActionButton(lobby, "btn_introduction", {624, 850, 800, 180},
@@ -89,12 +90,12 @@ GuideSceneLayout GuideSceneLayout::BuildPages(engine::Scene& scene, const GuideS
     layout.IntroductionCanvas = &introduction;
     auto& introTitle = MakeLabel(introduction, "txt_introductionTitle", {0, 50, 2048, 150},
                                  GameTheme::kTitleSize, GameTheme::kOnDark);
-    LocalizedText::Bind(introTitle, LocalizedText::kTable, "KEY_INTRODUCTION");
+    kGameText.Localize(introTitle, "KEY_INTRODUCTION");
     auto& card = MakeCard(introduction, "Card", {124, 220, 1800, 1050});
     auto& text = MakeLabel(card, "txt_introduction", {70, 50, 1660, 330}, GameTheme::kBodySize,
                            GameTheme::kOnCard, ui::TextAnchor::UpperLeft);
     text.SetBold(false);
-    LocalizedText::Bind(text, content.gameTable, content.introductionEntry);
+    Kit::SceneText::Bind(text, {content.gameTable, content.introductionEntry});
     layout.introductionContent =
         &ui::MakeRect(card, "IntroductionContent", {70, 400, 1660, 600}).gameObject();
     layout.btn_introductionReturn = &MakeActionButton(introduction, "btn_introductionReturn",
@@ -124,12 +125,12 @@ GuideSceneLayout GuideSceneLayout::BuildWithStars(engine::Scene& scene, const Gu
 void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
     auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
                             GameTheme::kOnCard);
-    LocalizedText::Bind(title, LocalizedText::kTable, "KEY_DIFFICULTY_ADJUSTMENT");
+    kGameText.Localize(title, "KEY_DIFFICULTY_ADJUSTMENT");
     const auto axis = [&card](const char* name, const char* entry, float top, ui::Slider*& slider,
                               ui::Text*& value) {
         auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {100, top, 900, 110},
                                 GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
-        LocalizedText::Bind(label, LocalizedText::kTable, entry);
+        kGameText.Localize(label, entry);
         slider = &ui::MakeSlider(card, name, {100, top + 130, 1050, 110}, 1, 10, 1, true);
         value = &MakeLabel(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100,
                            GameTheme::kOnCard);
@@ -143,12 +144,12 @@ void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
 void GuideSceneLayout::BuildStarBoard(engine::GameObject& card, int difficultyStars, int timeStars) {
     auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
                             GameTheme::kOnCard);
-    LocalizedText::Bind(title, LocalizedText::kTable, "KEY_DIFFICULTY_ADJUSTMENT");
+    kGameText.Localize(title, "KEY_DIFFICULTY_ADJUSTMENT");
     const auto axis = [&card](const char* name, const char* entry, float top, int count, ui::Button*& minus,
                               ui::Button*& plus, std::vector<ui::Button*>& stars) {
         auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {80, top, 900, 110},
                                 GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
-        LocalizedText::Bind(label, LocalizedText::kTable, entry);
+        kGameText.Localize(label, entry);
         const float row = top + 130;
         minus = &ui::MakeButton(card, std::string(name) + "_minus", "−", {60, row, 140, 140});
         plus = &ui::MakeButton(card, std::string(name) + "_plus", "+", {kCardWidth - 200, row, 140, 140});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ class Slider;
 class Text;
 } // namespace ui
 } // namespace engine
+
+class GameDataScriptableObject;
 
 namespace Games::Common {
 
@@ -64,6 +68,14 @@ public:
     static engine::GameObject& MakeManagerObject(engine::Scene& scene, std::string name);
     void Assign(SliderGuideManager& manager) const;
     void Assign(StarBoardGuideManager& manager) const;
+    // The game's guide manager on its object, given the scene's asset and assigned the layout.
+    template <class Manager>
+    Manager& AddManager(engine::Scene& scene, std::string name, GameDataScriptableObject* gameData) const {
+        auto& manager = MakeManagerObject(scene, std::move(name)).template AddComponent<Manager>();
+        manager.gameData = gameData;
+        Assign(manager);
+        return manager;
+    }
 
 private:
     static GuideSceneLayout BuildPages(engine::Scene& scene, const GuideSceneContent& content);

@@ -1,5 +1,6 @@
 #include "games/framework/RootReturn.h"
 
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 
 #include "engine/core/SceneManager.h"
@@ -9,7 +10,7 @@
 namespace Games::Common {
 
 void RootReturn::Go() {
-    engine::SceneManager::LoadScene(std::string(SystemUtility::RootSceneName));
+    engine::SceneManager::LoadScene(SceneNames::kRoot);
 }
 
 } // namespace Games::Common

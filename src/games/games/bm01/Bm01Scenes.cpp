@@ -121,9 +121,7 @@ void MakeShelf(ui::UiParent parent, const Geometry& g, float width, float height
     ui::MakePanel(parent, "Shelf", ui::Box{0, top, width, height - top}, kShelf).SetRaycastTarget(false);
 }
 
-} // namespace
-
-void Bm01Scenes::BuildDrops(engine::GameObject& playArea, JuiceDropHandler& drops) {
+void BuildDrops(engine::GameObject& playArea, JuiceDropHandler& drops) {
     for (float center : kGame.columnCenters) {
         auto& lane = ui::MakeImage(playArea, "Lane", {center - 110, 10, 220, 680}, kLane);
         lane.SetCornerRadius(110);
@@ -135,7 +133,7 @@ void Bm01Scenes::BuildDrops(engine::GameObject& playArea, JuiceDropHandler& drop
     drops.lt_forthRow = MakeDropRow(playArea, kGame, 3, "lt_forthRow");
 }
 
-void Bm01Scenes::BuildBottles(engine::GameObject& playArea, BottleHandler& bottles) {
+void BuildBottles(engine::GameObject& playArea, BottleHandler& bottles) {
     auto& holder = ui::MakeRect(playArea, "Bottles", ui::Anchor::Stretch).gameObject();
     for (int column = 0; column < 3; ++column) {
         const auto parts = MakeBottle(holder, kGame, column);
@@ -173,27 +171,7 @@ void Bm01Scenes::BuildBottles(engine::GameObject& playArea, BottleHandler& bottl
     MakeShelf(holder, kGame, 2048, 1376);
 }
 
-void Bm01Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
-                           const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& drops = frame.playArea->AddComponent<JuiceDropHandler>();
-    BuildDrops(*frame.playArea, drops);
-    auto& bottles = frame.playArea->AddComponent<BottleHandler>();
-    BuildBottles(*frame.playArea, bottles);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm01SystemUIHandler>());
-
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm01GameRuleManager")
-                        .AddComponent<Bm01GameRuleManager>();
-    frame.Connect(manager);
-    manager.gameData = gameData;
-    manager.juiceDropHandler = &drops;
-    manager.bottleHandler = &bottles;
-    // The game has no answer events: the right-answer sound follows each drop.
-    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
-        drops.OnJuiceDroping.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
-}
-
-void Bm01Scenes::BuildIntroductionDemo(engine::GameObject& content, Bm01GuideIntroAnimationHandler& demo) {
+void BuildIntroductionDemo(engine::GameObject& content, Bm01GuideIntroAnimationHandler& demo) {
     demo.lt_firstRow = MakeDropRow(content, kDemo, 0, "demo_firstRow");
     demo.lt_secondRow = MakeDropRow(content, kDemo, 1, "demo_secondRow");
     demo.lt_thirdRow = MakeDropRow(content, kDemo, 2, "demo_thirdRow");
@@ -211,14 +189,31 @@ void Bm01Scenes::BuildIntroductionDemo(engine::GameObject& content, Bm01GuideInt
     MakeShelf(content, kDemo, 1660, 600);
 }
 
+} // namespace
+
+void Bm01Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
+    auto frame = Common::GameSceneFrame::Build(scene);
+    auto& drops = frame.playArea->AddComponent<JuiceDropHandler>();
+    BuildDrops(*frame.playArea, drops);
+    auto& bottles = frame.playArea->AddComponent<BottleHandler>();
+    BuildBottles(*frame.playArea, bottles);
+    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm01SystemUIHandler>());
+
+    auto& manager = frame.AddRuleManager<Bm01GameRuleManager>(scene, "Bm01GameRuleManager", gameData);
+    manager.juiceDropHandler = &drops;
+    manager.bottleHandler = &bottles;
+    // The game has no answer events: the right-answer sound follows each drop.
+    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
+        drops.OnJuiceDroping.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
+}
+
 void Bm01Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     auto& demo = layout.introductionContent->AddComponent<Bm01GuideIntroAnimationHandler>();
     BuildIntroductionDemo(*layout.introductionContent, demo);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm01GuideManager").AddComponent<Bm01GuideManager>();
-    manager.gameData = gameData;
+    auto& manager = layout.AddManager<Bm01GuideManager>(scene, "Bm01GuideManager", gameData);
     manager.bm01GuideIntroAnimationHandler = &demo;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM01

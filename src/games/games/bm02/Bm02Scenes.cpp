@@ -7,9 +7,10 @@
 #include "games/bm02/Bm02Pictures.h"
 #include "games/bm02/Bm02SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameText.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/StateTween.h"
@@ -74,7 +75,7 @@ ui::Button& MakeAnswerButton(ui::UiParent parent, const std::string& name, const
         label->SetBold(true);
         label->SetColor(GameTheme::kOnDark);
     }
-    Common::LocalizedText::BindLabel(button, Bm02Scenes::kTable, entry);
+    Kit::SceneText::BindLabel(button, {Bm02Scenes::kTable, entry});
     return button;
 }
 
@@ -85,11 +86,11 @@ void BuildWaitingScreen(ui::UiParent playArea, Bm02GameUIHandler& view, const Bm
     card.SetCornerRadius(40);
     auto& message = ui::MakeText(card, "txt_waiting", "", {60, 50, 1280, 320}, GameTheme::kBodySize);
     message.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(message, Bm02Scenes::kTable, "KEY_WAITING");
+    Kit::SceneText::Bind(message, {Bm02Scenes::kTable, "KEY_WAITING"});
     auto& start = ui::MakeButton(card, names.startButton, "", {300, 420, 800, 230});
     start.gameObject().GetComponent<ui::Image>()->SetColor(GameTheme::kStart);
     if (auto* label = start.gameObject().GetComponentInChildren<ui::Text>(true)) label->SetFontSize(88);
-    Common::LocalizedText::BindLabel(start, Common::LocalizedText::kTable, "KEY_START");
+    Common::kGameText.LocalizeLabel(start, "KEY_START");
     view.Button_Start = &start;
 }
 
@@ -163,7 +164,7 @@ void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02G
         ShowPicture(*shown[i], picture, *mark);
         auto& caption = MakeLabel(example, "txt_exampleCaption" + std::to_string(i + 1), {x - 80, 410, 520, 160},
                                   GameTheme::kBodySize, GameTheme::kOnCard);
-        Common::LocalizedText::Bind(caption, gameTable, captions[i]);
+        Kit::SceneText::Bind(caption, {gameTable, captions[i]});
     }
     auto& animator = example.AddComponent<engine::Animator>();
     animator.AddState(Bm02GuideManager::kDefaultState, 0.1f).tweens.push_back(engine::StateTween::Alpha(0, 0));
@@ -173,18 +174,16 @@ void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02G
     auto& tapToPlay = ui::MakeButton(content, "btn_clickToIntroduction", "", {430, 180, 800, 220});
     tapToPlay.gameObject().GetComponent<ui::Image>()->SetColor(GameTheme::kAction);
     if (auto* label = tapToPlay.gameObject().GetComponentInChildren<ui::Text>(true)) label->SetFontSize(72);
-    Common::LocalizedText::BindLabel(tapToPlay, kTable, "KEY_CLICK_TO_INTRODUCTION");
+    Kit::SceneText::BindLabel(tapToPlay, {kTable, "KEY_CLICK_TO_INTRODUCTION"});
     tapToPlay.gameObject().SetActive(false);
     manager.btn_clickToIntroduction = &tapToPlay;
 }
 
 void Bm02Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm02GuideManager").AddComponent<Bm02GuideManager>();
+    auto& manager = layout.AddManager<Bm02GuideManager>(scene, "Bm02GuideManager", gameData);
     const auto circles = Bm02Pictures::Circles();
     BuildIntroduction(layout, manager, circles[0], circles[1], kTable);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM02

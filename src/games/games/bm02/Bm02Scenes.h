@@ -1,17 +1,10 @@
 #pragma once
 
 #include "games/bm02/TopicPicture.h"
-#include "games/framework/AnswerSounds.h"
+#include "games/framework/GameScenePair.h"
 
 #include <string>
 #include <vector>
-
-class GameDataScriptableObject;
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Games::Common {
 class GameSceneFrame;
@@ -27,10 +20,8 @@ class Bm02GuideManager;
 
 // The game scene "bm02" and its guide "bm02_guide", built in code. BM13 builds its scenes from the
 // same parts with its own components and object names.
-class Bm02Scenes {
+class Bm02Scenes : public Common::GameScenePair<2> {
 public:
-    static constexpr const char* kGameScene = "bm02";
-    static constexpr const char* kGuideScene = "bm02_guide";
     static constexpr const char* kTable = "bm02";
 
     // The scene objects' names, which differ between the two games.
@@ -44,7 +35,6 @@ public:
         std::string differentButton = "Button_Different";
     };
 
-    // gameData is the scene's design-time asset, kept when no game list names the scene.
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);

@@ -9,7 +9,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -76,9 +76,7 @@ ui::Image& MakeMark(ui::UiParent parent, std::string name, ui::Box box) {
 Common::Picture Correct() { return {"game_correct", {1, 1, 1, 1}}; }
 Common::Picture Fault() { return {"game_fault", {1, 1, 1, 1}}; }
 
-} // namespace
-
-void Bm03Scenes::BuildHands(engine::GameObject& playArea, Bm03GameEffectHandler& effect) {
+void BuildHands(engine::GameObject& playArea, Bm03GameEffectHandler& effect) {
     effect.DisplayLeftHand = MakeHand(playArea, "DisplayLeftHand", {300, 40, 580, 520}, 170);
     effect.DisplayRightHand = MakeHand(playArea, "DisplayRightHand", {1168, 40, 580, 520}, 170);
     auto& versus = ui::MakeText(playArea, "txt_versus", "VS", {880, 90, 288, 180}, 110);
@@ -93,7 +91,7 @@ void Bm03Scenes::BuildHands(engine::GameObject& playArea, Bm03GameEffectHandler&
     effect.Text_AddScore = &score;
 }
 
-void Bm03Scenes::BuildAnswerButtons(engine::GameObject& playArea, Bm03GameUIHandler& view) {
+void BuildAnswerButtons(engine::GameObject& playArea, Bm03GameUIHandler& view) {
     constexpr float kWidth = 400, kHeight = 240, kGap = 60, kTop = 730;
     const float left = (2048 - 4 * kWidth - 3 * kGap) / 2;
     for (int i = 0; i < kHandColorCount; ++i) {
@@ -108,26 +106,10 @@ void Bm03Scenes::BuildAnswerButtons(engine::GameObject& playArea, Bm03GameUIHand
     view.answerButtonPrompts.push_back(&MakePrompt(tie, 700, 90));
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 1300, 2048, 70}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, Bm03Palette::kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {Bm03Palette::kTable, "KEY_INSTRUCTION"});
 }
 
-void Bm03Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm03GameEffectHandler>();
-    BuildHands(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm03GameUIHandler>();
-    BuildAnswerButtons(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm03SystemUIHandler>());
-
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm03GameRuleManager")
-                        .AddComponent<Bm03GameRuleManager>();
-    frame.Connect(manager);
-    manager.gameData = gameData;
-    manager.bm03GameUIHandler = &view;
-    manager.bm03GameEffectHandler = &effect;
-}
-
-void Bm03Scenes::BuildIntroductionDemo(engine::GameObject& content, Bm03GuideManager& guide) {
+void BuildIntroductionDemo(engine::GameObject& content, Bm03GuideManager& guide) {
     guide.displayLeftHand = MakeHand(content, "displayLeftHand", {330, 20, 380, 290}, 110);
     guide.displayRightHand = MakeHand(content, "displayRightHand", {950, 20, 380, 290}, 110);
     guide.answerResult = &MakeMark(content, "answerResult", {730, 60, 200, 200});
@@ -141,12 +123,27 @@ void Bm03Scenes::BuildIntroductionDemo(engine::GameObject& content, Bm03GuideMan
     }
 }
 
+} // namespace
+
+// The hands game plays no answer sounds.
+void Bm03Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds&) {
+    auto frame = Common::GameSceneFrame::Build(scene);
+    auto& effect = frame.playArea->AddComponent<Bm03GameEffectHandler>();
+    BuildHands(*frame.playArea, effect);
+    auto& view = frame.playArea->AddComponent<Bm03GameUIHandler>();
+    BuildAnswerButtons(*frame.playArea, view);
+    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm03SystemUIHandler>());
+
+    auto& manager = frame.AddRuleManager<Bm03GameRuleManager>(scene, "Bm03GameRuleManager", gameData);
+    manager.bm03GameUIHandler = &view;
+    manager.bm03GameEffectHandler = &effect;
+}
+
 void Bm03Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {Bm03Palette::kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm03GuideManager").AddComponent<Bm03GuideManager>();
+    auto& manager = layout.AddManager<Bm03GuideManager>(scene, "Bm03GuideManager", gameData);
     BuildIntroductionDemo(*layout.introductionContent, manager);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM03

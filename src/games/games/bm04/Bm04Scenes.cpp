@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -67,35 +67,15 @@ float RowLeft(int count, float width, float gap) {
     return (kScreenWidth - static_cast<float>(count) * width - static_cast<float>(count - 1) * gap) / 2;
 }
 
-} // namespace
-
-Bm04GameLibra& Bm04Scenes::MakeLibra(engine::GameObject& parent, int number, float x, float y) {
-    auto& holder = ui::MakeRect(parent, "Libra" + std::to_string(number), {x, y, kScaleWidth, 640}).gameObject();
-    auto& scale = holder.AddComponent<Bm04GameLibra>();
-    const auto pictures = Bm04Pictures::Libras();
-    auto& upright = MakeShape(holder, "Upright", {250, 250, 100, 330}, {1, 1, 1, 1});
-    pictures[1].ApplyTo(upright);
-    MakeShape(holder, "Base", {170, 570, 260, 30}, pictures[1].color, 15);
-    scale.leftPan = &MakePan(holder, "LeftPan", 20, 290, scale.leftStuff);
-    scale.rightPan = &MakePan(holder, "RightPan", 380, 210, scale.rightStuff);
-    // Turned about its centre so the left end dips to the sinking pan.
-    auto& beam = MakeShape(holder, "libra", {110, 240, 380, 20}, pictures[0].color, 10);
-    beam.rectTransform()->SetPivot({0.5f, 0.5f});
-    beam.rectTransform()->SetAnchoredPosition({300, -250});
-    beam.rectTransform()->SetLocalEulerAngles({0, 0, kBeamTilt});
-    scale.libra = &beam;
-    MakeShape(holder, "Pivot", {285, 235, 30, 30}, {0.35f, 0.37f, 0.42f, 1}).SetShape(ui::Image::Shape::Ellipse);
-    return scale;
-}
-
-void Bm04Scenes::BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler& effect) {
+void BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler& effect) {
     auto& scales = ui::MakeRect(playArea, "Scales", ui::Anchor::Stretch).gameObject();
     std::vector<Bm04GameLibra*>* layouts[] = {&effect.lt_libra_type1, &effect.lt_libra_type2, &effect.lt_libra_type3};
     for (int count = 1; count <= 3; ++count) {
         auto& layout = ui::MakeRect(scales, "lt_libra_type" + std::to_string(count), ui::Anchor::Stretch).gameObject();
         const float left = RowLeft(count, kScaleWidth, kScaleGap);
         for (int i = 0; i < count; ++i) {
-            auto& scale = MakeLibra(layout, i + 1, left + static_cast<float>(i) * (kScaleWidth + kScaleGap), 20);
+            auto& scale = Bm04Scenes::MakeLibra(layout, i + 1,
+                                                left + static_cast<float>(i) * (kScaleWidth + kScaleGap), 20);
             scale.gameObject().SetActive(false);
             layouts[count - 1]->push_back(&scale);
         }
@@ -114,10 +94,10 @@ void Bm04Scenes::BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 690, kScreenWidth, 100}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     instruction.SetBold(true);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {Bm04Scenes::kTable, "KEY_INSTRUCTION"});
 }
 
-void Bm04Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm04GameUIHandler& view) {
+void BuildAnswerLayouts(engine::GameObject& playArea, Bm04GameUIHandler& view) {
     auto& answers = ui::MakeRect(playArea, "Answers", ui::Anchor::Stretch).gameObject();
     std::vector<ui::Button*>* buttons[] = {&view.lt_answer_type1, &view.lt_answer_type2, &view.lt_answer_type3};
     std::vector<engine::GameObject*>* prompts[] = {&view.lt_prompt_type1, &view.lt_prompt_type2, &view.lt_prompt_type3};
@@ -142,6 +122,40 @@ void Bm04Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm04GameUIHand
     }
 }
 
+void BuildIntroductionExample(engine::GameObject& content) {
+    auto& example = Bm04Scenes::MakeLibra(content, 1, 80, -40);
+    example.Initialize(Bm04Pictures::Objects(), Bm04Pictures::Libras());
+    // The blue box outweighs two red balls.
+    example.SetUI(0, 2, 1, {{0, 0}, {1, 1}});
+    auto& caption =
+        ui::MakeText(content, "txt_exampleCaption", "", {760, 200, 860, 200}, GameTheme::kBodySize);
+    caption.SetColor(GameTheme::kOnCard);
+    Kit::SceneText::Bind(caption, {Bm04Scenes::kTable, "KEY_EXAMPLE_CAPTION"});
+}
+
+} // namespace
+
+Bm04GameLibra& Bm04Scenes::MakeLibra(engine::GameObject& parent, int number, float x, float y) {
+    auto& holder =
+        ui::MakeRect(parent, "Libra" + std::to_string(number), {x, y, kScaleWidth, 640}).gameObject();
+    auto& scale = holder.AddComponent<Bm04GameLibra>();
+    const auto pictures = Bm04Pictures::Libras();
+    auto& upright = MakeShape(holder, "Upright", {250, 250, 100, 330}, {1, 1, 1, 1});
+    pictures[1].ApplyTo(upright);
+    MakeShape(holder, "Base", {170, 570, 260, 30}, pictures[1].color, 15);
+    scale.leftPan = &MakePan(holder, "LeftPan", 20, 290, scale.leftStuff);
+    scale.rightPan = &MakePan(holder, "RightPan", 380, 210, scale.rightStuff);
+    // Turned about its centre so the left end dips to the sinking pan.
+    auto& beam = MakeShape(holder, "libra", {110, 240, 380, 20}, pictures[0].color, 10);
+    beam.rectTransform()->SetPivot({0.5f, 0.5f});
+    beam.rectTransform()->SetAnchoredPosition({300, -250});
+    beam.rectTransform()->SetLocalEulerAngles({0, 0, kBeamTilt});
+    scale.libra = &beam;
+    MakeShape(holder, "Pivot", {285, 235, 30, 30}, {0.35f, 0.37f, 0.42f, 1})
+        .SetShape(ui::Image::Shape::Ellipse);
+    return scale;
+}
+
 void Bm04Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
     auto frame = Common::GameSceneFrame::Build(scene);
@@ -151,34 +165,18 @@ void Bm04Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildAnswerLayouts(*frame.playArea, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm04SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm04GameRuleManager")
-                        .AddComponent<Bm04GameRuleManager>();
-    frame.Connect(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm04GameRuleManager>(scene, "Bm04GameRuleManager", gameData, sounds);
     manager.left_topicSprite = Bm04Pictures::Objects();
     manager.answerSprites = Bm04Pictures::Objects();
     manager.libraSprites = Bm04Pictures::Libras();
     manager.bm04GameUIHandler = &view;
     manager.bm04GameEffectHandler = &effect;
-    sounds.BindTo(manager);
-}
-
-void Bm04Scenes::BuildIntroductionExample(engine::GameObject& content) {
-    auto& example = MakeLibra(content, 1, 80, -40);
-    example.Initialize(Bm04Pictures::Objects(), Bm04Pictures::Libras());
-    // The blue box outweighs two red balls.
-    example.SetUI(0, 2, 1, {{0, 0}, {1, 1}});
-    auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {760, 200, 860, 200}, GameTheme::kBodySize);
-    caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
 }
 
 void Bm04Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm04GuideManager").AddComponent<Bm04GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm04GuideManager>(scene, "Bm04GuideManager", gameData);
 }
 
 } // namespace Games::BM04

@@ -1,25 +1,14 @@
 #pragma once
 
-#include "games/framework/AnswerSounds.h"
-
-class GameDataScriptableObject;
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
+#include "games/framework/GameScenePair.h"
 
 namespace Games::BM04 {
 
-class Bm04GameEffectHandler;
 class Bm04GameLibra;
-class Bm04GameUIHandler;
 
 // The game scene "bm04" and its guide "bm04_guide", built in code.
-class Bm04Scenes {
+class Bm04Scenes : public Common::GameScenePair<4> {
 public:
-    static constexpr const char* kGameScene = "bm04";
-    static constexpr const char* kGuideScene = "bm04_guide";
     static constexpr const char* kTable = "bm04";
 
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
@@ -28,11 +17,6 @@ public:
 
     // One scale, 600 wide, its left pan sinking; at x, y of parent.
     static Bm04GameLibra& MakeLibra(engine::GameObject& parent, int number, float x, float y);
-
-private:
-    static void BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler& effect);
-    static void BuildAnswerLayouts(engine::GameObject& playArea, Bm04GameUIHandler& view);
-    static void BuildIntroductionExample(engine::GameObject& content);
 };
 
 } // namespace Games::BM04

@@ -10,8 +10,8 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
 #include "games/framework/OutlinedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -100,9 +100,7 @@ std::vector<AnswerButton*> MakeLayout(ui::UiParent parent, int number, int amoun
     return buttons;
 }
 
-} // namespace
-
-void Bm05Scenes::BuildBoard(engine::GameObject& playArea, Bm05GameEffectHandler& effect) {
+void BuildBoard(engine::GameObject& playArea, Bm05GameEffectHandler& effect) {
     auto& board = ui::MakeImage(playArea, "topicBoard", {474, 40, 1100, 400});
     board.SetCornerRadius(48);
     board.SetRaycastTarget(false);
@@ -123,10 +121,10 @@ void Bm05Scenes::BuildBoard(engine::GameObject& playArea, Bm05GameEffectHandler&
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {0, 460, kScreenWidth, 100}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 }
 
-void Bm05Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm05GameUIHandler& view) {
+void BuildAnswerLayouts(engine::GameObject& playArea, Bm05GameUIHandler& view) {
     auto& answers = ui::MakeRect(playArea, "Answers", ui::Anchor::Stretch).gameObject();
     view.lt_answer_type1 = MakeLayout(answers, 1, 4);
     view.lt_answer_type2 = MakeLayout(answers, 2, 5);
@@ -134,28 +132,7 @@ void Bm05Scenes::BuildAnswerLayouts(engine::GameObject& playArea, Bm05GameUIHand
     view.lt_answer_type4 = MakeLayout(answers, 4, 7);
 }
 
-void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
-                           const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm05GameEffectHandler>();
-    BuildBoard(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm05GameUIHandler>();
-    BuildAnswerLayouts(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm05SystemUIHandler>());
-
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm05GameRuleManager")
-                        .AddComponent<Bm05GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
-    manager.topicBoard = Bm05Palette::TopicBoards();
-    manager.pigments = Bm05Palette::Pigments();
-    manager.colors = Bm05Palette::Colors();
-    manager.bm05GameUIHandler = &view;
-    manager.bm05GameEffectHandler = &effect;
-}
-
-void Bm05Scenes::BuildIntroductionExample(engine::GameObject& content) {
+void BuildIntroductionExample(engine::GameObject& content) {
     const auto colors = Bm05Palette::Colors();
     const auto pigments = Bm05Palette::Pigments();
     auto& board = ui::MakeImage(content, "ExampleBoard", {80, 150, 500, 300});
@@ -185,16 +162,32 @@ void Bm05Scenes::BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 470, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
+}
+
+} // namespace
+
+void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
+    auto frame = Common::GameSceneFrame::Build(scene);
+    auto& effect = frame.playArea->AddComponent<Bm05GameEffectHandler>();
+    BuildBoard(*frame.playArea, effect);
+    auto& view = frame.playArea->AddComponent<Bm05GameUIHandler>();
+    BuildAnswerLayouts(*frame.playArea, view);
+    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm05SystemUIHandler>());
+
+    auto& manager = frame.AddRuleManager<Bm05GameRuleManager>(scene, "Bm05GameRuleManager", gameData, sounds);
+    manager.topicBoard = Bm05Palette::TopicBoards();
+    manager.pigments = Bm05Palette::Pigments();
+    manager.colors = Bm05Palette::Colors();
+    manager.bm05GameUIHandler = &view;
+    manager.bm05GameEffectHandler = &effect;
 }
 
 void Bm05Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm05GuideManager")
-                        .AddComponent<Bm05GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm05GuideManager>(scene, "Bm05GuideManager", gameData);
 }
 
 } // namespace Games::BM05

@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -73,13 +73,11 @@ EquationTexts MakeEquationRow(ui::UiParent parent, float scale, float height) {
     return texts;
 }
 
-} // namespace
-
-void Bm06Scenes::BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandler& effect) {
+void BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandler& effect) {
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {0, 30, kScreenWidth, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 
     auto& board = ui::MakePanel(playArea, "topicBoard", ui::Box{124, 140, 1800, 400}, GameTheme::kCard);
     board.SetCornerRadius(48);
@@ -101,7 +99,7 @@ void Bm06Scenes::BuildEquation(engine::GameObject& playArea, Bm06GameEffectHandl
     effect.Text_AddScore = &score;
 }
 
-void Bm06Scenes::BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHandler& view) {
+void BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHandler& view) {
     const float width = 4 * kButtonSide + 3 * kButtonGap;
     float x = (kScreenWidth - width) / 2;
     for (const MathematicsSymbol symbol : kAllMathematicsSymbols) {
@@ -126,25 +124,7 @@ void Bm06Scenes::BuildOperatorButtons(engine::GameObject& playArea, Bm06GameUIHa
     }
 }
 
-void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
-                           const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm06GameEffectHandler>();
-    BuildEquation(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm06GameUIHandler>();
-    BuildOperatorButtons(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm06SystemUIHandler>());
-
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm06GameRuleManager")
-                        .AddComponent<Bm06GameRuleManager>();
-    frame.Connect(manager);
-    manager.gameData = gameData;
-    manager.bm06GameUIHandler = &view;
-    manager.bm06GameEffectHandler = &effect;
-    sounds.BindTo(manager);
-}
-
-void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06GuideManager& manager) {
+void BuildIntroductionExample(engine::GameObject& content, Bm06GuideManager& manager) {
     auto& board =
         ui::MakePanel(content, "ExampleBoard", ui::Box{190, 40, 1280, 320}, {0.92f, 0.90f, 0.85f, 1});
     board.SetCornerRadius(36);
@@ -159,23 +139,36 @@ void Bm06Scenes::BuildIntroductionExample(engine::GameObject& content, Bm06Guide
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 400, 1660, 150}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
 
     // The introduction's animation: each pass asks the guide to switch the example.
     auto& relay = content.AddComponent<Common::AnimationEvent>();
     relay.animationEvent.Bind([&manager] { manager.IntroductionAnimationEvent(); });
     auto& animator = content.AddComponent<engine::Animator>();
-    animator.AddState(kIntroductionState, kIntroductionSeconds)
+    animator.AddState(Bm06Scenes::kIntroductionState, Bm06Scenes::kIntroductionSeconds)
         .Looping()
         .AddEvent(Common::AnimationEvent::kMethodName, 0.99f);
 }
 
+} // namespace
+
+void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
+    auto frame = Common::GameSceneFrame::Build(scene);
+    auto& effect = frame.playArea->AddComponent<Bm06GameEffectHandler>();
+    BuildEquation(*frame.playArea, effect);
+    auto& view = frame.playArea->AddComponent<Bm06GameUIHandler>();
+    BuildOperatorButtons(*frame.playArea, view);
+    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm06SystemUIHandler>());
+
+    auto& manager = frame.AddRuleManager<Bm06GameRuleManager>(scene, "Bm06GameRuleManager", gameData, sounds);
+    manager.bm06GameUIHandler = &view;
+    manager.bm06GameEffectHandler = &effect;
+}
+
 void Bm06Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm06GuideManager")
-                        .AddComponent<Bm06GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    auto& manager = layout.AddManager<Bm06GuideManager>(scene, "Bm06GuideManager", gameData);
     BuildIntroductionExample(*layout.introductionContent, manager);
 }
 

@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "core/GameDataScriptableObject.h"
 
@@ -171,7 +171,7 @@ engine::GameObject& MakeFinishEffect(ui::UiParent parent) {
     auto& text = ui::MakeText(card, "txt_towerFinished", "", {20, 0, 1000, 260}, GameTheme::kTitleSize);
     text.SetColor(kInk);
     text.SetBold(true);
-    Common::LocalizedText::Bind(text, kTable, "KEY_TOWER_FINISHED");
+    Kit::SceneText::Bind(text, {kTable, "KEY_TOWER_FINISHED"});
     card.gameObject().SetActive(false);
     return card.gameObject();
 }
@@ -182,7 +182,7 @@ engine::RectTransform& MakeInstruction(ui::UiParent parent, float width) {
     auto& text = ui::MakeText(strip, "txt_instruction", "", {30, 0, width - 60, kInstructionHeight}, GameTheme::kBodySize);
     text.SetColor(GameTheme::kOnDark);
     text.SetBold(true);
-    Common::LocalizedText::Bind(text, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(text, {kTable, "KEY_INSTRUCTION"});
     return *strip.gameObject().GetComponent<engine::RectTransform>();
 }
 
@@ -240,11 +240,7 @@ void Bm07Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto sky = BuildSky(*frame.playArea, view, effect, FloorCountOf(gameData));
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm07SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm07GameRuleManager")
-                        .AddComponent<Bm07GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm07GameRuleManager>(scene, "Bm07GameRuleManager", gameData, sounds);
     manager.bm07GameUIHandler = &view;
     manager.bm07GameEffectHandler = &effect;
     manager.cloudPlacement = sky.placement;
@@ -253,11 +249,8 @@ void Bm07Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 
 void Bm07Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm07GuideManager")
-                        .AddComponent<Bm07GuideManager>();
+    auto& manager = layout.AddManager<Bm07GuideManager>(scene, "Bm07GuideManager", gameData);
     BuildDemonstration(*layout.introductionContent, manager);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM07

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "games/framework/AnswerSounds.h"
-
-class GameDataScriptableObject;
-
-namespace engine {
-class Scene;
-}
+#include "games/framework/GameScenePair.h"
 
 namespace Games::BM07 {
 
 // The game scene "bm07" and its guide "bm07_guide", built in code.
-class Bm07Scenes {
+class Bm07Scenes : public Common::GameScenePair<7> {
 public:
-    static constexpr const char* kGameScene = "bm07";
-    static constexpr const char* kGuideScene = "bm07_guide";
     // The pool holds a cloud for every level a session can reach.
     static constexpr int kCloudPool = 10;
     // The tower's floors unless the asset's "buildingFloors" says otherwise.
     static constexpr int kDefaultFloors = 5;
 
-    // gameData is the scene's design-time asset, kept when no game list names the scene.
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);

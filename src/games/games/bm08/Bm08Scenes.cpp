@@ -148,19 +148,14 @@ void Bm08Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     effect.fault = {"game_fault", {1, 1, 1, 1}};
 
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm08SystemUIHandler>());
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm08GameRuleManager")
-                        .AddComponent<Bm08GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm08GameRuleManager>(scene, "Bm08GameRuleManager", gameData, sounds);
     manager.bm08GameUIHandler = &view;
     manager.bm08GameEffectHandler = &effect;
 }
 
 void Bm08Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {Bm08Texts::kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm08GuideManager")
-                        .AddComponent<Bm08GuideManager>();
+    auto& manager = layout.AddManager<Bm08GuideManager>(scene, "Bm08GuideManager", gameData);
     auto& content = *layout.introductionContent;
     auto& row =
         MakeRow(content, {0, 60, 1660, kGuideChest.h}, kGuideChest, 110, SwapClipSeconds(gameData) * 1.5,
@@ -171,8 +166,6 @@ void Bm08Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* game
     tick.SetRaycastTarget(false);
     tick.gameObject().SetActive(false);
     manager.go_Correct = &tick.gameObject();
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM08

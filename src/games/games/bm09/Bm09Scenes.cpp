@@ -9,7 +9,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -105,7 +105,7 @@ engine::GameObject& MakeHintMarker(ui::UiParent parent, ui::Box box) {
 void BuildAnswerButtons(engine::GameObject& playArea, Bm09GameUIHandler& view) {
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {kSkyWidth, 20, 448, 200}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     for (std::size_t i = 0; i < kAllShapeTypes.size(); ++i) {
         const ShapeType shape = kAllShapeTypes[i];
         const ui::Box box{kSkyWidth + 74, 270 + static_cast<float>(i) * 360, 300, 300};
@@ -161,22 +161,15 @@ void Bm09Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildAnswerButtons(*frame.playArea, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm09SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm09GameRuleManager")
-                        .AddComponent<Bm09GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm09GameRuleManager>(scene, "Bm09GameRuleManager", gameData, sounds);
     manager.bm09GameUIHandler = &view;
     manager.bm09GameEffectHandler = &effect;
 }
 
 void Bm09Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm09GuideManager")
-                        .AddComponent<Bm09GuideManager>();
+    auto& manager = layout.AddManager<Bm09GuideManager>(scene, "Bm09GuideManager", gameData);
     BuildDemonstration(*layout.introductionContent, manager);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM09

@@ -144,11 +144,7 @@ void Bm10Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildSidePanel(play, view, effect);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm10SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm10GameRuleManager")
-                        .AddComponent<Bm10GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm10GameRuleManager>(scene, "Bm10GameRuleManager", gameData, sounds);
     manager.bm10GameUIHandler = &view;
     manager.bm10GameEffectHandler = &effect;
 }
@@ -156,10 +152,7 @@ void Bm10Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 void Bm10Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {Bm10Texts::kTable, "KEY_INTRODUCTION"});
     BuildExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm10GuideManager")
-                        .AddComponent<Bm10GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm10GuideManager>(scene, "Bm10GuideManager", gameData);
 }
 
 } // namespace Games::BM10

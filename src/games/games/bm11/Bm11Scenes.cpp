@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -95,7 +95,7 @@ Bm11Scenes::Board Bm11Scenes::BuildPlayArea(engine::GameObject& playArea, const 
     auto& prompt =
         ui::MakeText(playArea, "Text_Prompt", "", {0, 20, kScreenWidth, 110}, GameTheme::kButtonTextSize);
     prompt.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(prompt, cards.table, view.memorisePromptEntry);
+    Kit::SceneText::Bind(prompt, {cards.table, view.memorisePromptEntry});
     view.Text_Prompt = prompt.gameObject().GetComponent<engine::LocalizeStringEvent>();
 
     const float rowLeft = RowLeft(kPlaces, kPlaceWidth, kPlaceGap, kScreenWidth);
@@ -189,11 +189,8 @@ void Bm11Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 void Bm11Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     const auto cards = Bm11Cards::Deck();
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {cards.table, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm11GuideManager")
-                        .AddComponent<Bm11GuideManager>();
+    auto& manager = layout.AddManager<Bm11GuideManager>(scene, "Bm11GuideManager", gameData);
     BuildDemo(*layout.introductionContent, cards, manager.demo);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM11

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "games/bm11/CardSet.h"
-#include "games/framework/AnswerSounds.h"
+#include "games/framework/GameScenePair.h"
 
 #include <vector>
-
-class GameDataScriptableObject;
 
 namespace engine {
 class GameObject;
@@ -29,15 +27,12 @@ class CardOrderDemo;
 
 // The game scene "bm11" and its guide "bm11_guide", built in code. The play area and the guide's
 // example are shared with BM14, which deals another deck.
-class Bm11Scenes {
+class Bm11Scenes : public Common::GameScenePair<11> {
 public:
-    static constexpr const char* kGameScene = "bm11";
-    static constexpr const char* kGuideScene = "bm11_guide";
     // Fixed for the session: the row and the answer buttons.
     static constexpr int kPlaces = 4;
     static constexpr int kAnswerButtons = 6;
 
-    // gameData is the scene's design-time asset, kept when no game list names the scene.
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);

@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -60,9 +60,7 @@ engine::Animator& MakeHiddenAnimator(engine::GameObject& object) {
     return animator;
 }
 
-} // namespace
-
-void Bm12Scenes::BuildRows(engine::GameObject& playArea, MedicineDropHandler& rows) {
+void BuildRows(engine::GameObject& playArea, MedicineDropHandler& rows) {
     for (int position = 0; position < kBowlCount; ++position)
         MakeShape(playArea, "Lane" + std::to_string(position + 1), {ColumnLeft(position, 260), 130, 260, 740},
                   kLane)
@@ -92,7 +90,7 @@ void Bm12Scenes::BuildRows(engine::GameObject& playArea, MedicineDropHandler& ro
     rows.fifthRowMedicineSprites = Bm12Palette::MedicinesAt(4);
 }
 
-void Bm12Scenes::BuildBowls(engine::GameObject& playArea, BowlHandler& bowls) {
+void BuildBowls(engine::GameObject& playArea, BowlHandler& bowls) {
     for (const BowlPosition position : kAllBowlPositions) {
         const int i = BowlIndex(position);
         const std::string name = BowlPositionName(position);
@@ -136,31 +134,7 @@ void Bm12Scenes::BuildBowls(engine::GameObject& playArea, BowlHandler& bowls) {
     }
 }
 
-void Bm12Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
-                           const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& instruction =
-        ui::MakeText(*frame.playArea, "txt_instruction", "", {0, 20, kScreenWidth, 90}, GameTheme::kBodySize);
-    instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
-    auto& rows = frame.playArea->AddComponent<MedicineDropHandler>();
-    BuildRows(*frame.playArea, rows);
-    auto& bowls = frame.playArea->AddComponent<BowlHandler>();
-    BuildBowls(*frame.playArea, bowls);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm12SystemUIHandler>());
-
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm12GameRuleManager")
-                        .AddComponent<Bm12GameRuleManager>();
-    frame.Connect(manager);
-    manager.gameData = gameData;
-    manager.medicineDropHandler = &rows;
-    manager.bowlHandler = &bowls;
-    // The game has no answer events: the right-answer sound follows each drop.
-    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
-        rows.OnMedicineDrop.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
-}
-
-void Bm12Scenes::BuildIntroductionExample(engine::GameObject& content) {
+void BuildIntroductionExample(engine::GameObject& content) {
     // Three rows over five small bowls; the lowest medicine stands over the third bowl.
     constexpr float column = 1660.0f / kBowlCount;
     constexpr int example[] = {1, 4, 2};
@@ -186,17 +160,37 @@ void Bm12Scenes::BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 130}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE_CAPTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
+}
+
+} // namespace
+
+void Bm12Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
+                           const Common::AnswerSounds& sounds) {
+    auto frame = Common::GameSceneFrame::Build(scene);
+    auto& instruction =
+        ui::MakeText(*frame.playArea, "txt_instruction", "", {0, 20, kScreenWidth, 90}, GameTheme::kBodySize);
+    instruction.SetColor(GameTheme::kOnDark);
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
+    auto& rows = frame.playArea->AddComponent<MedicineDropHandler>();
+    BuildRows(*frame.playArea, rows);
+    auto& bowls = frame.playArea->AddComponent<BowlHandler>();
+    BuildBowls(*frame.playArea, bowls);
+    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm12SystemUIHandler>());
+
+    auto& manager = frame.AddRuleManager<Bm12GameRuleManager>(scene, "Bm12GameRuleManager", gameData);
+    manager.medicineDropHandler = &rows;
+    manager.bowlHandler = &bowls;
+    // The game has no answer events: the right-answer sound follows each drop.
+    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
+        rows.OnMedicineDrop.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
 }
 
 void Bm12Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithStars(scene, {kTable, "KEY_INTRODUCTION"}, kStarsPerAxis,
                                                            kStarsPerAxis);
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm12GuideManager")
-                        .AddComponent<Bm12GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm12GuideManager>(scene, "Bm12GuideManager", gameData);
 }
 
 } // namespace Games::BM12

@@ -52,11 +52,9 @@ void Bm13Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 
 void Bm13Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm13GuideManager").AddComponent<Bm13GuideManager>();
+    auto& manager = layout.AddManager<Bm13GuideManager>(scene, "Bm13GuideManager", gameData);
     const auto marks = Bm02Pictures::Marks({"春", "秋"});
     BM02::Bm02Scenes::BuildIntroduction(layout, manager, marks[0], marks[1], kTable);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM13

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "games/framework/AnswerSounds.h"
-
-class GameDataScriptableObject;
-
-namespace engine {
-class Scene;
-}
+#include "games/framework/GameScenePair.h"
 
 namespace Games::BM13 {
 
 // The game scene "bm13" and its guide "bm13_guide", built from BM02's parts.
-class Bm13Scenes {
+class Bm13Scenes : public Common::GameScenePair<13> {
 public:
-    static constexpr const char* kGameScene = "bm13";
-    static constexpr const char* kGuideScene = "bm13_guide";
     static constexpr const char* kTable = "bm13";
 
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,

@@ -34,11 +34,8 @@ void Bm14Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* game
     const auto cards = Bm14Cards::Deck();
     auto layout = Common::GuideSceneLayout::BuildWithStars(scene, {cards.table, "KEY_INTRODUCTION"},
                                                            kStarsPerAxis, kStarsPerAxis);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm14GuideManager")
-                        .AddComponent<Bm14GuideManager>();
+    auto& manager = layout.AddManager<Bm14GuideManager>(scene, "Bm14GuideManager", gameData);
     Bm11Scenes::BuildDemo(*layout.introductionContent, cards, manager.demo);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM14

@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -104,7 +104,7 @@ void BuildDigits(engine::GameObject& playArea, Bm15GameUIHandler& view) {
         .SetRaycastTarget(false);
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {30, kFieldHeight + 10, 380, 220}, 48);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     auto& grid = ui::MakeGrid(playArea, "TopicsGridLayoutGroup", {424, kFieldHeight + 25, 1600, kDigitSide},
                               {kDigitSide, kDigitSide}, {0, 0}, Bm15Scenes::kDigitButtons);
     grid.SetChildAlignment(ui::TextAnchor::MiddleCenter);
@@ -171,22 +171,15 @@ void Bm15Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildDigits(*frame.playArea, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm15SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm15GameRuleManager")
-                        .AddComponent<Bm15GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm15GameRuleManager>(scene, "Bm15GameRuleManager", gameData, sounds);
     manager.bm15GameUIHandler = &view;
     manager.bm15GameEffectHandler = &effect;
 }
 
 void Bm15Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm15GuideManager")
-                        .AddComponent<Bm15GuideManager>();
+    auto& manager = layout.AddManager<Bm15GuideManager>(scene, "Bm15GuideManager", gameData);
     BuildDemo(*layout.introductionContent, manager);
-    manager.gameData = gameData;
-    layout.Assign(manager);
 }
 
 } // namespace Games::BM15

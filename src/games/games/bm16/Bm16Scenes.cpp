@@ -8,7 +8,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -114,11 +114,11 @@ void BuildStatistics(engine::GameObject& playArea, Bm16SystemUIHandler& bar) {
     auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {60, 30, 1300, 110}, GameTheme::kBodySize,
                                      ui::TextAnchor::MiddleLeft);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     auto& label = ui::MakeText(playArea, "txt_hitsLabel", "", {1400, 30, 260, 110}, GameTheme::kBarTextSize,
                                ui::TextAnchor::MiddleRight);
     label.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(label, kTable, "KEY_HITS");
+    Kit::SceneText::Bind(label, {kTable, "KEY_HITS"});
     auto& statistics = ui::MakeText(playArea, "Text_StatisticsHit", "0 / 0", {1690, 30, 320, 110},
                                     GameTheme::kBarTextSize, ui::TextAnchor::MiddleLeft);
     statistics.SetColor(GameTheme::kOnDark);
@@ -145,7 +145,7 @@ void BuildIntroductionExample(engine::GameObject& content) {
     spare.SetColor({1.0f, 0.25f, 0.2f, 1});
     auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {0, 450, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_INSTRUCTION"});
 }
 
 } // namespace
@@ -159,21 +159,14 @@ void Bm16Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     frame.AttachSystemBar(bar);
     BuildStatistics(*frame.playArea, bar);
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm16GameRuleManager")
-                        .AddComponent<Bm16GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm16GameRuleManager>(scene, "Bm16GameRuleManager", gameData, sounds);
     manager.bm16GameUIHandler = &board;
 }
 
 void Bm16Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm16GuideManager")
-                        .AddComponent<Bm16GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm16GuideManager>(scene, "Bm16GuideManager", gameData);
 }
 
 } // namespace Games::BM16

@@ -1,22 +1,12 @@
 #pragma once
 
-#include "games/framework/AnswerSounds.h"
-
-class GameDataScriptableObject;
-
-namespace engine {
-class Scene;
-}
+#include "games/framework/GameScenePair.h"
 
 namespace Games::BM16 {
 
 // The game scene "bm16" and its guide "bm16_guide", built in code.
-class Bm16Scenes {
+class Bm16Scenes : public Common::GameScenePair<16> {
 public:
-    static constexpr const char* kGameScene = "bm16";
-    static constexpr const char* kGuideScene = "bm16_guide";
-
-    // gameData is the scene's design-time asset, kept when no game list names the scene.
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);

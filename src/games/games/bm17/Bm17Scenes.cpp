@@ -9,7 +9,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "core/GameDataScriptableObject.h"
 
@@ -110,7 +110,7 @@ void BuildInstruction(engine::GameObject& playArea) {
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {60, 20, 1928, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 }
 
 void BuildIntroductionExample(engine::GameObject& content) {
@@ -135,7 +135,7 @@ void BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 460, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_INSTRUCTION"});
 }
 
 } // namespace
@@ -148,11 +148,7 @@ void Bm17Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildBoard(*frame.playArea, board, gameData);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm17SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm17GameRuleManager")
-                        .AddComponent<Bm17GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm17GameRuleManager>(scene, "Bm17GameRuleManager", gameData, sounds);
     manager.bm17GameUIHandler = &board;
     manager.pairTileList = PairFaces();
     manager.confuseTileList = ConfuseFaces();
@@ -161,10 +157,7 @@ void Bm17Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 void Bm17Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm17GuideManager")
-                        .AddComponent<Bm17GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm17GuideManager>(scene, "Bm17GuideManager", gameData);
 }
 
 } // namespace Games::BM17

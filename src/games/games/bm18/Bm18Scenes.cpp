@@ -10,7 +10,7 @@
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
-#include "games/framework/LocalizedText.h"
+#include "kit/SceneText.h"
 
 #include "core/GameDataScriptableObject.h"
 
@@ -66,7 +66,7 @@ void MakeFruitFace(ui::UiParent parent, float width, float height, float nameSiz
         ui::MakeText(parent, "text_fruitName", "", {0, height * 0.36f, width, height * 0.63f}, nameSize);
     text.SetColor(kInk);
     text.SetRaycastTarget(false);
-    Common::LocalizedText::Bind(text, kTable, FruitNameEntry(FruitType::Apple));
+    Kit::SceneText::Bind(text, {kTable, FruitNameEntry(FruitType::Apple)});
     name = text.gameObject().GetComponent<engine::LocalizeStringEvent>();
 }
 
@@ -141,7 +141,7 @@ void BuildInstruction(engine::GameObject& playArea) {
     auto& instruction =
         ui::MakeText(playArea, "txt_instruction", "", {60, 10, 1928, 90}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
-    Common::LocalizedText::Bind(instruction, kTable, "KEY_INSTRUCTION");
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
 }
 
 void BuildIntroductionExample(engine::GameObject& content) {
@@ -166,7 +166,7 @@ void BuildIntroductionExample(engine::GameObject& content) {
     auto& caption =
         ui::MakeText(content, "txt_exampleCaption", "", {0, 420, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
-    Common::LocalizedText::Bind(caption, kTable, "KEY_EXAMPLE");
+    Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE"});
 }
 
 } // namespace
@@ -181,11 +181,7 @@ void Bm18Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildAnswerRow(*frame.playArea, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm18SystemUIHandler>());
 
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm18GameRuleManager")
-                        .AddComponent<Bm18GameRuleManager>();
-    frame.Connect(manager);
-    sounds.BindTo(manager);
-    manager.gameData = gameData;
+    auto& manager = frame.AddRuleManager<Bm18GameRuleManager>(scene, "Bm18GameRuleManager", gameData, sounds);
     manager.bm18GameUIHandler = &view;
     manager.bm18GameEffectHandler = &effect;
 }
@@ -193,10 +189,7 @@ void Bm18Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 void Bm18Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
     BuildIntroductionExample(*layout.introductionContent);
-    auto& manager = Common::GuideSceneLayout::MakeManagerObject(scene, "Bm18GuideManager")
-                        .AddComponent<Bm18GuideManager>();
-    manager.gameData = gameData;
-    layout.Assign(manager);
+    layout.AddManager<Bm18GuideManager>(scene, "Bm18GuideManager", gameData);
 }
 
 } // namespace Games::BM18

@@ -5,7 +5,10 @@
 
 #include "games/framework/CommentTextScriptableObject.h"
 
+#include "core/SceneNames.h"
 #include "core/SmartString.h"
+#include "kit/SceneShapes.h"
+#include "kit/SceneText.h"
 #include "training/RecommendedTrainingListBuilder.h"
 #include "training/RecommendedTrainingListController.h"
 #include "widgets/CircleFillHandler.h"
@@ -27,8 +30,8 @@ namespace {
 
 namespace ui = engine::ui;
 using Games::Common::V2::TrainingResultSceneHandler;
+using Shapes = Kit::SceneShapes;
 
-constexpr const char* kTable = "TrainingResult";
 constexpr int kRecommendedTiles = 4;
 constexpr engine::render::Color kCard{1, 1, 1, 1};
 constexpr engine::render::Color kGaugeTrack{0.86f, 0.87f, 0.89f, 1};
@@ -36,57 +39,7 @@ constexpr engine::render::Color kRingColor{0.18f, 0.62f, 0.31f, 1};
 constexpr float kHeadlineSize = 80;
 constexpr float kLineSize = 54;
 constexpr float kSmallSize = 46;
-
-// The text follows the entry of the result table; the builder's text shows until it renders.
-engine::LocalizeStringEvent& Localize(ui::Text& text, const char* entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference({kTable, entry});
-    return localized;
-}
-
-ui::Text& LocalizedText(ui::UiParent parent, std::string name, const char* entry, ui::Box box, float size,
-                        ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
-    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
-    Localize(text, entry);
-    return text;
-}
-
-// A localized template with its smart values, "-" until the screen sets them.
-SmartString& SmartText(ui::UiParent parent, std::string name, const char* entry, ui::Box box, float size,
-                       int arguments, ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
-    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
-    auto& localized = Localize(text, entry);
-    for (int i = 0; i < arguments; ++i)
-        localized.SetArgument(i, "-");
-    auto& smart = text.gameObject().AddComponent<SmartString>();
-    smart.localizeStringEvent = &localized;
-    return smart;
-}
-
-ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    Localize(*button.gameObject().GetComponentInChildren<ui::Text>(true), entry);
-    return button;
-}
-
-ui::Image& Disc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color) {
-    auto& image = ui::MakeImage(parent, std::move(name), box, color);
-    image.SetShape(ui::Image::Shape::Ellipse);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-ui::Image& RadialDisc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color,
-                      float fill) {
-    auto& image = Disc(parent, std::move(name), box, color);
-    image.SetType(ui::Image::Type::Filled);
-    image.SetFillMethod(ui::Image::FillMethod::Radial360);
-    image.SetFillOrigin(ui::Image::Top);
-    image.SetFillClockwise(true);
-    image.SetFillAmount(fill);
-    return image;
-}
+constexpr Kit::SceneText kText{"TrainingResult", kLineSize, ui::TextAnchor::MiddleLeft};
 
 struct AbilityCell {
     KORVANTIS_UIPackage::QuarterCircleFillHandler* gauge = nullptr;
@@ -103,9 +56,9 @@ AbilityCell BuildAbilityCell(ui::UiParent panel, const char* name, const char* l
     const float cornerY = kRadius + 10;
     const ui::Box outer{cornerX - kRadius, cornerY - kRadius, 2 * kRadius, 2 * kRadius};
     const ui::Box inner{cornerX - kInnerRadius, cornerY - kInnerRadius, 2 * kInnerRadius, 2 * kInnerRadius};
-    RadialDisc(area, "Image_Track", outer, kGaugeTrack, 0.25f);
-    auto& fill = RadialDisc(area, "Image_Fill", outer, ui::UiTheme::kAccent, 0);
-    RadialDisc(area, "Image_Inner", inner, kCard, 0.25f);
+    Shapes::RadialDisc(area, "Image_Track", outer, kGaugeTrack, 0.25f);
+    auto& fill = Shapes::RadialDisc(area, "Image_Fill", outer, ui::UiTheme::kAccent, 0);
+    Shapes::RadialDisc(area, "Image_Inner", inner, kCard, 0.25f);
     auto& gauge = fill.gameObject().AddComponent<KORVANTIS_UIPackage::QuarterCircleFillHandler>();
     gauge.circleFillImage = &fill;
 
@@ -115,8 +68,8 @@ AbilityCell BuildAbilityCell(ui::UiParent panel, const char* name, const char* l
                                {cornerX + 4, cornerY - kInnerRadius, kInnerRadius, kInnerRadius}, 64,
                                ui::TextAnchor::LowerLeft);
     made.score->SetBold(true);
-    LocalizedText(area, "Text_Label", labelEntry, {0, cornerY + 20, cell.w, 64}, kSmallSize,
-                  ui::TextAnchor::MiddleCenter);
+    kText.MakeText(area, "Text_Label", labelEntry, {0, cornerY + 20, cell.w, 64}, kSmallSize,
+                   ui::TextAnchor::MiddleCenter);
     made.level = &ui::MakeText(area, "Text_Level", "-", {0, cornerY + 90, cell.w, 70}, 60);
     made.level->SetBold(true);
     return made;
@@ -126,31 +79,33 @@ void BuildScorePanel(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     auto& panel = ui::MakePanel(canvas, "ScorePanel", ui::Box{60, 180, 900, 660}, kCard);
     panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
     handler.smartStringCurrentScore =
-        &SmartText(panel, "Text_CurrentScore", "KEY_CURRENT_SCORE", {40, 30, 820, 130}, kHeadlineSize, 2);
+        &kText.MakeSmartText(panel, "Text_CurrentScore", "KEY_CURRENT_SCORE", {40, 30, 820, 130},
+                             kHeadlineSize, ui::TextAnchor::MiddleLeft, 2);
     handler.smartStringCurrentScore->gameObject().GetComponent<ui::Text>()->SetBold(true);
-    handler.smartStringCurrentScoreIntro = &SmartText(
-        panel, "Text_CurrentScoreIntro", "KEY_CURRENT_SCORE_INTRO", {40, 170, 820, 80}, kLineSize, 2);
+    handler.smartStringCurrentScoreIntro =
+        &kText.MakeSmartText(panel, "Text_CurrentScoreIntro", "KEY_CURRENT_SCORE_INTRO", {40, 170, 820, 80},
+                             kLineSize, ui::TextAnchor::MiddleLeft, 2);
     handler.smartStringPrivousScore =
-        &SmartText(panel, "Text_PrivousScore", "KEY_PRIVOUS_SCORE", {40, 260, 820, 80}, kLineSize, 2);
+        &kText.MakeSmartText(panel, "Text_PrivousScore", "KEY_PRIVOUS_SCORE", {40, 260, 820, 80}, kLineSize,
+                             ui::TextAnchor::MiddleLeft, 2);
 
     constexpr ui::Box kRing{40, 380, 250, 250};
-    Disc(panel, "Image_RingTrack", kRing, kGaugeTrack);
-    auto& ring = RadialDisc(panel, "Image_RingFill", kRing, kRingColor, 0);
-    Disc(panel, "Image_RingInner", {kRing.x + 40, kRing.y + 40, kRing.w - 80, kRing.h - 80}, kCard);
+    auto& ring = Shapes::Ring(panel, kRing, 40, kGaugeTrack, kRingColor, kCard);
     auto& gauge = ring.gameObject().AddComponent<KORVANTIS_UIPackage::CircleFillHandler>();
     gauge.circleFillImage = &ring;
     handler.circleFillTargetMinutesRemeningToday = &gauge;
     handler.textTargetMinutesRemeningToday =
         &ui::MakeText(panel, "Text_TargetMinutesRemeningToday", "-", kRing, kHeadlineSize);
     handler.textTargetMinutesRemeningToday->SetBold(true);
-    handler.smartStringRemainingMinutes = &SmartText(panel, "Text_RemainingMinutes", "KEY_REMAINING_MINUTES",
-                                                     {330, 380, 530, 250}, kLineSize, 1);
+    handler.smartStringRemainingMinutes =
+        &kText.MakeSmartText(panel, "Text_RemainingMinutes", "KEY_REMAINING_MINUTES", {330, 380, 530, 250},
+                             kLineSize, ui::TextAnchor::MiddleLeft, 1);
 }
 
 void BuildAbilityPanel(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     auto& panel = ui::MakePanel(canvas, "AbilityPanel", ui::Box{1000, 180, 988, 660}, kCard);
     panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    LocalizedText(panel, "Text_AbilityTitle", "KEY_ABILITY_TITLE", {40, 20, 908, 80}, kLineSize)
+    kText.MakeText(panel, "Text_AbilityTitle", "KEY_ABILITY_TITLE", {40, 20, 908, 80}, kLineSize)
         .SetBold(true);
     struct Slot {
         const char* name;
@@ -178,24 +133,25 @@ void BuildAbilityPanel(ui::UiParent canvas, TrainingResultSceneHandler& handler)
         *slots[i].score = cell.score;
         *slots[i].level = cell.level;
     }
-    LocalizedText(panel, "Text_ComplexLabel", "KEY_COMPLEX_SCORE", {40, 520, 300, 100}, kLineSize);
+    kText.MakeText(panel, "Text_ComplexLabel", "KEY_COMPLEX_SCORE", {40, 520, 300, 100}, kLineSize);
     handler.textComplexAbilityScore =
         &ui::MakeText(panel, "Text_ComplexAbilityScore", "-", {340, 510, 160, 120}, kHeadlineSize);
     handler.textComplexAbilityScore->SetBold(true);
     handler.smartStringBrainAges =
-        &SmartText(panel, "Text_BrainAges", "KEY_BRAIN_AGES", {520, 520, 440, 100}, kLineSize, 1);
+        &kText.MakeSmartText(panel, "Text_BrainAges", "KEY_BRAIN_AGES", {520, 520, 440, 100}, kLineSize,
+                             ui::TextAnchor::MiddleLeft, 1);
 }
 
 void BuildButtons(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
-    handler.buttonAgain = &LocalizedButton(canvas, "Button_Again", "KEY_AGAIN", {60, 1340, 440, 150});
-    auto& home = LocalizedButton(canvas, "Button_Home", "KEY_HOME", {540, 1340, 440, 150});
+    handler.buttonAgain = &kText.MakeButton(canvas, "Button_Again", "KEY_AGAIN", {60, 1340, 440, 150});
+    auto& home = kText.MakeButton(canvas, "Button_Home", "KEY_HOME", {540, 1340, 440, 150});
     home.onClick.Bind([&handler] { handler.OnButtonHomeClicked(); });
     // Shown in coach mode only, once the session is saved.
     auto& coach = ui::MakeRect(canvas, "CoachButtons", {1028, 1340, 960, 150});
     handler.buttonContinueTraining =
-        &LocalizedButton(coach, "Button_ContinueTraining", "KEY_CONTINUE_TRAINING", {0, 0, 460, 150});
+        &kText.MakeButton(coach, "Button_ContinueTraining", "KEY_CONTINUE_TRAINING", {0, 0, 460, 150});
     handler.buttonContinueTraining->SetInteractable(false);
-    handler.buttonBack = &LocalizedButton(coach, "Button_Back", "KEY_BACK", {500, 0, 460, 150});
+    handler.buttonBack = &kText.MakeButton(coach, "Button_Back", "KEY_BACK", {500, 0, 460, 150});
     coach.gameObject().SetActive(false);
 }
 
@@ -204,8 +160,8 @@ constexpr engine::render::Color kWarning{0.75f, 0.11f, 0.11f, 1};
 // Hidden until a save fails: then it tells the player that this session was not kept.
 engine::GameObject& BuildSaveFailedBanner(ui::UiParent canvas) {
     auto& banner = ui::MakePanel(canvas, "Panel_SaveFailed", ui::Box{60, 145, 1928, 100}, kWarning);
-    auto& text = LocalizedText(banner, "Text_SaveFailed", "KEY_SAVE_FAILED", {20, 0, 1888, 100}, kSmallSize,
-                               ui::TextAnchor::MiddleCenter);
+    auto& text = kText.MakeText(banner, "Text_SaveFailed", "KEY_SAVE_FAILED", {20, 0, 1888, 100}, kSmallSize,
+                                ui::TextAnchor::MiddleCenter);
     text.SetColor(ui::UiTheme::kOnAccent);
     text.SetBold(true);
     banner.gameObject().SetActive(false);
@@ -215,12 +171,12 @@ engine::GameObject& BuildSaveFailedBanner(ui::UiParent canvas) {
 } // namespace
 
 void RegisterResultScenes(const AppAssets& assets) {
-    engine::SceneRegistry::Register(kTrainingResultSceneName, [&assets](engine::Scene& scene) {
+    engine::SceneRegistry::Register(SceneNames::kTrainingResult, [&assets](engine::Scene& scene) {
         BuildTrainingResultScene(scene, assets);
     });
     // The comment words asset lives as long as the registration that builds its screens.
     auto words = std::make_shared<const Games::Common::CommentTextScriptableObject>();
-    engine::SceneRegistry::Register(kFirstFormResultSceneName, [words](engine::Scene& scene) {
+    engine::SceneRegistry::Register(SceneNames::kFirstFormTrainingResult, [words](engine::Scene& scene) {
         BuildFirstFormResultScene(scene, *words);
     });
 }
@@ -229,15 +185,13 @@ void RegisterResultScenes(const AppAssets& assets) {
 engine::LocalizeStringEvent& BuildHeader(ui::UiParent canvas) {
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 140}, ui::UiTheme::kAccent).SetCornerRadius(0);
-    auto& title = LocalizedText(canvas, "Text_Title", "KEY_TITLE", {60, 15, 900, 110}, 72);
+    auto& title = kText.MakeText(canvas, "Text_Title", "KEY_TITLE", {60, 15, 900, 110}, 72);
     title.SetColor(ui::UiTheme::kOnAccent);
     title.SetBold(true);
     auto& gameName =
         ui::MakeText(canvas, "Text_GameName", "", {1088, 15, 900, 110}, 64, ui::TextAnchor::MiddleRight);
     gameName.SetColor(ui::UiTheme::kOnAccent);
-    auto& localized = gameName.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&gameName);
-    return localized;
+    return Kit::SceneText::Bind(gameName);
 }
 
 void BuildTrainingResultScene(engine::Scene& scene, const AppAssets& assets) {
@@ -250,7 +204,7 @@ void BuildTrainingResultScene(engine::Scene& scene, const AppAssets& assets) {
 
     BuildScorePanel(canvas, handler);
     BuildAbilityPanel(canvas, handler);
-    LocalizedText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 870, 900, 70}, kLineSize)
+    kText.MakeText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 870, 900, 70}, kLineSize)
         .SetBold(true);
     handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(
         canvas, assets, {60, 950, 1928, 350}, kRecommendedTiles);
@@ -272,16 +226,16 @@ void BuildFirstFormResultScene(engine::Scene& scene,
     handler.textComment = &ui::MakeText(panel, "Text_Comment", "", {0, 50, 1400, 200}, 140);
     handler.textComment->SetBold(true);
     handler.textComment->SetColor(ui::UiTheme::kAccent);
-    LocalizedText(panel, "Text_ScoreLabel", "KEY_FIRST_FORM_SCORE", {0, 290, 1400, 80}, kLineSize,
-                  ui::TextAnchor::MiddleCenter);
+    kText.MakeText(panel, "Text_ScoreLabel", "KEY_FIRST_FORM_SCORE", {0, 290, 1400, 80}, kLineSize,
+                   ui::TextAnchor::MiddleCenter);
     handler.textCurrentTimesScore =
         &ui::MakeText(panel, "Text_CurrentTimesScore", "-", {0, 370, 1400, 200}, 160);
     handler.textCurrentTimesScore->SetBold(true);
     auto& slider = ui::MakeSlider(panel, "Slider_ScoreProgress", {150, 620, 1100, 70}, 0, 1, 0, false);
     slider.SetInteractable(false);
     handler.sliderScoreProgress = &slider;
-    LocalizedText(panel, "Text_GapLabel", "KEY_FIRST_FORM_GAP", {100, 780, 680, 140}, kLineSize,
-                  ui::TextAnchor::MiddleRight);
+    kText.MakeText(panel, "Text_GapLabel", "KEY_FIRST_FORM_GAP", {100, 780, 680, 140}, kLineSize,
+                   ui::TextAnchor::MiddleRight);
     handler.imageBetterOrWorse = &ui::MakeImage(panel, "Image_BetterOrWorse", {810, 790, 120, 120});
     handler.imageBetterOrWorse->SetRaycastTarget(false);
     handler.textBetterOrWorseScore =
@@ -289,6 +243,6 @@ void BuildFirstFormResultScene(engine::Scene& scene,
                       ui::TextAnchor::MiddleLeft);
     handler.textBetterOrWorseScore->SetBold(true);
 
-    handler.buttonBack = &LocalizedButton(canvas, "Button_Back", "KEY_HOME", {804, 1300, 440, 150});
+    handler.buttonBack = &kText.MakeButton(canvas, "Button_Back", "KEY_HOME", {804, 1300, 440, 150});
     handler.panelSaveFailed = &BuildSaveFailedBanner(canvas);
 }

@@ -15,6 +15,3 @@ void RegisterResultScenes(const AppAssets& assets);
 
 void BuildTrainingResultScene(engine::Scene& scene, const AppAssets& assets);
 void BuildFirstFormResultScene(engine::Scene& scene, const Games::Common::CommentTextScriptableObject& words);
-
-inline constexpr const char* kTrainingResultSceneName = "TrainingResult";
-inline constexpr const char* kFirstFormResultSceneName = "TrainingResultV1";

@@ -3,6 +3,11 @@
 #include "shell/gamelist/GameListContentPage.h"
 #include "shell/gamelist/GameListHandler.h"
 
+#include "core/DialogNames.h"
+#include "core/SceneNames.h"
+#include "kit/SceneShapes.h"
+#include "kit/SceneText.h"
+#include "kit/TitledScreen.h"
 #include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 #include "training/GameListContentPageChild.h"
@@ -17,34 +22,21 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr const char* kTable = "Introduction";
-constexpr float kTitleSize = 72;
+constexpr Kit::SceneText kText{"Introduction"};
 constexpr float kNameTextSize = 48;
 constexpr ui::Box kPager{60, 210, 1928, 1170};
 constexpr engine::Vector2 kTileSize{296, 370};
 constexpr engine::Vector2 kTileSpacing{30, 30};
 constexpr int kColumns = 6;
 
-void Localize(ui::Text& text, const char* entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference({kTable, entry});
-}
-
 engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
-    auto& rect = ui::MakeRect(templates, "Tile", {0, 0, kTileSize.x, kTileSize.y});
-    auto& object = rect.gameObject();
-    auto& background = object.AddComponent<ui::Image>();
-    background.SetColor(ui::UiTheme::kField);
-    background.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    auto& button = object.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&background);
+    auto& button = Kit::SceneShapes::Tile(templates, "Tile", {0, 0, kTileSize.x, kTileSize.y});
+    auto& object = button.gameObject();
     auto& cover = ui::MakeImage(object, "Image_Cover", {16, 16, kTileSize.x - 32, kTileSize.y - 146});
     cover.SetRaycastTarget(false);
     auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 124, kTileSize.x - 16, 116}, kNameTextSize);
     name.SetBold(true);
-    auto& localized = name.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&name);
+    auto& localized = Kit::SceneText::Bind(name);
     auto& tile = object.AddComponent<Common::GameListContentPageChild>();
     tile.imageCover = &cover;
     tile.buttonGame = &button;
@@ -57,29 +49,22 @@ engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject
     auto& grid = ui::MakeGrid(templates, "Page", {0, 0, kPager.w, kPager.h}, kTileSize, kTileSpacing, kColumns);
     auto& page = grid.gameObject().AddComponent<MainApplication::GameListContentPage>();
     page.pageContentChild = &tile;
-    page.tipConfigureGameUnavailable = assets.FindTip("GameUnavailableTip");
+    page.tipConfigureGameUnavailable = assets.FindTip(DialogNames::kGameUnavailable);
     return grid.gameObject();
 }
 
 } // namespace
 
 void RegisterGameListScenes(const AppAssets& assets) {
-    engine::SceneRegistry::Register("GameList",
+    engine::SceneRegistry::Register(SceneNames::kGameList,
                                     [&assets](engine::Scene& scene) { BuildGameListScene(scene, assets); });
 }
 
 void BuildGameListScene(engine::Scene& scene, const AppAssets& assets) {
-    auto& canvas = ui::MakeCanvas(scene, "Canvas");
-    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
-    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 180}, ui::UiTheme::kAccent);
-    auto& title = ui::MakeText(canvas, "Text_Title", "", {360, 20, 1328, 140}, kTitleSize);
-    title.SetColor(ui::UiTheme::kOnAccent);
-    title.SetBold(true);
-    Localize(title, "KEY_GAME_LIST_TITLE");
+    const auto screen = Kit::TitledScreen::Build(scene, kText, "KEY_GAME_LIST_TITLE");
+    auto& canvas = *screen.canvas;
     auto& back = canvas.gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
-    auto& backButton = ui::MakeButton(canvas, "Button_Back", "", {40, 25, 280, 130});
-    Localize(*backButton.gameObject().GetComponentInChildren<ui::Text>(true), "KEY_BACK");
-    backButton.onClick.Bind([&back] { back.BackToRootScene(true); });
+    screen.backButton->onClick.Bind([&back] { back.BackToRootScene(true); });
 
     // Templates stay inactive; pages and tiles are copies of them.
     auto& templates = ui::MakeRect(canvas, "Templates", {0, 0, 0, 0});

@@ -1,7 +1,7 @@
 #include "shell/home/HomeHeader.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/ui/Text.h"
 
 namespace ui = engine::ui;
 
@@ -15,7 +15,7 @@ constexpr float kSmallSize = 48;
 HomeHeader HomeHeader::Build(ui::UiParent canvas) {
     HomeHeader header;
     ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 160}, ui::UiTheme::kAccent);
-    header.buttonDrawer = &LocalizedButton(canvas, "Button_Drawer", "KEY_MENU", {30, 20, 260, 120});
+    header.buttonDrawer = &kText.MakeButton(canvas, "Button_Drawer", "KEY_MENU", {30, 20, 260, 120});
     header.textUserInformation = &ui::MakeText(canvas, "Text_UserInformation", "", {330, 20, 1100, 120}, kHeadlineSize,
                                                ui::TextAnchor::MiddleLeft);
     header.textUserInformation->SetColor(ui::UiTheme::kOnAccent);
@@ -24,13 +24,4 @@ HomeHeader HomeHeader::Build(ui::UiParent canvas) {
                                              ui::TextAnchor::MiddleRight);
     header.textVersionDetail->SetColor(ui::UiTheme::kOnAccent);
     return header;
-}
-
-ui::Button& HomeHeader::LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    auto& label = *button.gameObject().GetComponentInChildren<ui::Text>(true);
-    auto& localized = label.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&label);
-    localized.SetStringReference({"MainMenu", entry});
-    return button;
 }

@@ -7,6 +7,7 @@
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/FileStorageManager.h"
 #include "core/PlayerConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SessionRecordSaver.h"
 #include "core/SmartString.h"
 #include "core/StringExtension.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 namespace MainApplication::MainMenu::V2 {
 namespace {
@@ -99,10 +101,11 @@ engine::Routine MainMenuHandler::StartAtFirstFrame() {
     }
     Common::AddressableManager loader;
     auto drawer = Common::AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<IMainMenuDrawer>(
-        kDrawerSceneName, engine::LoadSceneMode::Additive,
+        SceneNames::kMainMenuDrawer, engine::LoadSceneMode::Additive,
         [this](IMainMenuDrawer& found) { CallbackActiveMainMenuDrawer(found); }, false);
     co_await drawer;
-    auto welcome = Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
+    auto welcome = Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kWelcome,
+                                                                     engine::LoadSceneMode::Additive, false);
     co_await welcome;
     loader.Dispose();
     startedUp_ = true;
@@ -110,14 +113,15 @@ engine::Routine MainMenuHandler::StartAtFirstFrame() {
 
 engine::Routine MainMenuHandler::CloseWelcomeScreen() {
     co_await engine::Until{[this] { return *startedUp_; }};
-    if (!engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
-    co_await Common::AddressableManager::PUBLIC_UnloadSceneAsync(kWelcomeSceneName);
+    if (!engine::SceneManager::IsLoaded(SceneNames::kWelcome)) co_return;
+    co_await Common::AddressableManager::PUBLIC_UnloadSceneAsync(SceneNames::kWelcome);
 }
 
 engine::Routine MainMenuHandler::OpenWelcomeScreen() {
     co_await engine::Until{[this] { return *startedUp_; }};
-    if (engine::SceneManager::IsLoaded(kWelcomeSceneName)) co_return;
-    co_await Common::AddressableManager::PUBLIC_LoadSceneAsync(kWelcomeSceneName, engine::LoadSceneMode::Additive, false);
+    if (engine::SceneManager::IsLoaded(SceneNames::kWelcome)) co_return;
+    co_await Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kWelcome,
+                                                               engine::LoadSceneMode::Additive, false);
 }
 
 // ---- events ------------------------------------------------------------------------------------
@@ -184,7 +188,7 @@ void MainMenuHandler::RefreshDailyRing() {
 // ---- buttons -----------------------------------------------------------------------------------
 
 void MainMenuHandler::OnButtonMyClassClicked() {
-    if (coachStart_->isRunning() || engine::SceneManager::IsLoaded(kCoachSceneName)) {
+    if (coachStart_->isRunning() || engine::SceneManager::IsLoaded(SceneNames::kCoach)) {
         engine::Log::Info("教練課程已在開啟中");
         return;
     }
@@ -209,11 +213,12 @@ engine::Routine MainMenuHandler::DisplayUserList() {
     do {
         userListAgain_ = false;
         Common::AddressableManager loader;
-        if (engine::SceneManager::IsLoaded(kUserListSceneName)) {
-            auto unload = Common::AddressableManager::PUBLIC_UnloadSceneAsync(kUserListSceneName);
+        if (engine::SceneManager::IsLoaded(SceneNames::kUserList)) {
+            auto unload = Common::AddressableManager::PUBLIC_UnloadSceneAsync(SceneNames::kUserList);
             co_await unload;
         }
-        auto load = Common::AddressableManager::PUBLIC_LoadSceneAsync(kUserListSceneName, engine::LoadSceneMode::Additive, false);
+        auto load = Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kUserList,
+                                                                      engine::LoadSceneMode::Additive, false);
         co_await load;
         loader.Dispose();
     } while (*userListAgain_);
@@ -223,8 +228,10 @@ engine::Routine MainMenuHandler::CallingCoachToTrainingPlayerWith(CourseList cou
     co_await engine::NextFrame{};
     Common::AddressableManager loader;
     auto load = Common::AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<Common::CoachHandler>(
-        kCoachSceneName, engine::LoadSceneMode::Additive,
-        [this, courseList](Common::CoachHandler& coach) { StartRoutine(coach.InitializeAndStart(courseList, false)); },
+        SceneNames::kCoach, engine::LoadSceneMode::Additive,
+        [this, courseList](Common::CoachHandler& coach) {
+            StartRoutine(coach.InitializeAndStart(courseList, false));
+        },
         false);
     co_await load;
     loader.Dispose();
@@ -240,8 +247,8 @@ engine::Routine MainMenuHandler::BackToForeground() {
 engine::Routine MainMenuHandler::RefreshCoachExtraApplication() {
     co_await engine::NextFrame{};
     engine::Log::Info("RefreshCoachExtraApplication");
-    if (!engine::SceneManager::IsLoaded(kCoachExtraApplicationSceneName)) co_return;
-    auto unload = Common::AddressableManager::PUBLIC_UnloadSceneAsync(kCoachExtraApplicationSceneName);
+    if (!engine::SceneManager::IsLoaded(SceneNames::kCoachExtraApplication)) co_return;
+    auto unload = Common::AddressableManager::PUBLIC_UnloadSceneAsync(SceneNames::kCoachExtraApplication);
     co_await unload;
     OnButtonMyClassClicked();
 }
@@ -249,7 +256,8 @@ engine::Routine MainMenuHandler::RefreshCoachExtraApplication() {
 engine::Routine MainMenuHandler::RefreshAccountByMovarix() {
     co_await engine::NextFrame{};
     engine::Log::Info("RefreshAccountByMovarix");
-    if (engine::SceneManager::IsLoaded(kWelcomeSceneName) || !PlatformUtility::IsMovarixInstalled()) co_return;
+    if (engine::SceneManager::IsLoaded(SceneNames::kWelcome) || !PlatformUtility::IsMovarixInstalled())
+        co_return;
     std::string content;
     if (!PlatformUtility::IsMovarixCSVFileExist(content) || content.empty()) co_return;
     const auto table = engine::json::Parse<QuelmarTableJsonObject>(content);
@@ -365,7 +373,18 @@ void MainMenuHandler::SetGreetingArguments() {
 int MainMenuHandler::DisplayComplexScore() const {
     if (!playerConfigure) return 0;
     const FileStorageManager storage;
-    return ComplexScoreOf(storage.GetAbilityScoreAreaFromCSV(*playerConfigure));
+    const auto file = storage.CSVFile(*playerConfigure);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error)) {
+        *reportReading_ = std::nullopt;
+        return 0;
+    }
+    ReportReading reading{*file, std::filesystem::file_size(*file, error), std::filesystem::last_write_time(*file, error)};
+    if (error || *reportReading_ != reading) {
+        reading.complexScore = ComplexScoreOf(storage.ReadCSVScreenAreas(*playerConfigure).abilityScoreArea);
+        *reportReading_ = reading;
+    }
+    return (*reportReading_)->complexScore;
 }
 
 // ---- rules -------------------------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include "engine/ui/NotCopied.h"
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,11 +57,6 @@ class MainMenuHandler : public engine::ComponentT<MainMenuHandler> {
 public:
     using CourseList = std::shared_ptr<CoachCourseListJsonObject::Root>;
 
-    static constexpr const char* kDrawerSceneName = "MainMenuDrawerGroup";
-    static constexpr const char* kWelcomeSceneName = "Welcome";
-    static constexpr const char* kUserListSceneName = "UserList";
-    static constexpr const char* kCoachSceneName = "Coach";
-    static constexpr const char* kCoachExtraApplicationSceneName = "CoachExtraApplication";
     static constexpr const char* kGreetingTable = "Common";
     static constexpr std::string_view kGoodMorning = "KEY_AI_COMMENT_GOODMORNING";
     static constexpr std::string_view kGoodAfternoon = "KEY_AI_COMMENT_GOODAFTERNOON";
@@ -162,6 +159,18 @@ private:
     engine::ui::NotCopied<bool> userListAgain_;
     engine::ui::NotCopied<engine::RoutineHandle> coachStart_;
     engine::ui::NotCopied<bool> startedUp_;
+    // The greeting asks for the complex score on every goal change, while the report changes only when
+    // a session is saved: the score is read again only when the report file did change.
+    struct ReportReading {
+        std::filesystem::path file;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        int complexScore = 0;
+        friend bool operator==(const ReportReading& a, const ReportReading& b) {
+            return a.file == b.file && a.size == b.size && a.written == b.written;
+        }
+    };
+    mutable engine::ui::NotCopied<std::optional<ReportReading>> reportReading_;
 };
 
 } // namespace MainApplication::MainMenu::V2

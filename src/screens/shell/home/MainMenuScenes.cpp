@@ -9,7 +9,11 @@
 #include "shell/home/WeeklyCompletedPanelChild.h"
 #include "widgets/CircleFillHandler.h"
 
+#include "core/DialogNames.h"
+#include "core/SceneNames.h"
 #include "core/SmartString.h"
+#include "kit/SceneShapes.h"
+#include "kit/SceneText.h"
 #include "scenes/AppAssets.h"
 #include "scenes/ChangeSceneManager.h"
 #include "shell/welcome/SignOutButtonEvent.h"
@@ -35,7 +39,6 @@ using MainApplication::MainMenu::V2::MainMenuDrawerHandler;
 using MainApplication::MainMenu::V2::MainMenuHandler;
 using MainApplication::MainMenu::V2::WeeklyCompletedPanelChild;
 
-constexpr const char* kTable = "MainMenu";
 constexpr int kRecommendedTiles = 4;
 constexpr engine::render::Color kCard{1, 1, 1, 1};
 constexpr engine::render::Color kRingTrack{0.86f, 0.87f, 0.89f, 1};
@@ -46,31 +49,7 @@ constexpr engine::render::Color kMarkColor{0.47f, 0.31f, 0.04f, 1};
 constexpr float kHeadlineSize = 80;
 constexpr float kLineSize = 56;
 constexpr float kSmallSize = 48;
-
-engine::LocalizeStringEvent& Localize(ui::Text& text, const char* table, const char* entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference({table, entry});
-    return localized;
-}
-
-ui::Text& LocalizedText(ui::UiParent parent, std::string name, const char* entry, ui::Box box, float size,
-                        ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
-    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
-    Localize(text, kTable, entry);
-    return text;
-}
-
-ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    return HomeHeader::LocalizedButton(parent, std::move(name), entry, box);
-}
-
-ui::Image& Disc(ui::UiParent parent, std::string name, ui::Box box, engine::render::Color color) {
-    auto& image = ui::MakeImage(parent, std::move(name), box, color);
-    image.SetShape(ui::Image::Shape::Ellipse);
-    image.SetRaycastTarget(false);
-    return image;
-}
+constexpr Kit::SceneText kText{HomeHeader::kText.table(), kLineSize, ui::TextAnchor::MiddleLeft};
 
 struct Goal {
     ui::Text* value = nullptr;
@@ -82,20 +61,14 @@ Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, con
                engine::render::Color ringColor) {
     auto& area = ui::MakeRect(panel, name, box);
     const ui::Box ring{0, 0, box.h, box.h};
-    Disc(area, "Image_RingTrack", ring, kRingTrack);
-    auto& fill = Disc(area, "Image_RingFill", ring, ringColor);
-    fill.SetType(ui::Image::Type::Filled);
-    fill.SetFillMethod(ui::Image::FillMethod::Radial360);
-    fill.SetFillOrigin(ui::Image::Top);
-    fill.SetFillAmount(0);
-    Disc(area, "Image_RingInner", {36, 36, box.h - 72, box.h - 72}, kCard);
+    auto& fill = Kit::SceneShapes::Ring(area, ring, 36, kRingTrack, ringColor, kCard);
     Goal goal;
     goal.ring = &fill.gameObject().AddComponent<KORVANTIS_UIPackage::CircleFillHandler>();
     goal.ring->circleFillImage = &fill;
     goal.value = &ui::MakeText(area, "Text_Value", "-", ring, kHeadlineSize);
     goal.value->SetBold(true);
-    LocalizedText(area, "Text_Label", labelEntry, {box.h + 24, 16, box.w - box.h - 24, 134}, kSmallSize + 4);
-    LocalizedText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize);
+    kText.MakeText(area, "Text_Label", labelEntry, {box.h + 24, 16, box.w - box.h - 24, 134}, kSmallSize + 4);
+    kText.MakeText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize);
     return goal;
 }
 
@@ -119,7 +92,8 @@ WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box b
     ui::MakeText(plate, "Text_Slash", "/", {side, 64, kSlashWidth, 60}, kSmallSize);
     cell.textDay = &ui::MakeText(plate, "Text_Day", "-", {side + kSlashWidth, 64, side, 60}, kSmallSize,
                                  ui::TextAnchor::MiddleLeft);
-    auto& mark = Disc(plate, "Image_Mark", {w / 2 - 30, box.h - 2 * kFrame - 66, 60, 60}, kMarkColor);
+    auto& mark = Kit::SceneShapes::Disc(plate, "Image_Mark", {w / 2 - 30, box.h - 2 * kFrame - 66, 60, 60},
+                                        kMarkColor);
     cell.imageMark = &mark;
     ui::MakeText(mark, "Text_Mark", "\u2713", {0, 0, 60, 60}, kSmallSize).SetColor(ui::UiTheme::kOnAccent);
     mark.gameObject().SetActive(false);
@@ -135,10 +109,8 @@ void BuildHeader(ui::UiParent canvas, MainMenuHandler& handler) {
 
 void BuildGreeting(ui::UiParent canvas, MainMenuHandler& handler) {
     auto& text = ui::MakeText(canvas, "Text_AIComment", "", {60, 180, 1928, 150}, kLineSize, ui::TextAnchor::MiddleLeft);
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    auto& smart = text.gameObject().AddComponent<SmartString>();
-    smart.localizeStringEvent = &localized;
+    auto& localized = Kit::SceneText::Bind(text);
+    Kit::SceneText::MakeSmart(localized);
     handler.localizeStringAIComment = &localized;
 }
 
@@ -153,12 +125,13 @@ void BuildGoals(ui::UiParent canvas, MainMenuHandler& handler) {
     handler.circleFillDailyMinutes = daily.ring;
     handler.textTrainingLevel = &ui::MakeText(panel, "Text_TrainingLevel", "Level 1", {1400, 30, 480, 110}, kHeadlineSize);
     handler.textTrainingLevel->SetBold(true);
-    auto& myClass = LocalizedButton(panel, "Button_MyClass", "KEY_MY_CLASS", {1400, 170, 480, 140});
+    auto& myClass = kText.MakeButton(panel, "Button_MyClass", "KEY_MY_CLASS", {1400, 170, 480, 140});
     myClass.onClick.Bind([&handler] { handler.OnButtonMyClassClicked(); });
 }
 
 void BuildWeeklyStrip(ui::UiParent canvas, MainMenuHandler& handler) {
-    LocalizedText(canvas, "Text_WeeklyTitle", "KEY_WEEKLY_COMPLETED", {60, 710, 900, 70}, kLineSize).SetBold(true);
+    kText.MakeText(canvas, "Text_WeeklyTitle", "KEY_WEEKLY_COMPLETED", {60, 710, 900, 70}, kLineSize)
+        .SetBold(true);
     auto& strip = ui::MakeRect(canvas, "WeeklyCompletedPanel", {60, 790, 1928, 230});
     constexpr float kCellWidth = 250;
     constexpr float kGap = (1928 - 7 * kCellWidth) / 6;
@@ -168,7 +141,7 @@ void BuildWeeklyStrip(ui::UiParent canvas, MainMenuHandler& handler) {
 }
 
 void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, float y, std::function<void()> action) {
-    LocalizedButton(menu, name, entry, {40, y, 560, 140}).onClick.Bind(std::move(action));
+    kText.MakeButton(menu, name, entry, {40, y, 560, 140}).onClick.Bind(std::move(action));
 }
 
 } // namespace
@@ -182,13 +155,13 @@ bool IsLegacyHomeForm() {
 
 void RegisterMainMenuScenes(const AppAssets& assets) {
     // The form is read each time the scene is built, so the setting holds for every return to the home.
-    engine::SceneRegistry::Register("MainMenu", [&assets](engine::Scene& scene) {
+    engine::SceneRegistry::Register(SceneNames::kMainMenu, [&assets](engine::Scene& scene) {
         if (IsLegacyHomeForm())
             BuildLegacyMainMenuScene(scene, assets);
         else
             BuildMainMenuScene(scene, assets);
     });
-    engine::SceneRegistry::Register(MainMenuHandler::kDrawerSceneName, [&assets](engine::Scene& scene) {
+    engine::SceneRegistry::Register(SceneNames::kMainMenuDrawer, [&assets](engine::Scene& scene) {
         if (IsLegacyHomeForm())
             BuildLegacyMainMenuDrawerScene(scene, assets);
         else
@@ -202,14 +175,15 @@ void BuildMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
     auto& handler = canvas.gameObject().AddComponent<MainMenuHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
-    handler.tipConfigureIsSyncAccount = assets.FindTip("SyncAccountTip");
+    handler.tipConfigureIsSyncAccount = assets.FindTip(DialogNames::kSyncAccount);
     handler.OnPlayerSignInSucceeded.Bind([&handler] { handler.StartRoutine(handler.CloseWelcomeScreen()); });
     handler.OnPlayerSignInFailed.Bind([&handler] { handler.StartRoutine(handler.OpenWelcomeScreen()); });
     BuildHeader(canvas, handler);
     BuildGreeting(canvas, handler);
     BuildGoals(canvas, handler);
     BuildWeeklyStrip(canvas, handler);
-    LocalizedText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 1040, 900, 70}, kLineSize).SetBold(true);
+    kText.MakeText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 1040, 900, 70}, kLineSize)
+        .SetBold(true);
     handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(canvas, assets, {60, 1120, 1928, 390},
                                                                            kRecommendedTiles);
 }
@@ -221,24 +195,24 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     drawer.sideMenu = &menu;
 
     auto& exit = canvas.gameObject().AddComponent<Common::ButtonEvents::ExitApplicationButtonEvent>();
-    exit.exitAppTipConfigure = assets.FindTip("ExitAppTip");
+    exit.exitAppTipConfigure = assets.FindTip(DialogNames::kExitApp);
     auto& record = canvas.gameObject().AddComponent<Common::ButtonEvents::TrainingRecordButtonEvent>();
     record.playerConfigure = &assets.PlayerConfigure();
     record.URIList = &assets.URIList();
-    record.networkErrorTipConfig = assets.FindTip("NetworkErrorTip");
-    record.signInFirstTipConfig = assets.FindTip("SignInFirstTip");
-    record.noServerTipConfig = assets.FindTip("NoServerTip");
+    record.networkErrorTipConfig = assets.FindTip(DialogNames::kNetworkError);
+    record.signInFirstTipConfig = assets.FindTip(DialogNames::kSignInFirst);
+    record.noServerTipConfig = assets.FindTip(DialogNames::kNoServer);
     auto& signOut = canvas.gameObject().AddComponent<Common::ButtonEvents::SignOutButtonEvent>();
     signOut.networkSourceRequester = &assets.NetworkSourceRequester();
 
-    LocalizedText(menu, "Text_DrawerTitle", "KEY_MENU", {40, 40, 560, 100}, kHeadlineSize).SetBold(true);
+    kText.MakeText(menu, "Text_DrawerTitle", "KEY_MENU", {40, 40, 560, 100}, kHeadlineSize).SetBold(true);
     BuildDrawerButton(menu, "Button_TrainingRecord", "KEY_TRAINING_RECORD", 200,
                       [&record] { record.OnButtonTrainingRecordClicked(); });
     BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", 380, [&signOut] { signOut.OnButtonSignOutClicked(); });
     auto& opener = canvas.gameObject().AddComponent<ChangeSceneManager>();
     BuildDrawerButton(menu, "Button_Settings", "KEY_SETTINGS", 740, [&opener, &drawer] {
         drawer.Close();
-        opener.OpenAdditiveWithOutProgressing("SystemSettings");
+        opener.OpenAdditiveWithOutProgressing(SceneNames::kSystemSettings);
     });
     BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", 560, [&exit] { exit.OnButtonExitApplicationClicked(); });
     BuildDrawerButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", 1300, [&drawer] { drawer.Close(); });

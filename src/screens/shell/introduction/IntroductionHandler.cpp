@@ -1,5 +1,6 @@
 #include "shell/introduction/IntroductionHandler.h"
 
+#include "core/SceneNames.h"
 #include "scenes/AddressableManager.h"
 
 #include "engine/core/ReferenceMap.h"
@@ -21,9 +22,13 @@ void IntroductionHandler::OnDisable() {
     if (buttonAD8ScreeningScale) buttonAD8ScreeningScale->onClick.RemoveAllListeners();
 }
 
-void IntroductionHandler::OnButtonDementiaIntroductionClicked() { Open(kDementiaIntroductionSceneName); }
+void IntroductionHandler::OnButtonDementiaIntroductionClicked() {
+    Open(SceneNames::kDementiaIntroduction);
+}
 
-void IntroductionHandler::OnButtonAD8ScreeningScaleClicked() { Open(kAD8ScreeningScaleSceneName); }
+void IntroductionHandler::OnButtonAD8ScreeningScaleClicked() {
+    Open(SceneNames::kAD8ScreeningScale);
+}
 
 void IntroductionHandler::Open(const char* sceneName) {
     // A second tap while the first load runs would load the screen twice.

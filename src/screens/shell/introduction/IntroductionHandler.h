@@ -12,9 +12,6 @@ namespace MainApplication {
 // The menu of the scene "Introduction": the dementia introduction page and the AD8 questionnaire.
 class IntroductionHandler : public engine::ComponentT<IntroductionHandler> {
 public:
-    static constexpr const char* kDementiaIntroductionSceneName = "DementiaIntroduction";
-    static constexpr const char* kAD8ScreeningScaleSceneName = "AD8ScreeningScale";
-
     engine::Ref<engine::ui::Button> buttonDementiaIntroduction;
     engine::Ref<engine::ui::Button> buttonAD8ScreeningScale;
 

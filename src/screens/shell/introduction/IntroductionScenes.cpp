@@ -5,6 +5,9 @@
 #include "shell/introduction/OTIntroductionHandler.h"
 #include "shell/questionnaire/AD8ScreeningScaleHandler.h"
 
+#include "core/SceneNames.h"
+#include "kit/SceneText.h"
+#include "kit/TitledScreen.h"
 #include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 
@@ -12,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -23,39 +25,19 @@ namespace {
 namespace ui = engine::ui;
 using MainApplication::AD8ScreeningScaleHandler;
 
-constexpr const char* kIntroductionTable = "Introduction";
-constexpr const char* kAD8Table = "AD8";
+constexpr Kit::SceneText kIntroductionText{"Introduction"};
+constexpr Kit::SceneText kAD8Text{"AD8"};
 constexpr int kPageParagraphs = 5;
-constexpr float kTitleSize = 72;
 constexpr float kLineSize = 56;
 constexpr float kQuestionSize = 64;
 constexpr float kShowSeconds = 0.35f;
 constexpr float kHideSeconds = 0.25f;
 
-void Localize(ui::Text& text, const char* table, const std::string& entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference({table, entry});
-}
-
-ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* table, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    Localize(*button.gameObject().GetComponentInChildren<ui::Text>(true), table, entry);
-    return button;
-}
-
 ui::Canvas& MakeScreen(engine::Scene& scene, const char* titleEntry) {
-    auto& canvas = ui::MakeCanvas(scene, "Canvas");
-    ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
-    ui::MakePanel(canvas, "Header", ui::Box{0, 0, 2048, 180}, ui::UiTheme::kAccent);
-    auto& title = ui::MakeText(canvas, "Text_Title", "", {360, 20, 1328, 140}, kTitleSize);
-    title.SetColor(ui::UiTheme::kOnAccent);
-    title.SetBold(true);
-    Localize(title, kIntroductionTable, titleEntry);
-    auto& back = canvas.gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
-    LocalizedButton(canvas, "Button_Back", kIntroductionTable, "KEY_BACK", {40, 25, 280, 130})
-        .onClick.Bind([&back] { back.BackToRootScene(true); });
-    return canvas;
+    const auto screen = Kit::TitledScreen::Build(scene, kIntroductionText, titleEntry);
+    auto& back = screen.canvas->gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
+    screen.backButton->onClick.Bind([&back] { back.BackToRootScene(true); });
+    return *screen.canvas;
 }
 
 // "Hidden" (the default) keeps the element transparent; "Display" fades it in. Triggers of the same
@@ -80,9 +62,9 @@ void BuildScrollingPage(engine::Scene& scene, const char* titleEntry, const char
     auto& scroll = ui::MakeScrollView(canvas, "ScrollView", {120, 220, 1808, 1280});
     auto* content = scroll.content();
     for (int i = 1; i <= kPageParagraphs; ++i) {
-        auto& paragraph = ui::MakeText(*content, "Text_Paragraph_" + std::to_string(i), "", {0, 0, 1808, 320}, kLineSize,
-                                       ui::TextAnchor::UpperLeft);
-        Localize(paragraph, kIntroductionTable, bodyPrefix + std::to_string(i));
+        kIntroductionText.MakeText(*content, "Text_Paragraph_" + std::to_string(i),
+                                   bodyPrefix + std::to_string(i), {0, 0, 1808, 320}, kLineSize,
+                                   ui::TextAnchor::UpperLeft);
     }
     auto& handler = canvas.gameObject().AddComponent<Handler>();
     handler.scrollRect = &scroll;
@@ -91,23 +73,24 @@ void BuildScrollingPage(engine::Scene& scene, const char* titleEntry, const char
 } // namespace
 
 void RegisterIntroductionScenes(const AppAssets& assets) {
-    engine::SceneRegistry::Register("Introduction", [](engine::Scene& scene) { BuildIntroductionScene(scene); });
-    engine::SceneRegistry::Register("DementiaIntroduction",
+    engine::SceneRegistry::Register(SceneNames::kIntroduction,
+                                    [](engine::Scene& scene) { BuildIntroductionScene(scene); });
+    engine::SceneRegistry::Register(SceneNames::kDementiaIntroduction,
                                     [](engine::Scene& scene) { BuildDementiaIntroductionScene(scene); });
-    engine::SceneRegistry::Register("OTIntroduction", [](engine::Scene& scene) { BuildOTIntroductionScene(scene); });
-    engine::SceneRegistry::Register("AD8ScreeningScale",
-                                    [&assets](engine::Scene& scene) { BuildAD8ScreeningScaleScene(scene, assets); });
+    engine::SceneRegistry::Register(SceneNames::kOTIntroduction,
+                                    [](engine::Scene& scene) { BuildOTIntroductionScene(scene); });
+    engine::SceneRegistry::Register(SceneNames::kAD8ScreeningScale, [&assets](engine::Scene& scene) {
+        BuildAD8ScreeningScaleScene(scene, assets);
+    });
 }
 
 void BuildIntroductionScene(engine::Scene& scene) {
     auto& canvas = MakeScreen(scene, "KEY_INTRODUCTION_TITLE");
     auto& handler = canvas.gameObject().AddComponent<MainApplication::IntroductionHandler>();
-    handler.buttonDementiaIntroduction =
-        &LocalizedButton(canvas, "Button_DementiaIntroduction", kIntroductionTable, "KEY_DEMENTIA_INTRODUCTION",
-                         {424, 420, 1200, 260});
-    handler.buttonAD8ScreeningScale =
-        &LocalizedButton(canvas, "Button_AD8ScreeningScale", kIntroductionTable, "KEY_AD8_SCREENING_SCALE",
-                         {424, 820, 1200, 260});
+    handler.buttonDementiaIntroduction = &kIntroductionText.MakeButton(
+        canvas, "Button_DementiaIntroduction", "KEY_DEMENTIA_INTRODUCTION", {424, 420, 1200, 260});
+    handler.buttonAD8ScreeningScale = &kIntroductionText.MakeButton(
+        canvas, "Button_AD8ScreeningScale", "KEY_AD8_SCREENING_SCALE", {424, 820, 1200, 260});
 }
 
 void BuildDementiaIntroductionScene(engine::Scene& scene) {
@@ -131,17 +114,17 @@ void BuildAD8ScreeningScaleScene(engine::Scene& scene, const AppAssets& assets) 
     auto& toggles = ui::MakeRect(canvas, "ToggleGroup", {424, 880, 1200, 200});
     handler.toggleGroupDisplayAnimator = &AddDisplayAnimator(toggles.gameObject());
     auto& yes = ui::MakeToggle(toggles, "Toggle_Yes", "", {0, 0, 540, 200});
-    Localize(*yes.gameObject().GetComponentInChildren<ui::Text>(true), kAD8Table, "KEY_YES");
+    kAD8Text.Localize(Kit::SceneText::LabelOf(yes), "KEY_YES");
     auto& no = ui::MakeToggle(toggles, "Toggle_No", "", {660, 0, 540, 200});
-    Localize(*no.gameObject().GetComponentInChildren<ui::Text>(true), kAD8Table, "KEY_NO");
+    kAD8Text.Localize(Kit::SceneText::LabelOf(no), "KEY_NO");
     handler.toggleYes = &yes;
     handler.toggleNo = &no;
 
-    auto& next = LocalizedButton(canvas, "Button_Next", kAD8Table, "KEY_NEXT", {724, 1200, 600, 180});
+    auto& next = kAD8Text.MakeButton(canvas, "Button_Next", "KEY_NEXT", {724, 1200, 600, 180});
     handler.buttonNext = &next;
     handler.buttonNextDisplayAnimator = &AddDisplayAnimator(next.gameObject());
 
-    auto& confirm = LocalizedButton(canvas, "Button_Confirm", kAD8Table, "KEY_CONFIRM", {724, 1200, 600, 180});
+    auto& confirm = kAD8Text.MakeButton(canvas, "Button_Confirm", "KEY_CONFIRM", {724, 1200, 600, 180});
     confirm.onClick.Bind([&handler] { handler.OnButtonConfirmClicked(); });
     confirm.gameObject().SetActive(false);
     handler.buttonConfirm = &confirm;
@@ -152,7 +135,7 @@ void BuildAD8ScreeningScaleScene(engine::Scene& scene, const AppAssets& assets) 
     auto& spin = spinner.gameObject().AddComponent<engine::Animator>();
     spin.AddState("Loading", 1.0f).Looping().AddTween(engine::StateTween::UniformScale(0.6f, 1.0f));
     handler.imageLoadingAnimator = &spin;
-    auto& loadingText = ui::MakeText(loading, "Text_Loading", "", {224, 700, 1600, 120}, kLineSize);
-    Localize(loadingText, kAD8Table, "KEY_LOADING");
+    kAD8Text.MakeText(loading, "Text_Loading", "KEY_LOADING", {224, 700, 1600, 120}, kLineSize,
+                      ui::TextAnchor::MiddleCenter);
     loading.gameObject().SetActive(false);
 }

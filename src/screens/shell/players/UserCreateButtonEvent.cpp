@@ -3,6 +3,7 @@
 #include "shell/players/UserEditorHandler.h"
 #include "shell/players/UserListCellHandler.h"
 
+#include "core/SceneNames.h"
 #include "scenes/AddressableManager.h"
 
 namespace Common::ButtonEvents {
@@ -11,7 +12,7 @@ using MainApplication::Users::UserEditorHandler;
 
 void UserCreateButtonEvent::OnButtonNewUserClicked() {
     StartRoutine(AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<UserEditorHandler>(
-        MainApplication::Users::UserListCellHandler::kEditorSceneName, engine::LoadSceneMode::Additive,
+        SceneNames::kUserEditor, engine::LoadSceneMode::Additive,
         [](UserEditorHandler& editor) {
             editor.StartRoutine(editor.Initialze(MainApplication::Users::PlayerRecordRef{}, UserEditorHandler::Mode::NewPlayer));
         },

@@ -6,6 +6,7 @@
 
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "platform/QuelmarTableJsonObject.h"
 #include "scenes/AddressableManager.h"
@@ -124,7 +125,7 @@ engine::Routine UserListCellHandler::ActiveUserEditor() {
     Common::AddressableManager loader;
     const PlayerRecordRef record = record_;
     auto load = Common::AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<UserEditorHandler>(
-        kEditorSceneName, engine::LoadSceneMode::Additive,
+        SceneNames::kUserEditor, engine::LoadSceneMode::Additive,
         [record](UserEditorHandler& editor) {
             editor.StartRoutine(editor.Initialze(record, UserEditorHandler::Mode::EditPlayer));
         },

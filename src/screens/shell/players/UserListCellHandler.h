@@ -33,9 +33,6 @@ namespace MainApplication::Users {
 // shared with the companion apps, closes the drawer and the list; it also edits or deletes its player.
 class UserListCellHandler : public engine::ComponentT<UserListCellHandler> {
 public:
-    static constexpr const char* kSceneName = "UserList";
-    static constexpr const char* kEditorSceneName = "UserEditor";
-
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     // Asks before the player is deleted on the server, which cannot be undone.

@@ -5,13 +5,15 @@
 #include "shell/players/UserListCellHandler.h"
 #include "shell/players/UserListHandler.h"
 
+#include "core/DialogNames.h"
+#include "core/SceneNames.h"
+#include "kit/SceneText.h"
 #include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <string>
@@ -24,30 +26,11 @@ using MainApplication::Users::UserEditorHandler;
 using MainApplication::Users::UserListCellHandler;
 using MainApplication::Users::UserListHandler;
 
-constexpr const char* kTable = "Users";
 constexpr float kTitleSize = 72;
 constexpr float kLineSize = 56;
 constexpr float kRowHeight = 170;
 constexpr engine::render::Color kCard{1, 1, 1, 1};
-
-void Localize(ui::Text& text, const char* entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference({kTable, entry});
-}
-
-ui::Text& Label(ui::UiParent parent, std::string name, const char* entry, ui::Box box, float size = kLineSize,
-                ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
-    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
-    Localize(text, entry);
-    return text;
-}
-
-ui::Button& Button(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    Localize(*button.gameObject().GetComponentInChildren<ui::Text>(true), entry);
-    return button;
-}
+constexpr Kit::SceneText kText{"Users", kLineSize, ui::TextAnchor::MiddleLeft};
 
 ui::Text& Cell(ui::UiParent row, std::string name, float x, float w) {
     auto& text = ui::MakeText(row, std::move(name), "", {x, 0, w, kRowHeight}, kLineSize, ui::TextAnchor::MiddleLeft);
@@ -82,7 +65,7 @@ UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AppAssets& asse
     auto& cell = row.AddComponent<UserListCellHandler>();
     cell.playerConfigure = &assets.PlayerConfigure();
     cell.networkSourceRequester = &assets.NetworkSourceRequester();
-    cell.tipConfigureDeletePlayer = assets.FindTip("DeletePlayerTip");
+    cell.tipConfigureDeletePlayer = assets.FindTip(DialogNames::kDeletePlayer);
     cell.exToggleSelection = &toggle;
     cell.textUID = &Cell(row, "Text_UID", kNumberColumn.x, kNumberColumn.w);
     cell.textName = &Cell(row, "Text_Name", kNameColumn.x, kNameColumn.w);
@@ -91,28 +74,29 @@ UserListCellHandler& BuildRowTemplate(ui::UiParent parent, const AppAssets& asse
     cell.textCommunity = &Cell(row, "Text_Community", kCommunityColumn.x, kCommunityColumn.w);
     auto& tapArea = ui::MakeRect(row, "Tap_Selection", {0, 0, 1330, kRowHeight});
     cell.tapSelection = &ui::MakeClickable(tapArea);
-    cell.buttonModify = &Button(row, "Button_Modify", "KEY_EDIT", {1350, 20, 210, 130});
-    cell.buttonDelete = &Button(row, "Button_Delete", "KEY_DELETE", {1580, 20, 210, 130});
+    cell.buttonModify = &kText.MakeButton(row, "Button_Modify", "KEY_EDIT", {1350, 20, 210, 130});
+    cell.buttonDelete = &kText.MakeButton(row, "Button_Delete", "KEY_DELETE", {1580, 20, 210, 130});
     row.SetActive(false);
     return cell;
 }
 
 void BuildColumnTitles(ui::UiParent canvas) {
     auto& titles = ui::MakeRect(canvas, "ColumnTitles", {120, 200, 1808, 80});
-    for (const auto& [name, entry, column] : {std::tuple{"Text_NumberTitle", "KEY_NUMBER", kNumberColumn},
-                                              std::tuple{"Text_NameTitle", "KEY_NAME", kNameColumn},
-                                              std::tuple{"Text_AgeTitle", "KEY_AGE", kAgeColumn},
-                                              std::tuple{"Text_GenderTitle", "KEY_GENDER", kGenderColumn},
-                                              std::tuple{"Text_CommunityTitle", "KEY_COMMUNITY", kCommunityColumn}})
-        Label(titles, name, entry, {column.x, 0, column.w, 80}, 48).SetBold(true);
+    for (const auto& [name, entry, column] :
+         {std::tuple{"Text_NumberTitle", "KEY_NUMBER", kNumberColumn},
+          std::tuple{"Text_NameTitle", "KEY_NAME", kNameColumn},
+          std::tuple{"Text_AgeTitle", "KEY_AGE", kAgeColumn},
+          std::tuple{"Text_GenderTitle", "KEY_GENDER", kGenderColumn},
+          std::tuple{"Text_CommunityTitle", "KEY_COMMUNITY", kCommunityColumn}})
+        kText.MakeText(titles, name, entry, {column.x, 0, column.w, 80}, 48).SetBold(true);
 }
 
 } // namespace
 
 void RegisterUserScenes(const AppAssets& assets) {
-    engine::SceneRegistry::Register(UserListCellHandler::kSceneName,
+    engine::SceneRegistry::Register(SceneNames::kUserList,
                                     [&assets](engine::Scene& scene) { BuildUserListScene(scene, assets); });
-    engine::SceneRegistry::Register(UserListCellHandler::kEditorSceneName,
+    engine::SceneRegistry::Register(SceneNames::kUserEditor,
                                     [&assets](engine::Scene& scene) { BuildUserEditorScene(scene, assets); });
 }
 
@@ -121,10 +105,13 @@ void BuildUserListScene(engine::Scene& scene, const AppAssets& assets) {
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& handler = canvas.gameObject().AddComponent<UserListHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
-    Button(canvas, "Button_Back", "KEY_BACK", {60, 40, 300, 140}).onClick.Bind([&handler] { handler.OnButtonBackClicked(); });
-    Label(canvas, "Text_Title", "KEY_USER_LIST_TITLE", {400, 50, 1000, 120}, kTitleSize).SetBold(true);
+    kText.MakeButton(canvas, "Button_Back", "KEY_BACK", {60, 40, 300, 140}).onClick.Bind([&handler] {
+        handler.OnButtonBackClicked();
+    });
+    kText.MakeText(canvas, "Text_Title", "KEY_USER_LIST_TITLE", {400, 50, 1000, 120}, kTitleSize)
+        .SetBold(true);
     auto& create = canvas.gameObject().AddComponent<Common::ButtonEvents::UserCreateButtonEvent>();
-    Button(canvas, "Button_NewUser", "KEY_NEW_USER", {1420, 40, 508, 140}).onClick.Bind([&create] {
+    kText.MakeButton(canvas, "Button_NewUser", "KEY_NEW_USER", {1420, 40, 508, 140}).onClick.Bind([&create] {
         create.OnButtonNewUserClicked();
     });
     BuildColumnTitles(canvas);
@@ -143,32 +130,36 @@ void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     editor.networkSourceRequester = &assets.NetworkSourceRequester();
     auto& back = canvas.gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
     editor.backButtonEvent = &back;
-    Button(canvas, "Button_Back", "KEY_BACK", {60, 40, 300, 130}).onClick.Bind([&back] { back.DismissCurrent(); });
+    kText.MakeButton(canvas, "Button_Back", "KEY_BACK", {60, 40, 300, 130}).onClick.Bind([&back] {
+        back.DismissCurrent();
+    });
     editor.textLogoTitle = &ui::MakeText(canvas, "Text_LogoTitle", "", {400, 40, 1248, 130}, kTitleSize);
     editor.textLogoTitle->SetBold(true);
 
     constexpr float kLabelX = 120, kFieldX = 480, kFieldW = 900, kLine = 150;
     float y = 220;
     auto field = [&](const char* name, const char* entry, float top) {
-        Label(canvas, std::string("Text_") + name, entry, {kLabelX, top, 340, 120});
+        kText.MakeText(canvas, std::string("Text_") + name, entry, {kLabelX, top, 340, 120});
         return &ui::MakeInputField(canvas, std::string("Input_") + name, {kFieldX, top, kFieldW, 120});
     };
     editor.inputName = field("Name", "KEY_NAME", y);
     editor.inputCommunity = field("Community", "KEY_COMMUNITY", y += kLine);
     editor.inputBarcode = field("Barcode", "KEY_BARCODE", y += kLine);
 
-    Label(canvas, "Text_Gender", "KEY_GENDER", {kLabelX, y += kLine, 340, 120});
+    kText.MakeText(canvas, "Text_Gender", "KEY_GENDER", {kLabelX, y += kLine, 340, 120});
     auto& genders = ui::MakeToggleGroup(canvas, "ToggleGroup_Gender", {kFieldX, y, kFieldW, 120}, true);
     editor._EXToggleMan = &ui::MakeToggle(genders, "Toggle_Man", "", {0, 0, 400, 120}, &genders);
-    Localize(*editor._EXToggleMan->gameObject().GetComponentInChildren<ui::Text>(true), "KEY_MAN");
+    kText.Localize(Kit::SceneText::LabelOf(*editor._EXToggleMan), "KEY_MAN");
     editor._EXToggleWomen = &ui::MakeToggle(genders, "Toggle_Women", "", {450, 0, 400, 120}, &genders);
-    Localize(*editor._EXToggleWomen->gameObject().GetComponentInChildren<ui::Text>(true), "KEY_WOMEN");
+    kText.Localize(Kit::SceneText::LabelOf(*editor._EXToggleWomen), "KEY_WOMEN");
 
-    Label(canvas, "Text_Birthday", "KEY_BIRTHDAY", {kLabelX, y += kLine, 340, 120});
+    kText.MakeText(canvas, "Text_Birthday", "KEY_BIRTHDAY", {kLabelX, y += kLine, 340, 120});
     auto dropdown = [&](ui::UiParent parent, const char* name, const char* unitEntry, ui::Box box) {
         auto& list = ui::MakeDropdown(parent, std::string("Dropdown_") + name, box);
         list.SetItemHeight(110);
-        if (*unitEntry) Label(parent, std::string("Text_") + name + "Unit", unitEntry, {box.x + box.w + 16, box.y, 150, box.h}, 48);
+        if (*unitEntry)
+            kText.MakeText(parent, std::string("Text_") + name + "Unit", unitEntry,
+                           {box.x + box.w + 16, box.y, 150, box.h}, 48);
         return &list;
     };
     editor.dropdownYear = dropdown(canvas, "Year", "KEY_YEAR", {kFieldX, y, 300, 120});
@@ -176,18 +167,18 @@ void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     editor.dropdownDay = dropdown(canvas, "Day", "KEY_DAY", {kFieldX + 760, y, 220, 120});
 
     y += kLine;
-    editor.buttonMS = &Button(canvas, "Button_MS", "KEY_METRIC", {1560, y, 400, 120});
-    editor.buttonIMP = &Button(canvas, "Button_IMP", "KEY_IMPERIAL", {1560, y + 140, 400, 120});
+    editor.buttonMS = &kText.MakeButton(canvas, "Button_MS", "KEY_METRIC", {1560, y, 400, 120});
+    editor.buttonIMP = &kText.MakeButton(canvas, "Button_IMP", "KEY_IMPERIAL", {1560, y + 140, 400, 120});
     auto& metric = ui::MakeRect(canvas, "Panel_Metric", {kLabelX, y, 1400, 280});
     auto& imperial = ui::MakeRect(canvas, "Panel_Imperial", {kLabelX, y, 1400, 280});
-    Label(metric, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
+    kText.MakeText(metric, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
     editor.dropdownMSHight = dropdown(metric, "MSHight", "KEY_CENTIMETRES", {kFieldX - kLabelX, 0, 300, 120});
-    Label(metric, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
+    kText.MakeText(metric, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
     editor.dropdownMSWeight = dropdown(metric, "MSWeight", "", {kFieldX - kLabelX, 150, 300, 120});
-    Label(imperial, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
+    kText.MakeText(imperial, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
     editor.dropdownIMPHightFeet = dropdown(imperial, "IMPHightFeet", "KEY_FEET", {kFieldX - kLabelX, 0, 220, 120});
     editor.dropdownIMPHightInches = dropdown(imperial, "IMPHightInches", "KEY_INCHES", {kFieldX - kLabelX + 400, 0, 220, 120});
-    Label(imperial, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
+    kText.MakeText(imperial, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
     editor.dropdownIMPWeight = dropdown(imperial, "IMPWeight", "", {kFieldX - kLabelX, 150, 300, 120});
     auto* metricObject = &metric.gameObject();
     auto* imperialObject = &imperial.gameObject();
@@ -201,5 +192,5 @@ void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     });
     imperialObject->SetActive(false);
 
-    editor.buttonConfirm = &Button(canvas, "Button_Confirm", "KEY_CONFIRM", {724, 1340, 600, 160});
+    editor.buttonConfirm = &kText.MakeButton(canvas, "Button_Confirm", "KEY_CONFIRM", {724, 1340, 600, 160});
 }

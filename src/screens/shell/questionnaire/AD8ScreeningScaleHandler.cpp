@@ -1,6 +1,7 @@
 #include "shell/questionnaire/AD8ScreeningScaleHandler.h"
 
 #include "core/AD8QuestionsConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "scenes/AddressableManager.h"
 
@@ -210,7 +211,7 @@ void AD8ScreeningScaleHandler::OnButtonNextClicked() {
 void AD8ScreeningScaleHandler::OnButtonConfirmClicked() {
     if (leaving_) return;
     leaving_ = true;
-    StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(std::string(SystemUtility::RootSceneName),
+    StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kRoot,
                                                                    engine::LoadSceneMode::Single, true));
 }
 

@@ -10,6 +10,8 @@
 #include "shell/settings/TargetSettingsSceneHandler.h"
 #include "widgets/UISwitch.h"
 
+#include "kit/SceneShapes.h"
+#include "kit/SceneText.h"
 #include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 #include "scenes/ChangeSceneManager.h"
@@ -21,6 +23,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/data/Format.h"
 #include "engine/i18n/LocalizeStringEvent.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <array>
@@ -33,7 +36,6 @@ namespace ui = engine::ui;
 using namespace MainApplication::Settings;
 using Names = SettingsSceneNames;
 
-constexpr const char* kTable = "Settings";
 constexpr int kScreenOrder = 20;
 constexpr int kPopupOrder = 30;
 constexpr float kTitleSize = 72;
@@ -42,31 +44,17 @@ constexpr float kItemHeight = 120;
 constexpr std::array kPromptSeconds{3, 5, 10};
 constexpr int kWeeklyToggles = 7;
 constexpr engine::render::Color kCard{1, 1, 1, 1};
-
-engine::LocalizeStringEvent& Localize(ui::Text& text, std::string_view table, std::string_view entry) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    localized.SetStringReference({std::string(table), std::string(entry)});
-    return localized;
-}
-
-ui::Text& Label(ui::UiParent parent, std::string name, const char* entry, ui::Box box, float size = kLineSize,
-                ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
-    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
-    Localize(text, kTable, entry);
-    return text;
-}
+constexpr Kit::SceneText kText{"Settings", kLineSize, ui::TextAnchor::MiddleLeft};
 
 ui::Button& Button(ui::UiParent parent, std::string name, const char* entry, ui::Box box, std::function<void()> action) {
-    auto& button = ui::MakeButton(parent, std::move(name), "", box);
-    Localize(*button.gameObject().GetComponentInChildren<ui::Text>(true), kTable, entry);
+    auto& button = kText.MakeButton(parent, std::move(name), entry, box);
     if (action) button.onClick.Bind(std::move(action));
     return button;
 }
 
 void LocalizeToggle(ui::Toggle& toggle, const char* entry, int number) {
-    auto& localized = Localize(*toggle.gameObject().GetComponentInChildren<ui::Text>(true), kTable, entry);
-    localized.SetSmartValue(engine::Format::Template("{0}", number));
+    kText.Localize(Kit::SceneText::LabelOf(toggle), entry)
+        .SetSmartValue(engine::Format::Template("{0}", number));
 }
 
 struct Screen {
@@ -83,7 +71,8 @@ Screen MakeScreen(engine::Scene& scene, const char* titleEntry) {
     screen.opener = &screen.canvas->gameObject().AddComponent<ChangeSceneManager>();
     screen.back = &screen.canvas->gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
     ui::MakePanel(*screen.canvas, "Header", ui::Box{0, 0, 2048, 180}, ui::UiTheme::kAccent);
-    Label(*screen.canvas, "Text_Title", titleEntry, {60, 20, 1400, 140}, kTitleSize).SetColor(ui::UiTheme::kOnAccent);
+    kText.MakeText(*screen.canvas, "Text_Title", titleEntry, {60, 20, 1400, 140}, kTitleSize)
+        .SetColor(ui::UiTheme::kOnAccent);
     auto* back = screen.back;
     Button(*screen.canvas, "Button_Close", "KEY_CLOSE", {1668, 25, 340, 130}, [back] { back->DismissCurrent(); });
     return screen;
@@ -97,7 +86,10 @@ Screen MakePopup(engine::Scene& scene, const char* titleEntry, ui::Box card, ui:
     screen.back = &screen.canvas->gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
     panel = &ui::MakePanel(*screen.canvas, "Panel", card, kCard);
     panel->SetCornerRadius(ui::UiTheme::kCornerRadius);
-    Label(*panel, "Text_Title", titleEntry, {40, 30, card.w - 80, 110}, kTitleSize, ui::TextAnchor::MiddleCenter).SetBold(true);
+    kText
+        .MakeText(*panel, "Text_Title", titleEntry, {40, 30, card.w - 80, 110}, kTitleSize,
+                  ui::TextAnchor::MiddleCenter)
+        .SetBold(true);
     return screen;
 }
 
@@ -136,8 +128,7 @@ KORVANTIS_UIPackage::UISwitch& MakeSwitch(ui::UiParent row, const char* name) {
 }
 
 ui::Image& Card(ui::UiParent canvas, std::string name, ui::Box box) {
-    auto& card = ui::MakePanel(canvas, std::move(name), box, kCard);
-    card.SetCornerRadius(ui::UiTheme::kCornerRadius);
+    auto& card = Kit::SceneShapes::Card(canvas, std::move(name), box, kCard);
     card.SetRaycastTarget(false);
     return card;
 }
@@ -166,7 +157,8 @@ void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     for (const auto& gameData : assets.gameDataAssets()) selector.gameDataScriptableObjects.push_back(gameData.get());
 
     auto& prompt = Card(canvas, "Panel_GamePromptTime", {60, 240, 1928, 330});
-    Label(prompt, "Text_GamePromptTime", "KEY_GAME_PROMPT_TIME", {50, 30, 1200, 110}, kLineSize).SetBold(true);
+    kText.MakeText(prompt, "Text_GamePromptTime", "KEY_GAME_PROMPT_TIME", {50, 30, 1200, 110}, kLineSize)
+        .SetBold(true);
     auto& group = ui::MakeToggleGroup(prompt, "ToggleGroup_PromptTime", {50, 170, 1828, 130});
     for (std::size_t i = 0; i < kPromptSeconds.size(); ++i) {
         const int seconds = kPromptSeconds[i];
@@ -188,7 +180,7 @@ void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets) {
                 [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kNotificationSettings)); });
 
     auto& account = Card(canvas, "Panel_Account", {60, 1110, 1928, 230});
-    Label(account, "Text_Account", "KEY_ACCOUNT", {50, 40, 1000, 150}, kLineSize).SetBold(true);
+    kText.MakeText(account, "Text_Account", "KEY_ACCOUNT", {50, 40, 1000, 150}, kLineSize).SetBold(true);
     BuildSignInButtons(account, handler, assets);
 }
 
@@ -201,7 +193,7 @@ void BuildTargetSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     weekly.playerConfigure = &assets.PlayerConfigure();
 
     auto& days = Card(canvas, "Panel_WeeklyDays", {60, 240, 1928, 560});
-    Label(days, "Text_WeeklyDays", "KEY_WEEKLY_DAYS", {50, 30, 1200, 110}).SetBold(true);
+    kText.MakeText(days, "Text_WeeklyDays", "KEY_WEEKLY_DAYS", {50, 30, 1200, 110}).SetBold(true);
     auto& group = ui::MakeToggleGroup(days, "ToggleGroup_WeeklyDays", {50, 170, 1828, 360});
     constexpr float kToggleWidth = 440, kToggleHeight = 150, kColumnGap = 29;
     for (int i = 0; i < kWeeklyToggles; ++i) {
@@ -218,10 +210,10 @@ void BuildTargetSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     }
 
     auto& daily = Card(canvas, "Panel_DailyMinutes", {60, 860, 1928, 300});
-    Label(daily, "Text_DailyMinutesTitle", "KEY_DAILY_MINUTES", {50, 30, 1200, 110}).SetBold(true);
+    kText.MakeText(daily, "Text_DailyMinutesTitle", "KEY_DAILY_MINUTES", {50, 30, 1200, 110}).SetBold(true);
     handler.textDailyMinute = &ui::MakeText(daily, "Text_DailyMinute", "-", {50, 150, 220, 120}, 80, ui::TextAnchor::MiddleRight);
     handler.textDailyMinute->SetBold(true);
-    Label(daily, "Text_MinutesUnit", "KEY_MINUTES_UNIT", {300, 150, 400, 120});
+    kText.MakeText(daily, "Text_MinutesUnit", "KEY_MINUTES_UNIT", {300, 150, 400, 120});
     auto* opener = screen.opener;
     Button(daily, "Button_ChangeDailyMinutes", "KEY_CHANGE", {1378, 90, 500, 150},
            [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kTargetDailySettingsPopup)); });
@@ -237,7 +229,7 @@ void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AppAssets& a
     auto& scroller = ui::MakeVerticalSnapScroller(*card, "VerticalScroller_Minutes", {250, 180, 300, 3 * kItemHeight}, kItemHeight);
     scroller.onFocusedItemChanged.Bind([&handler](int index) { handler.SetMinute(index); });
     handler.verticalScroller = &scroller;
-    Label(*card, "Text_MinutesUnit", "KEY_MINUTES_UNIT", {580, 180 + kItemHeight, 300, kItemHeight});
+    kText.MakeText(*card, "Text_MinutesUnit", "KEY_MINUTES_UNIT", {580, 180 + kItemHeight, 300, kItemHeight});
     auto* back = screen.back;
     handler.OnSaved.Bind([back] { back->DismissCurrent(); });
     Button(*card, "Button_Cancel", "KEY_CANCEL", {60, 660, 420, 140}, [back] { back->DismissCurrent(); });
@@ -261,14 +253,15 @@ void BuildNotificationSettingsScene(engine::Scene& scene, const AppAssets& asset
                           Row{"Switch_RemoteNotification", "KEY_REMOTE_NOTIFICATION", &handler.switchRemoteNotification}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto& row = ui::MakeRect(switches, std::string("Row_") + rows[i].name, {50, 20 + static_cast<float>(i) * 200, 1828, 190});
-        Label(row, "Text_Label", rows[i].entry, {0, 30, 1400, 130});
+        kText.MakeText(row, "Text_Label", rows[i].entry, {0, 30, 1400, 130});
         *rows[i].target = &MakeSwitch(row, rows[i].name);
     }
 
     auto& clock = Card(canvas, "Panel_Clock", {60, 920, 1928, 300});
-    Label(clock, "Text_ReminderTime", "KEY_REMINDER_TIME", {50, 30, 900, 110}).SetBold(true);
+    kText.MakeText(clock, "Text_ReminderTime", "KEY_REMINDER_TIME", {50, 30, 900, 110}).SetBold(true);
     auto& dayAndNight = ui::MakeText(clock, "Text_DayAndNight", "", {50, 150, 200, 120}, kLineSize, ui::TextAnchor::MiddleLeft);
-    handler.localizeStringDayAndNight = &Localize(dayAndNight, ReminderSchedule::kTable, ReminderSchedule::kMorningEntry);
+    handler.localizeStringDayAndNight = &Kit::SceneText::Bind(
+        dayAndNight, {std::string(ReminderSchedule::kTable), std::string(ReminderSchedule::kMorningEntry)});
     handler.textTime = &ui::MakeText(clock, "Text_Time", "", {260, 150, 400, 120}, 80, ui::TextAnchor::MiddleLeft);
     handler.textTime->SetBold(true);
     auto* opener = screen.opener;
@@ -286,9 +279,9 @@ void BuildClockSettingsPopupScene(engine::Scene& scene, const AppAssets& assets)
 
     // The hour list runs 0-23, so a morning/afternoon column beside it could only repeat it ("afternoon
     // 15") or contradict it ("afternoon 3" saving 03:00): the picker has none.
-    Label(*card, "Text_Hour", "KEY_HOUR", {300, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
+    kText.MakeText(*card, "Text_Hour", "KEY_HOUR", {300, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
     handler.verticalHours = &ui::MakeVerticalSnapScroller(*card, "Vertical_Hours", {300, 260, 350, 3 * kItemHeight}, kItemHeight);
-    Label(*card, "Text_Minute", "KEY_MINUTE", {750, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
+    kText.MakeText(*card, "Text_Minute", "KEY_MINUTE", {750, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
     handler.verticalMinutes = &ui::MakeVerticalSnapScroller(*card, "Vertical_Minutes", {750, 260, 350, 3 * kItemHeight}, kItemHeight);
 
     auto* back = screen.back;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "core/SceneNames.h"
 
 namespace engine {
 class Scene;
@@ -10,13 +10,7 @@ class AppAssets;
 
 // The settings screens: system settings, goals with the daily-minutes picker, notification settings
 // with the clock picker. The database must outlive the registry.
-struct SettingsSceneNames {
-    static constexpr std::string_view kSystemSettings = "SystemSettings";
-    static constexpr std::string_view kTargetSettings = "TargetSettings";
-    static constexpr std::string_view kTargetDailySettingsPopup = "TargetDailySettingsPopup";
-    static constexpr std::string_view kNotificationSettings = "NotificationSettings";
-    static constexpr std::string_view kClockSettingsPopup = "ClockSettingsPopup";
-};
+using SettingsSceneNames = SceneNames;
 
 void RegisterSettingsScenes(const AppAssets& assets);
 void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AccountInfo.h"
+#include "core/SceneNames.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
@@ -25,7 +26,7 @@ class SignInButtonEvent;
 // failed data request, or waits for the user to sign in or skip.
 class WelcomeHanlder : public engine::ComponentT<WelcomeHanlder> {
 public:
-    static constexpr const char* kSceneName = "Welcome";
+    static constexpr const char* kSceneName = SceneNames::kWelcome;
 
     // Design time.
     PlayerConfigureScriptableObject* playerConfigure = nullptr;

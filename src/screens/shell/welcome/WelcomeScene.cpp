@@ -1,5 +1,8 @@
 #include "shell/welcome/WelcomeScene.h"
 
+#include "core/DialogNames.h"
+#include "kit/SceneShapes.h"
+#include "kit/SceneText.h"
 #include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 #include "shell/welcome/Panel_LogoWithUserInfo.h"
@@ -10,33 +13,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace ui = engine::ui;
 
 namespace {
 
-constexpr const char* kTable = "Welcome";
-constexpr const char* kSyncAccountDialog = "SyncAccountTip";
+constexpr Kit::SceneText kText{"Welcome"};
 // Over the home screen and its drawer, under the dialogs (100) and the processing overlay.
 constexpr int kWelcomeSortingOrder = 40;
 constexpr float kLogoTextSize = 120;
 
-engine::LocalizeStringEvent& Localize(ui::Text& text, engine::LocalizedString entry = {}) {
-    auto& localized = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&text);
-    if (!entry.IsEmpty()) localized.SetStringReference(std::move(entry));
-    return localized;
-}
-
-ui::Text& LabelOf(ui::Button& button) { return *button.gameObject().GetComponentInChildren<ui::Text>(true); }
-
-ui::Button& MakeLocalizedButton(ui::UiParent parent, const char* name, const char* entry, ui::Box box) {
-    auto& button = ui::MakeButton(parent, name, "", box);
-    auto& label = LabelOf(button);
-    label.SetFontSize(ui::UiTheme::kTitleTextSize);
-    Localize(label, {kTable, entry});
+ui::Button& MakeLargeButton(ui::UiParent parent, const char* name, const char* entry, ui::Box box) {
+    auto& button = kText.MakeButton(parent, name, entry, box);
+    Kit::SceneText::LabelOf(button).SetFontSize(ui::UiTheme::kTitleTextSize);
     return button;
 }
 
@@ -48,17 +38,17 @@ void BuildLogoPanel(ui::UiParent parent, const AppAssets& assets) {
     auto& title = ui::MakeText(panel, "Text_Logo", "", {0, 0, 1600, 200}, kLogoTextSize);
     title.SetBold(true);
     title.SetColor(ui::UiTheme::kAccent);
-    Localize(title, {kTable, "KEY_WELCOME_LOGO"});
+    kText.Localize(title, "KEY_WELCOME_LOGO");
 
     using ui::TextAnchor;
     auto& versionTitle = ui::MakeText(panel, "Text_VersionTitle", "", {200, 260, 560, 100},
                                       ui::UiTheme::kBodyTextSize, TextAnchor::MiddleRight);
-    logo.localizeAppVersion = &Localize(versionTitle);
+    logo.localizeAppVersion = &Kit::SceneText::Bind(versionTitle);
     logo.textVersionNumber = &ui::MakeText(panel, "Text_VersionNumber", "", {800, 260, 600, 100},
                                            ui::UiTheme::kBodyTextSize, TextAnchor::MiddleLeft);
     auto& userTitle = ui::MakeText(panel, "Text_UserTitle", "", {200, 380, 560, 100}, ui::UiTheme::kBodyTextSize,
                                    TextAnchor::MiddleRight);
-    logo.localizeUserName = &Localize(userTitle);
+    logo.localizeUserName = &Kit::SceneText::Bind(userTitle);
     logo.textUserName = &ui::MakeText(panel, "Text_UserName", "", {800, 380, 600, 100}, ui::UiTheme::kBodyTextSize,
                                       TextAnchor::MiddleLeft);
 }
@@ -77,23 +67,24 @@ void BuildWelcomeScene(engine::Scene& scene, const AppAssets& assets) {
     auto& background = ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     BuildLogoPanel(background, assets);
 
-    auto& message = ui::MakeText(background, "Text_Message", "", {224, 720, 1600, 160}, ui::UiTheme::kTitleTextSize);
-    Localize(message, {kTable, "KEY_WELCOME_MESSAGE"});
+    kText.MakeText(background, "Text_Message", "KEY_WELCOME_MESSAGE", {224, 720, 1600, 160},
+                   ui::UiTheme::kTitleTextSize);
 
     auto& signInEvent = canvas.gameObject().AddComponent<Common::ButtonEvents::SignInButtonEvent>();
     signInEvent.networkSourceRequester = &assets.NetworkSourceRequester();
-    signInEvent.tipConfigureNoServer = assets.FindTip("NoServerTip");
-    auto& signIn = MakeLocalizedButton(background, "Button_SignIn", "KEY_WELCOME_SIGN_IN", {424, 940, 1200, 200});
+    signInEvent.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
+    auto& signIn = MakeLargeButton(background, "Button_SignIn", "KEY_WELCOME_SIGN_IN", {424, 940, 1200, 200});
     signIn.onClick.Bind([&signInEvent] { signInEvent.OnButtonSignInClicked(); });
 
-    auto& skip = MakeLocalizedButton(background, "Button_Skip", "KEY_WELCOME_SKIP", {424, 1200, 1200, 200});
-    skip.gameObject().GetComponent<ui::Image>()->SetColor(ui::UiTheme::kMutedText);
+    auto& skip = MakeLargeButton(background, "Button_Skip", "KEY_WELCOME_SKIP", {424, 1200, 1200, 200});
+    Kit::SceneShapes::Muted(skip);
 
     handler.playerConfigure = &assets.PlayerConfigure();
-    handler.tipConfigureIsSyncAccount = assets.FindTip(kSyncAccountDialog);
+    handler.tipConfigureIsSyncAccount = assets.FindTip(DialogNames::kSyncAccount);
     if (!handler.tipConfigureIsSyncAccount)
-        engine::Log::Error(std::string("No dialog asset ") + kSyncAccountDialog + " for the welcome screen");
-    handler.tipConfigureSignInError = assets.FindTip("SignInErrorTip");
+        engine::Log::Error(std::string("No dialog asset ") + DialogNames::kSyncAccount +
+                           " for the welcome screen");
+    handler.tipConfigureSignInError = assets.FindTip(DialogNames::kSignInError);
     handler.signInButtonEvent = &signInEvent;
     handler.backButtonEvent = &canvas.gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
     handler.buttonSkip = &skip;

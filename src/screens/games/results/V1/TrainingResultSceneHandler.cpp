@@ -3,6 +3,7 @@
 #include "games/framework/CommentTextScriptableObject.h"
 
 #include "core/GameDataScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "core/TrainingResultFigures.h"
 #include "scenes/AddressableManager.h"
@@ -44,8 +45,8 @@ void TrainingResultSceneHandler::OnReturnButtonClicked() {
     // Leaving before the save ends would cut the save short with this scene.
     if (!saved_ || returning_) return;
     returning_ = true;
-    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(
-        std::string(SystemUtility::RootSceneName), engine::LoadSceneMode::Single, true));
+    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kRoot,
+                                                                     engine::LoadSceneMode::Single, true));
 }
 
 engine::Routine TrainingResultSceneHandler::StartFromFirstFrame() {

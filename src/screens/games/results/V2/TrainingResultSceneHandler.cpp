@@ -4,6 +4,7 @@
 #include "core/FileStorageManager.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SmartString.h"
 #include "core/SystemUtility.h"
 #include "core/TrainingResultFigures.h"
@@ -113,6 +114,9 @@ engine::Routine TrainingResultSceneHandler::ShowResult() {
     auto norm = networkSourceRequester->POST_GetTrainingNorm(SessionTrainingType());
     co_await norm;
 
+    // The previous score needs this session's row and the one before it.
+    constexpr std::size_t kHistoryRowsShown = 2;
+    report_ = FileStorageManager().ReadCSVScreenAreas(*playerConfigure, SessionTrainingType(), kHistoryRowsShown);
     DisplayPrivousScore();
     DisplayCurrentScore();
     DisplayTotalTopicAndAnswerCount();
@@ -141,8 +145,7 @@ void TrainingResultSceneHandler::ShowGameName() {
 
 void TrainingResultSceneHandler::DisplayPrivousScore() {
     engine::Log::Info("DisplayPrivousScore");
-    const auto history = FileStorageManager().GetAllGameHistoryAreaFromCSV(*playerConfigure);
-    const auto previous = Figures::PreviousScore(history, SessionTrainingType());
+    const auto previous = Figures::PreviousScore(report_.gameHistory, SessionTrainingType());
     if (!previous) {
         // A first session has nothing to compare with; a score of 0 there would read as a bad last time.
         if (smartStringPrivousScore && smartStringPrivousScore->localizeStringEvent)
@@ -172,8 +175,7 @@ void TrainingResultSceneHandler::DisplayTotalTopicAndAnswerCount() {
 
 void TrainingResultSceneHandler::DisplayComplexScore() {
     engine::Log::Info("DisplayComplexScore");
-    const auto abilities =
-        Figures::ReadAbilities(FileStorageManager().GetAbilityScoreAreaFromCSV(*playerConfigure));
+    const auto abilities = Figures::ReadAbilities(report_.abilityScoreArea);
     if (!abilities) {
         engine::Log::Info("沒有能力分數可顯示");
         return;
@@ -276,8 +278,8 @@ void TrainingResultSceneHandler::OnButtonBackClicked() {
 
 void TrainingResultSceneHandler::OnButtonHomeClicked() {
     if (!TakePress(true, "home")) return;
-    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(
-        std::string(SystemUtility::RootSceneName), engine::LoadSceneMode::Single, true));
+    StartRoutine(::Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kRoot,
+                                                                     engine::LoadSceneMode::Single, true));
 }
 
 } // namespace Games::Common::V2

@@ -2,6 +2,8 @@
 
 #include "games/framework/ITrainingResult.h"
 
+#include "core/CsvTrainingReport.h"
+
 #include "engine/core/ComponentT.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -119,6 +121,8 @@ private:
     bool saved_ = false;
     bool completed_ = false;
     bool pressTaken_ = false;
+    // The player's report as this screen reads it, once, after the save.
+    CsvTrainingReport::ScreenAreas report_;
 };
 
 } // namespace Games::Common::V2

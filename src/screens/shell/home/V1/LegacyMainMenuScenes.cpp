@@ -6,12 +6,13 @@
 #include "shell/home/V1/MainMenuHandler.h"
 #include "shell/players/UserCreateButtonEvent.h"
 
+#include "core/DialogNames.h"
 #include "scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/SlideMenu.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <functional>
@@ -23,19 +24,15 @@ namespace ui = engine::ui;
 using MainApplication::MainMenu::V1::MainMenuDrawerHandler;
 using MainApplication::MainMenu::V1::MainMenuHandler;
 
-constexpr const char* kTable = "MainMenu";
+constexpr const Kit::SceneText& kText = HomeHeader::kText;
 constexpr float kHeadlineSize = 80;
 constexpr float kBigButtonTextSize = 72;
 constexpr int kDrawerSortingOrder = 10;
 constexpr float kDrawerWidth = 640;
 
-ui::Button& LocalizedButton(ui::UiParent parent, std::string name, const char* entry, ui::Box box) {
-    return HomeHeader::LocalizedButton(parent, std::move(name), entry, box);
-}
-
 ui::Button& BigButton(ui::UiParent parent, std::string name, const char* entry, float x) {
-    auto& button = LocalizedButton(parent, std::move(name), entry, {x, 560, 560, 560});
-    auto& label = *button.gameObject().GetComponentInChildren<ui::Text>(true);
+    auto& button = kText.MakeButton(parent, std::move(name), entry, {x, 560, 560, 560});
+    auto& label = Kit::SceneText::LabelOf(button);
     label.SetFontSize(kBigButtonTextSize);
     label.SetBold(true);
     return button;
@@ -49,8 +46,8 @@ void BuildLegacyMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
     auto& handler = canvas.gameObject().AddComponent<MainMenuHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
-    handler.tipConfigureSignInFirst = assets.FindTip("SignInFirstTip");
-    handler.tipConfigureNoServer = assets.FindTip("NoServerTip");
+    handler.tipConfigureSignInFirst = assets.FindTip(DialogNames::kSignInFirst);
+    handler.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
 
     const auto header = HomeHeader::Build(canvas);
     handler.buttonDrawer = header.buttonDrawer;
@@ -67,22 +64,19 @@ void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AppAssets& asset
     auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
     drawer.playerConfigure = &assets.PlayerConfigure();
     drawer.networkSourceRequester = &assets.NetworkSourceRequester();
-    drawer.tipConfigureNoServer = assets.FindTip("NoServerTip");
+    drawer.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
     drawer.userCreate = &canvas.gameObject().AddComponent<Common::ButtonEvents::UserCreateButtonEvent>();
     auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", kDrawerWidth);
     drawer._OnOpenInvoke.Bind([&menu] { menu.Open(); });
     drawer._OnCloseInvoke.Bind([&menu] { menu.Close(); });
 
-    auto& title = ui::MakeText(menu, "Text_DrawerTitle", "", {40, 40, 560, 100}, kHeadlineSize);
-    title.SetBold(true);
-    auto& localized = title.gameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTargetText(&title);
-    localized.SetStringReference({kTable, "KEY_MENU"});
+    kText.MakeText(menu, "Text_DrawerTitle", "KEY_MENU", {40, 40, 560, 100}, kHeadlineSize).SetBold(true);
 
     // Sign-in and sign-out share a place: one of them shows.
     float y = 180;
-    const auto entry = [&menu, &y](const char* name, const char* key, std::function<void()> action) -> ui::Button& {
-        auto& button = LocalizedButton(menu, name, key, {40, y, 560, 140});
+    const auto entry = [&menu, &y](const char* name, const char* key,
+                                   std::function<void()> action) -> ui::Button& {
+        auto& button = kText.MakeButton(menu, name, key, {40, y, 560, 140});
         button.onClick.Bind(std::move(action));
         return button;
     };

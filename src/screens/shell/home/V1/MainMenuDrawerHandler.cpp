@@ -4,6 +4,7 @@
 
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
 
@@ -70,9 +71,9 @@ void MainMenuDrawerHandler::OnButtonSignOutClicked() {
 // The list and the editor close themselves when done, so they open over the home, never in its place.
 void MainMenuDrawerHandler::OnButtonUserListSelectionClicked() {
     _OnCloseInvoke.Invoke();
-    if (engine::SceneManager::IsLoaded(kUserListSceneName)) return;
-    StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(kUserListSceneName, engine::LoadSceneMode::Additive,
-                                                                   false));
+    if (engine::SceneManager::IsLoaded(SceneNames::kUserList)) return;
+    StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kUserList,
+                                                                   engine::LoadSceneMode::Additive, false));
 }
 
 void MainMenuDrawerHandler::OnButtonNewUserClicked() {
@@ -83,9 +84,13 @@ void MainMenuDrawerHandler::OnButtonNewUserClicked() {
         engine::Log::Error("MainMenuDrawerHandler: 沒有設定 userCreate");
 }
 
-void MainMenuDrawerHandler::OnButtonIntroductionClicked() { OpenAsOnlyScene(kIntroductionSceneName); }
+void MainMenuDrawerHandler::OnButtonIntroductionClicked() {
+    OpenAsOnlyScene(SceneNames::kIntroduction);
+}
 
-void MainMenuDrawerHandler::OnButtonOTClicked() { OpenAsOnlyScene(kOTIntroductionSceneName); }
+void MainMenuDrawerHandler::OnButtonOTClicked() {
+    OpenAsOnlyScene(SceneNames::kOTIntroduction);
+}
 
 void MainMenuDrawerHandler::OpenAsOnlyScene(const std::string& sceneName) {
     try {

@@ -28,10 +28,6 @@ namespace MainApplication::MainMenu::V1 {
 // one. It drives no menu itself: Open and Close raise its events, whose design-time targets slide it.
 class MainMenuDrawerHandler : public engine::ComponentT<MainMenuDrawerHandler>, public IMainMenuDrawer {
 public:
-    static constexpr const char* kUserListSceneName = "UserList";
-    static constexpr const char* kIntroductionSceneName = "Introduction";
-    static constexpr const char* kOTIntroductionSceneName = "OTIntroduction";
-
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     // Says why the sign-in page cannot open (no server address).

@@ -4,6 +4,7 @@
 
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
+#include "core/SceneNames.h"
 #include "core/SystemUtility.h"
 #include "platform/PluginsManager.h"
 #include "scenes/AddressableManager.h"
@@ -87,7 +88,8 @@ void MainMenuHandler::EnterGuestModeWhenNobodyIsSignedIn() {
 }
 
 engine::Routine MainMenuHandler::LoadDrawerScene() {
-    auto load = engine::SceneManager::LoadSceneAsync(kDrawerSceneName, engine::LoadSceneMode::Additive);
+    auto load =
+        engine::SceneManager::LoadSceneAsync(SceneNames::kMainMenuDrawer, engine::LoadSceneMode::Additive);
     load->SetAllowSceneActivation(false);
     while (!load->isDone()) {
         if (load->progress() >= kReadyProgress && !load->allowSceneActivation()) {
@@ -98,10 +100,11 @@ engine::Routine MainMenuHandler::LoadDrawerScene() {
         co_await engine::NextFrame{};
     }
     co_await engine::EndOfFrame{};
-    auto* scene = engine::SceneManager::GetSceneByName(kDrawerSceneName);
+    auto* scene = engine::SceneManager::GetSceneByName(SceneNames::kMainMenuDrawer);
     co_await engine::NextFrame{};
     if (!scene || !scene->isLoaded()) {
-        engine::Log::Error(std::string(kDrawerSceneName) + " did not load; the home has no drawer");
+        engine::Log::Error(std::string(SceneNames::kMainMenuDrawer) +
+                           " did not load; the home has no drawer");
         co_return;
     }
     engine::SceneManager::SetActiveScene(*scene);
@@ -127,8 +130,8 @@ void MainMenuHandler::OnButtonHalthPassportClicked() {
 
 void MainMenuHandler::OnButtonStartTrainingClicked() {
     Guarded([this] {
-        StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(kGameListSceneName, engine::LoadSceneMode::Single,
-                                                                       true));
+        StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(SceneNames::kGameList,
+                                                                       engine::LoadSceneMode::Single, true));
     });
 }
 

@@ -32,8 +32,6 @@ namespace MainApplication::MainMenu::V1 {
 // passport (member web pages) and start training (the game list), with a side drawer.
 class MainMenuHandler : public engine::ComponentT<MainMenuHandler> {
 public:
-    static constexpr const char* kDrawerSceneName = "MainMenuDrawerGroup";
-    static constexpr const char* kGameListSceneName = "GameList";
     static constexpr std::string_view kDailyTaskUriId = "GetMemberDailyTask";
     static constexpr std::string_view kProfileUriId = "GetMemberProfile";
 
