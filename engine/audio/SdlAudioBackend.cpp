@@ -109,16 +109,17 @@ VoiceMixer::Samples SdlAudioBackend::SoundOf(const AudioClip& clip) {
 VoiceMixer::Samples SdlAudioBackend::LoadWav(const AudioClip& clip) const {
     if (!clip.wavPath()) return nullptr;
     const auto path = clip.wavPath()->string();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         Log::Warning("SDL audio: cannot read " + path + " (" + SDL_GetError() + ")" +
                      (clip.tone() ? ", playing the tone of \"" + clip.name() + "\"" : std::string()));
         return nullptr;
     }
     SDL_AudioCVT convert{};
-    const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate);
+    const int built = SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                        AUDIO_F32SYS, kChannels, kSampleRate);
     std::vector<Uint8> bytes(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult)));
     std::memcpy(bytes.data(), buffer, length);
     SDL_FreeWAV(buffer);

@@ -13,7 +13,6 @@
 namespace engine {
 
 class GameObject;
-class ReferenceMap;
 class Lifecycle;
 class RoutineScheduler;
 
@@ -66,10 +65,13 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Expires when the component is freed: what a Ref to it checks.
+    [[nodiscard]] std::weak_ptr<const void> lifetime() const { return life_; }
+
     // A copy for Instantiate; nullptr means "not cloneable". ComponentT implements it.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const { return nullptr; }
-    // After Instantiate, points references into the copied subtree at the copies.
-    virtual void RemapReferences(const ReferenceMap&) {}
+    // After Instantiate, once every Ref of the copied subtree points at the copies, before they wake.
+    virtual void OnInstantiated() {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

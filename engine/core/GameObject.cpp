@@ -5,6 +5,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
+#include "engine/core/RefRemapScope.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRuntime.h"
 
@@ -229,12 +230,14 @@ void Destroy(Component& component) {
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {
     ReferenceMap map;
     std::vector<Component*> copies;
+    RefRemapScope refCopies;
     auto copy = GameObject::CopySubtree(original, map, copies);
+    refCopies.RemapAll(map);
     for (auto* c : copies) {
         try {
-            c->RemapReferences(map);
+            c->OnInstantiated();
         } catch (const std::exception& e) {
-            Lifecycle::LogHookFailure(*c, "RemapReferences", ExceptionText::Of(e));
+            Lifecycle::LogHookFailure(*c, "OnInstantiated", ExceptionText::Of(e));
         }
     }
     GameObject& result = *copy;

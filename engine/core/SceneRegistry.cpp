@@ -1,5 +1,7 @@
 #include "engine/core/SceneRegistry.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -18,14 +20,25 @@ std::vector<Entry>& Entries() {
 
 } // namespace
 
-void SceneRegistry::Register(std::string name, Builder builder) {
+bool SceneRegistry::Register(std::string name, Builder builder) {
     auto& entries = Entries();
     auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
     if (it != entries.end()) {
-        it->builder = std::move(builder);
-        return;
+        // Two builders for one name would make the scene depend on which registered last.
+        Log::Error("SceneRegistry: \"" + name + "\" is registered already; the second builder is refused");
+        return false;
     }
     entries.push_back({std::move(name), std::move(builder)});
+    return true;
+}
+
+void SceneRegistry::Replace(std::string name, Builder builder) {
+    auto& entries = Entries();
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+    if (it == entries.end())
+        entries.push_back({std::move(name), std::move(builder)});
+    else
+        it->builder = std::move(builder);
 }
 
 bool SceneRegistry::IsRegistered(const std::string& name) { return Find(name) != nullptr; }

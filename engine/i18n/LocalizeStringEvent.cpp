@@ -62,8 +62,6 @@ void LocalizeStringEvent::SetTargetText(ui::Text* text) {
     RefreshIfEnabled();
 }
 
-void LocalizeStringEvent::RemapReferences(const ReferenceMap& map) { map.Remap(target_); }
-
 void LocalizeStringEvent::OnEnable() {
     Localization::localeChanged.Subscribe(*this, [this] { RefreshString(); });
     RefreshString();

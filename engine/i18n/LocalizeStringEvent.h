@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/i18n/LocalizedString.h"
 
 #include <array>
@@ -56,7 +57,6 @@ public:
     DesignEvent<std::string> onUpdateString;
 
     void OnEnable() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     void RefreshIfEnabled();
@@ -65,7 +65,7 @@ private:
     std::array<std::string, kArgumentCount> arguments_;
     int argumentCount_ = 0;
     std::string text_;
-    ui::Text* target_ = nullptr;
+    Ref<ui::Text> target_;
 };
 
 } // namespace engine

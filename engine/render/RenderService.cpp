@@ -1,5 +1,7 @@
 #include "engine/render/RenderService.h"
 
+#include "engine/storage/Paths.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -21,9 +23,7 @@ RenderState& State() {
 
 } // namespace
 
-std::filesystem::path RenderService::DefaultAssetsFolder() {
-    return std::filesystem::path(PELLORA_SOURCE_DIR) / "assets";
-}
+std::filesystem::path RenderService::DefaultAssetsFolder() { return Paths::AssetsFolder(); }
 
 void RenderService::Configure(Settings settings) {
     Reset();

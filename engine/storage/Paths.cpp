@@ -3,6 +3,7 @@
 #include "engine/platform/Settings.h"
 
 #include <cstdlib>
+#include <system_error>
 
 namespace engine {
 
@@ -23,6 +24,15 @@ std::filesystem::path EnvironmentFolder(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return {};
     return value;
+}
+
+// An installed binary, PREFIX/bin/pellora, reads PREFIX/share/pellora/assets; none there in a build tree.
+std::filesystem::path InstalledAssetsFolder() {
+    std::error_code error;
+    const auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    auto folder = binary.parent_path().parent_path() / "share" / "pellora" / "assets";
+    return std::filesystem::is_directory(folder, error) ? folder : std::filesystem::path{};
 }
 
 } // namespace
@@ -47,6 +57,8 @@ void Paths::SetExternalStorageFolder(const std::filesystem::path& folder) { SetF
 std::filesystem::path Paths::AssetsFolder() {
     if (!SetFolders().assets.empty()) return SetFolders().assets;
     if (auto fromEnvironment = EnvironmentFolder("PELLORA_ASSETS"); !fromEnvironment.empty()) return fromEnvironment;
+    static const auto installed = InstalledAssetsFolder();
+    if (!installed.empty()) return installed;
     return std::filesystem::path(PELLORA_SOURCE_DIR) / "assets";
 }
 

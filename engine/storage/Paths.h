@@ -15,7 +15,8 @@ public:
     static std::filesystem::path ExternalStorageFolder();
     static void SetExternalStorageFolder(const std::filesystem::path& folder);
 
-    // The set folder, else $PELLORA_ASSETS, else the source tree's assets folder.
+    // The set folder, else $PELLORA_ASSETS, else the installed one beside the binary
+    // (PREFIX/share/pellora/assets for PREFIX/bin/pellora), else the source tree's assets folder.
     static std::filesystem::path AssetsFolder();
     static void SetAssetsFolder(const std::filesystem::path& folder);
 

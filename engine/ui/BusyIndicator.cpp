@@ -1,6 +1,5 @@
 #include "engine/ui/BusyIndicator.h"
 
-#include "engine/core/ReferenceMap.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
@@ -16,11 +15,6 @@ void BusyIndicator::Update() {
     litDot_ = lit;
     for (std::size_t i = 0; i < dots.size(); ++i)
         if (dots[i]) dots[i]->SetColor(static_cast<int>(i) == lit ? litColor : dimColor);
-}
-
-void BusyIndicator::RemapReferences(const ReferenceMap& map) {
-    for (auto*& dot : dots)
-        map.Remap(dot);
 }
 
 } // namespace engine::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class Image;
 // while the game clock is stopped.
 class BusyIndicator : public ComponentT<BusyIndicator> {
 public:
-    std::vector<Image*> dots;
+    std::vector<Ref<Image>> dots;
     Color litColor{1, 1, 1, 1};
     Color dimColor{1, 1, 1, 0.3f};
     // Steps of the lit dot per second.
@@ -22,7 +23,6 @@ public:
 
     [[nodiscard]] int litDot() const { return litDot_; }
     void Update() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     int litDot_ = -1;

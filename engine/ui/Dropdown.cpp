@@ -169,9 +169,4 @@ void Dropdown::OnDisable() {
     Hide();
 }
 
-void Dropdown::RemapReferences(const ReferenceMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(captionText_);
-}
-
 } // namespace engine::ui

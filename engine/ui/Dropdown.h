@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/NotCopied.h"
 #include "engine/ui/Selectable.h"
@@ -60,7 +61,6 @@ public:
 
     void OnPointerClick(const PointerEventData& event) override;
     void OnDisable() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     void Set(int value, bool notify);
@@ -68,7 +68,7 @@ private:
 
     std::vector<OptionData> options_;
     int value_ = -1;
-    Text* captionText_ = nullptr;
+    Ref<Text> captionText_;
     float itemHeight_ = 0;
     int visibleItems_ = 6;
     NotCopied<GameObject*> list_;

@@ -108,10 +108,4 @@ void InputField::OnDisable() {
     DeactivateInputField();
 }
 
-void InputField::RemapReferences(const ReferenceMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(textComponent_);
-    map.Remap(placeholder_);
-}
-
 } // namespace engine::ui

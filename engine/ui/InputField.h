@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/NotCopied.h"
 #include "engine/ui/Selectable.h"
@@ -54,7 +55,6 @@ public:
 
     void OnPointerClick(const PointerEventData& event) override;
     void OnDisable() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     void Set(std::string text, bool notify);
@@ -62,8 +62,8 @@ private:
     [[nodiscard]] bool Accepts(char32_t character, const std::string& before) const;
 
     std::string text_;
-    Text* textComponent_ = nullptr;
-    Graphic* placeholder_ = nullptr;
+    Ref<Text> textComponent_;
+    Ref<Graphic> placeholder_;
     int characterLimit_ = 0;
     ContentType contentType_ = ContentType::Standard;
     NotCopied<bool> focused_;

@@ -119,9 +119,4 @@ void PageScrollView::Update() {
     PlaceContent(s.from * (1 - t));
 }
 
-void PageScrollView::RemapReferences(const ReferenceMap& map) {
-    map.Remap(content_);
-    map.Remap(pagination_);
-}
-
 } // namespace engine::ui

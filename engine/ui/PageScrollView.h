@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/NotCopied.h"
 
@@ -50,7 +51,6 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
     void Update() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     struct Settle {
@@ -63,8 +63,8 @@ private:
     // `shift` is how far the content is pulled from the current page, in canvas units.
     void PlaceContent(float shift);
 
-    RectTransform* content_ = nullptr;
-    Pagination* pagination_ = nullptr;
+    Ref<RectTransform> content_;
+    Ref<Pagination> pagination_;
     bool endless_ = false;
     float swipeThreshold_ = 0.15f;
     float settleDuration_ = 0.25f;

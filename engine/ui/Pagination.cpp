@@ -34,8 +34,4 @@ void Pagination::OnToggleTurnedOn(Toggle& toggle, bool notify) {
         if (list[i] == &toggle) return scrollView_->GoToPage(static_cast<int>(i));
 }
 
-void Pagination::RemapReferences(const ReferenceMap& map) {
-    map.Remap(scrollView_);
-}
-
 } // namespace engine::ui

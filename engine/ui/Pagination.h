@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine::ui {
@@ -20,13 +21,11 @@ public:
     // Turns indicator `index` on without events.
     void ShowPage(int index);
 
-    void RemapReferences(const ReferenceMap& map) override;
-
 protected:
     void OnToggleTurnedOn(Toggle& toggle, bool notify) override;
 
 private:
-    PageScrollView* scrollView_ = nullptr;
+    Ref<PageScrollView> scrollView_;
 };
 
 } // namespace engine::ui

@@ -32,8 +32,12 @@ Rect BoundsIn(const RectTransform& of, const RectTransform& space) {
 }
 } // namespace
 
+void ScrollRect::SetContent(RectTransform* content) { content_ = content; }
+
+void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+
 RectTransform* ScrollRect::viewport() const {
-    return viewport_ ? viewport_ : gameObject().GetComponent<RectTransform>();
+    return viewport_ ? viewport_.get() : gameObject().GetComponent<RectTransform>();
 }
 
 bool ScrollRect::ComputeBounds(Bounds& bounds) const {
@@ -112,11 +116,6 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) {
     *dragging_ = false;
-}
-
-void ScrollRect::RemapReferences(const ReferenceMap& map) {
-    map.Remap(content_);
-    map.Remap(viewport_);
 }
 
 } // namespace engine::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/NotCopied.h"
 #include "engine/ui/Rect.h"
@@ -21,10 +22,10 @@ public:
     DesignEvent<Vector2> onValueChanged;
 
     [[nodiscard]] RectTransform* content() const { return content_; }
-    void SetContent(RectTransform* content) { content_ = content; }
+    void SetContent(RectTransform* content);
     // This object's own rectangle when none is set.
     [[nodiscard]] RectTransform* viewport() const;
-    void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+    void SetViewport(RectTransform* viewport);
     [[nodiscard]] bool horizontal() const { return horizontal_; }
     void SetHorizontal(bool value) { horizontal_ = value; }
     [[nodiscard]] bool vertical() const { return vertical_; }
@@ -41,7 +42,6 @@ public:
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     struct Bounds {
@@ -53,8 +53,8 @@ private:
     // Moves the content by `delta` in viewport units on the enabled axes, keeping it within the viewport.
     void MoveContent(Vector2 delta, bool clamp);
 
-    RectTransform* content_ = nullptr;
-    RectTransform* viewport_ = nullptr;
+    Ref<RectTransform> content_;
+    Ref<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     NotCopied<Vector2> dragStartContent_;

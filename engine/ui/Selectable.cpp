@@ -50,8 +50,4 @@ void Selectable::OnDisable() {
     pressed_ = false;
 }
 
-void Selectable::RemapReferences(const ReferenceMap& map) {
-    map.Remap(targetGraphic_);
-}
-
 } // namespace engine::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
@@ -40,12 +41,11 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
     void OnDisable() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     bool interactable_ = true;
     bool pressed_ = false;
-    Graphic* targetGraphic_ = nullptr;
+    Ref<Graphic> targetGraphic_;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     UiPartMark mark_;

@@ -60,8 +60,4 @@ void SlideMenu::Update() {
     Place();
 }
 
-void SlideMenu::RemapReferences(const ReferenceMap& map) {
-    map.Remap(overlay_);
-}
-
 } // namespace engine::ui

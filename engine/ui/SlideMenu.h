@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Vector2.h"
 
 #include "engine/core/ComponentT.h"
@@ -41,7 +42,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     void SetState(int state);
@@ -53,7 +53,7 @@ private:
     Vector2 closedPosition_;
     Vector2 openPosition_;
     float duration_ = 0.3f;
-    GameObject* overlay_ = nullptr;
+    Ref<GameObject> overlay_;
 };
 
 } // namespace engine::ui

@@ -121,10 +121,4 @@ void Slider::OnDrag(const PointerEventData& event) {
     if (IsActive() && IsInteractable()) SetFromPointer(event.position);
 }
 
-void Slider::RemapReferences(const ReferenceMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(fillRect_);
-    map.Remap(handleRect_);
-}
-
 } // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/Selectable.h"
 
@@ -42,7 +43,6 @@ public:
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     void Set(float value, bool notify);
@@ -57,8 +57,8 @@ private:
     float value_ = 0;
     bool wholeNumbers_ = false;
     Direction direction_ = Direction::LeftToRight;
-    RectTransform* fillRect_ = nullptr;
-    RectTransform* handleRect_ = nullptr;
+    Ref<RectTransform> fillRect_;
+    Ref<RectTransform> handleRect_;
 };
 
 } // namespace engine::ui

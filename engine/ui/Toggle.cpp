@@ -44,10 +44,7 @@ void Toggle::OnPointerClick(const PointerEventData&) {
     if (IsActive() && IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::RemapReferences(const ReferenceMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(graphic_);
-    map.Remap(group_);
+void Toggle::OnInstantiated() {
     if (group_) group_->Register(*this);
 }
 

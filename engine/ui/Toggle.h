@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 
@@ -14,7 +15,7 @@ class ToggleGroup;
 class Toggle : public ComponentT<Toggle, Selectable>, public IPointerClickHandler {
 public:
     Toggle() = default;
-    // A copy joins its group when its references are remapped.
+    // A copy joins its group once Instantiate has pointed it at the copied group (or the same one).
     Toggle(const Toggle& other);
     Toggle& operator=(const Toggle&) = delete;
     ~Toggle() override;
@@ -33,7 +34,7 @@ public:
     void SetGraphic(Graphic* graphic);
 
     void OnPointerClick(const PointerEventData& event) override;
-    void RemapReferences(const ReferenceMap& map) override;
+    void OnInstantiated() override;
 
 private:
     friend class ToggleGroup;
@@ -41,8 +42,8 @@ private:
     void ShowState();
 
     bool isOn_ = false;
-    ToggleGroup* group_ = nullptr;
-    Graphic* graphic_ = nullptr;
+    Ref<ToggleGroup> group_;
+    Ref<Graphic> graphic_;
 };
 
 } // namespace engine::ui

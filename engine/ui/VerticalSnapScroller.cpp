@@ -127,8 +127,4 @@ void VerticalSnapScroller::Update() {
     SetOffset(s.from + (s.to - s.from) * t);
 }
 
-void VerticalSnapScroller::RemapReferences(const ReferenceMap& map) {
-    map.Remap(content_);
-}
-
 } // namespace engine::ui

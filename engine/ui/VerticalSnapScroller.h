@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/NotCopied.h"
 
@@ -41,7 +42,6 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
     void Update() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     struct Settle {
@@ -53,7 +53,7 @@ private:
     void SetOffset(float offset);
     void ReportFocus();
 
-    RectTransform* content_ = nullptr;
+    Ref<RectTransform> content_;
     float itemHeight_ = 0;
     float snapDuration_ = 0.2f;
     // How far the list has scrolled: item i is centred at offset i * itemHeight.

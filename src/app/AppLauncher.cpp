@@ -182,7 +182,8 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         std::cerr << "pellora: no scene named " << start << '\n';
         return kExitBadArguments;
     }
-    engine::Log::Info("Pellora " PELLORA_VERSION " starting at scene " + start);
+    engine::Log::Info("Pellora " PELLORA_VERSION " starting at scene " + start + " with the assets in " +
+                      engine::Paths::AssetsFolder().string());
     engine::SceneManager::LoadScene(start);
     engine.RunFrame();
     for (const auto& url : options.deeplinks) engine::platform::NativeBridge::DeliverDeepLink(url);

@@ -98,13 +98,16 @@ struct DateCase {
 TEST_F(PersistentSingletonsTest, CurrentDateEventHandsTodaysDateToItsEvent) {
     engine::Time::SetNow(LocalTime(2024, 5, 3));
     const DateCase cases[] = {{"", "2024/05/03"}, {"yyyy-MM-dd", "2024-05-03"}, {"M/d", "5/3"}};
+    const DateCase* current = nullptr;
+    std::vector<std::string> raised;
+    engine::SceneRegistry::Register("Date", [&](engine::Scene& scene) {
+        auto& date = scene.CreateRoot("Date").AddComponent<CurrentDateEvent>();
+        date.Format = current->format;
+        date.OnCurrentDateTimeConverted.Bind([&raised](std::string text) { raised.push_back(std::move(text)); });
+    });
     for (const auto& c : cases) {
-        std::vector<std::string> raised;
-        engine::SceneRegistry::Register("Date", [&](engine::Scene& scene) {
-            auto& date = scene.CreateRoot("Date").AddComponent<CurrentDateEvent>();
-            date.Format = c.format;
-            date.OnCurrentDateTimeConverted.Bind([&raised](std::string text) { raised.push_back(std::move(text)); });
-        });
+        current = &c;
+        raised.clear();
         Load("Date");
         RunFrames(2);
         EXPECT_EQ(raised, std::vector<std::string>{c.text}) << "format \"" << c.format << "\"";

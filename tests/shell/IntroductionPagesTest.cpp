@@ -119,7 +119,7 @@ TEST_F(IntroductionPagesTest, TheMenuOpensEachPageAsTheOnlyScene) {
         RunFrames(1);
         auto* menu = SceneManager::FindObjectOfType<MainApplication::IntroductionHandler>();
         ASSERT_NE(menu, nullptr);
-        auto* button = std::string(c.button) == "Button_AD8ScreeningScale" ? menu->buttonAD8ScreeningScale
+        engine::ui::Button* button = std::string(c.button) == "Button_AD8ScreeningScale" ? menu->buttonAD8ScreeningScale
                                                                              : menu->buttonDementiaIntroduction;
         ASSERT_TRUE(engine::ui::EventSystem::Tap(button->gameObject()).pressed);
         ASSERT_TRUE(RunUntil([&c] { return SceneManager::IsLoaded(c.scene); }));

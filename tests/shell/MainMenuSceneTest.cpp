@@ -133,7 +133,7 @@ protected:
     std::string Marks() const {
         const auto amber = *engine::render::HtmlColor::Parse("#FBB03B");
         std::string marks;
-        for (auto* cell : home->weeklyCompletedPanelChildren) {
+        for (auto& cell : home->weeklyCompletedPanelChildren) {
             const bool marked = cell->imageMark->gameObject().activeSelf();
             EXPECT_EQ(marked, cell->imagePanel->color() == amber);
             marks += marked ? '1' : '0';
@@ -224,7 +224,7 @@ TEST_F(MainMenuSceneTest, WeeklyStripMarksCompletedDaysOfBothMonths) {
     configure().SetCurrentPlayer(MakePlayer());
     EXPECT_EQ(Marks(), "1001010");
     std::string days;
-    for (auto* cell : home->weeklyCompletedPanelChildren) days += cell->textDaysOfWeek->text() + cell->textDay->text() + " ";
+    for (auto& cell : home->weeklyCompletedPanelChildren) days += cell->textDaysOfWeek->text() + cell->textDay->text() + " ";
     EXPECT_EQ(days, "F27 S28 S1 M2 T3 W4 T5 ");
     // The home never creates another month's file.
     EXPECT_FALSE(FileStorageManager{}.CheckIfFileExistWithFileName(configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),
@@ -262,10 +262,10 @@ TEST_F(MainMenuSceneTest, HomeOpenedAgainForTheSamePlayerShowsThatPlayer) {
     EXPECT_EQ(home->textDailyTimes->text(), "10");
     EXPECT_EQ(home->localizeStringAIComment->SmartValue(), "王小明");
     std::string days;
-    for (auto* cell : home->weeklyCompletedPanelChildren) days += cell->textDay->text() + " ";
+    for (auto& cell : home->weeklyCompletedPanelChildren) days += cell->textDay->text() + " ";
     EXPECT_EQ(days, "12 13 14 15 16 17 18 ");
     ASSERT_NE(home->RTLC, nullptr);
-    for (auto* tile : home->RTLC->gameListContentPageChildren) EXPECT_TRUE(tile->gameObject().activeSelf());
+    for (auto& tile : home->RTLC->gameListContentPageChildren) EXPECT_TRUE(tile->gameObject().activeSelf());
 }
 
 TEST_F(MainMenuSceneTest, PlayerListReopensOnEveryListAndIsNeverOpenTwice) {

@@ -115,10 +115,6 @@ TEST_F(UserScenesTest, WithTheDrawerClosedThePreselectedPlayerBecomesCurrentAndT
     for (const auto& c : {Case{"B", "B"}, Case{std::nullopt, "A"}, Case{"nobody", "A"}}) {
         SCOPED_TRACE(c.current.value_or("none"));
         Restart();
-        RegisterUserScenes(assets());
-        engine::SceneRegistry::Register("Drawer", [this](engine::Scene& scene) {
-            drawer = &scene.CreateRoot("Drawer").AddComponent<StandInDrawer>();
-        });
         configure().Players = {MakePlayer("1", "甲", "A"), MakePlayer("2", "乙", "B")};
         if (c.current) {
             Player current = MakePlayer("9", "x", *c.current);
@@ -162,10 +158,6 @@ TEST_F(UserScenesTest, ChoosingWithTheLauncherRewritesOnlyAccountAndMemberCodeOf
 
     // A file of another account preselects the first row.
     Restart();
-    RegisterUserScenes(assets());
-    engine::SceneRegistry::Register("Drawer", [this](engine::Scene& scene) {
-        drawer = &scene.CreateRoot("Drawer").AddComponent<StandInDrawer>();
-    });
     configure().SetAccountInfo(AccountInfo{"group", "團體", std::nullopt, std::nullopt});
     bridge.installedApps = {kLauncherPackage};
     WriteSharedFile(R"({"account":"another","member_code":"B"})");

@@ -20,7 +20,6 @@ void CoachFixture::SetUp() {
     bridge_ = std::make_unique<RecordingBridge>();
     bridge_->externalStoragePath = (scratch() / "sdcard").string();
     std::filesystem::create_directories(scratch() / "sdcard");
-    RegisterCoachScenes(assets());
     for (const char* name : {"bm03", "bm05", "bm07", "bm03_guide", "TrainingResult"}) {
         engine::SceneRegistry::Register(name, [loads = loads_, name](engine::Scene& scene) {
             ++(*loads)[name];
@@ -28,6 +27,8 @@ void CoachFixture::SetUp() {
         });
     }
 }
+
+void CoachFixture::RegisterCoach() { RegisterCoachScenes(assets()); }
 
 void CoachFixture::TearDown() {
     engine::net::Reachability::SetOverride(std::nullopt);

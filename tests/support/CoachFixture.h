@@ -22,6 +22,7 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    void RegisterCoach() override;
 
     // One item: {trainingType, trainingTime, difficulty, isFinished, isAI}.
     struct Item {

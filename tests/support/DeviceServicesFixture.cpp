@@ -23,13 +23,15 @@ void DeviceServicesFixture::SetUp() {
     assets_ = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
     RegisterCoreServiceScenes(*assets_);
     RegisterDeviceServiceScenes(*assets_);
-    engine::SceneRegistry::Register("Coach", BuildCoachScene);
+    RegisterCoach();
     engine::SceneRegistry::Register("Host", [this](engine::Scene& scene) {
         host_ = &scene.CreateRoot("Host").AddComponent<engine::Component>();
     });
     engine::SceneManager::LoadScene("Host");
     RunFrames(1);
 }
+
+void DeviceServicesFixture::RegisterCoach() { engine::SceneRegistry::Register("Coach", BuildCoachScene); }
 
 void DeviceServicesFixture::TearDown() {
     PlatformFixture::TearDown();

@@ -19,6 +19,8 @@ class DeviceServicesFixture : public PlatformFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // "Coach": the bare runner here; a fixture that needs the coach's own scenes registers those.
+    virtual void RegisterCoach();
 
     [[nodiscard]] AssetDatabase& assets() const { return *assets_; }
     [[nodiscard]] engine::Component& host() const { return *host_; }

@@ -1,18 +1,27 @@
 #include "support/EngineFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
 
 #include <ctime>
+#include <string_view>
 
 namespace support {
 
 void EngineFixture::SetUp() {
     engine::SceneRegistry::Clear();
+    doubleRegistrations_.clear();
+    logSink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error && line.find("SceneRegistry:") != std::string_view::npos)
+            doubleRegistrations_.emplace_back(line);
+    });
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{engine::ClockMode::Virtual});
     engine::Time::SetNow(FixedNow());
 }
 
 void EngineFixture::TearDown() {
+    engine::Log::RemoveSink(logSink_);
+    for (const auto& line : doubleRegistrations_) ADD_FAILURE() << line;
     engine_.reset();
     engine::Time::ResetNow();
     engine::SceneRegistry::Clear();

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace support {
 
 // A headless Engine on the virtual clock with "now" fixed at 2026-03-15 10:00:00 local time; the scene
-// registry is empty at the start and the end of each test.
+// registry is empty at the start and the end of each test, and a name registered twice fails the test.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -30,6 +33,8 @@ protected:
 
 private:
     std::unique_ptr<engine::Engine> engine_;
+    std::vector<std::string> doubleRegistrations_;
+    std::uint64_t logSink_ = 0;
 };
 
 } // namespace support

@@ -139,7 +139,7 @@ protected:
     // The game names of the shown tiles in order.
     std::vector<std::string> ShownTiles() const {
         std::vector<std::string> shown;
-        for (auto* tile : controller->gameListContentPageChildren)
+        for (auto& tile : controller->gameListContentPageChildren)
             if (tile->gameObject().activeSelf())
                 shown.push_back(tile->localizeStringEvent->StringReference().table);
         return shown;
@@ -314,8 +314,6 @@ class Host : public engine::ComponentT<Host> {};
 
 TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachModeFirst) {
     engine::SceneRegistry::Register("Coach", BuildCoachScene);
-    for (const char* guide : {"bm04_guide", "bm05_guide"})
-        engine::SceneRegistry::Register(guide, [](engine::Scene& scene) { scene.CreateRoot("Guide"); });
 
     struct TapCase {
         const char* what;
@@ -338,7 +336,7 @@ TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachM
         }
         // An AI bm04 of 4 minutes at an unreadable difficulty, then the fill-up bm05.
         controller->OnGetOfflineCourseWithID(CourseOn(Today(), {{"bm04", "0", "4", "hard"}}));
-        auto* tile = controller->gameListContentPageChildren[0];
+        Common::GameListContentPageChild* tile = controller->gameListContentPageChildren[0];
         ASSERT_EQ(tile->localizeStringEvent->StringReference().table, "bm04");
         operations.clear();
 

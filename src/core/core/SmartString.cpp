@@ -6,8 +6,6 @@
 
 void SmartString::Awake() { localizeStringEvent = GetComponent<engine::LocalizeStringEvent>(); }
 
-void SmartString::RemapReferences(const engine::ReferenceMap& map) { map.Remap(localizeStringEvent); }
-
 void SmartString::SetSmartValueAndRefresh(const std::string& value) { StoreAndRefresh(SmartValue, 0, value); }
 void SmartString::SetSmartValue1AndRefresh(const std::string& value) { StoreAndRefresh(SmartValue1, 1, value); }
 void SmartString::SetSmartValue2AndRefresh(const std::string& value) { StoreAndRefresh(SmartValue2, 2, value); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 
@@ -15,10 +16,9 @@ public:
     std::string SmartValue1;
     std::string SmartValue2;
     std::string SmartValue3;
-    engine::LocalizeStringEvent* localizeStringEvent = nullptr;
+    engine::Ref<engine::LocalizeStringEvent> localizeStringEvent;
 
     void Awake() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void SetSmartValueAndRefresh(const std::string& value);
     void SetSmartValue1AndRefresh(const std::string& value);

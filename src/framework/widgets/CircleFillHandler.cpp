@@ -15,12 +15,6 @@ void CircleFillHandler::Update() {
     FillCircleValue(fillValue);
 }
 
-void CircleFillHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(circleFillImage);
-    map.Remap(handlerEdgeImage);
-    map.Remap(fillHandler);
-}
-
 void CircleFillHandler::FillCircleValue(float value) {
     const float fill = value / kFullValue * FullShare();
     if (circleFillImage) circleFillImage->SetFillAmount(fill);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class RectTransform;
@@ -16,12 +17,11 @@ namespace KORVANTIS_UIPackage {
 class CircleFillHandler : public engine::ComponentT<CircleFillHandler> {
 public:
     float fillValue = 0;
-    engine::ui::Image* circleFillImage = nullptr;
-    engine::RectTransform* handlerEdgeImage = nullptr;
-    engine::RectTransform* fillHandler = nullptr;
+    engine::Ref<engine::ui::Image> circleFillImage;
+    engine::Ref<engine::RectTransform> handlerEdgeImage;
+    engine::Ref<engine::RectTransform> fillHandler;
 
     void Update() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void FillCircleValue(float value);
 

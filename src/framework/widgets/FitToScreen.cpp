@@ -17,9 +17,4 @@ void FitToScreen::Start() {
     rectTransform->SetSizeDelta({width, size.y * width / size.x});
 }
 
-void FitToScreen::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(canvasRectTransform);
-    map.Remap(rectTransform);
-}
-
 } // namespace MainApplication

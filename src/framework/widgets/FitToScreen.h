@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class RectTransform;
@@ -13,11 +14,10 @@ class FitToScreen : public engine::ComponentT<FitToScreen> {
 public:
     static constexpr float kMargin = 500;
 
-    engine::RectTransform* canvasRectTransform = nullptr;
-    engine::RectTransform* rectTransform = nullptr;
+    engine::Ref<engine::RectTransform> canvasRectTransform;
+    engine::Ref<engine::RectTransform> rectTransform;
 
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 };
 
 } // namespace MainApplication

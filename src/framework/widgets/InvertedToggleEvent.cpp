@@ -13,8 +13,6 @@ void InvertedToggleEvent::OnEnable() {
     if (toggle) toggle->onValueChanged.Subscribe(*this, [this](bool on) { OnToggleValueChanged(on); });
 }
 
-void InvertedToggleEvent::RemapReferences(const engine::ReferenceMap& map) { map.Remap(toggle); }
-
 void InvertedToggleEvent::OnToggleValueChanged(bool on) {
     if (on) onValueToggleIsOn.Invoke();
     onValueChangedInverse.Invoke(!on);

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine::ui {
 class Toggle;
@@ -14,11 +15,10 @@ class InvertedToggleEvent : public engine::ComponentT<InvertedToggleEvent> {
 public:
     engine::DesignEvent<bool> onValueChangedInverse;
     engine::DesignEvent<> onValueToggleIsOn;
-    engine::ui::Toggle* toggle = nullptr;
+    engine::Ref<engine::ui::Toggle> toggle;
 
     void Awake() override;
     void OnEnable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnToggleValueChanged(bool on);
 

@@ -78,11 +78,6 @@ void UISwitch::OnPointerClick(const engine::ui::PointerEventData&) {
         SetOn();
 }
 
-void UISwitch::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(imageBackground);
-    map.Remap(imageKnob);
-}
-
 void UISwitch::AddDebugButtons() {
     namespace ui = engine::ui;
     const float width = Width(imageBackground);

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -25,8 +26,8 @@ public:
     bool _Status = false;
     float speed = 4;
     engine::AnimationCurve animationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    engine::ui::Image* imageBackground = nullptr;
-    engine::ui::Image* imageKnob = nullptr;
+    engine::Ref<engine::ui::Image> imageBackground;
+    engine::Ref<engine::ui::Image> imageKnob;
     engine::render::Color setOnColor{0.18f, 0.62f, 0.31f, 1};
     engine::render::Color setOffColor{0.62f, 0.62f, 0.62f, 1};
     engine::DesignEvent<bool> OnSwitchStatusUpdated;
@@ -46,7 +47,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnPointerClick(const engine::ui::PointerEventData& event) override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     engine::Routine Animate(bool on, bool notification);

@@ -43,10 +43,4 @@ void CoachCourseCountdownHandler::CloseAndRun(const std::function<void()>& actio
     if (action) action();
 }
 
-void CoachCourseCountdownHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonActivity);
-    map.Remap(buttonCancel);
-    map.Remap(smartStringSeconds);
-}
-
 } // namespace Common

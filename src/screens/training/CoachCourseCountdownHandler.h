@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include "core/SceneNames.h"
@@ -22,9 +23,9 @@ class CoachCourseCountdownHandler : public engine::ComponentT<CoachCourseCountdo
 public:
     static constexpr const char* kSceneName = SceneNames::kCoachCourseCountdown;
 
-    engine::ui::Button* buttonActivity = nullptr;
-    engine::ui::Button* buttonCancel = nullptr;
-    SmartString* smartStringSeconds = nullptr;
+    engine::Ref<engine::ui::Button> buttonActivity;
+    engine::Ref<engine::ui::Button> buttonCancel;
+    engine::Ref<SmartString> smartStringSeconds;
     float DefaultSeconds = 10;
     std::function<void()> OnButtonActivityClicked;
     std::function<void()> OnButtonCancelClicked;
@@ -37,8 +38,6 @@ public:
     // "0.00": two decimals, never negative.
     [[nodiscard]] static std::string SecondsText(double seconds);
     [[nodiscard]] double secondsLeft() const { return seconds_; }
-
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     engine::Routine CountDown();

@@ -37,13 +37,4 @@ void CoachCourseListCellHandler::OnEnable() {
     if (buttonGameIntro) buttonGameIntro->onClick.Subscribe(*this, [this] { OnButtonGameIntroClicked(); });
 }
 
-void CoachCourseListCellHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(imageCompleted);
-    map.Remap(imageIncomplete);
-    map.Remap(textGameName);
-    map.Remap(smartStringTime);
-    map.Remap(smartStringDifficulty);
-    map.Remap(buttonGameIntro);
-}
-
 } // namespace Common

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 
@@ -25,12 +26,12 @@ class CoachCourseListCellHandler : public engine::ComponentT<CoachCourseListCell
 public:
     static constexpr const char* kGameNameEntry = "KEY_GAME_NAME";
 
-    engine::ui::Image* imageCompleted = nullptr;
-    engine::ui::Image* imageIncomplete = nullptr;
-    engine::LocalizeStringEvent* textGameName = nullptr;
-    SmartString* smartStringTime = nullptr;
-    SmartString* smartStringDifficulty = nullptr;
-    engine::ui::Button* buttonGameIntro = nullptr;
+    engine::Ref<engine::ui::Image> imageCompleted;
+    engine::Ref<engine::ui::Image> imageIncomplete;
+    engine::Ref<engine::LocalizeStringEvent> textGameName;
+    engine::Ref<SmartString> smartStringTime;
+    engine::Ref<SmartString> smartStringDifficulty;
+    engine::Ref<engine::ui::Button> buttonGameIntro;
 
     [[nodiscard]] const std::shared_ptr<CoachCourseListJsonObject::Data>& courseData() const { return courseData_; }
 
@@ -40,7 +41,6 @@ public:
 
     // The button is bound here, not at design time, so that each copy answers for itself.
     void OnEnable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     std::shared_ptr<CoachCourseListJsonObject::Data> courseData_;

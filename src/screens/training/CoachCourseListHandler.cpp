@@ -38,11 +38,4 @@ void CoachCourseListHandler::CloseAndRun(const std::function<void()>& action) {
     if (action) action();
 }
 
-void CoachCourseListHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonActivity);
-    map.Remap(buttonCancel);
-    map.Remap(transformContent);
-    map.Remap(prefabCell);
-}
-
 } // namespace Common

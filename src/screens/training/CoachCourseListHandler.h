@@ -4,6 +4,7 @@
 #include "core/SceneNames.h"
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <memory>
@@ -25,11 +26,11 @@ class CoachCourseListHandler : public engine::ComponentT<CoachCourseListHandler>
 public:
     static constexpr const char* kSceneName = SceneNames::kCoachCourseList;
 
-    engine::ui::Button* buttonActivity = nullptr;
-    engine::ui::Button* buttonCancel = nullptr;
-    engine::GameObject* transformContent = nullptr;
+    engine::Ref<engine::ui::Button> buttonActivity;
+    engine::Ref<engine::ui::Button> buttonCancel;
+    engine::Ref<engine::GameObject> transformContent;
     // A cell kept under an inactive holder; each item gets a copy of it.
-    CoachCourseListCellHandler* prefabCell = nullptr;
+    engine::Ref<CoachCourseListCellHandler> prefabCell;
     std::function<void()> OnButtonStartClicked;
     std::function<void()> OnButtonCancelClicked;
 
@@ -38,8 +39,6 @@ public:
 
     void OnButtonActivityPressed();
     void OnButtonCancelPressed();
-
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     // Only the first press counts: the scene is on its way out after it.

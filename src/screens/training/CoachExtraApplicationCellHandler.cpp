@@ -20,13 +20,4 @@ void CoachExtraApplicationCellHandler::SetDateForDisplay(const DailyTrainingData
     if (textGameName) textGameName->SetText(appName);
 }
 
-void CoachExtraApplicationCellHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(imageCompleted);
-    map.Remap(imageIncomplete);
-    map.Remap(textGameName);
-    map.Remap(smartStringTime);
-    map.Remap(smartStringDifficulty);
-    map.Remap(buttonGameIntro);
-}
-
 } // namespace Common

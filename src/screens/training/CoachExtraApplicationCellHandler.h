@@ -3,6 +3,7 @@
 #include "core/DailyTrainingDataJsonObject.h"
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 class SmartString;
 
@@ -18,16 +19,15 @@ namespace Common {
 // and the app's name.
 class CoachExtraApplicationCellHandler : public engine::ComponentT<CoachExtraApplicationCellHandler> {
 public:
-    engine::ui::Image* imageCompleted = nullptr;
-    engine::ui::Image* imageIncomplete = nullptr;
-    engine::ui::Text* textGameName = nullptr;
-    SmartString* smartStringTime = nullptr;
-    SmartString* smartStringDifficulty = nullptr;
-    engine::ui::Button* buttonGameIntro = nullptr;
+    engine::Ref<engine::ui::Image> imageCompleted;
+    engine::Ref<engine::ui::Image> imageIncomplete;
+    engine::Ref<engine::ui::Text> textGameName;
+    engine::Ref<SmartString> smartStringTime;
+    engine::Ref<SmartString> smartStringDifficulty;
+    engine::Ref<engine::ui::Button> buttonGameIntro;
 
     void SetDateForDisplay(const DailyTrainingDataJsonObject::Element& element);
 
-    void RemapReferences(const engine::ReferenceMap& map) override;
 };
 
 } // namespace Common

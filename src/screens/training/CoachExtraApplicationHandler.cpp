@@ -187,11 +187,4 @@ std::string CoachExtraApplicationHandler::Text(const char* entry, const char* zh
     return engine::Localization::GetOr(kTable, entry, zhTw);
 }
 
-void CoachExtraApplicationHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonActivity);
-    map.Remap(buttonCancel);
-    map.Remap(transformContent);
-    map.Remap(prefabCell);
-}
-
 } // namespace Common

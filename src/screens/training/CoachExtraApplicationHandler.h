@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <functional>
@@ -41,10 +42,10 @@ public:
 
     NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     TipConfigureScriptableObject* tipConfigure = nullptr;
-    engine::ui::Button* buttonActivity = nullptr;
-    engine::ui::Button* buttonCancel = nullptr;
-    engine::GameObject* transformContent = nullptr;
-    CoachExtraApplicationCellHandler* prefabCell = nullptr;
+    engine::Ref<engine::ui::Button> buttonActivity;
+    engine::Ref<engine::ui::Button> buttonCancel;
+    engine::Ref<engine::GameObject> transformContent;
+    engine::Ref<CoachExtraApplicationCellHandler> prefabCell;
     std::function<void()> OnButtonStartClicked;
     std::function<void()> OnButtonCancelClicked;
 
@@ -71,8 +72,6 @@ public:
     [[nodiscard]] const std::optional<DailyTrainingDataJsonObject::Root>& dailyTrainingData() const {
         return m_DailyTrainingDataJson;
     }
-
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     engine::Routine LoadCourses();

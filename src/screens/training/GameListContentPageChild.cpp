@@ -1,6 +1,5 @@
 #include "training/GameListContentPageChild.h"
 
-#include "engine/core/ReferenceMap.h"
 #include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
@@ -20,13 +19,6 @@ void GameListContentPageChild::OnEnable() {
         disabledTapArea->onPointerClick.Subscribe(*this, [this](const engine::ui::PointerEventData&) {
             if (auto action = OnDisabledGameClicked) action();
         });
-}
-
-void GameListContentPageChild::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(imageCover);
-    map.Remap(buttonGame);
-    map.Remap(localizeStringEvent);
-    map.Remap(disabledTapArea);
 }
 
 void GameListContentPageChild::OnButtonGameClicked() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/i18n/LocalizedString.h"
 
 #include <functional>
@@ -22,18 +23,16 @@ namespace Common {
 // game list screen.
 class GameListContentPageChild : public engine::ComponentT<GameListContentPageChild> {
 public:
-    engine::ui::Image* imageCover = nullptr;
-    engine::ui::Button* buttonGame = nullptr;
-    engine::LocalizeStringEvent* localizeStringEvent = nullptr;
+    engine::Ref<engine::ui::Image> imageCover;
+    engine::Ref<engine::ui::Button> buttonGame;
+    engine::Ref<engine::LocalizeStringEvent> localizeStringEvent;
     std::function<void()> OnButtonGameActionClicked;
     // Over the tile, shown only while the tile is not interactable: it pales the tile, and a tap there runs
     // OnDisabledGameClicked, so a disabled game can say why it does not open.
-    engine::ui::PointerClickTrigger* disabledTapArea = nullptr;
+    engine::Ref<engine::ui::PointerClickTrigger> disabledTapArea;
     std::function<void()> OnDisabledGameClicked;
 
     void OnEnable() override;
-    // Removes every runtime click listener of the button, its own among them, and its own of the tap area.
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnButtonGameClicked();
     void SetCover(const std::string& gameCover);

@@ -61,10 +61,6 @@ void RecommendedTrainingListController::OnEnable() {
         *this, [this](const OfflineCourseList& course) { OnGetOfflineCourseWithID(course); });
 }
 
-void RecommendedTrainingListController::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(gameListContentPageChildren);
-}
-
 engine::Routine RecommendedTrainingListController::RefreshTrainingList() {
     engine::Log::Info("RefreshTrainingList");
     co_await engine::NextFrame{};
@@ -241,7 +237,7 @@ void RecommendedTrainingListController::DisplayRecommendedList(
             courseItemSkipped = courseItemSkipped || item->isAI;
             continue;
         }
-        auto* tile = gameListContentPageChildren[index++];
+        GameListContentPageChild* tile = gameListContentPageChildren[index++];
         if (!tile) continue;
         tile->SetCover(game->GameCover);
         tile->SetName(game->DefaultName);
@@ -260,7 +256,7 @@ std::string RecommendedTrainingListController::GuideSceneOf(std::string_view tag
 
 void RecommendedTrainingListController::HideTilesFrom(std::size_t index) {
     for (; index < gameListContentPageChildren.size(); ++index)
-        if (auto* tile = gameListContentPageChildren[index]) tile->gameObject().SetActive(false);
+        if (GameListContentPageChild* tile = gameListContentPageChildren[index]) tile->gameObject().SetActive(false);
 }
 
 GameListElement* RecommendedTrainingListController::FindActiveGame(std::string_view tag) const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 
@@ -47,11 +48,9 @@ public:
     TipConfigureScriptableObject* tipConfigureGameUnavailable = nullptr;
     NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     GameListConfigureGroupScriptableObject* recommendGameListConfigureGroup = nullptr;
-    std::vector<GameListContentPageChild*> gameListContentPageChildren;
+    std::vector<engine::Ref<GameListContentPageChild>> gameListContentPageChildren;
 
     void OnEnable() override;
-    // Removes its own course listener only.
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     // Fetches (account) or builds (guest) today's course and fills the tiles.
     engine::Routine RefreshTrainingList();

@@ -148,11 +148,4 @@ engine::Routine AssetDownloadingSceneHandler::DisplayAssetDownloadProcessing(eng
     loading_ = false;
 }
 
-void AssetDownloadingSceneHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(textMessage);
-    map.Remap(canvasDownloadAsking);
-    map.Remap(canvasDownloadProgressing);
-    map.Remap(smartStringDownloadProgressing);
-}
-
 } // namespace Common

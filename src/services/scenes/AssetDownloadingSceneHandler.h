@@ -4,6 +4,7 @@
 #include "scenes/AddressableManager.h"
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <functional>
@@ -27,11 +28,11 @@ public:
     static constexpr const char* kSceneName = SceneNames::kAssetDownloading;
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
-    SmartString* textMessage = nullptr;
+    engine::Ref<SmartString> textMessage;
     TipConfigureScriptableObject* tipConfigure = nullptr;
-    engine::ui::Canvas* canvasDownloadAsking = nullptr;
-    engine::ui::Canvas* canvasDownloadProgressing = nullptr;
-    SmartString* smartStringDownloadProgressing = nullptr;
+    engine::Ref<engine::ui::Canvas> canvasDownloadAsking;
+    engine::Ref<engine::ui::Canvas> canvasDownloadProgressing;
+    engine::Ref<SmartString> smartStringDownloadProgressing;
     std::function<void()> OnButtonCloseClickedEvent;
     std::function<void()> OnButtonConfirmClickedEvent;
     std::string resourceLabel;
@@ -54,8 +55,6 @@ public:
     engine::Routine DisplayAssetDownloadProcessing(engine::Routine routine, std::function<void()> callback);
 
     [[nodiscard]] bool isLoading() const { return loading_; }
-
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     void KeepLoadedPackages(const std::vector<engine::content::ContentPackage>& packages,

@@ -18,15 +18,6 @@ void TipSceneHandler::OnEnable() {
     if (buttonClose) buttonClose->onClick.AddListener([this] { OnButtonCloseClickde(); });
 }
 
-void TipSceneHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(textTitle);
-    map.Remap(localizeStringEventTitle);
-    map.Remap(textMessage);
-    map.Remap(localizeStringEventMessage);
-    map.Remap(buttonClose);
-    map.Remap(buttonConfirm);
-}
-
 void TipSceneHandler::SetCancelButtonHidden(bool isHidden) {
     if (buttonClose) buttonClose->gameObject().SetActive(!isHidden);
 }
@@ -49,7 +40,7 @@ void TipSceneHandler::SetPlain(engine::ui::Text* text, engine::LocalizeStringEve
     if (text) text->SetText(value);
 }
 
-void TipSceneHandler::SetLocalized(engine::ui::Text* text, engine::LocalizeStringEvent*& localized,
+void TipSceneHandler::SetLocalized(engine::ui::Text* text, engine::Ref<engine::LocalizeStringEvent>& localized,
                                    const engine::LocalizedString& value, engine::GameObject* owner) {
     if (!localized && owner) {
         localized = &owner->AddComponent<engine::LocalizeStringEvent>();

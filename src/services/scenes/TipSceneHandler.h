@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/i18n/LocalizedString.h"
 #include "engine/routine/Routine.h"
 
@@ -18,12 +19,12 @@ class Text;
 // The component of every dialog scene. Either button runs its action, then the dialog's scene is unloaded.
 class TipSceneHandler : public engine::ComponentT<TipSceneHandler> {
 public:
-    engine::ui::Text* textTitle = nullptr;
-    engine::LocalizeStringEvent* localizeStringEventTitle = nullptr;
-    engine::ui::Text* textMessage = nullptr;
-    engine::LocalizeStringEvent* localizeStringEventMessage = nullptr;
-    engine::ui::Button* buttonClose = nullptr;
-    engine::ui::Button* buttonConfirm = nullptr;
+    engine::Ref<engine::ui::Text> textTitle;
+    engine::Ref<engine::LocalizeStringEvent> localizeStringEventTitle;
+    engine::Ref<engine::ui::Text> textMessage;
+    engine::Ref<engine::LocalizeStringEvent> localizeStringEventMessage;
+    engine::Ref<engine::ui::Button> buttonClose;
+    engine::Ref<engine::ui::Button> buttonConfirm;
     std::function<void()> OnButtonCloseClickedEvent;
     std::function<void()> OnButtonConfirmClickedEvent;
 
@@ -31,7 +32,6 @@ public:
     void OnDisable() override;
     // Listens to both buttons.
     void OnEnable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void SetCancelButtonHidden(bool isHidden);
     // A plain text; the designed localized text no longer replaces it, not even on a language change.
@@ -49,7 +49,7 @@ public:
 
 private:
     static void SetPlain(engine::ui::Text* text, engine::LocalizeStringEvent* localized, const std::string& value);
-    static void SetLocalized(engine::ui::Text* text, engine::LocalizeStringEvent*& localized,
+    static void SetLocalized(engine::ui::Text* text, engine::Ref<engine::LocalizeStringEvent>& localized,
                              const engine::LocalizedString& value, engine::GameObject* owner);
     void StartClosing(const std::function<void()>& action);
 

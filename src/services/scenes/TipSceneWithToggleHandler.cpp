@@ -19,11 +19,6 @@ void TipSceneWithToggleHandler::OnEnable() {
         toggleDontShowNextTime->onValueChanged.AddListener([this](bool isOn) { OnToggleDontShowNextTimeChanged(isOn); });
 }
 
-void TipSceneWithToggleHandler::RemapReferences(const engine::ReferenceMap& map) {
-    TipSceneHandler::RemapReferences(map);
-    map.Remap(toggleDontShowNextTime);
-}
-
 void TipSceneWithToggleHandler::OnToggleDontShowNextTimeChanged(bool isOn) {
     const auto* scene = gameObject().scene();
     if (!scene) return;

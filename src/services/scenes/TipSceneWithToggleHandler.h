@@ -2,6 +2,8 @@
 
 #include "scenes/TipSceneHandler.h"
 
+#include "engine/core/Ref.h"
+
 namespace engine::ui {
 class Toggle;
 }
@@ -10,11 +12,10 @@ class Toggle;
 // off, it removes the mark.
 class TipSceneWithToggleHandler : public engine::ComponentT<TipSceneWithToggleHandler, TipSceneHandler> {
 public:
-    engine::ui::Toggle* toggleDontShowNextTime = nullptr;
+    engine::Ref<engine::ui::Toggle> toggleDontShowNextTime;
 
     void OnDisable() override;
     void OnEnable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnToggleDontShowNextTimeChanged(bool isOn);
 };

@@ -1,6 +1,6 @@
 #include "engine/core/ComponentT.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ReferenceMap.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/EngineFixture.h"
@@ -37,21 +37,14 @@ public:
 // Holds references into its own subtree and one outside it.
 class Panel : public ComponentT<Panel> {
 public:
-    GameObject* label = nullptr;
-    Counter* counter = nullptr;
-    IClickable* clickable = nullptr;
-    Counter* outside = nullptr;
-    std::vector<Counter*> all;
+    Ref<GameObject> label;
+    Ref<Counter> counter;
+    Ref<IClickable> clickable;
+    Ref<Counter> outside;
+    std::vector<Ref<Counter>> all;
     int awakeCounterValue = -1;
 
     void Awake() override { awakeCounterValue = counter ? counter->count : -2; }
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(label);
-        map.Remap(counter);
-        map.Remap(clickable);
-        map.Remap(outside);
-        map.Remap(all);
-    }
 };
 
 class NotCloneable : public Component {};

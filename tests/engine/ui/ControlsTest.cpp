@@ -143,6 +143,7 @@ TEST_F(ControlsTest, SliderClampsEverySetAndReportsOnlyChanges) {
         {"then the minimum", [](Slider& s) { s.SetMinValue(1); }, 1, 5},
         {"range widened again", [](Slider& s) { s.SetMaxValue(10); }, 1, 5},
         {"fractions allowed", [](Slider& s) { s.SetWholeNumbers(false), s.SetValue(2.5f); }, 2.5f, 6},
+        {"minimum raised above the value", [](Slider& s) { s.SetMinValue(5); }, 5, 7},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -137,7 +137,7 @@ TEST_F(Bm01Game, TwoQuickTapsOnTheSameBottleAreJudgedAgainstTheNewLowestDrop) {
 }
 
 TEST_F(Bm01Game, TapsAreIgnoredWhilePausedAndAfterTheTimeOut) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     auto& game = Play();
     ASSERT_TRUE(Tap("btn_pause"));
     game.CheckAnswer(Drops().target());
@@ -213,7 +213,7 @@ TEST_F(Bm01Game, ARightTapSoundsAndAWrongTapDoesNot) {
     const auto correct = engine::AudioClip::FromTone("Correct", {880, 0.3f});
     Games::Common::AnswerSounds sounds;
     sounds.correct = &correct;
-    engine::SceneRegistry::Register(Bm01Scenes::kGameScene, [this, &sounds](engine::Scene& scene) {
+    engine::SceneRegistry::Replace(Bm01Scenes::kGameScene, [this, &sounds](engine::Scene& scene) {
         Bm01Scenes::BuildGame(scene, data.get(), sounds);
     });
     auto& game = Play();

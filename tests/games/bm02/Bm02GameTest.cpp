@@ -125,7 +125,7 @@ TEST_F(Bm02Game, PlaysFromTheGuideThroughTheStartButtonToTheResult) {
 }
 
 TEST_F(Bm02Game, TapsAfterTheCountdownReachedZeroRecordNothing) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     OpenFromGuide();
     ASSERT_TRUE(Tap(*View().Button_Start));
     RunSeconds(60.5);

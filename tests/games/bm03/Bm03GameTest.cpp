@@ -136,7 +136,7 @@ TEST_F(Bm03Game, TheNextTopicComesAtTheHandGamesEventOnly) {
 }
 
 TEST_F(Bm03Game, TapsAfterTheTimeOutRecordNothing) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     auto& game = Play();
     RunSeconds(60.2);
     ASSERT_TRUE(Tap(ButtonFor(game.topic().answerColor)));

@@ -113,7 +113,7 @@ TEST_F(Bm05Game, EachLevelShowsItsLayoutOnly) {
 }
 
 TEST_F(Bm05Game, ASecondTapOnATopicAndTapsAfterTheTimeOutRecordNothing) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     data->timeLevel = data->defaulTime = 1;
     auto& game = Play(1);
     auto* right = ButtonNamingTheInk(game, true);

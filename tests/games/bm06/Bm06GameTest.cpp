@@ -138,7 +138,7 @@ TEST_F(Bm06Game, TheEquationIsShownAndAStartAboveTheRangeIsClamped) {
 }
 
 TEST_F(Bm06Game, ASecondTapAndTapsAfterTheTimeOutRecordNothing) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     data->timeLevel = data->defaulTime = 1;
     auto& game = Play(1);
     auto& right = ButtonFor(game, true);

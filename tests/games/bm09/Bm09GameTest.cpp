@@ -262,7 +262,7 @@ TEST_F(Bm09Game, TheMarkedBalloonIsFullyInViewAndInFrontAtTheThreeSecondLook) {
 }
 
 TEST_F(Bm09Game, TapsAfterTheTimeOutRecordNothing) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     auto& game = Play(1);
     RunSeconds(60.2);
     ASSERT_TRUE(Tap(ButtonFor(Answer(game))));

@@ -181,7 +181,7 @@ TEST_F(Bm12Game, TheHintHandPointsAtTheTargetAtTheTickThatEmptiesItsTime) {
 }
 
 TEST_F(Bm12Game, AfterTheTimeOutTheBowlsTakeNoTaps) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     data->timeLevel = data->defaulTime = 1;
     data->SetGamePromptTime(3);
     auto& game = Play();

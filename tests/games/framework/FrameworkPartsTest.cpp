@@ -120,11 +120,11 @@ TEST_F(FrameworkParts, EveryBarTimesOutAfterTheWholeSessionAndTheFamilyDiffersIn
         {"BM01", AddBar<Games::BM01::Bm01SystemUIHandler>, "--:--", 60, false, false},
     };
     auto data = MakeGameData("bm99");
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         support::LogCapture caseLog;
-        engine::SceneRegistry::Register("bm99", [&data, &c](engine::Scene& scene) {
+        engine::SceneRegistry::Replace("bm99", [&data, &c](engine::Scene& scene) {
             support::BuildTestGame(scene, {.builtIn = data.get(), .makeBar = c.makeBar});
         });
         engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
@@ -145,7 +145,7 @@ TEST_F(FrameworkParts, TwoQuickCountUpsOfFiveHundredEndAtAThousand) {
     auto data = MakeGameData("bm99");
     data->answer_score = 500;
     data->timeLevel = data->defaulTime = 3;
-    engine::SceneRegistry::Register("bm99", [&data](engine::Scene& scene) {
+    engine::SceneRegistry::Replace("bm99", [&data](engine::Scene& scene) {
         support::BuildTestGame(scene,
                                {.builtIn = data.get(), .makeBar = AddBar<Games::BM01::Bm01SystemUIHandler>});
     });
@@ -176,7 +176,7 @@ TEST_F(FrameworkParts, BM16sBarCountsHitsAndEscapesThroughItsComponent) {
         bar.Text_StatisticsHit = statistics;
         return bar;
     };
-    engine::SceneRegistry::Register("bm99", [&data, &makeBar](engine::Scene& scene) {
+    engine::SceneRegistry::Replace("bm99", [&data, &makeBar](engine::Scene& scene) {
         support::BuildTestGame(scene, {.builtIn = data.get(), .makeBar = makeBar});
     });
     engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);

@@ -28,7 +28,7 @@ protected:
     }
     TestRuleManager& StartSession(TestGameOptions options = {}) {
         options.builtIn = data.get();
-        engine::SceneRegistry::Register(
+        engine::SceneRegistry::Replace(
             "bm99", [options](engine::Scene& scene) { support::BuildTestGame(scene, options); });
         engine::SceneManager::LoadScene("bm99", engine::LoadSceneMode::Additive);
         RunFrames(1);
@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<GameDataScriptableObject> data;
     // A result scene without a receiver: the game scene stays after its time-out (for ten seconds).
     static void KeepGameSceneAfterTimeOut() {
-        engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
+        engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName, [](engine::Scene&) {});
     }
     double startedAt = 0;
 };
@@ -275,7 +275,7 @@ TEST_F(SessionSkeleton, TheTimeOutHandsTheAssetToTheResultSceneWhichReplacesTheG
 }
 
 TEST_F(SessionSkeleton, WithoutAResultReceiverTheHandOffGivesUpAfterTenSecondsForRoot) {
-    engine::SceneRegistry::Register(support::TrainingResultProbe::kSceneName,
+    engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName,
                                     [](engine::Scene& scene) { scene.CreateRoot("NoReceiver"); });
     StartSession();
     RunSeconds(60.5);

@@ -32,8 +32,10 @@ std::vector<TopicPicture> Bm02Pictures::ColouredShapes(const Common::Picture& sh
 }
 
 std::vector<TopicPicture> Bm02Pictures::Marks(const std::vector<std::string>& marks) {
+    const Common::Picture card{"", kCardColour, Shape::Rectangle, 60};
     std::vector<TopicPicture> pictures;
-    for (const auto& mark : marks) pictures.push_back({{"", kCardColour, Shape::Rectangle, 60}, mark, kInk});
+    pictures.reserve(marks.size());
+    for (const auto& mark : marks) pictures.push_back({card, mark, kInk});
     return pictures;
 }
 

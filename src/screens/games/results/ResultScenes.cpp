@@ -110,9 +110,9 @@ void BuildAbilityPanel(ui::UiParent canvas, TrainingResultSceneHandler& handler)
     struct Slot {
         const char* name;
         const char* label;
-        KORVANTIS_UIPackage::QuarterCircleFillHandler** gauge;
-        ui::Text** score;
-        ui::Text** level;
+        engine::Ref<KORVANTIS_UIPackage::QuarterCircleFillHandler>* gauge;
+        engine::Ref<ui::Text>* score;
+        engine::Ref<ui::Text>* level;
     };
     const std::array<Slot, 4> slots{{
         {"Reflexes", "KEY_REFLEXES", &handler.quarterCircleReflexes, &handler.textReflexesAbilityScore,

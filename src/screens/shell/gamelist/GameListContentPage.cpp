@@ -16,8 +16,6 @@
 
 namespace MainApplication {
 
-void GameListContentPage::RemapReferences(const engine::ReferenceMap& map) { map.Remap(pageContentChild); }
-
 void GameListContentPage::Refresh(GameListConfigureScriptableObject* gameListConfigure) {
     StartRoutine(IERefresh(gameListConfigure));
 }

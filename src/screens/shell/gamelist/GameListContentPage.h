@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <string>
@@ -20,10 +21,8 @@ namespace MainApplication {
 class GameListContentPage : public engine::ComponentT<GameListContentPage> {
 public:
     // Tile template carrying a Common::GameListContentPageChild; kept outside the page.
-    engine::GameObject* pageContentChild = nullptr;
+    engine::Ref<engine::GameObject> pageContentChild;
     TipConfigureScriptableObject* tipConfigureGameUnavailable = nullptr;
-
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void Refresh(GameListConfigureScriptableObject* gameListConfigure);
     engine::Routine IERefresh(GameListConfigureScriptableObject* gameListConfigure);

@@ -19,13 +19,6 @@ namespace MainApplication {
 
 void GameListHandler::Start() { BuildPages(); }
 
-void GameListHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(horizontalScrollSnapContent);
-    map.Remap(horizontalScrollSnapContentChild);
-    map.Remap(paginationManger);
-    map.Remap(paginationMangerChild);
-}
-
 void GameListHandler::BuildPages() {
     if (!gameListConfigureGroup || !horizontalScrollSnapContent || !horizontalScrollSnapContent->content() ||
         !horizontalScrollSnapContentChild || !paginationManger || !paginationMangerChild) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 class GameListConfigureGroupScriptableObject;
 class GameListConfigureScriptableObject;
@@ -19,13 +20,12 @@ namespace MainApplication {
 class GameListHandler : public engine::ComponentT<GameListHandler> {
 public:
     GameListConfigureGroupScriptableObject* gameListConfigureGroup = nullptr;
-    engine::ui::PageScrollView* horizontalScrollSnapContent = nullptr;
-    engine::GameObject* horizontalScrollSnapContentChild = nullptr; // page template (GameListContentPage)
-    engine::ui::Pagination* paginationManger = nullptr;
-    engine::GameObject* paginationMangerChild = nullptr; // indicator template (Toggle)
+    engine::Ref<engine::ui::PageScrollView> horizontalScrollSnapContent;
+    engine::Ref<engine::GameObject> horizontalScrollSnapContentChild; // page template (GameListContentPage)
+    engine::Ref<engine::ui::Pagination> paginationManger;
+    engine::Ref<engine::GameObject> paginationMangerChild; // indicator template (Toggle)
 
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     // Throws away the pages and indicators there are and makes them anew from the group.
     void BuildPages();

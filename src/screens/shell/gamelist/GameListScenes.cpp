@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace {

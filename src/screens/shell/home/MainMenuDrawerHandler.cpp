@@ -15,6 +15,4 @@ void MainMenuDrawerHandler::Close() {
     if (sideMenu) sideMenu->Close();
 }
 
-void MainMenuDrawerHandler::RemapReferences(const engine::ReferenceMap& map) { map.Remap(sideMenu); }
-
 } // namespace MainApplication::MainMenu::V2

@@ -3,6 +3,7 @@
 #include "shell/home/IMainMenuDrawer.h"
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 namespace engine::ui {
 class SlideMenu;
@@ -16,7 +17,7 @@ class MainMenuDrawerHandler : public engine::ComponentT<MainMenuDrawerHandler>, 
 public:
     engine::DesignEvent<> _OnOpenInvoke;
     engine::DesignEvent<> _OnCloseInvoke;
-    engine::ui::SlideMenu* sideMenu = nullptr;
+    engine::Ref<engine::ui::SlideMenu> sideMenu;
 
     engine::DesignEvent<>& OnOpenInvoke() override { return _OnOpenInvoke; }
     void SetOnOpenInvoke(const engine::DesignEvent<>& value) override { _OnOpenInvoke = value; }
@@ -27,7 +28,6 @@ public:
     void Open() override;
     void Close() override;
 
-    void RemapReferences(const engine::ReferenceMap& map) override;
 };
 
 } // namespace MainApplication::MainMenu::V2

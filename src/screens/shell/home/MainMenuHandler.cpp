@@ -75,19 +75,6 @@ void MainMenuHandler::OnApplicationPause(bool paused) {
     if (!paused) StartRoutine(BackToForeground());
 }
 
-void MainMenuHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(textUserInformation);
-    map.Remap(textVersionDetail);
-    map.Remap(textWeeklyDays);
-    map.Remap(circleFillWeeklyDays);
-    map.Remap(textDailyTimes);
-    map.Remap(textTrainingLevel);
-    map.Remap(circleFillDailyMinutes);
-    map.Remap(localizeStringAIComment);
-    map.Remap(weeklyCompletedPanelChildren);
-    map.Remap(RTLC);
-}
-
 engine::Routine MainMenuHandler::StartAtFirstFrame() {
     co_await engine::EndOfFrame{};
     if (textVersionDetail) textVersionDetail->SetText(PELLORA_VERSION);
@@ -325,7 +312,7 @@ void MainMenuHandler::OnRefreshWeeklyComplated() {
         if (month)
             for (const auto& element : month->Elements)
                 if (element.CompleteDate == text) completed = element.Status;
-        auto* cell = weeklyCompletedPanelChildren[i];
+        WeeklyCompletedPanelChild* cell = weeklyCompletedPanelChildren[i];
         if (!cell) continue;
         cell->SetTextDayOfWeek(DayOfWeekLetter(date));
         cell->SetMonth(date.month);

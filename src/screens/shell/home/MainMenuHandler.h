@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/data/DataTable.h"
 #include "engine/data/LocalDateTime.h"
 #include "engine/routine/Routine.h"
@@ -65,25 +66,24 @@ public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     TipConfigureScriptableObject* tipConfigureIsSyncAccount = nullptr;
-    engine::ui::Text* textUserInformation = nullptr;
-    engine::ui::Text* textVersionDetail = nullptr;
-    engine::ui::Text* textWeeklyDays = nullptr;
-    KORVANTIS_UIPackage::CircleFillHandler* circleFillWeeklyDays = nullptr;
-    engine::ui::Text* textDailyTimes = nullptr;
-    engine::ui::Text* textTrainingLevel = nullptr;
-    KORVANTIS_UIPackage::CircleFillHandler* circleFillDailyMinutes = nullptr;
-    engine::LocalizeStringEvent* localizeStringAIComment = nullptr;
-    std::vector<WeeklyCompletedPanelChild*> weeklyCompletedPanelChildren;
-    Common::Utility::RecommendedTrainingListController* RTLC = nullptr;
+    engine::Ref<engine::ui::Text> textUserInformation;
+    engine::Ref<engine::ui::Text> textVersionDetail;
+    engine::Ref<engine::ui::Text> textWeeklyDays;
+    engine::Ref<KORVANTIS_UIPackage::CircleFillHandler> circleFillWeeklyDays;
+    engine::Ref<engine::ui::Text> textDailyTimes;
+    engine::Ref<engine::ui::Text> textTrainingLevel;
+    engine::Ref<KORVANTIS_UIPackage::CircleFillHandler> circleFillDailyMinutes;
+    engine::Ref<engine::LocalizeStringEvent> localizeStringAIComment;
+    std::vector<engine::Ref<WeeklyCompletedPanelChild>> weeklyCompletedPanelChildren;
+    engine::Ref<Common::Utility::RecommendedTrainingListController> RTLC;
     engine::DesignEvent<> OnPlayerSignInSucceeded;
     engine::DesignEvent<> OnPlayerSignInFailed;
-    // Set when the drawer scene has loaded; it lives in another scene, so it is dropped when that goes.
-    IMainMenuDrawer* mainMenuDrawer = nullptr;
+    // Set when the drawer scene has loaded; it lives in another scene, so it reads null once that goes.
+    engine::Ref<IMainMenuDrawer> mainMenuDrawer;
 
     void OnEnable() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     // Event listeners.
     void OnPlayersUpdated();

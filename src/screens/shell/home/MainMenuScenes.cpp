@@ -18,6 +18,7 @@
 #include "scenes/ChangeSceneManager.h"
 #include "shell/welcome/SignOutButtonEvent.h"
 #include "training/RecommendedTrainingListBuilder.h"
+#include "training/RecommendedTrainingListController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -35,12 +35,4 @@ void WeeklyCompletedPanelChild::SetMark(bool isCompleted) {
     SetPanelColor(isCompleted ? kCompletedColor : kOpenColor);
 }
 
-void WeeklyCompletedPanelChild::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(imagePanel);
-    map.Remap(imageMark);
-    map.Remap(textMonth);
-    map.Remap(textDay);
-    map.Remap(textDaysOfWeek);
-}
-
 } // namespace MainApplication::MainMenu::V2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <string_view>
@@ -18,11 +19,11 @@ public:
     static constexpr std::string_view kCompletedColor = "#FBB03B";
     static constexpr std::string_view kOpenColor = "#7E7E7E";
 
-    engine::ui::Image* imagePanel = nullptr;
-    engine::ui::Image* imageMark = nullptr;
-    engine::ui::Text* textMonth = nullptr;
-    engine::ui::Text* textDay = nullptr;
-    engine::ui::Text* textDaysOfWeek = nullptr;
+    engine::Ref<engine::ui::Image> imagePanel;
+    engine::Ref<engine::ui::Image> imageMark;
+    engine::Ref<engine::ui::Text> textMonth;
+    engine::Ref<engine::ui::Text> textDay;
+    engine::Ref<engine::ui::Text> textDaysOfWeek;
 
     void SetMonth(int month);
     void SetDay(int day);
@@ -31,7 +32,6 @@ public:
     void SetPanelColor(std::string_view htmlColor);
     void SetMark(bool isCompleted);
 
-    void RemapReferences(const engine::ReferenceMap& map) override;
 };
 
 } // namespace MainApplication::MainMenu::V2

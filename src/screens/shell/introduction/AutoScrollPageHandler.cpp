@@ -12,8 +12,6 @@ namespace MainApplication {
 
 void AutoScrollPageHandler::Start() { StartRoutine(ScrollAfterFirstFrame()); }
 
-void AutoScrollPageHandler::RemapReferences(const engine::ReferenceMap& map) { map.Remap(scrollRect); }
-
 engine::Routine AutoScrollPageHandler::ScrollAfterFirstFrame() {
     co_await engine::EndOfFrame{};
     auto scroll = IEAutoScroll();

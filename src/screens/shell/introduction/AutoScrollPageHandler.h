@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 namespace engine::ui {
@@ -14,10 +15,9 @@ class AutoScrollPageHandler : public engine::ComponentT<AutoScrollPageHandler> {
 public:
     bool autoPlay = true;
     float speed = 0.05f; // share of the scroll range per second
-    engine::ui::ScrollRect* scrollRect = nullptr;
+    engine::Ref<engine::ui::ScrollRect> scrollRect;
 
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     // Moves down one fixed step at a time; a drag by the player does not stop it.
     engine::Routine IEAutoScroll();

@@ -22,11 +22,6 @@ void IntroductionHandler::OnDisable() {
     if (buttonAD8ScreeningScale) buttonAD8ScreeningScale->onClick.RemoveAllListeners();
 }
 
-void IntroductionHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonDementiaIntroduction);
-    map.Remap(buttonAD8ScreeningScale);
-}
-
 void IntroductionHandler::OnButtonDementiaIntroductionClicked() {
     Open(SceneNames::kDementiaIntroduction);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 
 namespace engine::ui {
 class Button;
@@ -11,12 +12,11 @@ namespace MainApplication {
 // The menu of the scene "Introduction": the dementia introduction page and the AD8 questionnaire.
 class IntroductionHandler : public engine::ComponentT<IntroductionHandler> {
 public:
-    engine::ui::Button* buttonDementiaIntroduction = nullptr;
-    engine::ui::Button* buttonAD8ScreeningScale = nullptr;
+    engine::Ref<engine::ui::Button> buttonDementiaIntroduction;
+    engine::Ref<engine::ui::Button> buttonAD8ScreeningScale;
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnButtonDementiaIntroductionClicked();
     void OnButtonAD8ScreeningScaleClicked();

@@ -146,7 +146,7 @@ engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
     if (inputCommunity) inputCommunity->SetTextWithoutNotify(community.value_or(""));
     if (community) OnInputCommunityValueChanged(*community);
 
-    auto* unitButton = SystemUtility::GetLanguageTag() == "en" ? buttonMS : buttonIMP;
+    engine::ui::Button* unitButton = SystemUtility::GetLanguageTag() == "en" ? buttonMS : buttonIMP;
     if (unitButton) unitButton->onClick.Invoke();
     co_await engine::NextFrame{};
 
@@ -393,25 +393,6 @@ void UserEditorHandler::OnEnable() {
 
 void UserEditorHandler::OnDisable() {
     confirming_ = false;
-}
-
-void UserEditorHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(textLogoTitle);
-    map.Remap(inputCommunity);
-    map.Remap(inputBarcode);
-    map.Remap(inputName);
-    map.Remap(buttonConfirm);
-    map.Remap(backButtonEvent);
-    map.Remap(buttonMS);
-    map.Remap(buttonIMP);
-    map.Remap(_EXToggleMan);
-    map.Remap(_EXToggleWomen);
-    for (auto** field : {&inputMetricSystemHight, &inputMetricSystemWeight, &inputImperialHight1, &inputImperialHight2,
-                         &inputImperialWeight})
-        map.Remap(*field);
-    for (auto** dropdown : {&dropdownMSHight, &dropdownMSWeight, &dropdownIMPHightFeet, &dropdownIMPHightInches,
-                            &dropdownIMPWeight, &dropdownYear, &dropdownMonth, &dropdownDay})
-        map.Remap(*dropdown);
 }
 
 } // namespace MainApplication::Users

@@ -7,6 +7,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/data/LocalDateTime.h"
 #include "engine/routine/Routine.h"
 
@@ -42,36 +43,36 @@ public:
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
-    engine::ui::Text* textLogoTitle = nullptr;
-    engine::ui::InputField* inputCommunity = nullptr;
-    engine::ui::InputField* inputBarcode = nullptr;
-    engine::ui::InputField* inputName = nullptr;
-    engine::ui::Button* buttonConfirm = nullptr;
-    Common::ButtonEvents::BackButtonEvent* backButtonEvent = nullptr;
-    engine::ui::Button* buttonMS = nullptr;
-    engine::ui::Button* buttonIMP = nullptr;
+    engine::Ref<engine::ui::Text> textLogoTitle;
+    engine::Ref<engine::ui::InputField> inputCommunity;
+    engine::Ref<engine::ui::InputField> inputBarcode;
+    engine::Ref<engine::ui::InputField> inputName;
+    engine::Ref<engine::ui::Button> buttonConfirm;
+    engine::Ref<Common::ButtonEvents::BackButtonEvent> backButtonEvent;
+    engine::Ref<engine::ui::Button> buttonMS;
+    engine::Ref<engine::ui::Button> buttonIMP;
     std::string defaultName;
-    engine::ui::Toggle* _EXToggleMan = nullptr;
-    engine::ui::Toggle* _EXToggleWomen = nullptr;
+    engine::Ref<engine::ui::Toggle> _EXToggleMan;
+    engine::Ref<engine::ui::Toggle> _EXToggleWomen;
     SystemUtility::Gender defaultGender = SystemUtility::Gender::Women;
-    engine::ui::InputField* inputMetricSystemHight = nullptr;
-    engine::ui::InputField* inputMetricSystemWeight = nullptr;
-    engine::ui::InputField* inputImperialHight1 = nullptr;
-    engine::ui::InputField* inputImperialHight2 = nullptr;
-    engine::ui::InputField* inputImperialWeight = nullptr;
-    engine::ui::Dropdown* dropdownMSHight = nullptr;
-    engine::ui::Dropdown* dropdownMSWeight = nullptr;
+    engine::Ref<engine::ui::InputField> inputMetricSystemHight;
+    engine::Ref<engine::ui::InputField> inputMetricSystemWeight;
+    engine::Ref<engine::ui::InputField> inputImperialHight1;
+    engine::Ref<engine::ui::InputField> inputImperialHight2;
+    engine::Ref<engine::ui::InputField> inputImperialWeight;
+    engine::Ref<engine::ui::Dropdown> dropdownMSHight;
+    engine::Ref<engine::ui::Dropdown> dropdownMSWeight;
     int defaultMSHight = 160;
     int defaultMSWeight = 60;
-    engine::ui::Dropdown* dropdownIMPHightFeet = nullptr;
-    engine::ui::Dropdown* dropdownIMPHightInches = nullptr;
-    engine::ui::Dropdown* dropdownIMPWeight = nullptr;
+    engine::Ref<engine::ui::Dropdown> dropdownIMPHightFeet;
+    engine::Ref<engine::ui::Dropdown> dropdownIMPHightInches;
+    engine::Ref<engine::ui::Dropdown> dropdownIMPWeight;
     int defaultIMPHightFeet = 5;
     int defaultIMPHightInches = 3;
     int defaultIMPWeight = 60;
-    engine::ui::Dropdown* dropdownYear = nullptr;
-    engine::ui::Dropdown* dropdownMonth = nullptr;
-    engine::ui::Dropdown* dropdownDay = nullptr;
+    engine::Ref<engine::ui::Dropdown> dropdownYear;
+    engine::Ref<engine::ui::Dropdown> dropdownMonth;
+    engine::Ref<engine::ui::Dropdown> dropdownDay;
     int defaultYear = 1955;
     int defaultMonth = 1;
     int defaultDay = 1;
@@ -118,7 +119,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     engine::Routine RefreshBasicPropertyWithMode(Mode mode);

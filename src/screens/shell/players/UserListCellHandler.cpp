@@ -177,16 +177,4 @@ void UserListCellHandler::OnEnable() {
 
 void UserListCellHandler::OnDisable() { deleting_ = false; }
 
-void UserListCellHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonModify);
-    map.Remap(buttonDelete);
-    map.Remap(exToggleSelection);
-    map.Remap(tapSelection);
-    map.Remap(textUID);
-    map.Remap(textName);
-    map.Remap(textAge);
-    map.Remap(textGender);
-    map.Remap(textCommunity);
-}
-
 } // namespace MainApplication::Users

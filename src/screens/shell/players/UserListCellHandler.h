@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <optional>
@@ -36,16 +37,16 @@ public:
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     // Asks before the player is deleted on the server, which cannot be undone.
     TipConfigureScriptableObject* tipConfigureDeletePlayer = nullptr;
-    engine::ui::Button* buttonModify = nullptr;
-    engine::ui::Button* buttonDelete = nullptr;
-    engine::ui::Toggle* exToggleSelection = nullptr;
+    engine::Ref<engine::ui::Button> buttonModify;
+    engine::Ref<engine::ui::Button> buttonDelete;
+    engine::Ref<engine::ui::Toggle> exToggleSelection;
     // Over the row: a tap chooses the row even when its toggle is on already.
-    engine::ui::PointerClickTrigger* tapSelection = nullptr;
-    engine::ui::Text* textUID = nullptr;
-    engine::ui::Text* textName = nullptr;
-    engine::ui::Text* textAge = nullptr;
-    engine::ui::Text* textGender = nullptr;
-    engine::ui::Text* textCommunity = nullptr;
+    engine::Ref<engine::ui::PointerClickTrigger> tapSelection;
+    engine::Ref<engine::ui::Text> textUID;
+    engine::Ref<engine::ui::Text> textName;
+    engine::Ref<engine::ui::Text> textAge;
+    engine::Ref<engine::ui::Text> textGender;
+    engine::Ref<engine::ui::Text> textCommunity;
 
     [[nodiscard]] bool isNotify() const { return isNotify_; }
     // The row's player as it was shown.
@@ -66,7 +67,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     void ChooseSelectedPlayer();

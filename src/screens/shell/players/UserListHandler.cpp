@@ -132,10 +132,4 @@ engine::Routine UserListHandler::RefreshList() {
         rows[static_cast<std::size_t>(index)]->SetDefaultToggle(true, drawer->IsSideMenuClose());
 }
 
-void UserListHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(exToggleGroup);
-    map.Remap(userListContent);
-    map.Remap(userListCell);
-}
-
 } // namespace MainApplication::Users

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <optional>
@@ -25,9 +26,9 @@ class UserListCellHandler;
 class UserListHandler : public engine::ComponentT<UserListHandler> {
 public:
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
-    engine::ui::ToggleGroup* exToggleGroup = nullptr;
-    engine::GameObject* userListContent = nullptr;
-    UserListCellHandler* userListCell = nullptr;
+    engine::Ref<engine::ui::ToggleGroup> exToggleGroup;
+    engine::Ref<engine::GameObject> userListContent;
+    engine::Ref<UserListCellHandler> userListCell;
 
     void OnPlayersUpdated();
     // Leaves the list. Unless a player of this list is current, the sign-in is given up and the
@@ -44,7 +45,6 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     engine::Routine RefreshList();

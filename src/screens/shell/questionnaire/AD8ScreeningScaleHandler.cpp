@@ -55,18 +55,6 @@ void AD8ScreeningScaleHandler::OnDisable() {
     if (toggleNo) toggleNo->onValueChanged.RemoveAllListeners();
 }
 
-void AD8ScreeningScaleHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(textDisplay);
-    map.Remap(toggleYes);
-    map.Remap(toggleNo);
-    map.Remap(buttonNext);
-    map.Remap(buttonConfirm);
-    map.Remap(textDisplayAnimator);
-    map.Remap(toggleGroupDisplayAnimator);
-    map.Remap(buttonNextDisplayAnimator);
-    map.Remap(imageLoadingAnimator);
-}
-
 void AD8ScreeningScaleHandler::Start() {
     currentQuestionIndex = 0;
     if (!AD8QuestionsConfigure || AD8QuestionsConfigure->Questions.empty() || !textDisplay || !toggleYes ||
@@ -81,7 +69,7 @@ void AD8ScreeningScaleHandler::Start() {
 }
 
 void AD8ScreeningScaleHandler::FixedUpdate() {
-    for (auto* animator : {textDisplayAnimator, toggleGroupDisplayAnimator, buttonNextDisplayAnimator})
+    for (engine::Animator* animator : {textDisplayAnimator, toggleGroupDisplayAnimator, buttonNextDisplayAnimator})
         if (animator) animator->SetFloat(kSpeedParameter, speed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/i18n/LocalizedString.h"
 #include "engine/routine/Routine.h"
 
@@ -27,15 +28,15 @@ public:
     static constexpr const char* kSpeedParameter = "Speed";
 
     AD8QuestionsConfigureScriptableObject* AD8QuestionsConfigure = nullptr;
-    engine::ui::Text* textDisplay = nullptr;
-    engine::ui::Toggle* toggleYes = nullptr;
-    engine::ui::Toggle* toggleNo = nullptr;
-    engine::ui::Button* buttonNext = nullptr;
-    engine::ui::Button* buttonConfirm = nullptr; // shown with the result
-    engine::Animator* textDisplayAnimator = nullptr;
-    engine::Animator* toggleGroupDisplayAnimator = nullptr;
-    engine::Animator* buttonNextDisplayAnimator = nullptr;
-    engine::Animator* imageLoadingAnimator = nullptr;
+    engine::Ref<engine::ui::Text> textDisplay;
+    engine::Ref<engine::ui::Toggle> toggleYes;
+    engine::Ref<engine::ui::Toggle> toggleNo;
+    engine::Ref<engine::ui::Button> buttonNext;
+    engine::Ref<engine::ui::Button> buttonConfirm; // shown with the result
+    engine::Ref<engine::Animator> textDisplayAnimator;
+    engine::Ref<engine::Animator> toggleGroupDisplayAnimator;
+    engine::Ref<engine::Animator> buttonNextDisplayAnimator;
+    engine::Ref<engine::Animator> imageLoadingAnimator;
     float speed = 1.0f;
     int currentQuestionIndex = 0;
 
@@ -43,7 +44,6 @@ public:
     void OnDisable() override;
     void Start() override;
     void FixedUpdate() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnButtonNextClicked();
     void OnToggleYesValueChanged(bool isOn);

@@ -41,17 +41,6 @@ void TrainingResultSceneHandler::Start() {
     StartRoutine(StartFromFirstFrame());
 }
 
-void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonBack);
-    map.Remap(textComment);
-    map.Remap(textCurrentTimesScore);
-    map.Remap(textBetterOrWorseScore);
-    map.Remap(sliderScoreProgress);
-    map.Remap(imageBetterOrWorse);
-    map.Remap(localizeStringEventGameName);
-    map.Remap(panelSaveFailed);
-}
-
 void TrainingResultSceneHandler::OnReturnButtonClicked() {
     // Leaving before the save ends would cut the save short with this scene.
     if (!saved_ || returning_) return;

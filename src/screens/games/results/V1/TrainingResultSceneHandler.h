@@ -3,6 +3,7 @@
 #include "games/framework/ITrainingResult.h"
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <string>
@@ -37,18 +38,18 @@ class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultScene
                                    public ITrainingResult {
 public:
     const CommentTextScriptableObject* commentTextData = nullptr;
-    engine::ui::Button* buttonBack = nullptr;
-    engine::ui::Text* textComment = nullptr;
-    engine::ui::Text* textCurrentTimesScore = nullptr;
-    engine::ui::Text* textBetterOrWorseScore = nullptr;
-    engine::ui::Slider* sliderScoreProgress = nullptr;
-    engine::ui::Image* imageBetterOrWorse = nullptr;
+    engine::Ref<engine::ui::Button> buttonBack;
+    engine::Ref<engine::ui::Text> textComment;
+    engine::Ref<engine::ui::Text> textCurrentTimesScore;
+    engine::Ref<engine::ui::Text> textBetterOrWorseScore;
+    engine::Ref<engine::ui::Slider> sliderScoreProgress;
+    engine::Ref<engine::ui::Image> imageBetterOrWorse;
     std::string spriteProgressArrow;
     std::string spriteWorseArrow;
     // The played game's name; pointed at the game's table when the asset arrives.
-    engine::LocalizeStringEvent* localizeStringEventGameName = nullptr;
+    engine::Ref<engine::LocalizeStringEvent> localizeStringEventGameName;
     // Shown when the session's record could not be written.
-    engine::GameObject* panelSaveFailed = nullptr;
+    engine::Ref<engine::GameObject> panelSaveFailed;
 
     [[nodiscard]] GameDataScriptableObject* GameData() const override { return _GameData; }
     void InjectGameData(GameDataScriptableObject* gameData) override;
@@ -56,7 +57,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     // "Root" as the only scene, behind the progress bar; once, and only after the save.
     void OnReturnButtonClicked();

@@ -75,33 +75,12 @@ void TrainingResultSceneHandler::OnEnable() {
 }
 
 void TrainingResultSceneHandler::OnDisable() {
-    for (auto* button : {buttonAgain, buttonContinueTraining, buttonBack})
+    for (engine::ui::Button* button : {buttonAgain, buttonContinueTraining, buttonBack})
         if (button) button->onClick.RemoveAllListeners();
 }
 
 void TrainingResultSceneHandler::Start() {
     StartRoutine(ShowResult());
-}
-
-void TrainingResultSceneHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonContinueTraining);
-    map.Remap(buttonAgain);
-    map.Remap(buttonBack);
-    for (auto** text : {&textComplexAbilityScore, &textReflexesAbilityScore, &textReflexesAbilityLevel,
-                        &textMemoryAbilityScore, &textMemoryAbilityLevel, &textConcentrationAbilityScore,
-                        &textConcentrationAbilityLevel, &textLogicAbilityScore, &textLogicAbilityLevel,
-                        &textTargetMinutesRemeningToday})
-        map.Remap(*text);
-    for (auto** gauge :
-         {&quarterCircleReflexes, &quarterCircleMemory, &quarterCircleConcentration, &quarterCircleLogic})
-        map.Remap(*gauge);
-    map.Remap(circleFillTargetMinutesRemeningToday);
-    for (auto** smart : {&smartStringBrainAges, &smartStringPrivousScore, &smartStringCurrentScore,
-                         &smartStringCurrentScoreIntro, &smartStringRemainingMinutes})
-        map.Remap(*smart);
-    map.Remap(localizeStringEventGameName);
-    map.Remap(panelSaveFailed);
-    map.Remap(RTLC);
 }
 
 std::string TrainingResultSceneHandler::GetLevel(int score) const {

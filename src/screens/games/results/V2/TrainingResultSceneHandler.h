@@ -5,6 +5,7 @@
 #include "core/CsvTrainingReport.h"
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <string>
@@ -49,34 +50,34 @@ public:
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     ::Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
-    engine::ui::Button* buttonContinueTraining = nullptr;
-    engine::ui::Button* buttonAgain = nullptr;
-    engine::ui::Button* buttonBack = nullptr;
-    engine::ui::Text* textComplexAbilityScore = nullptr;
-    engine::ui::Text* textReflexesAbilityScore = nullptr;
-    engine::ui::Text* textReflexesAbilityLevel = nullptr;
-    KORVANTIS_UIPackage::QuarterCircleFillHandler* quarterCircleReflexes = nullptr;
-    engine::ui::Text* textMemoryAbilityScore = nullptr;
-    engine::ui::Text* textMemoryAbilityLevel = nullptr;
-    KORVANTIS_UIPackage::QuarterCircleFillHandler* quarterCircleMemory = nullptr;
-    engine::ui::Text* textConcentrationAbilityScore = nullptr;
-    engine::ui::Text* textConcentrationAbilityLevel = nullptr;
-    KORVANTIS_UIPackage::QuarterCircleFillHandler* quarterCircleConcentration = nullptr;
-    engine::ui::Text* textLogicAbilityScore = nullptr;
-    engine::ui::Text* textLogicAbilityLevel = nullptr;
-    KORVANTIS_UIPackage::QuarterCircleFillHandler* quarterCircleLogic = nullptr;
-    engine::ui::Text* textTargetMinutesRemeningToday = nullptr;
-    KORVANTIS_UIPackage::CircleFillHandler* circleFillTargetMinutesRemeningToday = nullptr;
-    SmartString* smartStringBrainAges = nullptr;
-    SmartString* smartStringPrivousScore = nullptr;
-    SmartString* smartStringCurrentScore = nullptr;
-    SmartString* smartStringCurrentScoreIntro = nullptr;
-    SmartString* smartStringRemainingMinutes = nullptr;
+    engine::Ref<engine::ui::Button> buttonContinueTraining;
+    engine::Ref<engine::ui::Button> buttonAgain;
+    engine::Ref<engine::ui::Button> buttonBack;
+    engine::Ref<engine::ui::Text> textComplexAbilityScore;
+    engine::Ref<engine::ui::Text> textReflexesAbilityScore;
+    engine::Ref<engine::ui::Text> textReflexesAbilityLevel;
+    engine::Ref<KORVANTIS_UIPackage::QuarterCircleFillHandler> quarterCircleReflexes;
+    engine::Ref<engine::ui::Text> textMemoryAbilityScore;
+    engine::Ref<engine::ui::Text> textMemoryAbilityLevel;
+    engine::Ref<KORVANTIS_UIPackage::QuarterCircleFillHandler> quarterCircleMemory;
+    engine::Ref<engine::ui::Text> textConcentrationAbilityScore;
+    engine::Ref<engine::ui::Text> textConcentrationAbilityLevel;
+    engine::Ref<KORVANTIS_UIPackage::QuarterCircleFillHandler> quarterCircleConcentration;
+    engine::Ref<engine::ui::Text> textLogicAbilityScore;
+    engine::Ref<engine::ui::Text> textLogicAbilityLevel;
+    engine::Ref<KORVANTIS_UIPackage::QuarterCircleFillHandler> quarterCircleLogic;
+    engine::Ref<engine::ui::Text> textTargetMinutesRemeningToday;
+    engine::Ref<KORVANTIS_UIPackage::CircleFillHandler> circleFillTargetMinutesRemeningToday;
+    engine::Ref<SmartString> smartStringBrainAges;
+    engine::Ref<SmartString> smartStringPrivousScore;
+    engine::Ref<SmartString> smartStringCurrentScore;
+    engine::Ref<SmartString> smartStringCurrentScoreIntro;
+    engine::Ref<SmartString> smartStringRemainingMinutes;
     // The played game's name; pointed at the game's table when the asset arrives.
-    engine::LocalizeStringEvent* localizeStringEventGameName = nullptr;
+    engine::Ref<engine::LocalizeStringEvent> localizeStringEventGameName;
     // Shown when the session's record could not be written.
-    engine::GameObject* panelSaveFailed = nullptr;
-    ::Common::Utility::RecommendedTrainingListController* RTLC = nullptr;
+    engine::Ref<engine::GameObject> panelSaveFailed;
+    engine::Ref<::Common::Utility::RecommendedTrainingListController> RTLC;
 
     [[nodiscard]] GameDataScriptableObject* GameData() const override { return _GameData; }
     void SetGameData(GameDataScriptableObject* gameData) { _GameData = gameData; }
@@ -85,7 +86,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     // The grade letter of a score against the current norm and the current player's age.
     [[nodiscard]] std::string GetLevel(int score) const;

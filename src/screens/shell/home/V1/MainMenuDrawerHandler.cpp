@@ -34,12 +34,6 @@ void MainMenuDrawerHandler::Start() {
     ShowSignedIn(false);
 }
 
-void MainMenuDrawerHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonSignIn);
-    map.Remap(buttonSignOut);
-    map.Remap(userCreate);
-}
-
 void MainMenuDrawerHandler::OnPlayerSignInUpdated(bool status, const std::string& error) {
     engine::Log::Info("OnPlayerSignInUpdated");
     ShowSignedIn(error.empty() && status);

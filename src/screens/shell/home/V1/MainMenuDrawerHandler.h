@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 
@@ -31,10 +32,10 @@ public:
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     // Says why the sign-in page cannot open (no server address).
     TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
-    engine::ui::Button* buttonSignIn = nullptr;
-    engine::ui::Button* buttonSignOut = nullptr;
+    engine::Ref<engine::ui::Button> buttonSignIn;
+    engine::Ref<engine::ui::Button> buttonSignOut;
     // Opens the player editor for a new player.
-    Common::ButtonEvents::UserCreateButtonEvent* userCreate = nullptr;
+    engine::Ref<Common::ButtonEvents::UserCreateButtonEvent> userCreate;
     engine::DesignEvent<> _OnOpenInvoke;
     engine::DesignEvent<> _OnCloseInvoke;
 
@@ -49,7 +50,6 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnPlayerSignInUpdated(bool status, const std::string& error);
     void OnButtonSignInClicked();

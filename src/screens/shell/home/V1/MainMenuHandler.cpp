@@ -55,15 +55,6 @@ void MainMenuHandler::OnEnable() {
 
 void MainMenuHandler::Start() { StartRoutine(StartAtFirstFrame()); }
 
-void MainMenuHandler::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(buttonMyClass);
-    map.Remap(buttonStartTraining);
-    map.Remap(buttonHalthPassport);
-    map.Remap(buttonDrawer);
-    map.Remap(textUserInformation);
-    map.Remap(textVersionDetail);
-}
-
 engine::Routine MainMenuHandler::StartAtFirstFrame() {
     if (textVersionDetail) textVersionDetail->SetText(std::string("V") + PELLORA_VERSION);
     // Coming back from another screen: the player is current already and no event will say so.
@@ -109,7 +100,6 @@ engine::Routine MainMenuHandler::LoadDrawerScene() {
             mainMenuDrawer = drawer;
             break;
         }
-    drawerSceneLife_ = scene->lifetime();
 }
 
 void MainMenuHandler::OnCurrentPlayerUpdate(const Player& player) {
@@ -132,7 +122,6 @@ void MainMenuHandler::OnButtonStartTrainingClicked() {
 }
 
 void MainMenuHandler::OnButtonDrawerClicked() {
-    if (drawerSceneLife_.expired()) mainMenuDrawer = nullptr;
     if (mainMenuDrawer) mainMenuDrawer->Open();
 }
 
@@ -171,6 +160,5 @@ std::string MainMenuHandler::DailyTaskAddress(std::string_view dailyTaskUri, std
     return std::string(dailyTaskUri) + "/" + TrainingRecordButtonEvent::MemberIdPathSegment(memberId) + "/" +
            std::string(languageTag);
 }
-
 
 } // namespace MainApplication::MainMenu::V1

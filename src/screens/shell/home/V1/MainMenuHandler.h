@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 #include <memory>
@@ -34,23 +35,22 @@ public:
     static constexpr std::string_view kDailyTaskUriId = "GetMemberDailyTask";
     static constexpr std::string_view kProfileUriId = "GetMemberProfile";
 
-    engine::ui::Button* buttonMyClass = nullptr;
-    engine::ui::Button* buttonStartTraining = nullptr;
-    engine::ui::Button* buttonHalthPassport = nullptr;
-    engine::ui::Button* buttonDrawer = nullptr;
-    engine::ui::Text* textUserInformation = nullptr;
-    engine::ui::Text* textVersionDetail = nullptr;
+    engine::Ref<engine::ui::Button> buttonMyClass;
+    engine::Ref<engine::ui::Button> buttonStartTraining;
+    engine::Ref<engine::ui::Button> buttonHalthPassport;
+    engine::Ref<engine::ui::Button> buttonDrawer;
+    engine::Ref<engine::ui::Text> textUserInformation;
+    engine::Ref<engine::ui::Text> textVersionDetail;
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     // Say why a member page does not open: a guest has none; without a server address there is none.
     TipConfigureScriptableObject* tipConfigureSignInFirst = nullptr;
     TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
-    // Set when the drawer scene has loaded; it lives in another scene, so it is dropped when that goes.
-    IMainMenuDrawer* mainMenuDrawer = nullptr;
+    // Set when the drawer scene has loaded; it lives in another scene, so it reads null once that goes.
+    engine::Ref<IMainMenuDrawer> mainMenuDrawer;
 
     void OnEnable() override;
     void Start() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
     void OnPlayersUpdated() {}
     void OnCurrentPlayerUpdate(const Player& player);
@@ -74,8 +74,6 @@ private:
     void ShowTip(TipConfigureScriptableObject* tip);
     void EnterGuestModeWhenNobodyIsSignedIn();
 
-    // The drawer's scene: the drawer is dropped once that scene has gone.
-    std::weak_ptr<const void> drawerSceneLife_;
 };
 
 } // namespace MainApplication::MainMenu::V1
