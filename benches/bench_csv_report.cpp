@@ -47,7 +47,8 @@ std::string ReportWithRows(std::int64_t rows) {
     const GamePlayedDataJsonObject session = BenchSession();
     std::string report = CsvTrainingReport::Rebuild("", player, session);
     const std::string row = "bm10,2024-05-03 09:58:10,120,2,8,6,75%,900\n";
-    for (std::int64_t i = 1; i < rows; ++i) report += row;
+    for (std::int64_t i = 1; i < rows; ++i)
+        report += row;
     return report;
 }
 
@@ -56,7 +57,8 @@ void BM_RebuildReportText(benchmark::State& state) {
     const Player player = BenchPlayer();
     const GamePlayedDataJsonObject session = BenchSession();
     const std::string report = ReportWithRows(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(CsvTrainingReport::Rebuild(report, player, session));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CsvTrainingReport::Rebuild(report, player, session));
     state.SetComplexityN(state.range(0));
 }
 
@@ -80,8 +82,16 @@ void BM_RebuildReportFile(benchmark::State& state) {
     engine::Paths::Reset();
 }
 
-BENCHMARK(BM_RebuildReportText)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_RebuildReportFile)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_RebuildReportText)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_RebuildReportFile)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

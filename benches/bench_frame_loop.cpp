@@ -29,11 +29,21 @@ engine::Routine Mixed(int kind, Spinner& spinner) {
     auto op = std::make_shared<Op>();
     for (;;) {
         switch (kind % 6) {
-        case 0: co_await engine::NextFrame{}; break;
-        case 1: co_await engine::Seconds{0.1}; break;
-        case 2: co_await engine::RealSeconds{0.05}; break;
-        case 3: co_await engine::FixedStep{}; break;
-        case 4: co_await engine::Until{[&spinner] { return spinner.ticks % 2 == 0; }}; break;
+        case 0:
+            co_await engine::NextFrame{};
+            break;
+        case 1:
+            co_await engine::Seconds{0.1};
+            break;
+        case 2:
+            co_await engine::RealSeconds{0.05};
+            break;
+        case 3:
+            co_await engine::FixedStep{};
+            break;
+        case 4:
+            co_await engine::Until{[&spinner] { return spinner.ticks % 2 == 0; }};
+            break;
         default:
             --op->framesLeft;
             if (op->isDone()) op->framesLeft = 3;
@@ -55,7 +65,8 @@ void BM_FrameWithThousandComponentsAndRoutines(benchmark::State& state) {
         }
     }
     engine.RunFrames(10);
-    for (auto _ : state) engine.RunFrame();
+    for (auto _ : state)
+        engine.RunFrame();
     state.SetLabel("1000 components, 1000 routines");
 }
 

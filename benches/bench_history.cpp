@@ -6,8 +6,8 @@
 #include "shell/home/MainMenuScenes.h"
 
 #include "core/CsvTrainingReport.h"
-#include "core/SceneNames.h"
 #include "core/FileStorageManager.h"
+#include "core/SceneNames.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -42,7 +42,8 @@ public:
         const auto session = Session("bm05", SystemUtility::TrainingAbilityType::Cognition, 20);
         std::string report = CsvTrainingReport::Rebuild("", *configure().CurrentPlayer(), session);
         const std::string row = "bm05,2026-03-14 09:00:00,180,1,3,2,66.66667%,20\n";
-        for (std::int64_t i = 1; i < rows; ++i) report += row;
+        for (std::int64_t i = 1; i < rows; ++i)
+            report += row;
         FileStorageManager().WriteObjectAsCSVFile(configure(), report);
     }
 

@@ -26,10 +26,13 @@ constexpr int kRequests = 200;
 constexpr const char* kPath = "/api/GetTrainingNorm";
 constexpr const char* kReply = R"({"code":0,"message":"","data":{"norm":[1,2,3]}})";
 
-void ScriptBackend(support::FakeBackend& backend) { backend.Script(kPath, support::FakeReply::Json(kReply)); }
+void ScriptBackend(support::FakeBackend& backend) {
+    backend.Script(kPath, support::FakeReply::Json(kReply));
+}
 
 void Await(benchmark::State& state, const engine::net::HttpRequest& request) {
-    while (!request.isDone()) HttpClient::Poll();
+    while (!request.isDone())
+        HttpClient::Poll();
     if (request.result() != HttpResult::Success) state.SkipWithError(request.error().c_str());
 }
 
@@ -79,7 +82,8 @@ engine::Routine SequentialGets(std::string url, int count, int& failures) {
 void RequestsInsideTheApp(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     support::FakeBackend backend;
-    backend.Script(kPath, support::FakeReply::Delay(std::chrono::milliseconds(1), support::FakeReply::Json(kReply)));
+    backend.Script(kPath,
+                   support::FakeReply::Delay(std::chrono::milliseconds(1), support::FakeReply::Json(kReply)));
     const auto url = backend.UrlOf(kPath);
     engine::Engine engine({engine::ClockMode::Virtual});
     engine::platform::PlatformHooks::Install(engine);
@@ -92,7 +96,8 @@ void RequestsInsideTheApp(benchmark::State& state) {
         const auto firstFrame = engine::Time::frameCount();
         const auto start = std::chrono::steady_clock::now();
         const auto handle = host.StartRoutine(SequentialGets(url, kSequence, failures));
-        while (handle.isRunning()) engine.RunFrame();
+        while (handle.isRunning())
+            engine.RunFrame();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames += engine::Time::frameCount() - firstFrame;
     }

@@ -26,7 +26,8 @@ void BM_IdleFrameInTheWindow(benchmark::State& state) {
     engine::automation::FrameComposer composer;
     window->AttachTo(engine, [&composer]() -> const engine::render::DrawList& { return composer.Compose(); });
     engine.RunFrames(10);
-    for (auto _ : state) engine.RunFrame();
+    for (auto _ : state)
+        engine.RunFrame();
     window.reset();
     engine::SceneRegistry::Clear();
     state.SetLabel("goal: under 0.5 ms a frame when nothing changed");

@@ -19,7 +19,8 @@
 
 namespace {
 
-class ClosedDrawer : public engine::ComponentT<ClosedDrawer>, public MainApplication::MainMenu::IMainMenuDrawer {
+class ClosedDrawer : public engine::ComponentT<ClosedDrawer>,
+                     public MainApplication::MainMenu::IMainMenuDrawer {
 public:
     engine::DesignEvent<> openInvoke;
     engine::DesignEvent<>& OnOpenInvoke() override { return openInvoke; }
@@ -51,13 +52,13 @@ public:
     void Prepare(int players) {
         SetUp();
         RegisterUserScenes(assets());
-        engine::SceneRegistry::Register("Drawer", [](engine::Scene& scene) {
-            scene.CreateRoot("Drawer").AddComponent<ClosedDrawer>();
-        });
+        engine::SceneRegistry::Register(
+            "Drawer", [](engine::Scene& scene) { scene.CreateRoot("Drawer").AddComponent<ClosedDrawer>(); });
         auto& configure = assets().PlayerConfigure();
         configure.SetAccountInfo(AccountInfo{"group", "團體", std::nullopt, std::nullopt});
         // Reversed, so the list really sorts.
-        for (int i = players; i >= 1; --i) configure.Players.push_back(NumberedPlayer(i));
+        for (int i = players; i >= 1; --i)
+            configure.Players.push_back(NumberedPlayer(i));
         engine::SceneManager::LoadScene("Drawer", engine::LoadSceneMode::Additive);
         RunFrames(1);
     }
@@ -83,6 +84,11 @@ void BM_PlayerList(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PlayerList)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(3)->Complexity(benchmark::oN);
+BENCHMARK(BM_PlayerList)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();

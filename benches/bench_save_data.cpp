@@ -69,7 +69,8 @@ std::string ReportWithRows(const Player& player, std::int64_t rows) {
     session.training_time = 180.0f;
     std::string report = CsvTrainingReport::Rebuild("", player, session);
     const std::string row = "bm05,2026-03-15 09:57:00,180,2,3,2,66.66667%,20\n";
-    for (std::int64_t i = 1; i < rows; ++i) report += row;
+    for (std::int64_t i = 1; i < rows; ++i)
+        report += row;
     return report;
 }
 
@@ -88,7 +89,8 @@ std::vector<std::filesystem::path> FilesWrittenSince(const std::filesystem::path
 // The yardstick: the same bytes written in place and synced, one plain write a file.
 double RawWriteSeconds(const std::vector<std::filesystem::path>& files) {
     std::vector<std::string> contents;
-    for (const auto& file : files) contents.push_back(engine::AtomicFile::ReadBytes(file).value_or(""));
+    for (const auto& file : files)
+        contents.push_back(engine::AtomicFile::ReadBytes(file).value_or(""));
     const auto start = Clock::now();
     for (std::size_t i = 0; i < files.size(); ++i) {
         auto raw = files[i];
@@ -110,7 +112,8 @@ void BM_SaveData(benchmark::State& state) {
     engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
     {
         engine::Engine engine;
-        engine::SceneRegistry::Register("Host", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<BenchHost>(); });
+        engine::SceneRegistry::Register(
+            "Host", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<BenchHost>(); });
         engine::SceneManager::LoadScene("Host");
         engine.RunFrame();
         auto* host = engine::SceneManager::FindObjectOfType<BenchHost>();
@@ -136,7 +139,8 @@ void BM_SaveData(benchmark::State& state) {
             const auto since = std::filesystem::file_time_type::clock::now();
             const auto start = Clock::now();
             const auto handle = host->StartRoutine(game.SaveData());
-            while (handle.isRunning()) engine.RunFrame();
+            while (handle.isRunning())
+                engine.RunFrame();
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             state.SetIterationTime(seconds);
             saveSeconds += seconds;

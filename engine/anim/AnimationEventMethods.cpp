@@ -16,7 +16,9 @@ void AnimationEventMethods::Remove(std::string_view functionName) {
     if (auto found = handlers_.find(functionName); found != handlers_.end()) handlers_.erase(found);
 }
 
-bool AnimationEventMethods::Has(std::string_view functionName) const { return handlers_.contains(functionName); }
+bool AnimationEventMethods::Has(std::string_view functionName) const {
+    return handlers_.contains(functionName);
+}
 
 bool AnimationEventMethods::ReceiveAnimationEvent(const AnimationEvent& event) {
     auto found = handlers_.find(event.functionName);

@@ -15,9 +15,13 @@ namespace {
 // Shorter states would loop many times a frame; they count as this long.
 constexpr double kMinimumLength = 1e-3;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
-bool IsKeepTime(float normalizedTime) { return std::isinf(normalizedTime) && normalizedTime < 0; }
+bool IsKeepTime(float normalizedTime) {
+    return std::isinf(normalizedTime) && normalizedTime < 0;
+}
 
 // The first point at which playback from `from` to `to` reaches `exitTime` (each pass when looping).
 std::optional<double> ExitPoint(bool loop, double exitTime, double from, double to, bool atEntry) {
@@ -35,7 +39,8 @@ std::optional<double> ExitPoint(bool loop, double exitTime, double from, double 
 
 Animator::Animator() {
     AddLayer(std::string(kBaseLayerName));
-    parameters_.Declare(std::string(AnimatorState::kDefaultSpeedParameter), AnimatorParameterType::Float, 1.0f);
+    parameters_.Declare(std::string(AnimatorState::kDefaultSpeedParameter), AnimatorParameterType::Float,
+                        1.0f);
 }
 
 int Animator::AddLayer(std::string name) {
@@ -131,7 +136,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     }
     if (layerIndex < 0) {
         const auto where = layer < 0 ? std::string("any layer") : "layer " + std::to_string(layer);
-        ReportOnce("play:" + std::string(state), Describe() + ": cannot play " + Quoted(state) + ", no such state on " + where);
+        ReportOnce("play:" + std::string(state),
+                   Describe() + ": cannot play " + Quoted(state) + ", no such state on " + where);
         return;
     }
     const bool keep = IsKeepTime(normalizedTime);
@@ -162,8 +168,8 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (!std::isfinite(value)) {
-        ReportOnce("nan:" + std::string(name),
-                   Describe() + ": float parameter " + Quoted(name) + " cannot be set to a value that is not a number");
+        ReportOnce("nan:" + std::string(name), Describe() + ": float parameter " + Quoted(name) +
+                                                   " cannot be set to a value that is not a number");
         return;
     }
     if (!EnsureParameter(name) || !parameters_.SetFloat(name, value))
@@ -249,7 +255,8 @@ int Animator::CurrentStateIndex(int layer) const {
 
 const AnimatorState* Animator::CurrentState(int layer) const {
     const int index = CurrentStateIndex(layer);
-    return index < 0 ? nullptr : &layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr
+                     : &layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(index)];
 }
 
 double Animator::EffectiveSpeed(const AnimatorState& state) const {
@@ -296,7 +303,8 @@ bool Animator::TakeTransition(int layer, const AnimatorTransition& transition) {
     const int destination = layers_[static_cast<std::size_t>(layer)].FindState(transition.destinationState);
     if (destination < 0) {
         ReportOnce("transition:" + transition.destinationState,
-                   Describe() + ": transition to unknown state " + Quoted(transition.destinationState) + " ignored");
+                   Describe() + ": transition to unknown state " + Quoted(transition.destinationState) +
+                       " ignored");
         return false;
     }
     parameters_.ConsumeTriggers(transition.conditions);
@@ -317,7 +325,8 @@ const AnimatorTransition* Animator::FindConditionTransition(int layer) {
         return ConditionsHold(transition);
     };
     for (const auto& transition : target.anyStateTransitions) {
-        if (!transition.canTransitionToSelf && target.FindState(transition.destinationState) == current) continue;
+        if (!transition.canTransitionToSelf && target.FindState(transition.destinationState) == current)
+            continue;
         if (usable(transition)) return &transition;
     }
     for (const auto& transition : target.states[static_cast<std::size_t>(current)].transitions)
@@ -325,7 +334,8 @@ const AnimatorTransition* Animator::FindConditionTransition(int layer) {
     return nullptr;
 }
 
-std::optional<Animator::ExitCrossing> Animator::FindExitCrossing(int layer, double from, double to, bool atEntry) const {
+std::optional<Animator::ExitCrossing> Animator::FindExitCrossing(int layer, double from, double to,
+                                                                 bool atEntry) const {
     const auto& state = *CurrentState(layer);
     std::optional<ExitCrossing> earliest;
     for (const auto& transition : state.transitions) {
@@ -337,10 +347,11 @@ std::optional<Animator::ExitCrossing> Animator::FindExitCrossing(int layer, doub
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-    return std::all_of(transition.conditions.begin(), transition.conditions.end(), [this](const AnimatorCondition& c) {
-        EnsureParameter(c.parameter);
-        return parameters_.IsMet(c);
-    });
+    return std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                       [this](const AnimatorCondition& c) {
+                           EnsureParameter(c.parameter);
+                           return parameters_.IsMet(c);
+                       });
 }
 
 bool Animator::FireEvents(int layer, const AnimatorState& state, double from, double to, bool atEntry) {
@@ -373,9 +384,9 @@ void Animator::Dispatch(const AnimationEvent& event, const AnimatorState& state)
         for (auto* receiver : gameObject().GetComponents<IAnimationEventReceiver>())
             received = receiver->ReceiveAnimationEvent(event) || received;
     if (!received)
-        ReportOnce("event:" + event.functionName,
-                   Describe() + ": animation event " + Quoted(event.functionName) + " of state " + Quoted(state.name) +
-                       " has no receiver");
+        ReportOnce("event:" + event.functionName, Describe() + ": animation event " +
+                                                      Quoted(event.functionName) + " of state " +
+                                                      Quoted(state.name) + " has no receiver");
 }
 
 // Later layers win where two drive the same property.

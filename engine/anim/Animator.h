@@ -118,7 +118,8 @@ private:
     void Enter(int layer, int state, double normalizedTime);
     bool TakeTransition(int layer, const AnimatorTransition& transition);
     [[nodiscard]] const AnimatorTransition* FindConditionTransition(int layer);
-    [[nodiscard]] std::optional<ExitCrossing> FindExitCrossing(int layer, double from, double to, bool atEntry) const;
+    [[nodiscard]] std::optional<ExitCrossing> FindExitCrossing(int layer, double from, double to,
+                                                               bool atEntry) const;
     [[nodiscard]] bool ConditionsHold(const AnimatorTransition& transition) const;
     // False when an event handler changed the layer's state (the rest of the pass is then dropped).
     bool FireEvents(int layer, const AnimatorState& state, double from, double to, bool atEntry);

@@ -16,7 +16,8 @@ std::optional<AnimatorParameterType> AnimatorParameters::TypeOf(std::string_view
 
 std::vector<std::string> AnimatorParameters::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, parameter] : parameters_) names.push_back(name);
+    for (const auto& [name, parameter] : parameters_)
+        names.push_back(name);
     return names;
 }
 
@@ -82,12 +83,18 @@ bool AnimatorParameters::IsMet(const AnimatorCondition& condition) const {
     using Mode = AnimatorCondition::Mode;
     switch (condition.mode) {
     case Mode::Trigger:
-    case Mode::If: return value != 0.0f;
-    case Mode::IfNot: return value == 0.0f;
-    case Mode::Greater: return value > condition.threshold;
-    case Mode::Less: return value < condition.threshold;
-    case Mode::Equals: return std::lround(value) == std::lround(condition.threshold);
-    case Mode::NotEqual: return std::lround(value) != std::lround(condition.threshold);
+    case Mode::If:
+        return value != 0.0f;
+    case Mode::IfNot:
+        return value == 0.0f;
+    case Mode::Greater:
+        return value > condition.threshold;
+    case Mode::Less:
+        return value < condition.threshold;
+    case Mode::Equals:
+        return std::lround(value) == std::lround(condition.threshold);
+    case Mode::NotEqual:
+        return std::lround(value) != std::lround(condition.threshold);
     }
     return false;
 }
@@ -100,10 +107,12 @@ void AnimatorParameters::ConsumeTriggers(const std::vector<AnimatorCondition>& c
 }
 
 void AnimatorParameters::ResetToDefaults() {
-    for (auto& [name, parameter] : parameters_) parameter.value = parameter.defaultValue;
+    for (auto& [name, parameter] : parameters_)
+        parameter.value = parameter.defaultValue;
 }
 
-AnimatorParameters::Parameter* AnimatorParameters::FindOfType(std::string_view name, AnimatorParameterType type) {
+AnimatorParameters::Parameter* AnimatorParameters::FindOfType(std::string_view name,
+                                                              AnimatorParameterType type) {
     auto found = parameters_.find(name);
     if (found == parameters_.end() || found->second.type != type) return nullptr;
     return &found->second;

@@ -22,9 +22,13 @@ StateTween Make(StateTween::Property property, Values from, Values to) {
     return tween;
 }
 
-Values ColorValues(render::Color color) { return {color.r, color.g, color.b, color.a}; }
+Values ColorValues(render::Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
-render::Color ToColor(const Values& v) { return {v[0], v[1], v[2], v[3]}; }
+render::Color ToColor(const Values& v) {
+    return {v[0], v[1], v[2], v[3]};
+}
 
 bool ApplyAlpha(GameObject& object, float alpha) {
     if (auto* group = object.GetComponent<ui::CanvasGroup>()) {
@@ -49,7 +53,8 @@ bool ApplyAlpha(GameObject& object, float alpha) {
 
 bool ApplyTint(GameObject& object, render::Color color) {
     auto graphics = object.GetComponents<ui::Graphic>();
-    for (auto* graphic : graphics) graphic->SetColor(color);
+    for (auto* graphic : graphics)
+        graphic->SetColor(color);
     if (!graphics.empty()) return true;
     if (auto* sprite = object.GetComponent<SpriteRenderer>()) {
         sprite->SetColor(color);
@@ -60,7 +65,9 @@ bool ApplyTint(GameObject& object, render::Color color) {
 
 } // namespace
 
-StateTween StateTween::Alpha(float from, float to) { return Make(Property::Alpha, {from}, {to}); }
+StateTween StateTween::Alpha(float from, float to) {
+    return Make(Property::Alpha, {from}, {to});
+}
 
 StateTween StateTween::Tint(render::Color from, render::Color to) {
     return Make(Property::Tint, ColorValues(from), ColorValues(to));
@@ -70,7 +77,9 @@ StateTween StateTween::Scale(Vector3 from, Vector3 to) {
     return Make(Property::Scale, {from.x, from.y, from.z}, {to.x, to.y, to.z});
 }
 
-StateTween StateTween::UniformScale(float from, float to) { return Scale({from, from, from}, {to, to, to}); }
+StateTween StateTween::UniformScale(float from, float to) {
+    return Scale({from, from, from}, {to, to, to});
+}
 
 StateTween StateTween::Position(Vector3 from, Vector3 to) {
     return Make(Property::Position, {from.x, from.y, from.z}, {to.x, to.y, to.z});
@@ -89,7 +98,8 @@ std::array<float, 4> StateTween::ValueAt(float normalizedTime) const {
     const float t = std::clamp(normalizedTime, 0.0f, 1.0f);
     const float blend = curve.length() == 0 ? t : curve.Evaluate(t);
     Values value{};
-    for (std::size_t i = 0; i < value.size(); ++i) value[i] = from[i] + (to[i] - from[i]) * blend;
+    for (std::size_t i = 0; i < value.size(); ++i)
+        value[i] = from[i] + (to[i] - from[i]) * blend;
     return value;
 }
 
@@ -97,14 +107,18 @@ bool StateTween::ApplyTo(GameObject& object, float normalizedTime) const {
     const auto v = ValueAt(normalizedTime);
     auto* transform = object.GetComponent<Transform>();
     switch (property) {
-    case Property::Alpha: return ApplyAlpha(object, v[0]);
-    case Property::Tint: return ApplyTint(object, ToColor(v));
+    case Property::Alpha:
+        return ApplyAlpha(object, v[0]);
+    case Property::Tint:
+        return ApplyTint(object, ToColor(v));
     case Property::Scale:
         if (transform) transform->SetLocalScale({v[0], v[1], v[2]});
         return transform != nullptr;
     case Property::Position:
-        if (auto* rect = dynamic_cast<RectTransform*>(transform)) rect->SetAnchoredPosition({v[0], v[1]});
-        else if (transform) transform->SetLocalPosition({v[0], v[1], v[2]});
+        if (auto* rect = dynamic_cast<RectTransform*>(transform))
+            rect->SetAnchoredPosition({v[0], v[1]});
+        else if (transform)
+            transform->SetLocalPosition({v[0], v[1], v[2]});
         return transform != nullptr;
     case Property::Rotation:
         if (transform) transform->SetLocalEulerAngles({0, 0, v[0]});

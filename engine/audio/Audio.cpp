@@ -24,14 +24,19 @@ AudioState& State() {
 }
 
 void SendVolumesOf(const AudioMixer& mixer, IAudioBackend& backend) {
-    for (const auto* group : mixer.Groups()) backend.SetGroupVolumeDb(*group, group->volumeDb());
+    for (const auto* group : mixer.Groups())
+        backend.SetGroupVolumeDb(*group, group->volumeDb());
 }
 
 } // namespace
 
-IAudioBackend& Audio::Backend() { return *State().backend; }
+IAudioBackend& Audio::Backend() {
+    return *State().backend;
+}
 
-std::uint64_t Audio::BackendGeneration() { return State().generation; }
+std::uint64_t Audio::BackendGeneration() {
+    return State().generation;
+}
 
 void Audio::EnsureFrameHook() {
     auto* engine = Engine::Current();
@@ -39,14 +44,16 @@ void Audio::EnsureFrameHook() {
     if (!engine || !state.frameHook.expired()) return;
     auto marker = std::make_shared<const int>(0);
     state.frameHook = marker;
-    engine->AddFrameHook(FramePhase::Input, [marker] { Backend().Advance(static_cast<float>(Time::unscaledDeltaTime())); });
+    engine->AddFrameHook(FramePhase::Input,
+                         [marker] { Backend().Advance(static_cast<float>(Time::unscaledDeltaTime())); });
 }
 
 void Audio::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     auto& state = State();
     state.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
     ++state.generation;
-    for (const auto& mixer : state.mixers) SendVolumesOf(*mixer, *state.backend);
+    for (const auto& mixer : state.mixers)
+        SendVolumesOf(*mixer, *state.backend);
 }
 
 AudioMixer& Audio::MainMixer() {
@@ -58,7 +65,8 @@ AudioMixer& Audio::AddMixer(std::unique_ptr<AudioMixer> mixer) {
     auto& mixers = State().mixers;
     std::erase_if(mixers, [&](const auto& m) { return m->name() == mixer->name(); });
     // The service outlives its mixers, so the listener needs no removal.
-    mixer->groupVolumeChanged.Add([](const AudioMixerGroup& group, float dB) { Backend().SetGroupVolumeDb(group, dB); });
+    mixer->groupVolumeChanged.Add(
+        [](const AudioMixerGroup& group, float dB) { Backend().SetGroupVolumeDb(group, dB); });
     SendVolumesOf(*mixer, Backend());
     mixers.push_back(std::move(mixer));
     return *mixers.back();

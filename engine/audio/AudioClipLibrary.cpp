@@ -152,14 +152,16 @@ const AudioClip* AudioClipLibrary::Find(std::string_view name) const {
 
 std::vector<std::string> AudioClipLibrary::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, clip] : clips_) names.push_back(name);
+    for (const auto& [name, clip] : clips_)
+        names.push_back(name);
     return names;
 }
 
 std::optional<float> AudioClipLibrary::WavLengthSeconds(const std::filesystem::path& wav) {
     std::ifstream in(wav, std::ios::binary);
     std::array<unsigned char, 4> word{};
-    if (!ReadWord(in, word) || !Is(word, "RIFF") || !ReadWord(in, word) || !ReadWord(in, word) || !Is(word, "WAVE"))
+    if (!ReadWord(in, word) || !Is(word, "RIFF") || !ReadWord(in, word) || !ReadWord(in, word) ||
+        !Is(word, "WAVE"))
         return std::nullopt;
     std::optional<std::uint32_t> byteRate;
     while (ReadWord(in, word)) {
@@ -169,7 +171,8 @@ std::optional<float> AudioClipLibrary::WavLengthSeconds(const std::filesystem::p
         if (Is(word, "fmt ")) {
             // format(2) channels(2) sampleRate(4) byteRate(4) ...
             std::array<unsigned char, 8> head{};
-            if (size < 16 || !in.read(reinterpret_cast<char*>(head.data()), 8) || !ReadWord(in, word)) return std::nullopt;
+            if (size < 16 || !in.read(reinterpret_cast<char*>(head.data()), 8) || !ReadWord(in, word))
+                return std::nullopt;
             byteRate = ReadLittleEndian32(word);
             in.seekg(size - 12 + (size & 1), std::ios::cur);
         } else if (Is(word, "data")) {

@@ -12,13 +12,15 @@
 
 namespace engine {
 
-// The clips of a sound table: {"clips": [{"name", "wav"?, "tone"?: {"frequencyHz", "durationS", "volume"?}}]}.
-// A relative "wav" path is taken from the table's folder. Clips keep their address for the library's life.
+// The clips of a sound table: {"clips": [{"name", "wav"?, "tone"?: {"frequencyHz", "durationS",
+// "volume"?}}]}. A relative "wav" path is taken from the table's folder. Clips keep their address for the
+// library's life.
 class AudioClipLibrary {
 public:
     // Adds the table's clips; false when the file is damaged or a clip is invalid (valid ones are kept).
     bool LoadFile(const std::filesystem::path& soundTable);
-    bool LoadJson(const nlohmann::json& table, const std::filesystem::path& baseFolder, std::string_view origin);
+    bool LoadJson(const nlohmann::json& table, const std::filesystem::path& baseFolder,
+                  std::string_view origin);
 
     // A clip of the same name is replaced in place, so pointers to it stay valid.
     const AudioClip& Add(AudioClip clip);

@@ -34,7 +34,8 @@ AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
 
 std::vector<AudioMixerGroup*> AudioMixer::Groups() const {
     std::vector<AudioMixerGroup*> groups;
-    for (const auto& group : groups_) groups.push_back(group.get());
+    for (const auto& group : groups_)
+        groups.push_back(group.get());
     return groups;
 }
 
@@ -46,7 +47,8 @@ bool AudioMixer::ExposeParameter(std::string parameter, AudioMixerGroup& group) 
 
 std::vector<std::string> AudioMixer::ParameterNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, group] : parameters_) names.push_back(name);
+    for (const auto& [name, group] : parameters_)
+        names.push_back(name);
     return names;
 }
 
@@ -54,7 +56,8 @@ bool AudioMixer::SetFloat(std::string_view parameter, float dB) {
     auto found = parameters_.find(parameter);
     if (found == parameters_.end()) return false;
     if (std::isnan(dB)) {
-        Log::Error("Audio: mixer " + name_ + " refused a value that is not a number for " + std::string(parameter));
+        Log::Error("Audio: mixer " + name_ + " refused a value that is not a number for " +
+                   std::string(parameter));
         return false;
     }
     auto& group = *found->second;

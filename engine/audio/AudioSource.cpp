@@ -19,7 +19,8 @@ void AudioSource::SetVolume(float volume) {
     if (!SameBackend()) return;
     auto& backend = Audio::Backend();
     if (voice_ != kNoVoice) backend.SetVoiceVolume(voice_, volume_);
-    for (const auto& shot : oneShots_) backend.SetVoiceVolume(shot.voice, volume_ * shot.volumeScale);
+    for (const auto& shot : oneShots_)
+        backend.SetVoiceVolume(shot.voice, volume_ * shot.volumeScale);
 }
 
 void AudioSource::Play() {
@@ -49,7 +50,8 @@ void AudioSource::Stop() {
     if (SameBackend()) {
         auto& backend = Audio::Backend();
         if (voice_ != kNoVoice) backend.Stop(voice_);
-        for (const auto& shot : oneShots_) backend.Stop(shot.voice);
+        for (const auto& shot : oneShots_)
+            backend.Stop(shot.voice);
     }
     voice_ = kNoVoice;
     oneShots_.clear();
@@ -67,11 +69,17 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
-bool AudioSource::SameBackend() const { return backendGeneration_ == Audio::BackendGeneration(); }
+bool AudioSource::SameBackend() const {
+    return backendGeneration_ == Audio::BackendGeneration();
+}
 
 void AudioSource::ForgetVoicesOfAnOldBackend() {
     if (SameBackend()) return;

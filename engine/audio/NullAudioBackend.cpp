@@ -34,7 +34,9 @@ void NullAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
     if (auto* found = FindMutableVoice(voice)) found->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void NullAudioBackend::SetGroupVolumeDb(const AudioMixerGroup& group, float dB) { groupVolumesDb_[group.name()] = dB; }
+void NullAudioBackend::SetGroupVolumeDb(const AudioMixerGroup& group, float dB) {
+    groupVolumesDb_[group.name()] = dB;
+}
 
 void NullAudioBackend::Advance(float seconds) {
     for (auto& voice : voices_) {
@@ -45,7 +47,8 @@ void NullAudioBackend::Advance(float seconds) {
 }
 
 const NullAudioBackend::Voice* NullAudioBackend::FindVoice(VoiceId voice) const {
-    auto found = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    auto found =
+        std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
     return found == voices_.end() ? nullptr : &*found;
 }
 

@@ -16,15 +16,20 @@ namespace {
 // The gains of the group and each of its parents, read now on the main thread.
 std::vector<VoiceMixer::GroupGain> GroupChain(const AudioMixerGroup* group) {
     std::vector<VoiceMixer::GroupGain> chain;
-    for (const auto* g = group; g; g = g->parent()) chain.push_back({g, AudioMixerGroup::DbToLinear(g->volumeDb())});
+    for (const auto* g = group; g; g = g->parent())
+        chain.push_back({g, AudioMixerGroup::DbToLinear(g->volumeDb())});
     return chain;
 }
 
 } // namespace
 
-SdlAudioBackend::DeviceLock::DeviceLock(std::uint32_t device) : device_(device) { SDL_LockAudioDevice(device_); }
+SdlAudioBackend::DeviceLock::DeviceLock(std::uint32_t device) : device_(device) {
+    SDL_LockAudioDevice(device_);
+}
 
-SdlAudioBackend::DeviceLock::~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+SdlAudioBackend::DeviceLock::~DeviceLock() {
+    SDL_UnlockAudioDevice(device_);
+}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     auto backend = std::make_unique<SdlAudioBackend>(Key{});
@@ -96,7 +101,8 @@ VoiceMixer::Samples SdlAudioBackend::SoundOf(const AudioClip& clip) {
     if (auto cached = cache_.find(clip.name()); cached != cache_.end()) return cached->second;
     auto samples = LoadWav(clip);
     if (!samples && clip.tone())
-        samples = std::make_shared<const std::vector<float>>(ToneGenerator::Generate(*clip.tone(), kSampleRate, kChannels));
+        samples = std::make_shared<const std::vector<float>>(
+            ToneGenerator::Generate(*clip.tone(), kSampleRate, kChannels));
     if (!samples) {
         if (reported_.insert(clip.name()).second)
             Log::Error("SDL audio: clip \"" + clip.name() + "\" has no readable WAV file and no tone");
@@ -120,7 +126,8 @@ VoiceMixer::Samples SdlAudioBackend::LoadWav(const AudioClip& clip) const {
     SDL_AudioCVT convert{};
     const int built = SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq,
                                         AUDIO_F32SYS, kChannels, kSampleRate);
-    std::vector<Uint8> bytes(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult)));
+    std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
+                             static_cast<std::size_t>(std::max(1, convert.len_mult)));
     std::memcpy(bytes.data(), buffer, length);
     SDL_FreeWAV(buffer);
     std::size_t converted = length;

@@ -7,7 +7,8 @@ namespace engine {
 
 float VoiceMixer::Voice::Gain() const {
     float gain = volume;
-    for (const auto& group : groups) gain *= group.gain;
+    for (const auto& group : groups)
+        gain *= group.gain;
     return gain;
 }
 
@@ -50,7 +51,8 @@ void VoiceMixer::MixVoice(Voice& voice, float* out, std::size_t samples) const {
     std::size_t written = 0;
     while (written < samples) {
         const std::size_t run = std::min(samples - written, source.size() - voice.position);
-        for (std::size_t i = 0; i < run; ++i) out[written + i] += source[voice.position + i] * gain;
+        for (std::size_t i = 0; i < run; ++i)
+            out[written + i] += source[voice.position + i] * gain;
         written += run;
         voice.position += run;
         if (voice.position < source.size()) continue;

@@ -19,7 +19,8 @@ namespace {
 void Build(Scene& scene) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas");
     auto& panel = ui::MakePanel(canvas, "Panel", ui::Anchor::Stretch);
-    ui::MakeText(panel, "Title", "今日訓練 Daily training", {224, 80, 1600, 120}, ui::UiTheme::kTitleTextSize);
+    ui::MakeText(panel, "Title", "今日訓練 Daily training", {224, 80, 1600, 120},
+                 ui::UiTheme::kTitleTextSize);
     auto& counter = ui::MakeText(panel, "Counter", "已按 0 次", {224, 260, 1600, 100});
 
     auto& ring = ui::MakeImage(panel, "Ring", {224, 420, 400, 400}, ui::UiTheme::kAccent);
@@ -40,6 +41,8 @@ void Build(Scene& scene) {
 
 } // namespace
 
-void DemoScene::Register() { SceneRegistry::Register(kName, Build); }
+void DemoScene::Register() {
+    SceneRegistry::Register(kName, Build);
+}
 
 } // namespace engine::automation

@@ -16,7 +16,8 @@ void FrameComposer::AddToast() {
     auto toast = platform::NativeBridge::currentToast();
     if (!toast) return;
     constexpr float kWidth = 1400, kHeight = 140;
-    render::RectF box{(render::kScreenWidth - kWidth) / 2, render::kScreenHeight - kHeight - 120, kWidth, kHeight};
+    render::RectF box{(render::kScreenWidth - kWidth) / 2, render::kScreenHeight - kHeight - 120, kWidth,
+                      kHeight};
     list_.Add(render::DrawRect{box, {0.1f, 0.1f, 0.1f, 0.85f}, 40});
     list_.Add(render::DrawText{box, toast->text, 56, {1, 1, 1, 1}, render::TextAlign::MiddleCenter, true});
 }

@@ -9,33 +9,42 @@ namespace engine::automation {
 namespace {
 
 bool TakesValue(const std::string& flag) {
-    for (const char* known : {"--script", "--data-dir", "--settings", "--lang", "--deeplink", "--scene", "--seed",
-                              "--frames"})
+    for (const char* known :
+         {"--script", "--data-dir", "--settings", "--lang", "--deeplink", "--scene", "--seed", "--frames"})
         if (flag == known) return true;
     return false;
 }
 
 // Options that take a value, and where the value goes.
 void TakeValue(LaunchOptions& o, const std::string& flag, const std::string& value, std::string& error) {
-    if (flag == "--script") o.script = value;
-    else if (flag == "--data-dir") o.dataDir = value;
-    else if (flag == "--settings") o.settings = value;
+    if (flag == "--script")
+        o.script = value;
+    else if (flag == "--data-dir")
+        o.dataDir = value;
+    else if (flag == "--settings")
+        o.settings = value;
     else if (flag == "--lang") {
         const auto& supported = Localization::SupportedLocales();
         if (std::find(supported.begin(), supported.end(), value) == supported.end())
             error = "--lang needs zh-TW, ja or en, not \"" + value + "\"";
-        else o.lang = value;
-    }
-    else if (flag == "--deeplink") o.deeplinks.push_back(value);
-    else if (flag == "--scene") o.scene = value;
+        else
+            o.lang = value;
+    } else if (flag == "--deeplink")
+        o.deeplinks.push_back(value);
+    else if (flag == "--scene")
+        o.scene = value;
     else if (flag == "--seed") {
         auto seed = Parse::LongLong(value);
-        if (!seed || *seed < 0 || *seed > 0xFFFFFFFFLL) error = "--seed needs a whole number from 0 to 4294967295";
-        else o.seed = static_cast<std::uint32_t>(*seed);
+        if (!seed || *seed < 0 || *seed > 0xFFFFFFFFLL)
+            error = "--seed needs a whole number from 0 to 4294967295";
+        else
+            o.seed = static_cast<std::uint32_t>(*seed);
     } else if (flag == "--frames") {
         auto frames = Parse::Int(value);
-        if (!frames || *frames < 0) error = "--frames needs a whole number of at least 0";
-        else o.frames = *frames;
+        if (!frames || *frames < 0)
+            error = "--frames needs a whole number of at least 0";
+        else
+            o.frames = *frames;
     }
 }
 
@@ -51,16 +60,22 @@ LaunchParseResult LaunchOptionsParser::Parse(const std::vector<std::string>& arg
             inlineValue = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (flag == "--headless") o.headless = true;
-        else if (flag == "--offline") o.offline = true;
-        else if (flag == "--help" || flag == "-h") o.help = true;
-        else if (flag == "--version") o.version = true;
+        if (flag == "--headless")
+            o.headless = true;
+        else if (flag == "--offline")
+            o.offline = true;
+        else if (flag == "--help" || flag == "-h")
+            o.help = true;
+        else if (flag == "--version")
+            o.version = true;
         else if (!TakesValue(flag)) {
             result.error = "unknown option " + flag;
         } else {
             std::string value;
-            if (inlineValue) value = *inlineValue;
-            else if (i + 1 < args.size()) value = args[++i];
+            if (inlineValue)
+                value = *inlineValue;
+            else if (i + 1 < args.size())
+                value = args[++i];
             else {
                 result.error = "missing value for " + flag;
                 break;
@@ -72,7 +87,8 @@ LaunchParseResult LaunchOptionsParser::Parse(const std::vector<std::string>& arg
 }
 
 std::string LaunchOptionsParser::Usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --headless          run without a window, on the virtual clock\n"
            "  --script FILE       run an automation script (implies --headless)\n"
            "  --frames N          run N frames, then exit\n"

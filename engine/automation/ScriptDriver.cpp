@@ -19,7 +19,9 @@ namespace {
 
 constexpr const char* kNotAvailable = "not available in this build";
 
-std::optional<double> ParseNumber(const std::string& text) { return Parse::Double(text); }
+std::optional<double> ParseNumber(const std::string& text) {
+    return Parse::Double(text);
+}
 
 bool IsInsideFolder(const std::string& relative) {
     std::filesystem::path path(relative);
@@ -29,7 +31,8 @@ bool IsInsideFolder(const std::string& relative) {
 
 } // namespace
 
-ScriptDriver::ScriptDriver(Engine& engine, AutomationHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
+ScriptDriver::ScriptDriver(Engine& engine, AutomationHooks hooks)
+    : engine_(engine), hooks_(std::move(hooks)) {}
 
 ScriptOutcome ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
     ScriptOutcome outcome;
@@ -37,7 +40,8 @@ ScriptOutcome ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
         auto error = Execute(command, outcome.quit);
         if (!error.empty()) {
             outcome.exitCode = 1;
-            outcome.message = "script line " + std::to_string(command.line) + " (" + command.name + "): " + error;
+            outcome.message =
+                "script line " + std::to_string(command.line) + " (" + command.name + "): " + error;
             return outcome;
         }
         if (outcome.quit || engine_.quitRequested()) break;
@@ -50,8 +54,8 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "frames" || name == "wait") {
         auto amount = ParseNumber(c.args[0]);
         if (!amount || *amount < 0) return "expected a non-negative number, got '" + c.args[0] + "'";
-        int frames = name == "frames" ? static_cast<int>(*amount)
-                                      : static_cast<int>(std::lround(*amount * 60.0));
+        int frames =
+            name == "frames" ? static_cast<int>(*amount) : static_cast<int>(std::lround(*amount * 60.0));
         engine_.RunFrames(frames);
         return {};
     }
@@ -83,8 +87,10 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
 std::string ScriptDriver::Load(const ScriptCommand& c) {
     auto mode = LoadSceneMode::Single;
     if (c.args.size() > 1) {
-        if (c.args[1] == "additive") mode = LoadSceneMode::Additive;
-        else if (c.args[1] != "single") return "mode must be single or additive, got '" + c.args[1] + "'";
+        if (c.args[1] == "additive")
+            mode = LoadSceneMode::Additive;
+        else if (c.args[1] != "single")
+            return "mode must be single or additive, got '" + c.args[1] + "'";
     }
     auto operation = SceneManager::LoadSceneAsync(c.args[0], mode);
     engine_.RunUntil([&] { return operation->isDone(); }, kDefaultWaitSeconds);
@@ -122,9 +128,13 @@ std::string ScriptDriver::WaitObject(const ScriptCommand& c) {
     return found ? std::string{} : "object '" + path + "' did not appear in time";
 }
 
-GameObject* ScriptDriver::FindObject(const std::string& path) const { return SceneManager::Find(path); }
+GameObject* ScriptDriver::FindObject(const std::string& path) const {
+    return SceneManager::Find(path);
+}
 
-void ScriptDriver::SettleOneFrame() { engine_.RunFrame(); }
+void ScriptDriver::SettleOneFrame() {
+    engine_.RunFrame();
+}
 
 std::string ScriptDriver::Tap(const std::string& path) {
     auto* object = FindObject(path);
@@ -213,16 +223,16 @@ std::string ScriptDriver::ExpectFile(const ScriptCommand& c) {
         count = Parse::LongLong(c.args[1]);
         if (!count || *count < 0) return "expected a file count of at least 0, got '" + c.args[1] + "'";
     }
-    if (!IsInsideFolder(pattern))
-        return "'" + pattern + "' must be a path inside the data folder";
+    if (!IsInsideFolder(pattern)) return "'" + pattern + "' must be a path inside the data folder";
     auto found = PathGlob::Find(Paths::DataFolder(), pattern);
     auto matches = static_cast<long long>(found.size());
     if (count ? matches == *count : matches > 0) return {};
-    std::string message = count ? "expected " + std::to_string(*count) + " file(s) matching '" + pattern + "', found " +
-                                      std::to_string(matches)
+    std::string message = count ? "expected " + std::to_string(*count) + " file(s) matching '" + pattern +
+                                      "', found " + std::to_string(matches)
                                 : "no file matches '" + pattern + "'";
     message += " in " + Paths::DataFolder().string();
-    for (std::size_t i = 0; i < found.size() && i < 5; ++i) message += (i == 0 ? ": " : ", ") + found[i].string();
+    for (std::size_t i = 0; i < found.size() && i < 5; ++i)
+        message += (i == 0 ? ": " : ", ") + found[i].string();
     if (found.size() > 5) message += ", ...";
     return message;
 }

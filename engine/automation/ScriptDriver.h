@@ -33,9 +33,9 @@ struct AutomationHooks {
 };
 
 struct ScriptOutcome {
-    int exitCode = 0;       // 0 done, 1 a command failed
-    std::string message;    // names the failing line
-    bool quit = false;      // the script ended with quit
+    int exitCode = 0;    // 0 done, 1 a command failed
+    std::string message; // names the failing line
+    bool quit = false;   // the script ended with quit
 };
 
 // Runs an automation script against a running Engine, one command a line, stepping frames itself.

@@ -33,8 +33,10 @@ constexpr std::array<ScriptParser::Signature, 20> kSignatures{{
 }};
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -47,7 +49,9 @@ std::string_view NextWord(std::string_view& rest) {
     return word;
 }
 
-bool IsComment(std::string_view line) { return line.empty() || line.front() == '#'; }
+bool IsComment(std::string_view line) {
+    return line.empty() || line.front() == '#';
+}
 
 // A day of frames at 60 a second; anything longer is a typing error, and it keeps frame counts in an int.
 constexpr double kMostFrames = 24.0 * 60 * 60 * 60;
@@ -55,7 +59,8 @@ constexpr double kMostFrames = 24.0 * 60 * 60 * 60;
 std::string NonNegativeNumberError(const std::string& text, double most) {
     auto number = Parse::Double(text);
     if (!number || !std::isfinite(*number) || *number < 0 || *number > most)
-        return "expected a number from 0 to " + std::to_string(static_cast<long long>(most)) + ", got '" + text + "'";
+        return "expected a number from 0 to " + std::to_string(static_cast<long long>(most)) + ", got '" +
+               text + "'";
     return {};
 }
 
@@ -109,8 +114,8 @@ ScriptParseResult ScriptParser::Parse(std::string_view text) {
             return result;
         }
         while (!Trim(line).empty()) {
-            bool lastTextArg = signature->restIsText &&
-                               static_cast<int>(command.args.size()) == signature->maxArgs - 1;
+            bool lastTextArg =
+                signature->restIsText && static_cast<int>(command.args.size()) == signature->maxArgs - 1;
             if (lastTextArg) {
                 command.args.emplace_back(Trim(line));
                 break;
@@ -119,12 +124,12 @@ ScriptParseResult ScriptParser::Parse(std::string_view text) {
         }
         auto count = static_cast<int>(command.args.size());
         if (count < signature->minArgs || count > signature->maxArgs) {
-            result.error = "line " + std::to_string(lineNumber) + ": '" + command.name +
-                           "' takes " + std::to_string(signature->minArgs) +
-                           (signature->minArgs == signature->maxArgs
-                                ? std::string{}
-                                : " to " + std::to_string(signature->maxArgs)) +
-                           " argument(s)";
+            result.error =
+                "line " + std::to_string(lineNumber) + ": '" + command.name + "' takes " +
+                std::to_string(signature->minArgs) +
+                (signature->minArgs == signature->maxArgs ? std::string{}
+                                                          : " to " + std::to_string(signature->maxArgs)) +
+                " argument(s)";
             return result;
         }
         if (auto error = ArgumentError(command); !error.empty()) {

@@ -61,7 +61,7 @@ AutomationHooks UiAutomationHooks::Make(FrameComposer& composer) {
     hooks.dump = [] { return ui::UiDump::ScenesToJson().dump(2); };
     hooks.screenshot = [&composer](const std::string& file) {
         return render::Screenshot::Save(composer.Compose(), file) ? std::string{}
-                                                                   : "could not write screenshot " + file;
+                                                                  : "could not write screenshot " + file;
     };
     hooks.deeplink = [](const std::string& url) {
         platform::NativeBridge::DeliverDeepLink(url);

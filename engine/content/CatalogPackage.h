@@ -12,8 +12,7 @@ struct CatalogPackage {
     // Lowercase hexadecimal SHA-256 of the package's bytes.
     std::string sha256;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("name", name);
         v("url", url);
         v("size", size);

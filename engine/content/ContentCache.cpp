@@ -7,9 +7,13 @@
 
 namespace engine::content {
 
-std::filesystem::path ContentCache::Folder() { return Paths::DataFolder() / "content"; }
+std::filesystem::path ContentCache::Folder() {
+    return Paths::DataFolder() / "content";
+}
 
-std::filesystem::path ContentCache::CatalogPath() { return Folder() / "catalog.json"; }
+std::filesystem::path ContentCache::CatalogPath() {
+    return Folder() / "catalog.json";
+}
 
 std::filesystem::path ContentCache::PackagePath(const CatalogPackage& package) {
     return Folder() / "packages" / package.sha256;
@@ -26,8 +30,8 @@ bool ContentCache::IsCached(const CatalogPackage& package) {
 
 std::string ContentCache::Verify(const CatalogPackage& package, std::string_view bytes) {
     if (static_cast<long long>(bytes.size()) != package.size)
-        return "package \"" + package.name + "\" has " + std::to_string(bytes.size()) + " bytes, the catalog says " +
-               std::to_string(package.size);
+        return "package \"" + package.name + "\" has " + std::to_string(bytes.size()) +
+               " bytes, the catalog says " + std::to_string(package.size);
     if (Sha256::Hex(bytes) != package.sha256)
         return "package \"" + package.name + "\" does not match its SHA-256";
     return {};

@@ -75,7 +75,8 @@ bool ContentCatalog::IsSha256Hex(std::string_view text) {
 
 std::string ContentCatalog::ToText() const {
     json::Json labels = json::Json::object();
-    for (const auto& [label, packages] : labels_) labels[label] = json::ToJson(packages);
+    for (const auto& [label, packages] : labels_)
+        labels[label] = json::ToJson(packages);
     json::Json root = {{"version", version_}, {"labels", std::move(labels)}};
     return root.dump(2);
 }

@@ -19,7 +19,8 @@ class ContentCatalog {
 public:
     using Labels = std::map<std::string, std::vector<CatalogPackage>, std::less<>>;
 
-    [[nodiscard]] static json::ParseResult<ContentCatalog> Parse(std::string_view text, std::string_view location);
+    [[nodiscard]] static json::ParseResult<ContentCatalog> Parse(std::string_view text,
+                                                                 std::string_view location);
     [[nodiscard]] std::string ToText() const;
 
     [[nodiscard]] const std::string& version() const { return version_; }
@@ -28,7 +29,8 @@ public:
     [[nodiscard]] const std::vector<CatalogPackage>& PackagesOf(std::string_view label) const;
 
 private:
-    static std::string CheckPackage(CatalogPackage& package, const std::string& where, std::string_view location);
+    static std::string CheckPackage(CatalogPackage& package, const std::string& where,
+                                    std::string_view location);
     static bool IsSha256Hex(std::string_view text);
 
     std::string version_;

@@ -17,19 +17,29 @@ State& state() {
 
 } // namespace
 
-const ContentCatalog* ContentCatalogs::Current() { return state().current ? &*state().current : nullptr; }
+const ContentCatalog* ContentCatalogs::Current() {
+    return state().current ? &*state().current : nullptr;
+}
 
 void ContentCatalogs::Apply(ContentCatalog catalog) {
     ContentCache::StoreCatalog(catalog);
     state().current = std::move(catalog);
 }
 
-void ContentCatalogs::UseWithoutStoring(ContentCatalog catalog) { state().current = std::move(catalog); }
+void ContentCatalogs::UseWithoutStoring(ContentCatalog catalog) {
+    state().current = std::move(catalog);
+}
 
-const ContentCatalog* ContentCatalogs::Pending() { return state().pending ? &*state().pending : nullptr; }
+const ContentCatalog* ContentCatalogs::Pending() {
+    return state().pending ? &*state().pending : nullptr;
+}
 
-void ContentCatalogs::SetPending(std::optional<ContentCatalog> catalog) { state().pending = std::move(catalog); }
+void ContentCatalogs::SetPending(std::optional<ContentCatalog> catalog) {
+    state().pending = std::move(catalog);
+}
 
-void ContentCatalogs::Reset() { state() = State{}; }
+void ContentCatalogs::Reset() {
+    state() = State{};
+}
 
 } // namespace engine::content

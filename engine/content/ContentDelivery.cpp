@@ -55,7 +55,9 @@ void ContentDelivery::InstallFrameHook(Engine& engine) {
     engine.AddFrameHook(FramePhase::Input, [] { Step(); });
 }
 
-std::string ContentDelivery::CatalogLocation() { return Settings::GetString("content.catalogUrl"); }
+std::string ContentDelivery::CatalogLocation() {
+    return Settings::GetString("content.catalogUrl");
+}
 
 void ContentDelivery::Reset() {
     Operations().clear();

@@ -38,13 +38,11 @@ public:
     static void Reset();
 
 private:
-    template <class Op>
-    static std::shared_ptr<Op> Start(std::shared_ptr<Op> operation);
+    template <class Op> static std::shared_ptr<Op> Start(std::shared_ptr<Op> operation);
     static void Track(std::weak_ptr<ContentOperation> operation);
 };
 
-template <class Op>
-std::shared_ptr<Op> ContentDelivery::Start(std::shared_ptr<Op> operation) {
+template <class Op> std::shared_ptr<Op> ContentDelivery::Start(std::shared_ptr<Op> operation) {
     Track(operation);
     return operation;
 }

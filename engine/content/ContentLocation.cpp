@@ -36,7 +36,9 @@ std::string PercentDecode(std::string_view text) {
 
 } // namespace
 
-bool ContentLocation::IsRemote(std::string_view location) { return net::HttpClient::IsHttpUrl(location); }
+bool ContentLocation::IsRemote(std::string_view location) {
+    return net::HttpClient::IsHttpUrl(location);
+}
 
 std::filesystem::path ContentLocation::LocalPath(std::string_view location) {
     if (location.starts_with(kFileScheme)) return PercentDecode(location.substr(kFileScheme.size()));
@@ -69,7 +71,8 @@ std::string ContentLocation::Resolve(std::string_view catalogLocation, std::stri
     if (HasScheme(reference)) return std::string(reference);
     if (IsRemote(catalogLocation) && reference.starts_with('/')) {
         if (reference.starts_with("//"))
-            return std::string(catalogLocation.substr(0, catalogLocation.find("://") + 1)) + std::string(reference);
+            return std::string(catalogLocation.substr(0, catalogLocation.find("://") + 1)) +
+                   std::string(reference);
         return std::string(OriginOf(catalogLocation)) + std::string(reference);
     }
     if (reference.starts_with('/')) return std::string(reference);

@@ -6,9 +6,12 @@ namespace engine::content {
 
 std::string_view StatusName(OperationStatus status) {
     switch (status) {
-    case OperationStatus::None: return "None";
-    case OperationStatus::Succeeded: return "Succeeded";
-    case OperationStatus::Failed: return "Failed";
+    case OperationStatus::None:
+        return "None";
+    case OperationStatus::Succeeded:
+        return "Succeeded";
+    case OperationStatus::Failed:
+        return "Failed";
     }
     return "None";
 }

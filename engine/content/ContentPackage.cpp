@@ -4,6 +4,8 @@
 
 namespace engine::content {
 
-std::optional<std::string> ContentPackage::ReadBytes() const { return AtomicFile::ReadBytes(path); }
+std::optional<std::string> ContentPackage::ReadBytes() const {
+    return AtomicFile::ReadBytes(path);
+}
 
 } // namespace engine::content

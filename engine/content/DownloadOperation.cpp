@@ -53,7 +53,8 @@ void DownloadOperation::LoadAll() {
     std::vector<ContentPackage> loaded;
     for (const auto& package : packages_) {
         if (!ContentCache::IsCached(package))
-            return Fail("package \"" + package.name + "\" is not on the device or no longer matches its hash");
+            return Fail("package \"" + package.name +
+                        "\" is not on the device or no longer matches its hash");
         loaded.push_back({package.name, ContentCache::PackagePath(package), package.size, package.sha256});
     }
     result_ = std::move(loaded);

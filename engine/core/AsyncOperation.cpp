@@ -1,6 +1,5 @@
 #include "engine/core/AsyncOperation.h"
 
-
 namespace engine {
 
 std::shared_ptr<AsyncOperation> AsyncOperation::MakeFailed(std::string sceneName) {
@@ -9,7 +8,9 @@ std::shared_ptr<AsyncOperation> AsyncOperation::MakeFailed(std::string sceneName
     return op;
 }
 
-Scene* AsyncOperation::scene() const { return sceneLife_.expired() ? nullptr : scene_; }
+Scene* AsyncOperation::scene() const {
+    return sceneLife_.expired() ? nullptr : scene_;
+}
 
 void AsyncOperation::Complete(bool failed) {
     if (done_) return;

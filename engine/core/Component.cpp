@@ -23,7 +23,8 @@ Component::~Component() {
 
 void Component::EndSubscriptions() {
     auto ending = std::exchange(subscriptions_, {});
-    for (auto& link : ending) link->End();
+    for (auto& link : ending)
+        link->End();
 }
 
 void HoldSubscription(Component& owner, std::shared_ptr<SubscriptionLink> link) {
@@ -41,7 +42,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-bool Component::isDestroyed() const { return destroyPending_ || (gameObject_ && gameObject_->isDestroyed()); }
+bool Component::isDestroyed() const {
+    return destroyPending_ || (gameObject_ && gameObject_->isDestroyed());
+}
 
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();

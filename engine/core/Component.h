@@ -43,23 +43,17 @@ public:
     // The demangled C++ type name, for logs and scene dumps.
     [[nodiscard]] std::string typeName() const;
 
-    template <typename T>
-    T* GetComponent() const;
-    template <typename T>
-    std::vector<T*> GetComponents() const;
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
 
     // Runs the routine's first segment at once. Refused (logged, empty handle) when the object is
     // inactive or no Engine runs.
     RoutineHandle StartRoutine(Routine routine);
     // A task started on its own; its value is dropped.
-    template <typename T>
-    RoutineHandle StartRoutine(Task<T> task) {
+    template <typename T> RoutineHandle StartRoutine(Task<T> task) {
         return StartRoutine(AwaitTask(std::move(task)));
     }
     void StopRoutine(const RoutineHandle& handle);
@@ -88,10 +82,7 @@ protected:
     Component(const Component& other) : enabled_(other.enabled_) {}
 
 private:
-    template <typename T>
-    static Routine AwaitTask(Task<T> task) {
-        co_await task;
-    }
+    template <typename T> static Routine AwaitTask(Task<T> task) { co_await task; }
 
     void EndSubscriptions();
 

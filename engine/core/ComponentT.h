@@ -9,8 +9,7 @@ namespace engine {
 // Makes a component cloneable by its copy constructor:
 //   class Card : public ComponentT<Card> { ... };
 //   class FancyButton : public ComponentT<FancyButton, ui::Button> { ... };
-template <typename Derived, typename Base = Component>
-class ComponentT : public Base {
+template <typename Derived, typename Base = Component> class ComponentT : public Base {
 public:
     using Base::Base;
 

@@ -47,7 +47,9 @@ Engine::~Engine() {
     Time::Reset(false);
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+    return current;
+}
 
 void Engine::RunFrame() {
     if (inFrame_) {
@@ -91,17 +93,20 @@ void Engine::RunFixedSteps() {
 }
 
 int Engine::Run() {
-    while (!quitRequested_) RunFrame();
+    while (!quitRequested_)
+        RunFrame();
     return exitCode_;
 }
 
 void Engine::RunFrames(int count) {
-    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
+    for (int i = 0; i < count && !quitRequested_; ++i)
+        RunFrame();
 }
 
 void Engine::RunSeconds(double unscaledSeconds) {
     double end = Time::unscaledTime() + unscaledSeconds;
-    while (!quitRequested_ && Time::unscaledTime() + kStepSlack < end) RunFrame();
+    while (!quitRequested_ && Time::unscaledTime() + kStepSlack < end)
+        RunFrame();
 }
 
 bool Engine::RunUntil(const std::function<bool()>& predicate, double maxUnscaledSeconds) {

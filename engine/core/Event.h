@@ -18,8 +18,7 @@ using ListenerToken = std::uint64_t;
 // when it starts, so a listener may remove itself or another, or add one that hears the next raise.
 // Add and Remove take constant time: a removal only marks its entry, and the marked entries are swept
 // once no raise runs over them, so a screen of many rows that each subscribe stays linear.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -65,7 +64,8 @@ public:
     }
 
     void Clear() {
-        for (auto& entry : entries_) entry.removed = true;
+        for (auto& entry : entries_)
+            entry.removed = true;
         positions_.clear();
         SweepWhenIdle();
     }
@@ -114,7 +114,8 @@ private:
         const std::size_t removed = entries_.size() - positions_.size();
         if (removed == 0 || (!afterRaise && removed * 2 < entries_.size())) return;
         std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
-        for (std::size_t i = 0; i < entries_.size(); ++i) positions_[entries_[i].token] = i;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            positions_[entries_[i].token] = i;
     }
 
     mutable std::vector<Entry> entries_;
@@ -126,8 +127,7 @@ private:
 
 // An event with design-time bindings (made by a scene builder) plus runtime listeners.
 // RemoveAllListeners removes only the runtime ones, as a bound button keeps its binding.
-template <typename... Args>
-class DesignEvent {
+template <typename... Args> class DesignEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -144,7 +144,8 @@ public:
 
     void Invoke(Args... args) const {
         auto bindings = bindings_;
-        for (const auto& binding : bindings) binding(args...);
+        for (const auto& binding : bindings)
+            binding(args...);
         runtime_.Raise(args...);
     }
 

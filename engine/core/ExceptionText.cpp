@@ -7,10 +7,13 @@ namespace {
 
 std::string ParseErrorKind(int id) {
     switch (id) {
-    case 101: return "syntax error";
+    case 101:
+        return "syntax error";
     case 102:
-    case 103: return "bad \\u escape";
-    default: return "parse error " + std::to_string(id);
+    case 103:
+        return "bad \\u escape";
+    default:
+        return "parse error " + std::to_string(id);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReferenceMap.h"
 #include "engine/core/RefRemapScope.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRuntime.h"
 
@@ -53,7 +53,8 @@ void GameObject::SetActive(bool active) {
 std::vector<GameObject*> GameObject::children() const {
     std::vector<GameObject*> list;
     list.reserve(children_.size());
-    for (const auto& child : children_) list.push_back(child.get());
+    for (const auto& child : children_)
+        list.push_back(child.get());
     return list;
 }
 
@@ -63,7 +64,8 @@ GameObject* GameObject::GetChild(std::size_t index) const {
 
 GameObject& GameObject::root() {
     GameObject* object = this;
-    while (object->parent_) object = object->parent_;
+    while (object->parent_)
+        object = object->parent_;
     return *object;
 }
 
@@ -97,12 +99,14 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) child->SetSceneRecursive(scene);
+    for (auto& child : children_)
+        child->SetSceneRecursive(scene);
 }
 
 void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-    for (auto& child : children_) child->RefreshActiveInHierarchy();
+    for (auto& child : children_)
+        child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetParent(GameObject* parent) {
@@ -183,7 +187,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 std::vector<Component*> GameObject::components() const {
     std::vector<Component*> list;
     list.reserve(components_.size());
-    for (const auto& c : components_) list.push_back(c.get());
+    for (const auto& c : components_)
+        list.push_back(c.get());
     return list;
 }
 

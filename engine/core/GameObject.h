@@ -60,8 +60,7 @@ public:
     // "Root/Child/Leaf" from the scene root.
     [[nodiscard]] std::string path() const;
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
@@ -71,37 +70,32 @@ public:
     // Takes ownership; wakes the component at once when this object is active in a loaded scene.
     Component& AddComponent(std::unique_ptr<Component> component);
 
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& c : components_)
             if (auto* found = dynamic_cast<T*>(c.get())) return found;
         return nullptr;
     }
-    template <typename T>
-    std::vector<T*> GetComponents() const {
+    template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
             if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
         return found;
     }
     // Searches this object and its descendants in tree (pre-)order.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (auto* found = GetComponent<T>()) return found;
         for (const auto& child : children_)
             if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectInChildren(includeInactive, found);
         return found;
     }
     // Searches this object and its ancestors.
-    template <typename T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* o = this; o; o = o->parent_)
             if (includeInactive || o->activeInHierarchy_)
                 if (auto* found = o->GetComponent<T>()) return found;
@@ -122,12 +116,12 @@ private:
     static std::unique_ptr<GameObject> CopySubtree(const GameObject& original, ReferenceMap& map,
                                                    std::vector<Component*>& copies);
 
-    template <typename T>
-    void CollectInChildren(bool includeInactive, std::vector<T*>& found) const {
+    template <typename T> void CollectInChildren(bool includeInactive, std::vector<T*>& found) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
-        for (const auto& child : children_) child->CollectInChildren(includeInactive, found);
+        for (const auto& child : children_)
+            child->CollectInChildren(includeInactive, found);
     }
 
     std::vector<std::unique_ptr<GameObject>>* Siblings() const;
@@ -161,24 +155,19 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr
 // Moves the object's root to the persistent scene "DontDestroyOnLoad", which single loads keep.
 void DontDestroyOnLoad(GameObject& object);
 
-template <typename T>
-T* Component::GetComponent() const {
+template <typename T> T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
-template <typename T>
-std::vector<T*> Component::GetComponents() const {
+template <typename T> std::vector<T*> Component::GetComponents() const {
     return gameObject_->GetComponents<T>();
 }
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
-template <typename T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
     return gameObject_->GetComponentInParent<T>(includeInactive);
 }
 

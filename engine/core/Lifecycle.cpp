@@ -14,8 +14,7 @@
 
 namespace engine {
 
-template <typename Call>
-void Lifecycle::Invoke(Component& component, std::string_view hook, Call&& call) {
+template <typename Call> void Lifecycle::Invoke(Component& component, std::string_view hook, Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
@@ -27,8 +26,8 @@ void Lifecycle::Invoke(Component& component, std::string_view hook, Call&& call)
 
 void Lifecycle::LogHookFailure(const Component& component, std::string_view hook, std::string_view what) {
     std::string where = component.hasGameObject() ? component.gameObject().path() : std::string("?");
-    Log::Error(std::string(hook) + " of " + component.typeName() + " on \"" + where + "\" threw: " +
-               std::string(what));
+    Log::Error(std::string(hook) + " of " + component.typeName() + " on \"" + where +
+               "\" threw: " + std::string(what));
 }
 
 bool Lifecycle::IsLive(const GameObject& object) {
@@ -36,20 +35,24 @@ bool Lifecycle::IsLive(const GameObject& object) {
 }
 
 void Lifecycle::CollectSubtree(GameObject& root, std::vector<Component*>& out) {
-    for (auto& c : root.components_) out.push_back(c.get());
-    for (auto& child : root.children_) CollectSubtree(*child, out);
+    for (auto& c : root.components_)
+        out.push_back(c.get());
+    for (auto& child : root.children_)
+        CollectSubtree(*child, out);
 }
 
 void Lifecycle::Refresh(const std::vector<GameObject*>& roots) {
     std::vector<Component*> components;
-    for (auto* root : roots) CollectSubtree(*root, components);
+    for (auto* root : roots)
+        CollectSubtree(*root, components);
     // Hooks only run here; the tree cannot be freed before the end of the frame, so the list holds.
     for (auto* c : components) {
         if (c->awoken_ || c->tornDown_ || !IsLive(*c->gameObject_)) continue;
         c->awoken_ = true;
         Invoke(*c, "Awake", [c] { c->Awake(); });
     }
-    for (auto* c : components) RefreshEnabled(*c);
+    for (auto* c : components)
+        RefreshEnabled(*c);
 }
 
 void Lifecycle::RefreshEnabled(Component& c) {
@@ -75,7 +78,8 @@ void Lifecycle::WakeAdded(Component& c) {
 
 void Lifecycle::MarkDestroyed(GameObject& root) {
     root.destroyPending_ = true;
-    for (auto& child : root.children_) MarkDestroyed(*child);
+    for (auto& child : root.children_)
+        MarkDestroyed(*child);
 }
 
 void Lifecycle::TearDown(const std::vector<Component*>& components) {
@@ -93,12 +97,15 @@ void Lifecycle::TearDown(const std::vector<Component*>& components) {
         }
     auto* engine = Engine::Current();
     if (engine)
-        for (auto* c : due) engine->routines().StopAll(*c);
+        for (auto* c : due)
+            engine->routines().StopAll(*c);
     for (auto* c : due)
         if (c->awoken_) Invoke(*c, "OnDestroy", [c] { c->OnDestroy(); });
-    for (auto* c : due) c->EndSubscriptions();
+    for (auto* c : due)
+        c->EndSubscriptions();
     if (engine)
-        for (auto* c : due) engine->routines().Forget(*c);
+        for (auto* c : due)
+            engine->routines().Forget(*c);
 }
 
 void Lifecycle::TearDown(GameObject& root) {
@@ -126,14 +133,17 @@ void Lifecycle::DestroyNow(Component& component) {
 
 void Lifecycle::CollectActiveObject(GameObject& object, std::vector<Component*>& out) {
     if (!object.activeInHierarchy_ || object.destroyPending_) return;
-    for (auto& c : object.components_) out.push_back(c.get());
-    for (auto& child : object.children_) CollectActiveObject(*child, out);
+    for (auto& c : object.components_)
+        out.push_back(c.get());
+    for (auto& child : object.children_)
+        CollectActiveObject(*child, out);
 }
 
 void Lifecycle::CollectActive(const std::vector<Scene*>& scenes, std::vector<Component*>& out) {
     out.clear();
     for (auto* scene : scenes)
-        for (auto& root : scene->roots_) CollectActiveObject(*root, out);
+        for (auto& root : scene->roots_)
+            CollectActiveObject(*root, out);
 }
 
 bool Lifecycle::IsUpdatable(const Component& c) {

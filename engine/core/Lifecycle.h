@@ -42,8 +42,7 @@ private:
     static void CollectActiveObject(GameObject& object, std::vector<Component*>& out);
     static void TearDown(const std::vector<Component*>& components);
     [[nodiscard]] static bool IsUpdatable(const Component& component);
-    template <typename Call>
-    static void Invoke(Component& component, std::string_view hook, Call&& call);
+    template <typename Call> static void Invoke(Component& component, std::string_view hook, Call&& call);
 };
 
 } // namespace engine

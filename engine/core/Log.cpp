@@ -73,9 +73,12 @@ void WriteToFile(LogState& state, LogLevel level, std::string_view message) {
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -86,7 +89,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (state.file.is_open()) WriteToFile(state, level, message);
     // A sink may remove itself while it runs.
     auto sinks = state.sinks;
-    for (auto& [token, sink] : sinks) sink(level, message);
+    for (auto& [token, sink] : sinks)
+        sink(level, message);
 }
 
 void Log::OpenFile(const std::filesystem::path& path) {
@@ -100,9 +104,13 @@ void Log::OpenFile(const std::filesystem::path& path) {
     state.fileBytes = ec ? 0 : size;
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() {
+    State().file.close();
+}
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 std::uint64_t Log::AddSink(Sink sink) {
     auto& state = State();
@@ -111,6 +119,8 @@ std::uint64_t Log::AddSink(Sink sink) {
     return token;
 }
 
-void Log::RemoveSink(std::uint64_t token) { State().sinks.erase(token); }
+void Log::RemoveSink(std::uint64_t token) {
+    State().sinks.erase(token);
+}
 
 } // namespace engine

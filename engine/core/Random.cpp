@@ -51,12 +51,15 @@ float Random::Range(float min, float max) {
     return share == 1.0f ? max : value;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 std::string Random::NewGuid() {
     std::uniform_int_distribution<int> byteDraw(0, 255);
     std::array<unsigned, 16> bytes{};
-    for (auto& byte : bytes) byte = static_cast<unsigned>(byteDraw(Generator()));
+    for (auto& byte : bytes)
+        byte = static_cast<unsigned>(byteDraw(Generator()));
     bytes[6] = (bytes[6] & 0x0Fu) | 0x40u;
     bytes[8] = (bytes[8] & 0x3Fu) | 0x80u;
     static constexpr char kHex[] = "0123456789abcdef";

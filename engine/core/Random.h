@@ -27,8 +27,7 @@ public:
     static int GuidHashKey();
 
     // Draws without replacement: each step takes Range(0, count left) among the items still left.
-    template <class T>
-    static void Shuffle(std::vector<T>& items) {
+    template <class T> static void Shuffle(std::vector<T>& items) {
         std::vector<T> left = std::move(items);
         items.clear();
         items.reserve(left.size());

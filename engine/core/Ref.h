@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReferenceMap.h"
 #include "engine/core/RefSlot.h"
+#include "engine/core/ReferenceMap.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,8 +15,7 @@ namespace engine {
 // A link to a GameObject or a component (also through an interface it implements) that reads null
 // once its target is freed, so a holder may outlive what it points at. A copy made by Instantiate
 // points at the copied target when the target was copied too, else at the same target.
-template <typename T>
-class Ref final : public RefSlot {
+template <typename T> class Ref final : public RefSlot {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-RefSlot::~RefSlot() { RefRemapScope::Delist(*this); }
+RefSlot::~RefSlot() {
+    RefRemapScope::Delist(*this);
+}
 
-RefSlot::RefSlot(const RefSlot& other) : remap_(other.remap_) { RefRemapScope::Enlist(*this); }
+RefSlot::RefSlot(const RefSlot& other) : remap_(other.remap_) {
+    RefRemapScope::Enlist(*this);
+}
 
 RefSlot& RefSlot::operator=(const RefSlot& other) {
     remap_ = other.remap_;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void ReferenceMap::Add(const GameObject& original, GameObject& copy) { objects_[&original] = &copy; }
+void ReferenceMap::Add(const GameObject& original, GameObject& copy) {
+    objects_[&original] = &copy;
+}
 
 void ReferenceMap::Add(const Component& original, Component& copy) {
     components_[dynamic_cast<const void*>(&original)] = &copy;

@@ -19,8 +19,7 @@ public:
     [[nodiscard]] GameObject* CopyOf(const GameObject* original) const;
     [[nodiscard]] Component* CopyOf(const Component* original) const;
 
-    template <typename T>
-    void Remap(T*& pointer) const {
+    template <typename T> void Remap(T*& pointer) const {
         if (!pointer) return;
         if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) {
             if (auto* copy = CopyOf(static_cast<const GameObject*>(pointer))) pointer = copy;
@@ -30,9 +29,9 @@ public:
                 if (auto* cast = dynamic_cast<T*>(copy)) pointer = cast;
         }
     }
-    template <typename T>
-    void Remap(std::vector<T*>& pointers) const {
-        for (auto*& pointer : pointers) Remap(pointer);
+    template <typename T> void Remap(std::vector<T*>& pointers) const {
+        for (auto*& pointer : pointers)
+            Remap(pointer);
     }
 
 private:

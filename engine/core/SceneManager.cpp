@@ -42,10 +42,10 @@ GameObject* FindActiveByName(GameObject& object, std::string_view name) {
     return nullptr;
 }
 
-template <typename Visit>
-void VisitObjects(GameObject& object, Visit& visit) {
+template <typename Visit> void VisitObjects(GameObject& object, Visit& visit) {
     visit(object);
-    for (std::size_t i = 0; i < object.childCount(); ++i) VisitObjects(*object.GetChild(i), visit);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        VisitObjects(*object.GetChild(i), visit);
 }
 
 // "Root/Child/Leaf" from the roots of one scene.
@@ -92,7 +92,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-bool SceneManager::IsLoaded(std::string_view name) { return GetSceneByName(name) != nullptr; }
+bool SceneManager::IsLoaded(std::string_view name) {
+    return GetSceneByName(name) != nullptr;
+}
 
 Scene* SceneManager::GetActiveScene() {
     auto* runtime = Runtime();
@@ -132,7 +134,8 @@ std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view t
             found.push_back(&object);
     };
     for (auto* scene : loadedScenes())
-        for (auto* root : scene->GetRootGameObjects()) VisitObjects(*root, visit);
+        for (auto* root : scene->GetRootGameObjects())
+            VisitObjects(*root, visit);
     return found;
 }
 
@@ -154,8 +157,12 @@ GameObject* SceneManager::Find(std::string_view path) {
     return nullptr;
 }
 
-Event<Scene&>& SceneManager::sceneLoaded() { return RequireRuntime().sceneLoaded; }
+Event<Scene&>& SceneManager::sceneLoaded() {
+    return RequireRuntime().sceneLoaded;
+}
 
-Event<const std::string&>& SceneManager::sceneUnloaded() { return RequireRuntime().sceneUnloaded; }
+Event<const std::string&>& SceneManager::sceneUnloaded() {
+    return RequireRuntime().sceneUnloaded;
+}
 
 } // namespace engine

@@ -41,8 +41,7 @@ public:
     [[nodiscard]] static std::vector<Scene*> loadedScenes();
     [[nodiscard]] static Scene* persistentScene();
 
-    template <typename T>
-    [[nodiscard]] static T* FindObjectOfType(bool includeInactive = false) {
+    template <typename T> [[nodiscard]] static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
         ForEachComponent(includeInactive, [&found](Component& c) {
             found = dynamic_cast<T*>(&c);

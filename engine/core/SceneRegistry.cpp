@@ -41,11 +41,14 @@ void SceneRegistry::Replace(std::string name, Builder builder) {
         it->builder = std::move(builder);
 }
 
-bool SceneRegistry::IsRegistered(const std::string& name) { return Find(name) != nullptr; }
+bool SceneRegistry::IsRegistered(const std::string& name) {
+    return Find(name) != nullptr;
+}
 
 std::vector<std::string> SceneRegistry::Names() {
     std::vector<std::string> names;
-    for (const auto& e : Entries()) names.push_back(e.name);
+    for (const auto& e : Entries())
+        names.push_back(e.name);
     return names;
 }
 
@@ -59,6 +62,8 @@ const SceneRegistry::Builder* SceneRegistry::Find(const std::string& name, int* 
     return nullptr;
 }
 
-void SceneRegistry::Clear() { Entries().clear(); }
+void SceneRegistry::Clear() {
+    Entries().clear();
+}
 
 } // namespace engine

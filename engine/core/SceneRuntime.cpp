@@ -20,8 +20,7 @@ constexpr float kProgressStep = 0.3f;
 constexpr int kMaxUnloadRounds = 16;
 
 // A throwing listener is logged; the scene change it listened to goes on.
-template <typename Raise>
-void RaiseGuarded(const std::string& what, Raise raise) {
+template <typename Raise> void RaiseGuarded(const std::string& what, Raise raise) {
     try {
         raise();
     } catch (const std::exception& e) {
@@ -35,11 +34,14 @@ void RaiseGuarded(const std::string& what, Raise raise) {
 
 SceneRuntime::SceneRuntime() = default;
 
-SceneRuntime::~SceneRuntime() { UnloadAll(); }
+SceneRuntime::~SceneRuntime() {
+    UnloadAll();
+}
 
 void SceneRuntime::RebuildView() {
     loadedView_.clear();
-    for (auto& scene : scenes_) loadedView_.push_back(scene.get());
+    for (auto& scene : scenes_)
+        loadedView_.push_back(scene.get());
 }
 
 bool SceneRuntime::Contains(const Scene* scene) const {
@@ -128,7 +130,8 @@ void SceneRuntime::ProcessOperations() {
     std::vector<Pending> kept;
     for (auto& pending : batch)
         if (!Advance(pending)) kept.push_back(std::move(pending));
-    for (auto& pending : pending_) kept.push_back(std::move(pending));
+    for (auto& pending : pending_)
+        kept.push_back(std::move(pending));
     pending_ = std::move(kept);
 }
 
@@ -189,8 +192,10 @@ void SceneRuntime::Unload(Scene& scene) {
                 break;
             }
     }
-    for (auto& root : owned->roots_) Lifecycle::MarkDestroyed(*root);
-    for (auto* root : owned->GetRootGameObjects()) Lifecycle::TearDown(*root);
+    for (auto& root : owned->roots_)
+        Lifecycle::MarkDestroyed(*root);
+    for (auto* root : owned->GetRootGameObjects())
+        Lifecycle::TearDown(*root);
     std::string name = owned->name();
     owned->loaded_ = false;
     owned.reset();
@@ -211,7 +216,8 @@ void SceneRuntime::UnloadAll() {
     sceneLoaded.Clear();
     sceneUnloaded.Clear();
     pending_.clear();
-    for (int round = 0; round < kMaxUnloadRounds * 4 && !scenes_.empty(); ++round) Unload(*scenes_.back());
+    for (int round = 0; round < kMaxUnloadRounds * 4 && !scenes_.empty(); ++round)
+        Unload(*scenes_.back());
     scenes_.clear();
     RebuildView();
     active_ = nullptr;

@@ -36,7 +36,9 @@ Bytes RunCbc(Direction direction, const Aes128Cbc::Block& key, const Aes128Cbc::
     return out;
 }
 
-bool IsWholeBlocks(std::span<const std::uint8_t> data) { return data.size() % Aes128Cbc::kBlockSize == 0; }
+bool IsWholeBlocks(std::span<const std::uint8_t> data) {
+    return data.size() % Aes128Cbc::kBlockSize == 0;
+}
 
 bool HasValidPadding(const Bytes& plain) {
     if (plain.empty()) return false;
@@ -68,7 +70,8 @@ Bytes Aes128Cbc::Encrypt(const Block& key, const Block& iv, std::string_view pla
     return Encrypt(key, iv, AsBytes(plaintext));
 }
 
-std::optional<Bytes> Aes128Cbc::Decrypt(const Block& key, const Block& iv, std::span<const std::uint8_t> ciphertext) {
+std::optional<Bytes> Aes128Cbc::Decrypt(const Block& key, const Block& iv,
+                                        std::span<const std::uint8_t> ciphertext) {
     if (ciphertext.empty() || !IsWholeBlocks(ciphertext)) return std::nullopt;
     Bytes plain = RunCbc(Direction::Decrypt, key, iv, ciphertext);
     if (!HasValidPadding(plain)) return std::nullopt;
@@ -76,12 +79,14 @@ std::optional<Bytes> Aes128Cbc::Decrypt(const Block& key, const Block& iv, std::
     return plain;
 }
 
-std::optional<Bytes> Aes128Cbc::EncryptBlocks(const Block& key, const Block& iv, std::span<const std::uint8_t> data) {
+std::optional<Bytes> Aes128Cbc::EncryptBlocks(const Block& key, const Block& iv,
+                                              std::span<const std::uint8_t> data) {
     if (!IsWholeBlocks(data)) return std::nullopt;
     return RunCbc(Direction::Encrypt, key, iv, data);
 }
 
-std::optional<Bytes> Aes128Cbc::DecryptBlocks(const Block& key, const Block& iv, std::span<const std::uint8_t> data) {
+std::optional<Bytes> Aes128Cbc::DecryptBlocks(const Block& key, const Block& iv,
+                                              std::span<const std::uint8_t> data) {
     if (!IsWholeBlocks(data)) return std::nullopt;
     return RunCbc(Direction::Decrypt, key, iv, data);
 }

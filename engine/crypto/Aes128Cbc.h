@@ -24,11 +24,14 @@ public:
     static Bytes Encrypt(const Block& key, const Block& iv, std::string_view plaintext);
 
     // nullopt when the length is not a positive multiple of the block size or the padding is wrong.
-    static std::optional<Bytes> Decrypt(const Block& key, const Block& iv, std::span<const std::uint8_t> ciphertext);
+    static std::optional<Bytes> Decrypt(const Block& key, const Block& iv,
+                                        std::span<const std::uint8_t> ciphertext);
 
     // Unpadded CBC over whole blocks, for known-answer checks; nullopt for a partial block.
-    static std::optional<Bytes> EncryptBlocks(const Block& key, const Block& iv, std::span<const std::uint8_t> data);
-    static std::optional<Bytes> DecryptBlocks(const Block& key, const Block& iv, std::span<const std::uint8_t> data);
+    static std::optional<Bytes> EncryptBlocks(const Block& key, const Block& iv,
+                                              std::span<const std::uint8_t> data);
+    static std::optional<Bytes> DecryptBlocks(const Block& key, const Block& iv,
+                                              std::span<const std::uint8_t> data);
 };
 
 } // namespace engine

@@ -12,7 +12,8 @@ constexpr std::int8_t kInvalid = -1;
 constexpr std::array<std::int8_t, 256> MakeReverseTable() {
     std::array<std::int8_t, 256> table{};
     table.fill(kInvalid);
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
     return table;
 }
 
@@ -20,7 +21,8 @@ constexpr auto kReverse = MakeReverseTable();
 
 std::size_t PaddingCount(std::string_view text) {
     std::size_t count = 0;
-    while (count < 2 && count < text.size() && text[text.size() - 1 - count] == '=') ++count;
+    while (count < 2 && count < text.size() && text[text.size() - 1 - count] == '=')
+        ++count;
     return count;
 }
 
@@ -48,7 +50,9 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-std::string Base64::Encode(std::string_view text) { return Encode(AsBytes(text)); }
+std::string Base64::Encode(std::string_view text) {
+    return Encode(AsBytes(text));
+}
 
 std::optional<Bytes> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;

@@ -18,12 +18,16 @@ struct Sha256::Context {
     }
 };
 
-Sha256::Sha256() : context_(std::make_unique<Context>()) { context_->Begin(); }
+Sha256::Sha256() : context_(std::make_unique<Context>()) {
+    context_->Begin();
+}
 Sha256::~Sha256() = default;
 Sha256::Sha256(Sha256&&) noexcept = default;
 Sha256& Sha256::operator=(Sha256&&) noexcept = default;
 
-void Sha256::Update(std::string_view data) { Update(AsBytes(data)); }
+void Sha256::Update(std::string_view data) {
+    Update(AsBytes(data));
+}
 
 void Sha256::Update(std::span<const std::uint8_t> data) {
     if (!data.empty()) EVP_DigestUpdate(context_->ctx.get(), data.data(), data.size());
@@ -37,7 +41,9 @@ Sha256::Hash Sha256::Finish() {
     return hash;
 }
 
-Sha256::Hash Sha256::Digest(std::string_view data) { return Digest(AsBytes(data)); }
+Sha256::Hash Sha256::Digest(std::string_view data) {
+    return Digest(AsBytes(data));
+}
 
 Sha256::Hash Sha256::Digest(std::span<const std::uint8_t> data) {
     Hash hash{};
@@ -49,8 +55,12 @@ Sha256::Hash Sha256::Digest(std::span<const std::uint8_t> data) {
     return hash;
 }
 
-std::string Sha256::Hex(std::string_view data) { return ToHex(Digest(data)); }
-std::string Sha256::Hex(std::span<const std::uint8_t> data) { return ToHex(Digest(data)); }
+std::string Sha256::Hex(std::string_view data) {
+    return ToHex(Digest(data));
+}
+std::string Sha256::Hex(std::span<const std::uint8_t> data) {
+    return ToHex(Digest(data));
+}
 
 std::string Sha256::ToHex(std::span<const std::uint8_t> bytes) {
     static constexpr char digits[] = "0123456789abcdef";

@@ -45,7 +45,9 @@ DataTable::RowBuilder& DataTable::RowBuilder::Set(std::string_view column, Cell 
     return *this;
 }
 
-const DataTable::Row& DataTable::RowBuilder::Add() { return table_.AddRow(std::move(cells_)); }
+const DataTable::Row& DataTable::RowBuilder::Add() {
+    return table_.AddRow(std::move(cells_));
+}
 
 DataTable::DataTable(std::string tableName)
     : tableName_(std::move(tableName)), columns_(std::make_shared<const Row::ColumnNames>()) {}
@@ -62,19 +64,23 @@ bool DataTable::AddColumn(std::string name) {
     return true;
 }
 
-std::optional<std::size_t> DataTable::ColumnIndex(std::string_view name) const { return IndexIn(*columns_, name); }
+std::optional<std::size_t> DataTable::ColumnIndex(std::string_view name) const {
+    return IndexIn(*columns_, name);
+}
 
 const DataTable::Row& DataTable::AddRow(std::vector<Cell> cells) {
     if (cells.size() > columns_->size()) {
-        Log::Error("DataTable: a row of " + std::to_string(cells.size()) + " cells in " + tableName_ + " with " +
-                   std::to_string(columns_->size()) + " columns; the extra cells are dropped");
+        Log::Error("DataTable: a row of " + std::to_string(cells.size()) + " cells in " + tableName_ +
+                   " with " + std::to_string(columns_->size()) + " columns; the extra cells are dropped");
     }
     cells.resize(columns_->size());
     rows_.push_back(Row(columns_, std::move(cells)));
     return rows_.back();
 }
 
-DataTable::RowBuilder DataTable::NewRow() { return RowBuilder(*this); }
+DataTable::RowBuilder DataTable::NewRow() {
+    return RowBuilder(*this);
+}
 
 std::vector<const DataTable::Row*> DataTable::Select(const Predicate& predicate) const {
     std::vector<const Row*> picked;

@@ -8,13 +8,18 @@ namespace engine {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsFieldLetter(char c) { return c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's'; }
+bool IsFieldLetter(char c) {
+    return c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's';
+}
 
 std::size_t RunLength(std::string_view pattern, std::size_t at) {
     std::size_t end = at;
-    while (end < pattern.size() && pattern[end] == pattern[at]) ++end;
+    while (end < pattern.size() && pattern[end] == pattern[at])
+        ++end;
     return end - at;
 }
 
@@ -26,20 +31,29 @@ std::string Padded(long long value, std::size_t width) {
 
 int* FieldOf(LocalDateTime& moment, char letter) {
     switch (letter) {
-    case 'y': return &moment.year;
-    case 'M': return &moment.month;
-    case 'd': return &moment.day;
-    case 'H': return &moment.hour;
-    case 'm': return &moment.minute;
-    case 's': return &moment.second;
-    default: return nullptr;
+    case 'y':
+        return &moment.year;
+    case 'M':
+        return &moment.month;
+    case 'd':
+        return &moment.day;
+    case 'H':
+        return &moment.hour;
+    case 'm':
+        return &moment.minute;
+    case 's':
+        return &moment.second;
+    default:
+        return nullptr;
     }
 }
 
 // Reads between min and max digits at position; moves position past them.
-std::optional<int> ReadDigits(std::string_view text, std::size_t& position, std::size_t min, std::size_t max) {
+std::optional<int> ReadDigits(std::string_view text, std::size_t& position, std::size_t min,
+                              std::size_t max) {
     std::size_t end = position;
-    while (end < text.size() && end - position < max && IsDigit(text[end])) ++end;
+    while (end < text.size() && end - position < max && IsDigit(text[end]))
+        ++end;
     if (end - position < min) return std::nullopt;
     auto value = Parse::Int(text.substr(position, end - position));
     position = end;
@@ -53,7 +67,8 @@ bool ReadLiteral(std::string_view text, std::size_t& position, std::string_view 
 }
 
 void SkipSpaces(std::string_view text, std::size_t& position) {
-    while (position < text.size() && text[position] == ' ') ++position;
+    while (position < text.size() && text[position] == ' ')
+        ++position;
 }
 
 enum class Meridiem { None, Morning, Afternoon };
@@ -150,7 +165,8 @@ std::optional<LocalDateTime> DateFormat::Parse(std::string_view text, std::strin
 
 std::optional<LocalDateTime> DateFormat::ParseLenient(std::string_view text) {
     text = Parse::TrimWhiteSpace(text);
-    if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos) return ParseDigitRun(text);
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos)
+        return ParseDigitRun(text);
     LocalDateTime moment;
     std::size_t position = 0;
     auto year = ReadDigits(text, position, 4, 4);

@@ -16,7 +16,8 @@ public:
     static std::string Format(const LocalDateTime& moment, std::string_view pattern);
 
     // Exact reading: the text must follow the pattern wholly (two-letter forms want two digits, one-letter
-    // forms take one or two) and the result must be a real date. Fields the pattern lacks stay 0001-01-01 00:00:00.
+    // forms take one or two) and the result must be a real date. Fields the pattern lacks stay 0001-01-01
+    // 00:00:00.
     static std::optional<LocalDateTime> Parse(std::string_view text, std::string_view pattern);
 
     // The general reader for stored dates and birthdays: "yyyy/M/d", "yyyy-M-d", "yyyy.M.d" (either

@@ -25,22 +25,22 @@ public:
     static std::string Fixed(double value, int decimals);
 
     static std::string Text(std::string_view value) { return std::string(value); }
-    static std::string Text(const char* value) { return value == nullptr ? std::string() : std::string(value); }
+    static std::string Text(const char* value) {
+        return value == nullptr ? std::string() : std::string(value);
+    }
     static std::string Text(const std::string& value) { return value; }
     static std::string Text(bool value) { return value ? "True" : "False"; }
     static std::string Text(char value) { return std::string(1, value); }
     static std::string Text(float value) { return Float(value); }
     static std::string Text(double value) { return Double(value); }
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    static std::string Text(T value) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) static std::string Text(T value) {
         return Int(static_cast<long long>(value));
     }
 
     // Replaces "{0}", "{1}", … with the arguments' default texts; "{{" and "}}" give braces.
     // A placeholder without an argument, or with a format suffix ("{0:N2}"), is kept as written.
-    template <class... Args>
-    static std::string Template(std::string_view pattern, const Args&... args) {
+    template <class... Args> static std::string Template(std::string_view pattern, const Args&... args) {
         return TemplateOf(pattern, {Text(args)...});
     }
     static std::string TemplateOf(std::string_view pattern, std::initializer_list<std::string> arguments);

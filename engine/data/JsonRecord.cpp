@@ -27,7 +27,8 @@ std::string LiteralText(const Json& value) {
 std::optional<long long> WholeNumberFrom(const Json& value) {
     if (value.is_number_unsigned()) {
         auto number = value.get<unsigned long long>();
-        if (number > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
+        if (number > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            return std::nullopt;
         return static_cast<long long>(number);
     }
     if (value.is_number_integer()) return value.get<long long>();

@@ -27,8 +27,7 @@ namespace engine::json {
 
 using Json = nlohmann::ordered_json;
 
-template <class T>
-struct ParseResult {
+template <class T> struct ParseResult {
     std::optional<T> value;
     std::string error;
 
@@ -38,34 +37,28 @@ struct ParseResult {
 namespace detail {
 
 struct FieldProbe {
-    template <class F>
-    void operator()(std::string_view, F&) {}
+    template <class F> void operator()(std::string_view, F&) {}
 };
 
 } // namespace detail
 
 template <class T>
-concept Record = requires(T& record, detail::FieldProbe& probe) { record.Fields(probe); };
+concept Record = requires(T& record, detail::FieldProbe& probe) {
+    record.Fields(probe);
+};
 
 namespace detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsSharedPtr : std::false_type {};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 
-template <class T>
-inline constexpr bool kIsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+template <class T> inline constexpr bool kIsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 // Numbers and bools read where text is expected give their JSON literal ("12", "1.5", "true").
 std::string LiteralText(const Json& value);
@@ -81,18 +74,15 @@ std::string ChildPath(const std::string& parent, std::string_view key);
 std::string IndexPath(const std::string& parent, std::size_t index);
 std::string Mismatch(const std::string& path, std::string_view expected, const Json& value);
 
-template <class T>
-Json Write(const T& value);
+template <class T> Json Write(const T& value);
 
-template <class T>
-bool Read(const Json& value, T& out, const std::string& path, std::string& error);
+template <class T> bool Read(const Json& value, T& out, const std::string& path, std::string& error);
 
 class FieldWriter {
 public:
     explicit FieldWriter(Json& object) : object_(object) {}
 
-    template <class F>
-    void operator()(std::string_view key, const F& field) {
+    template <class F> void operator()(std::string_view key, const F& field) {
         object_[std::string(key)] = Write(field);
     }
 
@@ -105,8 +95,7 @@ public:
     FieldReader(const Json& object, const std::string& path, std::string& error)
         : object_(object), path_(path), error_(error) {}
 
-    template <class F>
-    void operator()(std::string_view key, F& field) {
+    template <class F> void operator()(std::string_view key, F& field) {
         if (!error_.empty()) return;
         auto found = object_.find(std::string(key));
         if (found == object_.end()) return;
@@ -119,8 +108,7 @@ private:
     std::string& error_;
 };
 
-template <class T>
-Json Write(const T& value) {
+template <class T> Json Write(const T& value) {
     if constexpr (std::is_same_v<T, Json>) {
         return value;
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -129,7 +117,8 @@ Json Write(const T& value) {
         return value ? Write(*value) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
-        for (const auto& item : value) array.push_back(Write<typename T::value_type>(item));
+        for (const auto& item : value)
+            array.push_back(Write<typename T::value_type>(item));
         return array;
     } else if constexpr (std::is_same_v<T, bool>) {
         return Json(value);
@@ -150,8 +139,7 @@ Json Write(const T& value) {
     }
 }
 
-template <class T>
-bool ReadInteger(const Json& value, T& out, const std::string& path, std::string& error) {
+template <class T> bool ReadInteger(const Json& value, T& out, const std::string& path, std::string& error) {
     if constexpr (std::is_signed_v<T>) {
         auto number = WholeNumberFrom(value);
         if (!number || *number < std::numeric_limits<T>::min() || *number > std::numeric_limits<T>::max()) {
@@ -170,8 +158,7 @@ bool ReadInteger(const Json& value, T& out, const std::string& path, std::string
     return true;
 }
 
-template <class T>
-bool Read(const Json& value, T& out, const std::string& path, std::string& error) {
+template <class T> bool Read(const Json& value, T& out, const std::string& path, std::string& error) {
     if constexpr (std::is_same_v<T, Json>) {
         out = value;
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -258,20 +245,17 @@ ParseResult<Json> ParseDocument(std::string_view text);
 
 } // namespace detail
 
-template <class T>
-Json ToJson(const T& value) {
+template <class T> Json ToJson(const T& value) {
     return detail::Write(value);
 }
 
 // Compact text; invalid UTF-8 in a text field is replaced rather than thrown.
-template <class T>
-std::string ToJsonText(const T& value) {
+template <class T> std::string ToJsonText(const T& value) {
     return detail::Write(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // Fills out from json; on failure out is left as it was and error names the key.
-template <class T>
-bool FromJson(const Json& json, T& out, std::string& error) {
+template <class T> bool FromJson(const Json& json, T& out, std::string& error) {
     error.clear();
     T copy = out;
     if (!detail::Read(json, copy, std::string(), error)) return false;
@@ -279,15 +263,13 @@ bool FromJson(const Json& json, T& out, std::string& error) {
     return true;
 }
 
-template <class T>
-bool FromJson(const Json& json, T& out) {
+template <class T> bool FromJson(const Json& json, T& out) {
     std::string error;
     return FromJson(json, out, error);
 }
 
 // Parses text as a T; the error says what was wrong (syntax, or the key with a wrong type).
-template <class T>
-ParseResult<T> ParseWithError(std::string_view text) {
+template <class T> ParseResult<T> ParseWithError(std::string_view text) {
     ParseResult<T> result;
     auto document = detail::ParseDocument(text);
     if (!document.value) {
@@ -300,8 +282,7 @@ ParseResult<T> ParseWithError(std::string_view text) {
     return result;
 }
 
-template <class T>
-std::optional<T> Parse(std::string_view text) {
+template <class T> std::optional<T> Parse(std::string_view text) {
     return ParseWithError<T>(text).value;
 }
 

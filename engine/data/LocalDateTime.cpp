@@ -63,7 +63,9 @@ int LocalDateTime::DayOfWeek() const {
     return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
-LocalDateTime LocalDateTime::AddDays(long long days) const { return AddSeconds(days * kSecondsPerDay); }
+LocalDateTime LocalDateTime::AddDays(long long days) const {
+    return AddSeconds(days * kSecondsPerDay);
+}
 
 LocalDateTime LocalDateTime::AddSeconds(long long seconds) const {
     return FromSecondsSinceEpoch(SecondsSinceEpoch() + seconds);
@@ -79,9 +81,13 @@ LocalDateTime LocalDateTime::AddMonths(int months) const {
     return moved;
 }
 
-LocalDateTime LocalDateTime::Date() const { return {year, month, day, 0, 0, 0}; }
+LocalDateTime LocalDateTime::Date() const {
+    return {year, month, day, 0, 0, 0};
+}
 
-bool LocalDateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool LocalDateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int LocalDateTime::DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -90,11 +96,14 @@ int LocalDateTime::DaysInMonth(int year, int month) {
 }
 
 bool LocalDateTime::IsValid() const {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
+           second >= 0 && second <= 59;
 }
 
-long long LocalDateTime::DayNumber() const { return DaysFromCivil(year, month, day); }
+long long LocalDateTime::DayNumber() const {
+    return DaysFromCivil(year, month, day);
+}
 
 long long LocalDateTime::SecondsSinceEpoch() const {
     return DayNumber() * kSecondsPerDay + hour * 3600LL + minute * 60LL + second;

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The sign is dropped here because from_chars refuses a leading '+'.
 std::string_view WithoutPlus(std::string_view text) {
@@ -22,24 +24,26 @@ bool IsPlainReal(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') ++i;
     std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         std::size_t exponentDigits = 0;
-        while (i < text.size() && IsDigit(text[i])) ++i, ++exponentDigits;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i, ++exponentDigits;
         if (exponentDigits == 0) return false;
     }
     return i == text.size();
 }
 
-template <class T>
-std::optional<T> WholeNumber(std::string_view text) {
+template <class T> std::optional<T> WholeNumber(std::string_view text) {
     text = WithoutPlus(Parse::TrimWhiteSpace(text));
     if (text.empty() || !(IsDigit(text.front()) || text.front() == '-')) return std::nullopt;
     T number{};
@@ -48,13 +52,13 @@ std::optional<T> WholeNumber(std::string_view text) {
     return number;
 }
 
-template <class T>
-std::optional<T> RealNumber(std::string_view text) {
+template <class T> std::optional<T> RealNumber(std::string_view text) {
     text = WithoutPlus(Parse::TrimWhiteSpace(text));
     if (!IsPlainReal(text)) return std::nullopt;
     T number{};
     auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (failure != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    if (failure != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 
@@ -68,13 +72,21 @@ std::string_view Parse::TrimWhiteSpace(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::optional<int> Parse::Int(std::string_view text) { return WholeNumber<int>(text); }
+std::optional<int> Parse::Int(std::string_view text) {
+    return WholeNumber<int>(text);
+}
 
-std::optional<long long> Parse::LongLong(std::string_view text) { return WholeNumber<long long>(text); }
+std::optional<long long> Parse::LongLong(std::string_view text) {
+    return WholeNumber<long long>(text);
+}
 
-std::optional<float> Parse::Float(std::string_view text) { return RealNumber<float>(text); }
+std::optional<float> Parse::Float(std::string_view text) {
+    return RealNumber<float>(text);
+}
 
-std::optional<double> Parse::Double(std::string_view text) { return RealNumber<double>(text); }
+std::optional<double> Parse::Double(std::string_view text) {
+    return RealNumber<double>(text);
+}
 
 std::optional<bool> Parse::Bool(std::string_view text) {
     text = TrimWhiteSpace(text);

@@ -28,7 +28,9 @@ LocalizationState& State() {
     return state;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 const Localization::Entries* FindTable(std::string_view locale, std::string_view table) {
     auto& locales = State().locales;
@@ -38,7 +40,8 @@ const Localization::Entries* FindTable(std::string_view locale, std::string_view
     return entries == tables->second.end() ? nullptr : &entries->second;
 }
 
-std::optional<std::string> FindEntry(std::string_view locale, std::string_view table, std::string_view entry) {
+std::optional<std::string> FindEntry(std::string_view locale, std::string_view table,
+                                     std::string_view entry) {
     const auto* entries = FindTable(locale, table);
     if (!entries) return std::nullopt;
     auto found = entries->find(entry);
@@ -51,7 +54,8 @@ void ReportMissingOnce(std::string_view table, std::string_view entry, bool defa
     if (!state.reportedMissing.emplace(state.current, std::string(table), std::string(entry)).second) return;
     std::string message = "Localization: no entry " + Quoted(entry) + " in table " + Quoted(table) +
                           " for locale " + Quoted(state.current);
-    message += defaultHasIt ? ", using " + std::string(Localization::kDefaultLocale) : ", using the fallback text";
+    message +=
+        defaultHasIt ? ", using " + std::string(Localization::kDefaultLocale) : ", using the fallback text";
     Log::Warning(message);
 }
 
@@ -74,8 +78,10 @@ std::optional<Localization::Entries> ReadTableFile(const std::filesystem::path& 
     Localization::Entries entries;
     bool allTexts = true;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) entries.emplace(key, value.get<std::string>());
-        else allTexts = false;
+        if (value.is_string())
+            entries.emplace(key, value.get<std::string>());
+        else
+            allTexts = false;
     }
     if (!allTexts) {
         Log::Error("Localization: table file " + path.string() + " has entries that are not texts");
@@ -122,7 +128,8 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
     }
     bool ok = true;
     for (const auto& locale : std::filesystem::directory_iterator(folder, ec))
-        if (locale.is_directory()) ok = LoadLocaleFolder(locale.path(), locale.path().filename().string()) && ok;
+        if (locale.is_directory())
+            ok = LoadLocaleFolder(locale.path(), locale.path().filename().string()) && ok;
     return ok && !ec;
 }
 
@@ -147,7 +154,9 @@ bool Localization::SetLocale(std::string_view code) {
     return true;
 }
 
-const std::string& Localization::CurrentLocale() { return State().current; }
+const std::string& Localization::CurrentLocale() {
+    return State().current;
+}
 
 std::string Localization::LanguageTag() {
     const auto& current = State().current;
@@ -183,7 +192,8 @@ std::optional<std::string> Localization::Get(std::string_view table, std::string
     return fallback;
 }
 
-std::string Localization::GetOr(std::string_view table, std::string_view entry, std::string_view fallbackText) {
+std::string Localization::GetOr(std::string_view table, std::string_view entry,
+                                std::string_view fallbackText) {
     auto text = Get(table, entry);
     return text ? *text : std::string(fallbackText);
 }

@@ -16,10 +16,10 @@ class Text;
 }
 
 // Shows one localized entry: renders its StringReference with the smart arguments SmartValue ..
-// SmartValue3 ("{0}" .. "{3}"), writes the text into its target Text and hands it to onUpdateString. It renders when it becomes enabled,
-// when the locale changes while it is enabled, and when its reference or an argument is set while it is
-// enabled; RefreshString renders at any time. An empty reference renders nothing, so the designed text
-// stays.
+// SmartValue3 ("{0}" .. "{3}"), writes the text into its target Text and hands it to onUpdateString. It
+// renders when it becomes enabled, when the locale changes while it is enabled, and when its reference or an
+// argument is set while it is enabled; RefreshString renders at any time. An empty reference renders nothing,
+// so the designed text stays.
 class LocalizeStringEvent : public ComponentT<LocalizeStringEvent> {
 public:
     static constexpr int kArgumentCount = 4;

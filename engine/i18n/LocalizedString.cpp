@@ -11,4 +11,3 @@ std::string LocalizedString::GetLocalizedString(const std::vector<std::string>& 
 }
 
 } // namespace engine
-

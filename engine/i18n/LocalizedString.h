@@ -19,16 +19,14 @@ struct LocalizedString {
     // so a missing text is visible; "" for an empty reference.
     [[nodiscard]] std::string GetLocalizedString(const std::vector<std::string>& args) const;
 
-    template <typename... Args>
-    [[nodiscard]] std::string GetLocalizedString(const Args&... args) const {
+    template <typename... Args> [[nodiscard]] std::string GetLocalizedString(const Args&... args) const {
         return GetLocalizedString(std::vector<std::string>{ToArgument(args)...});
     }
 
     bool operator==(const LocalizedString&) const = default;
 
 private:
-    template <typename T>
-    static std::string ToArgument(const T& value) {
+    template <typename T> static std::string ToArgument(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));
         } else {

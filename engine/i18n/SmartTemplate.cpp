@@ -44,7 +44,8 @@ std::string SmartTemplate::Render(std::string_view text, const std::vector<std::
             continue;
         }
         if (c == '{') {
-            if (auto placeholder = PlaceholderAt(text, pos); placeholder && placeholder->index < args.size()) {
+            if (auto placeholder = PlaceholderAt(text, pos);
+                placeholder && placeholder->index < args.size()) {
                 out += args[placeholder->index];
                 pos += placeholder->length;
                 continue;

@@ -88,7 +88,8 @@ CurlTransfer::Outcome CurlTransfer::Finish(CURLcode code) {
     if (replyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
         outcome.result = HttpResult::DataProcessingError;
         outcome.text.clear();
-        outcome.error = "reply larger than " + std::to_string(kMostReplyBytes / (1024 * 1024)) + " MB refused";
+        outcome.error =
+            "reply larger than " + std::to_string(kMostReplyBytes / (1024 * 1024)) + " MB refused";
     } else if (outcome.result == HttpResult::ProtocolError)
         outcome.error = "HTTP " + std::to_string(outcome.status);
     else if (outcome.result != HttpResult::Success)
@@ -98,11 +99,14 @@ CurlTransfer::Outcome CurlTransfer::Finish(CURLcode code) {
 
 HttpResult CurlTransfer::Classify(CURLcode code, long status) {
     switch (code) {
-    case CURLE_OK: return status >= 400 ? HttpResult::ProtocolError : HttpResult::Success;
+    case CURLE_OK:
+        return status >= 400 ? HttpResult::ProtocolError : HttpResult::Success;
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_WRITE_ERROR:
-    case CURLE_OUT_OF_MEMORY: return HttpResult::DataProcessingError;
-    default: return HttpResult::ConnectionError;
+    case CURLE_OUT_OF_MEMORY:
+        return HttpResult::DataProcessingError;
+    default:
+        return HttpResult::ConnectionError;
     }
 }
 

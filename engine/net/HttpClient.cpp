@@ -17,7 +17,8 @@ std::shared_ptr<CurlMulti>& Multi() {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -56,6 +57,8 @@ void HttpClient::Poll() {
             request->Complete(finished.code);
 }
 
-int HttpClient::LiveHandleCount() { return Multi()->liveHandles(); }
+int HttpClient::LiveHandleCount() {
+    return Multi()->liveHandles();
+}
 
 } // namespace engine::net

@@ -35,9 +35,13 @@ NetworkReachability Reachability::Current() {
     return FromInterfaces(ReadInterfaces());
 }
 
-void Reachability::SetOverride(std::optional<NetworkReachability> reachability) { OverrideSlot() = reachability; }
+void Reachability::SetOverride(std::optional<NetworkReachability> reachability) {
+    OverrideSlot() = reachability;
+}
 
-std::optional<NetworkReachability> Reachability::Override() { return OverrideSlot(); }
+std::optional<NetworkReachability> Reachability::Override() {
+    return OverrideSlot();
+}
 
 bool Reachability::IsCarrierName(const std::string& name) {
     static constexpr std::array<std::string_view, 4> kPrefixes{"wwan", "rmnet", "ccmni", "wwp"};

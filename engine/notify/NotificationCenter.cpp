@@ -39,7 +39,9 @@ void EraseId(std::vector<NotificationData>& displayed, int id) {
 
 } // namespace
 
-std::filesystem::path NotificationCenter::DefaultPath() { return Paths::DataFolder() / "notifications.json"; }
+std::filesystem::path NotificationCenter::DefaultPath() {
+    return Paths::DataFolder() / "notifications.json";
+}
 
 void NotificationCenter::Open(const std::filesystem::path& path) {
     Centre() = OpenCentre{path, NotificationStore::Load(path)};
@@ -58,7 +60,9 @@ void NotificationCenter::Open(const std::filesystem::path& path) {
     if (changed) Save();
 }
 
-void NotificationCenter::Close() { Centre().reset(); }
+void NotificationCenter::Close() {
+    Centre().reset();
+}
 
 void NotificationCenter::Save() {
     if (!Centre()) return;
@@ -68,7 +72,8 @@ void NotificationCenter::Save() {
 
 void NotificationCenter::RegisterNotificationChannel(const NotificationChannel& channel) {
     auto& channels = State().channels;
-    auto found = std::find_if(channels.begin(), channels.end(), [&](const auto& c) { return c.id == channel.id; });
+    auto found =
+        std::find_if(channels.begin(), channels.end(), [&](const auto& c) { return c.id == channel.id; });
     if (found != channels.end())
         *found = channel;
     else
@@ -82,7 +87,9 @@ std::optional<NotificationChannel> NotificationCenter::GetNotificationChannel(st
     return std::nullopt;
 }
 
-std::vector<NotificationChannel> NotificationCenter::GetNotificationChannels() { return State().channels; }
+std::vector<NotificationChannel> NotificationCenter::GetNotificationChannels() {
+    return State().channels;
+}
 
 void NotificationCenter::DeleteNotificationChannel(std::string_view id) {
     auto& state = State();
@@ -92,7 +99,8 @@ void NotificationCenter::DeleteNotificationChannel(std::string_view id) {
     Save();
 }
 
-NotificationCenter::TimePoint NotificationCenter::FirstFireTime(const Notification& notification, TimePoint sentAt) {
+NotificationCenter::TimePoint NotificationCenter::FirstFireTime(const Notification& notification,
+                                                                TimePoint sentAt) {
     if (notification.fireTime) return *notification.fireTime;
     if (notification.repeatInterval) return sentAt + *notification.repeatInterval;
     return sentAt;
@@ -105,12 +113,14 @@ int NotificationCenter::SendNotification(const Notification& notification, std::
         return -1;
     }
     if (notification.repeatInterval && notification.repeatInterval->count() <= 0) {
-        Log::Error("NotificationCenter: the repeat interval of \"" + notification.title + "\" is not positive");
+        Log::Error("NotificationCenter: the repeat interval of \"" + notification.title +
+                   "\" is not positive");
         return -1;
     }
     auto& state = State();
     if (state.nextId <= 0 || state.nextId == std::numeric_limits<int>::max()) {
-        Log::Error("NotificationCenter: no notification id is left; \"" + notification.title + "\" is not sent");
+        Log::Error("NotificationCenter: no notification id is left; \"" + notification.title +
+                   "\" is not sent");
         return -1;
     }
     int id = state.nextId++;
@@ -145,9 +155,13 @@ NotificationStatus NotificationCenter::CheckScheduleStatus(int id) {
     return NotificationStatus::Unknown;
 }
 
-std::vector<ScheduledNotification> NotificationCenter::ScheduledNotifications() { return State().scheduled; }
+std::vector<ScheduledNotification> NotificationCenter::ScheduledNotifications() {
+    return State().scheduled;
+}
 
-std::vector<NotificationData> NotificationCenter::DisplayedNotifications() { return State().displayed; }
+std::vector<NotificationData> NotificationCenter::DisplayedNotifications() {
+    return State().displayed;
+}
 
 bool NotificationCenter::Fire(ScheduledNotification& entry, TimePoint now) {
     auto& displayed = Centre()->state.displayed;
@@ -169,7 +183,8 @@ void NotificationCenter::Update(TimePoint now) {
         if (entry.nextFireTime <= now) due.push_back(entry.data.id);
     for (int id : due) {
         auto& scheduled = State().scheduled;
-        auto found = std::find_if(scheduled.begin(), scheduled.end(), [id](const auto& e) { return e.data.id == id; });
+        auto found =
+            std::find_if(scheduled.begin(), scheduled.end(), [id](const auto& e) { return e.data.id == id; });
         // Cancelled by a listener of an earlier one.
         if (found == scheduled.end()) continue;
         auto fired = found->data;

@@ -12,8 +12,7 @@ struct NotificationChannel {
     Importance importance = Importance::Default;
     std::string description;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("id", id);
         v("name", name);
         v("importance", importance);

@@ -16,8 +16,7 @@ struct NotificationRecord {
     // Scheduled notifications only.
     std::optional<long long> nextFireTime;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("id", id);
         v("channel", channel);
         v("title", title);

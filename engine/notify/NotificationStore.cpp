@@ -17,19 +17,18 @@ long long ToMilliseconds(Clock::time_point moment) {
 }
 
 Clock::time_point FromMilliseconds(long long milliseconds) {
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(milliseconds)));
+    return Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(milliseconds)));
 }
 
 // The file's shape; read first with every entry as plain JSON, so one damaged entry costs only itself.
-template <class Number, class Channel, class Record>
-struct NotificationFileOf {
+template <class Number, class Channel, class Record> struct NotificationFileOf {
     Number nextId{};
     std::vector<Channel> channels;
     std::vector<Record> scheduled;
     std::vector<Record> displayed;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("nextId", nextId);
         v("channels", channels);
         v("scheduled", scheduled);
@@ -53,7 +52,8 @@ bool IsSaneTime(const std::optional<long long>& milliseconds) {
 std::string RecordProblem(const NotificationRecord& record) {
     if (record.id <= 0 || record.id > kMostId) return "its id is out of range";
     if (!IsSaneTime(record.fireTime) || !IsSaneTime(record.nextFireTime)) return "a time is out of range";
-    if (record.repeatInterval && (*record.repeatInterval <= 0 || *record.repeatInterval > kLongestRepeatMilliseconds))
+    if (record.repeatInterval &&
+        (*record.repeatInterval <= 0 || *record.repeatInterval > kLongestRepeatMilliseconds))
         return "its repeat interval is not between 1 ms and a year";
     return {};
 }
@@ -92,7 +92,8 @@ std::vector<NotificationChannel> ValidChannels(const std::vector<json::Json>& it
         std::string error;
         if (items[i].is_object() && items[i].contains("importance") &&
             (!json::FromJson(items[i]["importance"], importance, error) ||
-             importance < static_cast<int>(Importance::None) || importance > static_cast<int>(Importance::High))) {
+             importance < static_cast<int>(Importance::None) ||
+             importance > static_cast<int>(Importance::High))) {
             LogDropped(path, "channel", i, "its importance is out of range");
             continue;
         }
@@ -110,7 +111,8 @@ std::vector<NotificationChannel> ValidChannels(const std::vector<json::Json>& it
 int ValidNextId(const json::Json& stored, const NotificationFile& file, const std::filesystem::path& path) {
     int highest = 0;
     for (const auto* records : {&file.scheduled, &file.displayed})
-        for (const auto& record : *records) highest = std::max(highest, record.id);
+        for (const auto& record : *records)
+            highest = std::max(highest, record.id);
     if (stored.is_null()) return highest + 1;
     int nextId = 1;
     std::string error;
@@ -141,7 +143,8 @@ NotificationState ToState(NotificationFile file) {
                                         : data.notification.fireTime.value_or(Clock::time_point{});
         state.scheduled.push_back({std::move(data), next});
     }
-    for (const auto& record : file.displayed) state.displayed.push_back(NotificationStore::FromRecord(record));
+    for (const auto& record : file.displayed)
+        state.displayed.push_back(NotificationStore::FromRecord(record));
     return state;
 }
 
@@ -165,7 +168,8 @@ NotificationData NotificationStore::FromRecord(const NotificationRecord& record)
     data.notification.title = record.title;
     data.notification.text = record.text;
     if (record.fireTime) data.notification.fireTime = FromMilliseconds(*record.fireTime);
-    if (record.repeatInterval) data.notification.repeatInterval = std::chrono::milliseconds(*record.repeatInterval);
+    if (record.repeatInterval)
+        data.notification.repeatInterval = std::chrono::milliseconds(*record.repeatInterval);
     return data;
 }
 
@@ -191,7 +195,8 @@ bool NotificationStore::Save(const std::filesystem::path& path, const Notificati
         record.nextFireTime = ToMilliseconds(entry.nextFireTime);
         file.scheduled.push_back(std::move(record));
     }
-    for (const auto& data : state.displayed) file.displayed.push_back(ToRecord(data));
+    for (const auto& data : state.displayed)
+        file.displayed.push_back(ToRecord(data));
     return AtomicFile::Write(path, json::ToJson(file).dump(2));
 }
 

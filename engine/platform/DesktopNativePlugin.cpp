@@ -38,7 +38,9 @@ void DesktopNativePlugin::OpenWebViewWith(const std::string& uri) {
     BrowserLauncher::Open(uri);
 }
 
-void DesktopNativePlugin::OpenGoogle() { OpenWebViewWith(std::string(kGooglePage)); }
+void DesktopNativePlugin::OpenGoogle() {
+    OpenWebViewWith(std::string(kGooglePage));
+}
 
 bool DesktopNativePlugin::CheckAppIsExist(const std::string& packageName) {
     auto installed = Settings::GetStringList("companion.installedApps");
@@ -63,11 +65,17 @@ void DesktopNativePlugin::ExitApplication() {
         Log::Warning("NativeBridge: exit asked with no engine running");
 }
 
-std::string DesktopNativePlugin::GetPrimaryExternalStorageTopPath() { return Paths::ExternalStorageFolder().string(); }
+std::string DesktopNativePlugin::GetPrimaryExternalStorageTopPath() {
+    return Paths::ExternalStorageFolder().string();
+}
 
-void DesktopNativePlugin::DisplayToast(const std::string& message) { NativeBridge::ShowToast(message); }
+void DesktopNativePlugin::DisplayToast(const std::string& message) {
+    NativeBridge::ShowToast(message);
+}
 
-void DesktopNativePlugin::TestFun() { Log::Info("NativeBridge: TestFun"); }
+void DesktopNativePlugin::TestFun() {
+    Log::Info("NativeBridge: TestFun");
+}
 
 void DesktopNativePlugin::Forget() {
     openedPages_.clear();

@@ -16,7 +16,8 @@ namespace engine::platform {
 // Replies go to the receiver's methods named below, a frame later.
 class DesktopNativePlugin : public INativePlugin {
 public:
-    static constexpr std::string_view kPermissionGrantedMethod = "OnRequestExternalStoragePermissionSucceeded";
+    static constexpr std::string_view kPermissionGrantedMethod =
+        "OnRequestExternalStoragePermissionSucceeded";
     static constexpr std::string_view kAccountMethod = "OnRequestGooglePlayerAccountFromNativeSucceeded";
     static constexpr std::string_view kGooglePage = "https://www.google.com/";
 
@@ -25,7 +26,8 @@ public:
     void OpenWebViewWith(const std::string& uri) override;
     void OpenGoogle() override;
     [[nodiscard]] bool CheckAppIsExist(const std::string& packageName) override;
-    void OpenExtraAppWithJsonParameters(const std::string& packageName, const std::string& jsonParameters) override;
+    void OpenExtraAppWithJsonParameters(const std::string& packageName,
+                                        const std::string& jsonParameters) override;
     void ExitApplication() override;
     [[nodiscard]] std::string GetPrimaryExternalStorageTopPath() override;
     void DisplayToast(const std::string& message) override;

@@ -16,7 +16,8 @@ public:
     virtual void OpenWebViewWith(const std::string& uri) = 0;
     virtual void OpenGoogle() = 0;
     [[nodiscard]] virtual bool CheckAppIsExist(const std::string& packageName) = 0;
-    virtual void OpenExtraAppWithJsonParameters(const std::string& packageName, const std::string& jsonParameters) = 0;
+    virtual void OpenExtraAppWithJsonParameters(const std::string& packageName,
+                                                const std::string& jsonParameters) = 0;
     virtual void ExitApplication() = 0;
     [[nodiscard]] virtual std::string GetPrimaryExternalStorageTopPath() = 0;
     virtual void DisplayToast(const std::string& message) = 0;

@@ -40,7 +40,9 @@ private:
     int fd_;
 };
 
-std::string ErrorText() { return std::strerror(errno); }
+std::string ErrorText() {
+    return std::strerror(errno);
+}
 
 // The socket address of the file; none when its path is too long for one.
 std::optional<sockaddr_un> AddressOf(const fs::path& file) {
@@ -61,7 +63,8 @@ bool PeerIsThisUser(int fd) {
 
 bool WaitFor(int fd, short events, Clock::time_point deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         pollfd entry{fd, events, 0};
         const int ready = ::poll(&entry, 1, static_cast<int>(left));
@@ -130,7 +133,8 @@ InstanceChannel::InstanceChannel(int fd, fs::path file, Receive receive)
 std::unique_ptr<InstanceChannel> InstanceChannel::Listen(const fs::path& socketFile, Receive receive) {
     const auto address = AddressOf(socketFile);
     if (!address) {
-        Log::Error("InstanceChannel: the path " + socketFile.string() + " is too long for a socket; not listening");
+        Log::Error("InstanceChannel: the path " + socketFile.string() +
+                   " is too long for a socket; not listening");
         return nullptr;
     }
     std::error_code error;
@@ -147,7 +151,8 @@ std::unique_ptr<InstanceChannel> InstanceChannel::Listen(const fs::path& socketF
     const int bindError = errno;
     ::umask(previous);
     if (bound != 0) {
-        Log::Error("InstanceChannel: cannot listen at " + socketFile.string() + ": " + std::strerror(bindError));
+        Log::Error("InstanceChannel: cannot listen at " + socketFile.string() + ": " +
+                   std::strerror(bindError));
         return nullptr;
     }
     if (::chmod(socketFile.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd.get(), kBacklog) != 0) {
@@ -156,14 +161,17 @@ std::unique_ptr<InstanceChannel> InstanceChannel::Listen(const fs::path& socketF
         return nullptr;
     }
     Log::Info("InstanceChannel: listening at " + socketFile.string());
-    return std::unique_ptr<InstanceChannel>(new InstanceChannel(fd.release(), socketFile, std::move(receive)));
+    return std::unique_ptr<InstanceChannel>(
+        new InstanceChannel(fd.release(), socketFile, std::move(receive)));
 }
 
 InstanceChannel::~InstanceChannel() {
-    for (auto& connection : connections_) ::close(connection.fd);
+    for (auto& connection : connections_)
+        ::close(connection.fd);
     ::close(fd_);
     struct stat info {};
-    if (::stat(file_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_) ::unlink(file_.c_str());
+    if (::stat(file_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_)
+        ::unlink(file_.c_str());
 }
 
 void InstanceChannel::Poll() {

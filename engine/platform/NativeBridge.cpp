@@ -51,7 +51,9 @@ INativePlugin& NativeBridge::plugin() {
     return desktopPlugin();
 }
 
-void NativeBridge::SetPlugin(INativePlugin* plugin) { State().plugin = plugin; }
+void NativeBridge::SetPlugin(INativePlugin* plugin) {
+    State().plugin = plugin;
+}
 
 DesktopNativePlugin& NativeBridge::desktopPlugin() {
     static DesktopNativePlugin desktop;
@@ -68,7 +70,9 @@ void NativeBridge::ClearReceiver(ReceiverToken token) {
     if (State().receiver && State().receiver->token == token) State().receiver.reset();
 }
 
-bool NativeBridge::HasReceiver() { return State().receiver.has_value(); }
+bool NativeBridge::HasReceiver() {
+    return State().receiver.has_value();
+}
 
 void NativeBridge::RouteDeepLinks(std::string scheme, std::string method) {
     State().deepLinkRoutes[Lowercase(scheme)] = std::move(method);
@@ -85,7 +89,9 @@ void NativeBridge::DeliverDeepLink(std::string url) {
     State().queue.push_back({{}, std::move(url), true, Time::frameCount()});
 }
 
-const std::string& NativeBridge::lastDeepLink() { return State().lastDeepLink; }
+const std::string& NativeBridge::lastDeepLink() {
+    return State().lastDeepLink;
+}
 
 std::string NativeBridge::SchemeOf(std::string_view url) {
     auto colon = url.find(':');
@@ -117,8 +123,8 @@ void NativeBridge::Deliver(const BridgeMessage& message) {
     if (message.deepLink) {
         auto routed = MethodForDeepLink(message.argument);
         if (!routed) {
-            Log::Error("NativeBridge: no receiver method for deep links of scheme \"" + SchemeOf(message.argument) +
-                       "\"; the link is dropped");
+            Log::Error("NativeBridge: no receiver method for deep links of scheme \"" +
+                       SchemeOf(message.argument) + "\"; the link is dropped");
             return;
         }
         method = *routed;

@@ -91,13 +91,15 @@ std::string CheckOverride(const Values& shipped, const Values& overrides, const 
         auto known = shipped.find(key);
         if (known == shipped.end()) return "settings file " + path.string() + ": unknown key \"" + key + "\"";
         if (!SameKind(known->second, value))
-            return "settings file " + path.string() + ": key \"" + key + "\" must be " + KindName(known->second) +
-                   ", like its default " + known->second.dump();
+            return "settings file " + path.string() + ": key \"" + key + "\" must be " +
+                   KindName(known->second) + ", like its default " + known->second.dump();
         auto choice = Choices().find(key);
         if (choice == Choices().end()) continue;
         bool allowed = false;
-        for (const auto& word : choice->second) allowed = allowed || value == word;
-        if (!allowed) return "settings file " + path.string() + ": key \"" + key + "\" cannot be " + value.dump();
+        for (const auto& word : choice->second)
+            allowed = allowed || value == word;
+        if (!allowed)
+            return "settings file " + path.string() + ": key \"" + key + "\" cannot be " + value.dump();
     }
     return {};
 }
@@ -144,11 +146,14 @@ bool Settings::Load(const std::filesystem::path& defaultsPath, const std::filesy
     if (!overrides) return Fail(error);
     if (auto refusal = CheckOverride(state.values, *overrides, overridePath); !refusal.empty())
         return Fail(refusal);
-    for (auto& [key, value] : *overrides) state.values[key] = std::move(value);
+    for (auto& [key, value] : *overrides)
+        state.values[key] = std::move(value);
     return true;
 }
 
-const std::string& Settings::LastError() { return Current().lastError; }
+const std::string& Settings::LastError() {
+    return Current().lastError;
+}
 
 std::string Settings::GetString(std::string_view key) {
     const Json* value = Find(key);
@@ -202,6 +207,8 @@ void Settings::Set(std::string_view key, json::Json value) {
     Current().values[std::string(key)] = std::move(value);
 }
 
-void Settings::Reset() { Current() = State{}; }
+void Settings::Reset() {
+    Current() = State{};
+}
 
 } // namespace engine

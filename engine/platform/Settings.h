@@ -16,7 +16,8 @@ class Settings {
 public:
     // Loads the defaults, then the override when given. On failure the message is logged and kept in
     // LastError(); a refused override changes nothing.
-    static bool Load(const std::filesystem::path& defaultsPath, const std::filesystem::path& overridePath = {});
+    static bool Load(const std::filesystem::path& defaultsPath,
+                     const std::filesystem::path& overridePath = {});
     static const std::string& LastError();
 
     // The shipped defaults are loaded from Paths::AssetsFolder() on first use when Load was not called.

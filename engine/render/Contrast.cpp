@@ -24,7 +24,8 @@ float Contrast::Ratio(const Color& a, const Color& b) {
 
 Color Contrast::Over(const Color& top, const Color& bottom) {
     float a = std::clamp(top.a, 0.0f, 1.0f);
-    return {top.r * a + bottom.r * (1 - a), top.g * a + bottom.g * (1 - a), top.b * a + bottom.b * (1 - a), 1};
+    return {top.r * a + bottom.r * (1 - a), top.g * a + bottom.g * (1 - a), top.b * a + bottom.b * (1 - a),
+            1};
 }
 
 } // namespace engine::render

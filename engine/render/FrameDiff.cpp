@@ -9,8 +9,8 @@ namespace {
 constexpr std::size_t kBytesPerPixel = 4;
 
 bool SamePixel(const std::uint8_t* a, const std::uint8_t* b, int x) {
-    return std::memcmp(a + static_cast<std::size_t>(x) * kBytesPerPixel, b + static_cast<std::size_t>(x) * kBytesPerPixel,
-                       kBytesPerPixel) == 0;
+    return std::memcmp(a + static_cast<std::size_t>(x) * kBytesPerPixel,
+                       b + static_cast<std::size_t>(x) * kBytesPerPixel, kBytesPerPixel) == 0;
 }
 
 } // namespace
@@ -23,10 +23,13 @@ IntRect FrameDiff::ChangedArea(const Image& before, const Image& after) {
         const std::uint8_t* b = after.Row(y);
         if (std::memcmp(a, b, after.Stride()) == 0) continue;
         int left = 0;
-        while (SamePixel(a, b, left)) ++left;
+        while (SamePixel(a, b, left))
+            ++left;
         int right = after.width() - 1;
-        while (SamePixel(a, b, right)) --right;
-        changed = {std::min(changed.x0, left), std::min(changed.y0, y), std::max(changed.x1, right + 1), y + 1};
+        while (SamePixel(a, b, right))
+            --right;
+        changed = {std::min(changed.x0, left), std::min(changed.y0, y), std::max(changed.x1, right + 1),
+                   y + 1};
     }
     return changed.Empty() ? IntRect{} : changed;
 }

@@ -190,7 +190,8 @@ std::uint8_t Sample(const std::uint8_t* row, std::size_t index, int depth, bool 
 
 std::vector<std::uint8_t> Png::Encode(int width, int height, std::span<const std::uint8_t> rgba) {
     // An opaque image (every screenshot) is written as RGB: a quarter less to compress.
-    const bool opaque = IsOpaque(rgba.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4));
+    const bool opaque =
+        IsOpaque(rgba.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4));
     const auto pixels = static_cast<std::size_t>(width);
     const std::size_t stride = pixels * (opaque ? 3 : 4);
     auto deflater = std::make_unique<RowDeflater>();

@@ -23,7 +23,9 @@ RenderState& State() {
 
 } // namespace
 
-std::filesystem::path RenderService::DefaultAssetsFolder() { return Paths::AssetsFolder(); }
+std::filesystem::path RenderService::DefaultAssetsFolder() {
+    return Paths::AssetsFolder();
+}
 
 void RenderService::Configure(Settings settings) {
     Reset();
@@ -57,7 +59,8 @@ SpriteBook& RenderService::Sprites() {
     auto& state = State();
     if (!state.sprites) {
         state.sprites = std::make_unique<SpriteBook>();
-        for (const auto& file : SpriteBookFiles(state.settings.assetsFolder)) state.sprites->Load(file);
+        for (const auto& file : SpriteBookFiles(state.settings.assetsFolder))
+            state.sprites->Load(file);
     }
     return *state.sprites;
 }

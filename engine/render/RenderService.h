@@ -28,7 +28,8 @@ public:
 
     static std::filesystem::path DefaultAssetsFolder();
     // "sprites.json", then every "sprites-*.json" beside it in name order.
-    [[nodiscard]] static std::vector<std::filesystem::path> SpriteBookFiles(const std::filesystem::path& folder);
+    [[nodiscard]] static std::vector<std::filesystem::path>
+    SpriteBookFiles(const std::filesystem::path& folder);
 };
 
 } // namespace engine::render

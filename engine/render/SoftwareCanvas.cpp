@@ -179,10 +179,9 @@ void SoftwareCanvas::Draw(const DrawText& command) {
     if (pixelSize <= 0 || command.text.empty() || command.color.a <= 0) return;
     float minSize = command.minFontSize > 0 ? command.minFontSize : command.fontSize;
     RectF area = box_.ToTarget(command.rect);
-    const FittedText& fitted = fitter_.Fit({command.text, static_cast<int>(std::floor(area.w)),
-                                            static_cast<int>(std::floor(area.h)), pixelSize,
-                                            static_cast<int>(std::lround(minSize * box_.scale())), command.bold,
-                                            command.wrap});
+    const FittedText& fitted = fitter_.Fit(
+        {command.text, static_cast<int>(std::floor(area.w)), static_cast<int>(std::floor(area.h)), pixelSize,
+         static_cast<int>(std::lround(minSize * box_.scale())), command.bold, command.wrap});
     // What overflows even at the smallest size is cut at the rect.
     clips_.push_back(Clip().Intersect(box_.ToTargetPixels(command.rect)));
     DrawTextBlock(area, fitted, command.bold, command.align, command.color, 0);

@@ -13,8 +13,8 @@ constexpr std::size_t kMaxCachedFits = 4096;
 
 std::string Key(const TextFitter::Request& r) {
     std::string key = std::to_string(r.width) + 'x' + std::to_string(r.height) + '@' +
-                      std::to_string(r.pixelSize) + '-' + std::to_string(r.minPixelSize) + (r.bold ? 'b' : 'r') +
-                      (r.wrap ? 'w' : 'n') + ':';
+                      std::to_string(r.pixelSize) + '-' + std::to_string(r.minPixelSize) +
+                      (r.bold ? 'b' : 'r') + (r.wrap ? 'w' : 'n') + ':';
     key += r.text;
     return key;
 }
@@ -80,7 +80,8 @@ FittedText TextFitter::Compute(const Request& request) {
 }
 
 FittedText TextFitter::LayOut(const Request& request, int pixelSize, bool wrap) {
-    const TextLayout& layout = renderer_.Layout(request.text, pixelSize, request.bold, wrap ? request.width : 0);
+    const TextLayout& layout =
+        renderer_.Layout(request.text, pixelSize, request.bold, wrap ? request.width : 0);
     FittedText fitted;
     fitted.lines = layout.lines;
     fitted.pixelSize = pixelSize;

@@ -7,8 +7,9 @@
 
 namespace engine::render {
 
-// Breaks text into lines no wider than a limit. Latin text breaks at spaces and after hyphens, CJK text between any two
-// characters (never before closing punctuation); a word wider than the limit breaks between characters.
+// Breaks text into lines no wider than a limit. Latin text breaks at spaces and after hyphens, CJK text
+// between any two characters (never before closing punctuation); a word wider than the limit breaks between
+// characters.
 // "\n" always breaks.
 class TextWrapper {
 public:

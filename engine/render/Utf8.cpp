@@ -37,7 +37,8 @@ bool Utf8::IsWide(char32_t c) {
 }
 
 bool Utf8::IsClosingPunctuation(char32_t c) {
-    static constexpr std::u32string_view kClosing = U"，。、；：！？）」』】》〉…・ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.;:!?)";
+    static constexpr std::u32string_view kClosing =
+        U"，。、；：！？）」』】》〉…・ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.;:!?)";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 

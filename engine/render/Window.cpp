@@ -120,8 +120,8 @@ void Window::PumpEvents() {
     ApplyScreenSaverSetting();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                              event.window.event == SDL_WINDOWEVENT_RESTORED))
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED))
             exposed_ = true;
         if (auto input = Translate(&event)) Dispatch(*input);
     }
@@ -132,8 +132,10 @@ void Window::ApplyScreenSaverSetting() {
     bool neverSleeps = DisplaySettings::neverSleeps();
     if (screenSaverDisabled_ == neverSleeps) return;
     screenSaverDisabled_ = neverSleeps;
-    if (neverSleeps) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (neverSleeps)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 std::optional<Window::Input> Window::Translate(const void* raw) const {
@@ -236,8 +238,8 @@ void Window::Present(const DrawList& list) {
 }
 
 bool Window::CreateTexture(int width, int height) {
-    sdl_->texture.reset(SDL_CreateTexture(sdl_->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                          width, height));
+    sdl_->texture.reset(SDL_CreateTexture(sdl_->renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height));
     sdl_->textureWidth = width;
     sdl_->textureHeight = height;
     if (!sdl_->texture) {

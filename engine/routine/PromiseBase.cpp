@@ -19,9 +19,15 @@ void PromiseBase::WaitAwaiter::await_resume() {
     if (auto error = std::exchange(run_->wait.error, nullptr)) std::rethrow_exception(error);
 }
 
-PromiseBase::WaitAwaiter PromiseBase::await_transform(NextFrame) { return {run_, {WaitKind::NextFrame}}; }
-PromiseBase::WaitAwaiter PromiseBase::await_transform(EndOfFrame) { return {run_, {WaitKind::EndOfFrame}}; }
-PromiseBase::WaitAwaiter PromiseBase::await_transform(FixedStep) { return {run_, {WaitKind::FixedStep}}; }
+PromiseBase::WaitAwaiter PromiseBase::await_transform(NextFrame) {
+    return {run_, {WaitKind::NextFrame}};
+}
+PromiseBase::WaitAwaiter PromiseBase::await_transform(EndOfFrame) {
+    return {run_, {WaitKind::EndOfFrame}};
+}
+PromiseBase::WaitAwaiter PromiseBase::await_transform(FixedStep) {
+    return {run_, {WaitKind::FixedStep}};
+}
 
 PromiseBase::WaitAwaiter PromiseBase::await_transform(Seconds wait) {
     return {run_, {WaitKind::ScaledTime, 0, wait.seconds}};

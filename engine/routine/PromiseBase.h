@@ -25,8 +25,7 @@ class PromiseBase {
 public:
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        template <typename P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
+        template <typename P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
             return self.promise().Finish();
         }
         void await_resume() noexcept {}
@@ -44,13 +43,11 @@ public:
         RoutineRun::Wait wait_;
     };
 
-    template <ChildRoutine R>
-    class ChildAwaiter {
+    template <ChildRoutine R> class ChildAwaiter {
     public:
         explicit ChildAwaiter(R& child) : child_(child) {}
         bool await_ready() { return !child_.handle() || child_.handle().done(); }
-        template <typename P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
+        template <typename P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
             auto& promise = child_.handle().promise();
             promise.continuation_ = parent;
             promise.run_ = parent.promise().run_;
@@ -73,27 +70,19 @@ public:
     WaitAwaiter await_transform(RealSeconds wait);
     WaitAwaiter await_transform(Until wait);
 
-    template <PolledOperation Op>
-    WaitAwaiter await_transform(std::shared_ptr<Op> op) {
+    template <PolledOperation Op> WaitAwaiter await_transform(std::shared_ptr<Op> op) {
         if (!op) return await_transform(Until{[] { return true; }});
         return await_transform(Until{[op = std::move(op)] { return static_cast<bool>(op->isDone()); }});
     }
 
-    template <ChildRoutine R>
-    ChildAwaiter<R> await_transform(R& child) {
-        return ChildAwaiter<R>(child);
-    }
-    template <ChildRoutine R>
-    ChildAwaiter<R> await_transform(R&& child) {
-        return ChildAwaiter<R>(child);
-    }
+    template <ChildRoutine R> ChildAwaiter<R> await_transform(R& child) { return ChildAwaiter<R>(child); }
+    template <ChildRoutine R> ChildAwaiter<R> await_transform(R&& child) { return ChildAwaiter<R>(child); }
 
     [[nodiscard]] const std::exception_ptr& exception() const { return exception_; }
     void SetRun(RoutineRun* run) { run_ = run; }
 
 private:
-    template <ChildRoutine R>
-    friend class ChildAwaiter;
+    template <ChildRoutine R> friend class ChildAwaiter;
 
     // Passes control back to the awaiting routine, or marks a top-level routine finished.
     std::coroutine_handle<> Finish() noexcept;

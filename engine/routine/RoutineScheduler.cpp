@@ -33,7 +33,9 @@ void LogFailure(const detail::RoutineRun& run) {
 
 } // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto frame = routine.Release();
@@ -123,18 +125,25 @@ void RoutineScheduler::Resume(Run& run) {
 
 void RoutineScheduler::Park(Run& run, Run::Wait wait, std::coroutine_handle<> leaf) {
     switch (wait.kind) {
-    case WaitKind::FixedStep: wait.stamp = fixedSteps_; break;
-    case WaitKind::EndOfFrame: wait.stamp = Time::frameCount() + (inEndOfFrame_ ? 1 : 0); break;
-    case WaitKind::ScaledTime: wait.until += Time::time(); [[fallthrough]];
-    default: wait.stamp = Time::frameCount(); break;
+    case WaitKind::FixedStep:
+        wait.stamp = fixedSteps_;
+        break;
+    case WaitKind::EndOfFrame:
+        wait.stamp = Time::frameCount() + (inEndOfFrame_ ? 1 : 0);
+        break;
+    case WaitKind::ScaledTime:
+        wait.until += Time::time();
+        [[fallthrough]];
+    default:
+        wait.stamp = Time::frameCount();
+        break;
     }
     if (wait.kind == WaitKind::UnscaledTime) wait.until += Time::unscaledTime();
     run.wait = std::move(wait);
     run.leaf = leaf;
 }
 
-template <typename Ready>
-void RoutineScheduler::ResumeWhere(Ready ready) {
+template <typename Ready> void RoutineScheduler::ResumeWhere(Ready ready) {
     ++passDepth_;
     // Routines started during the pass are appended; their waits carry this pass's stamp, so they wait.
     for (std::size_t i = 0; i < runs_.size(); ++i) {
@@ -150,9 +159,12 @@ bool RoutineScheduler::IsReadyInFramePhase(Run& run, std::int64_t frame, double 
     auto& wait = run.wait;
     if (wait.stamp >= frame) return false;
     switch (wait.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::ScaledTime: return time + kTimeSlack >= wait.until;
-    case WaitKind::UnscaledTime: return unscaledTime + kTimeSlack >= wait.until;
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::ScaledTime:
+        return time + kTimeSlack >= wait.until;
+    case WaitKind::UnscaledTime:
+        return unscaledTime + kTimeSlack >= wait.until;
     case WaitKind::Condition:
         try {
             return !wait.condition || wait.condition();
@@ -160,7 +172,8 @@ bool RoutineScheduler::IsReadyInFramePhase(Run& run, std::int64_t frame, double 
             wait.error = std::current_exception();
             return true;
         }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -180,9 +193,8 @@ void RoutineScheduler::ResumeFrameWaits() {
 void RoutineScheduler::ResumeEndOfFrameWaits() {
     inEndOfFrame_ = true;
     auto frame = Time::frameCount();
-    ResumeWhere([frame](Run& run) {
-        return run.wait.kind == WaitKind::EndOfFrame && run.wait.stamp <= frame;
-    });
+    ResumeWhere(
+        [frame](Run& run) { return run.wait.kind == WaitKind::EndOfFrame && run.wait.stamp <= frame; });
     inEndOfFrame_ = false;
 }
 

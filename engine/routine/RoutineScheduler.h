@@ -48,8 +48,7 @@ private:
     void Retire(Run& run);
     void Compact();
     bool IsReadyInFramePhase(Run& run, std::int64_t frame, double time, double unscaledTime);
-    template <typename Ready>
-    void ResumeWhere(Ready ready);
+    template <typename Ready> void ResumeWhere(Ready ready);
 
     std::vector<std::shared_ptr<Run>> runs_;
     std::int64_t fixedSteps_ = 0;

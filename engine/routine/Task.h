@@ -11,16 +11,12 @@ namespace engine {
 
 // A resumable routine that produces a value: `T value = co_await SomeTask();` inside another routine.
 // Like Routine it starts only when awaited and runs under the awaiting routine's owner.
-template <typename T>
-class Task {
+template <typename T> class Task {
 public:
     class promise_type : public detail::PromiseBase {
     public:
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
-        template <typename U>
-        void return_value(U&& value) {
-            value_.emplace(std::forward<U>(value));
-        }
+        template <typename U> void return_value(U&& value) { value_.emplace(std::forward<U>(value)); }
         std::optional<T>& value() { return value_; }
 
     private:

@@ -4,8 +4,8 @@
 #include "engine/storage/Utf8Bom.h"
 
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -28,7 +28,9 @@ std::atomic<int>& WritesBeforeCrash() {
     return writes;
 }
 
-bool CrashedEarlier() { return WritesBeforeCrash().load() == kCrashed; }
+bool CrashedEarlier() {
+    return WritesBeforeCrash().load() == kCrashed;
+}
 
 // Counts a write down towards the simulated crash; true when this write is the one cut off.
 bool CrashesNow() {
@@ -40,7 +42,9 @@ bool CrashesNow() {
     return false;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Unique per process and call, so concurrent writers of one file never share a temporary.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
@@ -67,7 +71,8 @@ std::optional<long> WriterOfTemporary(std::string_view name) {
         return std::nullopt;
     long pid = 0;
     const auto digits = tag.substr(0, dash);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc()) return std::nullopt;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc())
+        return std::nullopt;
     return pid;
 }
 
@@ -129,13 +134,16 @@ bool WriteAndSync(const std::filesystem::path& temporary, std::string_view head,
 
 // Makes a new name durable; a folder that cannot be synced is not worth failing the write.
 void SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.IsOpen()) ::fsync(directory.Get());
 }
 
 } // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) { return Write(path, {}, bytes); }
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+    return Write(path, {}, bytes);
+}
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view head, std::string_view bytes) {
     std::error_code error;
@@ -186,7 +194,8 @@ std::optional<std::string> AtomicFile::ReadBytes(const std::filesystem::path& pa
     // the memory and the time.
     std::string content;
     struct stat status {};
-    if (::fstat(file.Get(), &status) == 0 && status.st_size > 0) content.reserve(static_cast<std::size_t>(status.st_size));
+    if (::fstat(file.Get(), &status) == 0 && status.st_size > 0)
+        content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
@@ -224,10 +233,16 @@ int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
     return removed;
 }
 
-void AtomicFile::SimulateCrashBeforeRename(bool crash) { WritesBeforeCrash() = crash ? 0 : kNoCrash; }
+void AtomicFile::SimulateCrashBeforeRename(bool crash) {
+    WritesBeforeCrash() = crash ? 0 : kNoCrash;
+}
 
-void AtomicFile::SimulateCrashAfter(int writes) { WritesBeforeCrash() = writes < 0 ? kNoCrash : writes; }
+void AtomicFile::SimulateCrashAfter(int writes) {
+    WritesBeforeCrash() = writes < 0 ? kNoCrash : writes;
+}
 
-int AtomicFile::WritesBeforeSimulatedCrash() { return WritesBeforeCrash().load(); }
+int AtomicFile::WritesBeforeSimulatedCrash() {
+    return WritesBeforeCrash().load();
+}
 
 } // namespace engine

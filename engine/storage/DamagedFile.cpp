@@ -12,7 +12,8 @@ void ShiftOlderCopies(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::remove(DamagedFile::CopyPath(file, DamagedFile::kKeptCopies - 1), ignored);
     for (int age = DamagedFile::kKeptCopies - 1; age >= 1; --age)
-        std::filesystem::rename(DamagedFile::CopyPath(file, age - 1), DamagedFile::CopyPath(file, age), ignored);
+        std::filesystem::rename(DamagedFile::CopyPath(file, age - 1), DamagedFile::CopyPath(file, age),
+                                ignored);
 }
 
 bool Reported(const std::error_code& error, const std::filesystem::path& file, std::string_view owner) {
@@ -39,7 +40,8 @@ bool DamagedFile::MoveAside(const std::filesystem::path& file, std::string_view 
 bool DamagedFile::CopyAside(const std::filesystem::path& file, std::string_view owner) {
     ShiftOlderCopies(file);
     std::error_code error;
-    std::filesystem::copy_file(file, CopyPath(file, 0), std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::copy_file(file, CopyPath(file, 0), std::filesystem::copy_options::overwrite_existing,
+                               error);
     return Reported(error, file, owner);
 }
 

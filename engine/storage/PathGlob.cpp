@@ -13,7 +13,8 @@ std::vector<std::string> SplitSegments(std::string_view pattern) {
     std::size_t start = 0;
     while (start <= pattern.size()) {
         auto end = pattern.find('/', start);
-        auto segment = pattern.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        auto segment =
+            pattern.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!segment.empty() && segment != ".") segments.emplace_back(segment);
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -51,7 +52,9 @@ void Collect(const fs::path& folder, const std::vector<std::string>& segments, s
     if (segment == "**") {
         if (last) {
             std::error_code error;
-            for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+            for (fs::recursive_directory_iterator
+                     it(folder, fs::directory_options::skip_permission_denied, error),
+                 end;
                  !error && it != end; it.increment(error))
                 if (IsFile(it->path())) found.push_back(it->path());
             return;
@@ -63,8 +66,10 @@ void Collect(const fs::path& folder, const std::vector<std::string>& segments, s
     }
     for (const auto& entry : EntriesOf(folder)) {
         if (!PathGlob::MatchName(entry.filename().string(), segment)) continue;
-        if (last && IsFile(entry)) found.push_back(entry);
-        else if (!last && IsFolder(entry)) Collect(entry, segments, index + 1, found);
+        if (last && IsFile(entry))
+            found.push_back(entry);
+        else if (!last && IsFolder(entry))
+            Collect(entry, segments, index + 1, found);
     }
 }
 
@@ -87,7 +92,8 @@ bool PathGlob::MatchName(std::string_view name, std::string_view pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 
@@ -96,7 +102,8 @@ std::vector<fs::path> PathGlob::Find(const fs::path& root, std::string_view patt
     if (!IsSafe(pattern, segments) || segments.empty() || !IsFolder(root)) return {};
     std::vector<fs::path> found;
     Collect(root, segments, 0, found);
-    for (auto& file : found) file = file.lexically_relative(root);
+    for (auto& file : found)
+        file = file.lexically_relative(root);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;

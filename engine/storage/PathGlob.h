@@ -12,7 +12,8 @@ namespace engine {
 class PathGlob {
 public:
     // Matching regular files, relative to root and sorted; empty for an absolute pattern or one with "..".
-    static std::vector<std::filesystem::path> Find(const std::filesystem::path& root, std::string_view pattern);
+    static std::vector<std::filesystem::path> Find(const std::filesystem::path& root,
+                                                   std::string_view pattern);
 
     // Whether one name matches one segment of a pattern.
     static bool MatchName(std::string_view name, std::string_view pattern);

@@ -44,26 +44,36 @@ std::filesystem::path Paths::DataFolder() {
     return std::filesystem::current_path() / "pellora-data";
 }
 
-void Paths::SetDataFolder(const std::filesystem::path& folder) { SetFolders().data = folder; }
+void Paths::SetDataFolder(const std::filesystem::path& folder) {
+    SetFolders().data = folder;
+}
 
 std::filesystem::path Paths::ExternalStorageFolder() {
     if (!SetFolders().external.empty()) return SetFolders().external;
-    if (auto configured = Settings::GetString("storage.externalFolder"); !configured.empty()) return configured;
+    if (auto configured = Settings::GetString("storage.externalFolder"); !configured.empty())
+        return configured;
     return DataFolder() / "external";
 }
 
-void Paths::SetExternalStorageFolder(const std::filesystem::path& folder) { SetFolders().external = folder; }
+void Paths::SetExternalStorageFolder(const std::filesystem::path& folder) {
+    SetFolders().external = folder;
+}
 
 std::filesystem::path Paths::AssetsFolder() {
     if (!SetFolders().assets.empty()) return SetFolders().assets;
-    if (auto fromEnvironment = EnvironmentFolder("PELLORA_ASSETS"); !fromEnvironment.empty()) return fromEnvironment;
+    if (auto fromEnvironment = EnvironmentFolder("PELLORA_ASSETS"); !fromEnvironment.empty())
+        return fromEnvironment;
     static const auto installed = InstalledAssetsFolder();
     if (!installed.empty()) return installed;
     return std::filesystem::path(PELLORA_SOURCE_DIR) / "assets";
 }
 
-void Paths::SetAssetsFolder(const std::filesystem::path& folder) { SetFolders().assets = folder; }
+void Paths::SetAssetsFolder(const std::filesystem::path& folder) {
+    SetFolders().assets = folder;
+}
 
-void Paths::Reset() { SetFolders() = Folders{}; }
+void Paths::Reset() {
+    SetFolders() = Folders{};
+}
 
 } // namespace engine

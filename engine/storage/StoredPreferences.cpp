@@ -46,9 +46,12 @@ Store& Current() {
 
 const char* TypeName(ValueType type) {
     switch (type) {
-    case ValueType::Int: return "int";
-    case ValueType::Float: return "float";
-    case ValueType::String: return "string";
+    case ValueType::Int:
+        return "int";
+    case ValueType::Float:
+        return "float";
+    case ValueType::String:
+        return "string";
     }
     return "string";
 }
@@ -62,11 +65,13 @@ std::optional<ValueType> TypeFromName(const std::string& name) {
 
 bool ValueFitsType(ValueType type, const Json& value) {
     switch (type) {
-    case ValueType::Int: return value.is_number_integer();
+    case ValueType::Int:
+        return value.is_number_integer();
     case ValueType::Float:
         return value.is_number() && std::isfinite(value.get<double>()) &&
                std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
-    case ValueType::String: return value.is_string();
+    case ValueType::String:
+        return value.is_string();
     }
     return false;
 }
@@ -111,7 +116,8 @@ Entries LoadEntries(const std::filesystem::path& path) {
     std::string error;
     auto loaded = EntriesFromText(*text, error);
     if (!loaded) {
-        Log::Error("StoredPreferences: damaged file " + path.string() + " (" + error + "), moved aside as .bad");
+        Log::Error("StoredPreferences: damaged file " + path.string() + " (" + error +
+                   "), moved aside as .bad");
         DamagedFile::MoveAside(path, "StoredPreferences");
         return {};
     }
@@ -137,7 +143,8 @@ void WriteFile() {
     for (const auto& [key, entry] : store.entries)
         document[key] = Json{{"type", TypeName(entry.type)}, {"value", entry.value}};
     if (!AtomicFile::Write(*store.path, document.dump(-1, ' ', false, Json::error_handler_t::replace)))
-        Log::Error("StoredPreferences: changes kept in memory only, " + store.path->string() + " not written");
+        Log::Error("StoredPreferences: changes kept in memory only, " + store.path->string() +
+                   " not written");
 }
 
 void WriteUnsaved() {
@@ -174,26 +181,38 @@ void StoredPreferences::Open(const std::filesystem::path& path) {
     store.entries = LoadEntries(path);
 }
 
-std::filesystem::path StoredPreferences::DefaultPath() { return Paths::DataFolder() / "prefs.json"; }
+std::filesystem::path StoredPreferences::DefaultPath() {
+    return Paths::DataFolder() / "prefs.json";
+}
 
-std::filesystem::path StoredPreferences::CurrentPath() { return *OpenStore().path; }
+std::filesystem::path StoredPreferences::CurrentPath() {
+    return *OpenStore().path;
+}
 
 void StoredPreferences::Close() {
     WriteUnsaved();
     Current() = {};
 }
 
-void StoredPreferences::Save() { WriteUnsaved(); }
+void StoredPreferences::Save() {
+    WriteUnsaved();
+}
 
-void StoredPreferences::HoldWrites() { ++Holds(); }
+void StoredPreferences::HoldWrites() {
+    ++Holds();
+}
 
 void StoredPreferences::ReleaseWrites() {
     if (Holds() > 0 && --Holds() == 0) WriteUnsaved();
 }
 
-bool StoredPreferences::HasUnsavedChanges() { return Current().unsaved; }
+bool StoredPreferences::HasUnsavedChanges() {
+    return Current().unsaved;
+}
 
-void StoredPreferences::SetInt(std::string_view key, int value) { Put(key, ValueType::Int, Json(value)); }
+void StoredPreferences::SetInt(std::string_view key, int value) {
+    Put(key, ValueType::Int, Json(value));
+}
 
 void StoredPreferences::SetFloat(std::string_view key, float value) {
     Put(key, ValueType::Float, json::ToJson(value));
@@ -221,7 +240,9 @@ std::string StoredPreferences::GetString(std::string_view key, std::string_view 
     return value == nullptr ? std::string(defaultValue) : value->get<std::string>();
 }
 
-bool StoredPreferences::HasKey(std::string_view key) { return OpenStore().entries.contains(key); }
+bool StoredPreferences::HasKey(std::string_view key) {
+    return OpenStore().entries.contains(key);
+}
 
 void StoredPreferences::DeleteKey(std::string_view key) {
     auto& store = OpenStore();

@@ -30,12 +30,24 @@ TimeState& State() {
 
 } // namespace
 
-double Time::time() { return State().time; }
-double Time::deltaTime() { return State().inFixedStep ? kFixedDeltaTime : State().delta; }
-double Time::unscaledTime() { return State().unscaledTime; }
-double Time::unscaledDeltaTime() { return State().inFixedStep ? kFixedDeltaTime : State().unscaledDelta; }
-float Time::timeScale() { return State().scale; }
-std::int64_t Time::frameCount() { return State().frameCount; }
+double Time::time() {
+    return State().time;
+}
+double Time::deltaTime() {
+    return State().inFixedStep ? kFixedDeltaTime : State().delta;
+}
+double Time::unscaledTime() {
+    return State().unscaledTime;
+}
+double Time::unscaledDeltaTime() {
+    return State().inFixedStep ? kFixedDeltaTime : State().unscaledDelta;
+}
+float Time::timeScale() {
+    return State().scale;
+}
+std::int64_t Time::frameCount() {
+    return State().frameCount;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
@@ -66,7 +78,9 @@ void Time::SetNow(WallClock::time_point now) {
     State().fixedNowSetAt = realtimeSinceStartup();
 }
 
-void Time::ResetNow() { State().fixedNow.reset(); }
+void Time::ResetNow() {
+    State().fixedNow.reset();
+}
 
 void Time::Reset(bool virtualClock) {
     State() = TimeState{};
@@ -82,6 +96,8 @@ void Time::BeginFrame(double unscaledDelta) {
     state.time += state.delta;
 }
 
-void Time::SetInFixedStep(bool inFixedStep) { State().inFixedStep = inFixedStep; }
+void Time::SetInFixedStep(bool inFixedStep) {
+    State().inFixedStep = inFixedStep;
+}
 
 } // namespace engine

@@ -11,7 +11,8 @@ std::vector<Toggle*> Pagination::indicators() const {
     std::vector<Toggle*> list;
     // Indicators destroyed this frame are already gone for the pager.
     for (const GameObject* child : gameObject().children())
-        if (auto* toggle = child->GetComponent<Toggle>(); toggle && !child->isDestroyed()) list.push_back(toggle);
+        if (auto* toggle = child->GetComponent<Toggle>(); toggle && !child->isDestroyed())
+            list.push_back(toggle);
     return list;
 }
 

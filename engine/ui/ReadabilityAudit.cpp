@@ -138,7 +138,8 @@ void ReadabilityAudit::Collect() {
             item.graphic->Emit(list, placement);
             source = item.graphic;
             // Clear images take hits too, though they draw nothing.
-            if (item.graphic->raycastTarget()) hitAreas_.push_back({item.object, placement.Place(item.localRect)});
+            if (item.graphic->raycastTarget())
+                hitAreas_.push_back({item.object, placement.Place(item.localRect)});
             break;
         }
         case UiFrame::Item::Kind::Sprite:
@@ -151,8 +152,9 @@ void ReadabilityAudit::Collect() {
                     // A click area is in world units, one logical pixel each under the default camera.
                     const Vector2 click = *item.sprite->clickArea();
                     const float w = std::max(drawn->rect.w, click.x), h = std::max(drawn->rect.h, click.y);
-                    hitAreas_.push_back({item.object, {drawn->rect.x + (drawn->rect.w - w) / 2,
-                                                       drawn->rect.y + (drawn->rect.h - h) / 2, w, h}});
+                    hitAreas_.push_back({item.object,
+                                         {drawn->rect.x + (drawn->rect.w - w) / 2,
+                                          drawn->rect.y + (drawn->rect.h - h) / 2, w, h}});
                 }
             }
             break;
@@ -184,12 +186,13 @@ void ReadabilityAudit::Shape(Entry& entry) {
                 entry.paints = true;
                 entry.fill = c.color;
                 if (c.outline > 0)
-                    entry.contours = render::ShapeBuilder::Outline(c.rect, c.cornerRadius, c.ellipse, c.outline,
-                                                                   c.rotationDegrees);
+                    entry.contours = render::ShapeBuilder::Outline(c.rect, c.cornerRadius, c.ellipse,
+                                                                   c.outline, c.rotationDegrees);
                 else if (c.ellipse)
                     entry.contours = {render::ShapeBuilder::Ellipse(c.rect, c.rotationDegrees)};
                 else
-                    entry.contours = {render::ShapeBuilder::RoundedRect(c.rect, c.cornerRadius, c.rotationDegrees)};
+                    entry.contours = {
+                        render::ShapeBuilder::RoundedRect(c.rect, c.cornerRadius, c.rotationDegrees)};
             } else if constexpr (std::is_same_v<T, render::DrawRadial>) {
                 entry.paints = true;
                 entry.fill = c.color;
@@ -199,8 +202,10 @@ void ReadabilityAudit::Shape(Entry& entry) {
                 if (sprite && sprite->shape == render::SpriteShape::Text && !sprite->image) return;
                 entry.paints = true;
                 entry.unknownColor = sprite && sprite->image;
-                entry.fill = sprite ? render::Multiply(sprite->color, c.tint) : Color{0.62f, 0.62f, 0.62f, c.tint.a};
-                render::SpriteShape shape = sprite && !sprite->image ? sprite->shape : render::SpriteShape::Rect;
+                entry.fill =
+                    sprite ? render::Multiply(sprite->color, c.tint) : Color{0.62f, 0.62f, 0.62f, c.tint.a};
+                render::SpriteShape shape =
+                    sprite && !sprite->image ? sprite->shape : render::SpriteShape::Rect;
                 switch (shape) {
                 case render::SpriteShape::Rounded:
                     entry.contours = {render::ShapeBuilder::RoundedRect(
@@ -274,23 +279,26 @@ void ReadabilityAudit::CheckText(std::size_t index, const render::DrawText& text
     const std::string path = PathOf(entry.object);
     const float minSize = text.minFontSize > 0 ? text.minFontSize : text.fontSize;
     const render::FittedText& fitted =
-        fitter_.Fit({text.text, static_cast<int>(std::floor(text.rect.w)), static_cast<int>(std::floor(text.rect.h)),
-                     static_cast<int>(std::lround(text.fontSize)), static_cast<int>(std::lround(minSize)), text.bold,
-                     text.wrap});
+        fitter_.Fit({text.text, static_cast<int>(std::floor(text.rect.w)),
+                     static_cast<int>(std::floor(text.rect.h)), static_cast<int>(std::lround(text.fontSize)),
+                     static_cast<int>(std::lround(minSize)), text.bold, text.wrap});
     if (fitted.overflows)
         findings.push_back({path, "text \"" + text.text + "\" does not fit its " + Number(text.rect.w) + "x" +
-                                      Number(text.rect.h) + " rect even at size " + std::to_string(fitted.pixelSize)});
+                                      Number(text.rect.h) + " rect even at size " +
+                                      std::to_string(fitted.pixelSize)});
     if (fitted.shortened)
-        findings.push_back({path, "text \"" + text.text + "\" is cut short to fit its " + Number(text.rect.w) + "x" +
-                                      Number(text.rect.h) + " rect"});
+        findings.push_back({path, "text \"" + text.text + "\" is cut short to fit its " +
+                                      Number(text.rect.w) + "x" + Number(text.rect.h) + " rect"});
     if (static_cast<float>(fitted.pixelSize) < rules_.minTextSize - 0.5f)
-        findings.push_back({path, "text \"" + text.text + "\" drawn at size " + std::to_string(fitted.pixelSize)});
+        findings.push_back(
+            {path, "text \"" + text.text + "\" drawn at size " + std::to_string(fitted.pixelSize)});
 
     const auto* component = dynamic_cast<const Text*>(entry.source);
     if (component && component->colorIsContent()) return;
     std::vector<PointF> points;
     const float block = static_cast<float>(fitted.blockHeight());
-    const float top = text.rect.y + (text.rect.h - block) * 0.5f * static_cast<float>(VerticalSlot(text.align));
+    const float top =
+        text.rect.y + (text.rect.h - block) * 0.5f * static_cast<float>(VerticalSlot(text.align));
     const float share = 0.5f * static_cast<float>(HorizontalSlot(text.align));
     for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
         const auto& line = fitted.lines[i];
@@ -312,8 +320,9 @@ void ReadabilityAudit::CheckSpriteText(std::size_t index, const render::DrawSpri
     const Color color = render::Multiply(entry->textColor, sprite.tint);
     if (color.a <= 0 || sprite.rect.h <= 0) return;
     float size = sprite.rect.h * kSpriteTextShare;
-    const int width = fitter_.Fit({entry->text, 1 << 20, 1 << 20, static_cast<int>(size), static_cast<int>(size)})
-                          .widestLine();
+    const int width =
+        fitter_.Fit({entry->text, 1 << 20, 1 << 20, static_cast<int>(size), static_cast<int>(size)})
+            .widestLine();
     if (static_cast<float>(width) > sprite.rect.w * kSpriteTextRoom)
         size *= sprite.rect.w * kSpriteTextRoom / static_cast<float>(width);
     const std::string path = PathOf(entries_[index].object);
@@ -321,11 +330,13 @@ void ReadabilityAudit::CheckSpriteText(std::size_t index, const render::DrawSpri
         findings.push_back({path, "sprite text \"" + entry->text + "\" drawn at size " + Number(size)});
     if (std::abs(sprite.rotationDegrees) > 0.5f) return;
     const PointF centre{sprite.rect.x + sprite.rect.w / 2, sprite.rect.y + sprite.rect.h / 2};
-    const float half = std::min(sprite.rect.w * kSpriteTextRoom, static_cast<float>(width) * size /
-                                                                    (sprite.rect.h * kSpriteTextShare)) / 2;
+    const float half = std::min(sprite.rect.w * kSpriteTextRoom,
+                                static_cast<float>(width) * size / (sprite.rect.h * kSpriteTextShare)) /
+                       2;
     // The sprite's own fill lies under its text: judge against it, then what lies under the sprite.
     Entry& self = entries_[index];
-    std::vector<PointF> points{{centre.x - half * 0.8f, centre.y}, centre, {centre.x + half * 0.8f, centre.y}};
+    std::vector<PointF> points{
+        {centre.x - half * 0.8f, centre.y}, centre, {centre.x + half * 0.8f, centre.y}};
     std::vector<ReadabilityFinding> own;
     for (const PointF& p : points) {
         if (HiddenAt(index, p)) continue;
@@ -352,11 +363,12 @@ void ReadabilityAudit::CheckContrast(std::size_t index, const Color& color, cons
         if (HiddenAt(index, p)) continue;
         Sample under = BackgroundAt(index, p);
         if (!under.known) continue;
-        worst = std::min(worst, render::Contrast::Ratio(render::Contrast::Over(color, under.color), under.color));
+        worst =
+            std::min(worst, render::Contrast::Ratio(render::Contrast::Over(color, under.color), under.color));
     }
     if (worst < rules_.minContrast)
-        findings.push_back({PathOf(entries_[index].object),
-                            "text \"" + text.text + "\" has contrast " + Number(worst) + " against its background"});
+        findings.push_back({PathOf(entries_[index].object), "text \"" + text.text + "\" has contrast " +
+                                                                Number(worst) + " against its background"});
 }
 
 void ReadabilityAudit::CheckTapTargets(std::vector<ReadabilityFinding>& findings) {
@@ -366,8 +378,10 @@ void ReadabilityAudit::CheckTapTargets(std::vector<ReadabilityFinding>& findings
         const Component* handler = TapHandler(hit.object);
         if (!handler) continue;
         auto [it, added] = areas.emplace(handler, hit.rect);
-        if (added) order.push_back(handler);
-        else it->second = Union(it->second, hit.rect);
+        if (added)
+            order.push_back(handler);
+        else
+            it->second = Union(it->second, hit.rect);
     }
     for (const Component* handler : order) {
         const RectF& area = areas[handler];

@@ -70,11 +70,12 @@ private:
 
     void Collect();
     void CheckTexts(std::vector<ReadabilityFinding>& findings);
-    void CheckText(std::size_t index, const render::DrawText& text, std::vector<ReadabilityFinding>& findings);
+    void CheckText(std::size_t index, const render::DrawText& text,
+                   std::vector<ReadabilityFinding>& findings);
     void CheckSpriteText(std::size_t index, const render::DrawSprite& sprite,
                          std::vector<ReadabilityFinding>& findings);
-    void CheckContrast(std::size_t index, const render::Color& color, const std::vector<render::PointF>& points,
-                       std::vector<ReadabilityFinding>& findings);
+    void CheckContrast(std::size_t index, const render::Color& color,
+                       const std::vector<render::PointF>& points, std::vector<ReadabilityFinding>& findings);
     void CheckTapTargets(std::vector<ReadabilityFinding>& findings);
 
     void Shape(Entry& entry);

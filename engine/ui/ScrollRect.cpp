@@ -32,9 +32,13 @@ Rect BoundsIn(const RectTransform& of, const RectTransform& space) {
 }
 } // namespace
 
-void ScrollRect::SetContent(RectTransform* content) { content_ = content; }
+void ScrollRect::SetContent(RectTransform* content) {
+    content_ = content;
+}
 
-void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    viewport_ = viewport;
+}
 
 RectTransform* ScrollRect::viewport() const {
     return viewport_ ? viewport_.get() : gameObject().GetComponent<RectTransform>();

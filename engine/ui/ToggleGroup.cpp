@@ -22,7 +22,8 @@ const std::vector<Toggle*>& ToggleGroup::toggles() const {
 void ToggleGroup::Compact() const {
     if (places_.size() == toggles_.size()) return;
     std::erase(toggles_, nullptr);
-    for (std::size_t i = 0; i < toggles_.size(); ++i) places_[toggles_[i]] = i;
+    for (std::size_t i = 0; i < toggles_.size(); ++i)
+        places_[toggles_[i]] = i;
 }
 
 void ToggleGroup::Register(Toggle& toggle) {
@@ -48,13 +49,15 @@ bool ToggleGroup::AnyTogglesOn() const {
 
 bool ToggleGroup::AnyOtherOn(const Toggle& toggle) const {
     const auto& members = toggles();
-    return std::any_of(members.begin(), members.end(), [&](const Toggle* t) { return t != &toggle && t->isOn(); });
+    return std::any_of(members.begin(), members.end(),
+                       [&](const Toggle* t) { return t != &toggle && t->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     const auto& members = toggles();
     std::vector<Toggle*> on;
-    std::copy_if(members.begin(), members.end(), std::back_inserter(on), [](const Toggle* t) { return t->isOn(); });
+    std::copy_if(members.begin(), members.end(), std::back_inserter(on),
+                 [](const Toggle* t) { return t->isOn(); });
     return on;
 }
 

@@ -263,8 +263,7 @@ Dropdown& MakeDropdown(UiParent parent, std::string name, Box box, const std::ve
     dropdown.SetTargetGraphic(&image);
     auto& caption = AddLabel(object, "Label", {}, UiTheme::kBodyTextSize, UiTheme::kText, {24, 0, box.h, 0},
                              TextAnchor::MiddleLeft);
-    AddLabel(object, "Arrow", "▼", UiTheme::kMinTextSize, UiTheme::kAccent,
-             {box.w - box.h, 0, 0, 0});
+    AddLabel(object, "Arrow", "▼", UiTheme::kMinTextSize, UiTheme::kAccent, {box.w - box.h, 0, 0, 0});
     dropdown.SetCaptionText(&caption);
     dropdown.AddOptions(options);
     if (!options.empty()) dropdown.SetValueWithoutNotify(0);

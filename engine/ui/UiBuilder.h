@@ -110,7 +110,8 @@ Toggle& MakePageIndicator(UiParent parent, std::string name, float size = 40);
 // closes it when tapped.
 SlideMenu& MakeSlideMenu(UiParent parent, std::string name, float width, Color color = UiTheme::kPanel);
 // A ring of dots in the box with one lit dot running round it (a wait that is not frozen).
-BusyIndicator& MakeBusyIndicator(UiParent parent, std::string name, Box box, Color litColor = UiTheme::kAccent);
+BusyIndicator& MakeBusyIndicator(UiParent parent, std::string name, Box box,
+                                 Color litColor = UiTheme::kAccent);
 // Makes an object take clicks: a UI object gets a clear raycast image if it has no graphic, a sprite
 // gets a click area of its size.
 PointerClickTrigger& MakeClickable(UiParent target);

@@ -5,29 +5,29 @@
 #include "AssetDatabase.h"
 #include "core/SceneNames.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/automation/LaunchOptions.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/UiAutomationHooks.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/SdlAudioBackend.h"
-#include "engine/render/Window.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
+#include "engine/net/Reachability.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/platform/InstanceChannel.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformHooks.h"
-#include "engine/net/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Window.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/ui/EventSystem.h"
 
 #include <iostream>
 #include <optional>
@@ -41,7 +41,9 @@ constexpr int kExitDone = 0;
 constexpr int kExitBadArguments = 2;
 constexpr const char* kSocketFileName = "pellora.sock";
 
-std::filesystem::path SocketFile() { return engine::Paths::DataFolder() / kSocketFileName; }
+std::filesystem::path SocketFile() {
+    return engine::Paths::DataFolder() / kSocketFileName;
+}
 
 // The desktop's way of opening a link: a start with links and an app already running in the same data
 // folder hands them over and ends. False when there is no running app to take them.
@@ -85,8 +87,11 @@ bool ConfigureServices(const LaunchOptions& options) {
     auto lang = options.lang.empty() ? engine::Settings::GetString("language") : options.lang;
     engine::Localization::SelectLocaleFrom(lang.empty() ? engine::Localization::SystemLanguage() : lang);
 
-    if (options.offline) engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
-    else engine::net::Reachability::SetOverride(ReachabilityFromSetting(engine::Settings::GetString("network.reachability")));
+    if (options.offline)
+        engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
+    else
+        engine::net::Reachability::SetOverride(
+            ReachabilityFromSetting(engine::Settings::GetString("network.reachability")));
     return true;
 }
 
@@ -120,9 +125,15 @@ int RunScript(engine::Engine& engine, const std::string& file,
 void RoutePointer(const engine::render::PointerEvent& event) {
     using Type = engine::render::PointerEvent::Type;
     switch (event.type) {
-    case Type::Down: engine::ui::EventSystem::PointerDown(event.x, event.y); break;
-    case Type::Move: engine::ui::EventSystem::PointerMove(event.x, event.y); break;
-    case Type::Up: engine::ui::EventSystem::PointerUp(event.x, event.y); break;
+    case Type::Down:
+        engine::ui::EventSystem::PointerDown(event.x, event.y);
+        break;
+    case Type::Move:
+        engine::ui::EventSystem::PointerMove(event.x, event.y);
+        break;
+    case Type::Up:
+        engine::ui::EventSystem::PointerUp(event.x, event.y);
+        break;
     }
 }
 
@@ -132,7 +143,8 @@ int RunWindowed(engine::Engine& engine) {
     auto window = engine::render::Window::Open({});
     if (window) {
         window->onPointer = RoutePointer;
-        window->AttachTo(engine, [&composer]() -> const engine::render::DrawList& { return composer.Compose(); });
+        window->AttachTo(engine,
+                         [&composer]() -> const engine::render::DrawList& { return composer.Compose(); });
         if (auto audio = engine::SdlAudioBackend::Open()) engine::Audio::SetBackend(std::move(audio));
     } else {
         engine::Log::Warning("no display: running headless");
@@ -146,7 +158,8 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     auto parsed = engine::automation::LaunchOptionsParser::Parse(args);
     const auto& options = parsed.options;
     if (!parsed.error.empty()) {
-        std::cerr << "pellora: " << parsed.error << '\n' << engine::automation::LaunchOptionsParser::Usage("pellora");
+        std::cerr << "pellora: " << parsed.error << '\n'
+                  << engine::automation::LaunchOptionsParser::Usage("pellora");
         return kExitBadArguments;
     }
     if (options.help) {
@@ -169,8 +182,9 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     // Loaded before the engine so that it outlives every scene that points into it.
     auto assets = AssetDatabase::LoadAtStartup();
     // Links handed over by later starts arrive like the system's: through the native bridge.
-    auto channel = engine::platform::InstanceChannel::Listen(
-        SocketFile(), [](std::string url) { engine::platform::NativeBridge::DeliverDeepLink(std::move(url)); });
+    auto channel = engine::platform::InstanceChannel::Listen(SocketFile(), [](std::string url) {
+        engine::platform::NativeBridge::DeliverDeepLink(std::move(url));
+    });
     bool headless = options.headless || !options.script.empty() || options.frames.has_value();
     engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
     engine::platform::PlatformHooks::Install(engine);
@@ -186,7 +200,8 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
                       engine::Paths::AssetsFolder().string());
     engine::SceneManager::LoadScene(start);
     engine.RunFrame();
-    for (const auto& url : options.deeplinks) engine::platform::NativeBridge::DeliverDeepLink(url);
+    for (const auto& url : options.deeplinks)
+        engine::platform::NativeBridge::DeliverDeepLink(url);
 
     if (!options.script.empty()) return RunScript(engine, options.script, script);
     if (options.frames) {

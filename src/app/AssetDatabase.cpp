@@ -225,9 +225,12 @@ struct NetworkSourceRequesterFile {
 std::optional<SystemUtility::TrainingAbilityType> AbilityFromName(std::string_view name) {
     using Ability = SystemUtility::TrainingAbilityType;
     static const std::map<std::string_view, Ability> abilities = {
-        {"Reaction", Ability::Reaction}, {"Concentration", Ability::Concentration},
-        {"Coordination", Ability::Coordination}, {"Memory", Ability::Memory},
-        {"Logic", Ability::Logic}, {"Cognition", Ability::Cognition},
+        {"Reaction", Ability::Reaction},
+        {"Concentration", Ability::Concentration},
+        {"Coordination", Ability::Coordination},
+        {"Memory", Ability::Memory},
+        {"Logic", Ability::Logic},
+        {"Cognition", Ability::Cognition},
     };
     auto found = abilities.find(name);
     if (found == abilities.end()) return std::nullopt;
@@ -244,7 +247,9 @@ std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
     return files;
 }
 
-std::string Item(const std::string& origin, std::size_t index) { return origin + "[" + std::to_string(index) + "]"; }
+std::string Item(const std::string& origin, std::size_t index) {
+    return origin + "[" + std::to_string(index) + "]";
+}
 
 } // namespace
 
@@ -295,7 +300,8 @@ private:
     }
 
     void LoadQuestionnaire() {
-        db_.ad8Questions_ = AD8QuestionsConfigureScriptableObject::Load(folder_ / AD8QuestionsConfigureScriptableObject::kFileName);
+        db_.ad8Questions_ = AD8QuestionsConfigureScriptableObject::Load(
+            folder_ / AD8QuestionsConfigureScriptableObject::kFileName);
         if (!db_.ad8Questions_) Fail();
     }
 
@@ -306,9 +312,12 @@ private:
         if (!object || !AssetFileReader::ReadRecord(*object, file, origin, true)) return Fail();
         auto& requester = *db_.networkSourceRequester_;
         requester.networkProcessingScene.ScenePath = file.networkProcessingScene;
-        if (file._timeout > 0) requester._timeout = file._timeout;
-        else Fail();
-        for (auto& game : db_.gameData_) game->networkSourceRequester = &requester;
+        if (file._timeout > 0)
+            requester._timeout = file._timeout;
+        else
+            Fail();
+        for (auto& game : db_.gameData_)
+            game->networkSourceRequester = &requester;
     }
 
     void LoadMixer() {
@@ -317,10 +326,12 @@ private:
         MixerFile file;
         if (!object || !AssetFileReader::ReadRecord(*object, file, origin)) return Fail();
         auto mixer = std::make_unique<engine::AudioMixer>(file.name.empty() ? "Main" : file.name);
-        if (!file.masterVolumeParameter.empty()) mixer->ExposeParameter(file.masterVolumeParameter, mixer->master());
+        if (!file.masterVolumeParameter.empty())
+            mixer->ExposeParameter(file.masterVolumeParameter, mixer->master());
         for (std::size_t i = 0; i < file.groups.size(); ++i) {
             MixerGroupFile group;
-            if (!AssetFileReader::ReadRecord(file.groups[i], group, Item(origin + " groups", i)) || group.name.empty()) {
+            if (!AssetFileReader::ReadRecord(file.groups[i], group, Item(origin + " groups", i)) ||
+                group.name.empty()) {
                 Fail();
                 continue;
             }
@@ -351,7 +362,8 @@ private:
                 Fail();
                 continue;
             }
-            configure.audioConfigureElements.push_back({element.Description, element.ID, Clip(element.AudioClip, where)});
+            configure.audioConfigureElements.push_back(
+                {element.Description, element.ID, Clip(element.AudioClip, where)});
         }
         MusicPlayerFile player;
         if (!file.musicPlayer.is_null()) {
@@ -377,7 +389,8 @@ private:
 
     // The optional "designValues" object, taken out of the game's record: numbers by name, with the
     // designer's "#" notes beside them.
-    std::map<std::string, double, std::less<>> TakeDesignValues(std::optional<Json>& object, const std::string& origin) {
+    std::map<std::string, double, std::less<>> TakeDesignValues(std::optional<Json>& object,
+                                                                const std::string& origin) {
         std::map<std::string, double, std::less<>> values;
         if (!object || !object->is_object() || !object->contains("designValues")) return values;
         const Json block = (*object)["designValues"];
@@ -399,7 +412,8 @@ private:
         return values;
     }
 
-    std::unique_ptr<GameDataScriptableObject> MakeGameData(const GameDataFile& file, const std::string& origin) {
+    std::unique_ptr<GameDataScriptableObject> MakeGameData(const GameDataFile& file,
+                                                           const std::string& origin) {
         auto asset = std::make_unique<GameDataScriptableObject>();
         asset->playerConfigure = db_.playerConfigure_.get();
         asset->trainingType = file.trainingType;
@@ -458,8 +472,10 @@ private:
         auto object = Read(origin);
         GameListsFile file;
         if (!object || !AssetFileReader::ReadRecord(*object, file, origin)) return Fail();
-        for (std::size_t i = 0; i < file.lists.size(); ++i) LoadGameList(file.lists[i], Item(origin + " lists", i));
-        for (std::size_t i = 0; i < file.groups.size(); ++i) LoadGameListGroup(file.groups[i], Item(origin + " groups", i));
+        for (std::size_t i = 0; i < file.lists.size(); ++i)
+            LoadGameList(file.lists[i], Item(origin + " lists", i));
+        for (std::size_t i = 0; i < file.groups.size(); ++i)
+            LoadGameListGroup(file.groups[i], Item(origin + " groups", i));
     }
 
     void LoadGameList(const Json& json, const std::string& origin) {
@@ -530,10 +546,11 @@ private:
                 Fail();
                 continue;
             }
-            db_.dialogScenes_.push_back({scene.name, scene.dontShowToggle, ToLocalized(scene.title),
-                                         ToLocalized(scene.message)});
+            db_.dialogScenes_.push_back(
+                {scene.name, scene.dontShowToggle, ToLocalized(scene.title), ToLocalized(scene.message)});
         }
-        for (std::size_t i = 0; i < file.tips.size(); ++i) LoadTip(file.tips[i], Item(origin + " tips", i));
+        for (std::size_t i = 0; i < file.tips.size(); ++i)
+            LoadTip(file.tips[i], Item(origin + " tips", i));
     }
 
     void LoadTip(const Json& json, const std::string& origin) {
@@ -559,10 +576,12 @@ private:
     std::string baseUrl_;
 };
 
-std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& assetsFolder, std::string_view backendBaseUrl) {
+std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& assetsFolder,
+                                                   std::string_view backendBaseUrl) {
     auto db = std::make_unique<AssetDatabase>();
     Loader(*db, assetsFolder, backendBaseUrl).Run();
-    if (!db->clean_) engine::Log::Error("assets in " + assetsFolder.string() + " were not all read; see the errors above");
+    if (!db->clean_)
+        engine::Log::Error("assets in " + assetsFolder.string() + " were not all read; see the errors above");
     return db;
 }
 
@@ -579,13 +598,15 @@ std::vector<std::string> AssetDatabase::CheckStartup() const {
         problems.push_back(std::move(problem));
     };
     std::vector<std::string> tags;
-    for (int n = 1; n <= 18; ++n) tags.push_back((n < 10 ? "bm0" : "bm") + std::to_string(n));
+    for (int n = 1; n <= 18; ++n)
+        tags.push_back((n < 10 ? "bm0" : "bm") + std::to_string(n));
 
     for (const auto& tag : tags) {
         const auto count = std::count_if(gameData_.begin(), gameData_.end(),
                                          [&](const auto& asset) { return asset->trainingType == tag; });
         if (count != 1)
-            report("game " + tag + " has " + std::to_string(count) + " settings assets instead of exactly one");
+            report("game " + tag + " has " + std::to_string(count) +
+                   " settings assets instead of exactly one");
     }
     for (const auto& asset : gameData_) {
         if (std::find(tags.begin(), tags.end(), asset->trainingType) == tags.end())

@@ -65,7 +65,8 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
     EXPECT_EQ(bm08->DesignValue("WeightedCondition", 0), 2);
     for (auto* group : {&db->GameListConfigGroup(), &db->RecommendedGameListConfigGroup()}) {
         std::size_t games = 0;
-        for (auto* list : group->GameListConfigs()) games += list->GetActivityList().size();
+        for (auto* list : group->GameListConfigs())
+            games += list->GetActivityList().size();
         EXPECT_EQ(games, 18u) << group->name;
     }
     const auto covers = AssetFileReader::ReadObject(engine::Paths::AssetsFolder() / "sprites-covers.json");
@@ -81,7 +82,8 @@ TEST_F(AssetDatabaseTest, TheShippedAssetsLoadAndPassTheStartupCheck) {
                 EXPECT_EQ(element.Scene.SceneName(), element.Tag + "_guide"); // a tile opens the guide
             }
     ASSERT_NE(db->URIList().GetElement("GetTrainingNorm"), nullptr);
-    EXPECT_EQ(db->URIList().GetElement("GetTrainingNorm")->URI, "https://backend.example.org/api/training/norm");
+    EXPECT_EQ(db->URIList().GetElement("GetTrainingNorm")->URI,
+              "https://backend.example.org/api/training/norm");
 }
 
 TEST_F(AssetDatabaseTest, EveryGameNameAndDialogTextIsLocalizedInEachLanguage) {
@@ -90,13 +92,16 @@ TEST_F(AssetDatabaseTest, EveryGameNameAndDialogTextIsLocalizedInEachLanguage) {
     std::vector<engine::LocalizedString> texts;
     for (const auto& element : db->GameListConfigGroup().GameListConfigs().at(0)->GameElements)
         texts.push_back(element.DefaultName);
-    for (const auto& tip : db->tips()) texts.insert(texts.end(), {tip->localizedStringTitle, tip->localizedStringMessage});
-    for (const auto& scene : db->dialogScenes()) texts.insert(texts.end(), {scene.title, scene.message});
+    for (const auto& tip : db->tips())
+        texts.insert(texts.end(), {tip->localizedStringTitle, tip->localizedStringMessage});
+    for (const auto& scene : db->dialogScenes())
+        texts.insert(texts.end(), {scene.title, scene.message});
     for (const auto& locale : engine::Localization::SupportedLocales()) {
         ASSERT_TRUE(engine::Localization::SetLocale(locale));
         for (const auto& text : texts) {
             if (text.IsEmpty()) continue;
-            EXPECT_TRUE(engine::Localization::Get(text.table, text.entry)) << locale << " " << text.table << "/" << text.entry;
+            EXPECT_TRUE(engine::Localization::Get(text.table, text.entry))
+                << locale << " " << text.table << "/" << text.entry;
         }
     }
 }
@@ -108,7 +113,9 @@ struct BrokenAssetsCase {
     const char* expectedError;
 };
 
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
     std::ifstream in(file, std::ios::binary);
@@ -119,30 +126,48 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
 
 TEST_F(AssetDatabaseTest, BrokenAssetsAreLoggedAndReported) {
     const BrokenAssetsCase cases[] = {
-        {"a second asset for one tag", [](const fs::path& a) { fs::copy_file(a / "games/bm03.json", a / "games/bm03-copy.json"); },
+        {"a second asset for one tag",
+         [](const fs::path& a) { fs::copy_file(a / "games/bm03.json", a / "games/bm03-copy.json"); },
          "game bm03 has 2 settings assets instead of exactly one"},
         {"a missing asset", [](const fs::path& a) { fs::remove(a / "games/bm11.json"); },
          "game bm11 has 0 settings assets instead of exactly one"},
-        {"a wrong guide scene", [](const fs::path& a) { Replace(a / "games/bm05.json", "bm05_guide", "bm05guide"); },
+        {"a wrong guide scene",
+         [](const fs::path& a) { Replace(a / "games/bm05.json", "bm05_guide", "bm05guide"); },
          "game bm05 has the guide scene \"bm05guide\" instead of \"bm05_guide\""},
-        {"a damaged file", [](const fs::path& a) { Write(a / "games/bm07.json", "{\"trainingType\": \"bm07\","); },
+        {"a damaged file",
+         [](const fs::path& a) { Write(a / "games/bm07.json", "{\"trainingType\": \"bm07\","); },
          "game bm07 has 0 settings assets instead of exactly one"},
-        {"a misspelt key", [](const fs::path& a) { Replace(a / "games/bm02.json", "\"Superb\"", "\"Superbe\""); },
+        {"a misspelt key",
+         [](const fs::path& a) { Replace(a / "games/bm02.json", "\"Superb\"", "\"Superbe\""); },
          "games/bm02.json: unknown key \"Superbe\""},
-        {"a zero maximum score", [](const fs::path& a) { Replace(a / "games/bm09.json", "\"MaximumScore\": 600", "\"MaximumScore\": 0"); },
+        {"a zero maximum score",
+         [](const fs::path& a) {
+             Replace(a / "games/bm09.json", "\"MaximumScore\": 600", "\"MaximumScore\": 0");
+         },
          "games/bm09.json: MaximumScore must be above 0"},
-        {"a design value that is not a number", [](const fs::path& a) { Replace(a / "games/bm07.json", "\"buildingFloors\": 12", "\"buildingFloors\": \"12\""); },
+        {"a design value that is not a number",
+         [](const fs::path& a) {
+             Replace(a / "games/bm07.json", "\"buildingFloors\": 12", "\"buildingFloors\": \"12\"");
+         },
          "games/bm07.json: design value \"buildingFloors\" must be a number"},
         {"a design value of another game that is no number",
-         [](const fs::path& a) { Replace(a / "games/bm08.json", "\"WeightedScore\": 10", "\"WeightedScore\": \"ten\""); },
+         [](const fs::path& a) {
+             Replace(a / "games/bm08.json", "\"WeightedScore\": 10", "\"WeightedScore\": \"ten\"");
+         },
          "games/bm08.json: design value \"WeightedScore\" must be a number"},
-        {"an unknown clip", [](const fs::path& a) { Replace(a / "games/bm04.json", "bgm_game_logic", "bgm_nothing"); },
+        {"an unknown clip",
+         [](const fs::path& a) { Replace(a / "games/bm04.json", "bgm_game_logic", "bgm_nothing"); },
          "games/bm04.json: no clip named \"bgm_nothing\""},
-        {"a missing endpoint", [](const fs::path& a) { Replace(a / "endpoints.json", "\"GetAppIdentifier\"", "\"GetAppIdentifiers\""); },
+        {"a missing endpoint",
+         [](const fs::path& a) {
+             Replace(a / "endpoints.json", "\"GetAppIdentifier\"", "\"GetAppIdentifiers\"");
+         },
          "the endpoint list has no \"GetAppIdentifier\""},
-        {"a game listed twice", [](const fs::path& a) { Replace(a / "game-lists.json", "\"Tag\": \"bm18\"", "\"Tag\": \"bm17\""); },
+        {"a game listed twice",
+         [](const fs::path& a) { Replace(a / "game-lists.json", "\"Tag\": \"bm18\"", "\"Tag\": \"bm17\""); },
          "game bm17 appears 2 times in the full game list"},
-        {"a dialog without its scene", [](const fs::path& a) { Replace(a / "dialogs.json", "Dialogs/ExitAppTipScene", "Dialogs/ExitTip"); },
+        {"a dialog without its scene",
+         [](const fs::path& a) { Replace(a / "dialogs.json", "Dialogs/ExitAppTipScene", "Dialogs/ExitTip"); },
          "dialog scene \"ExitTip\" is not designed"},
     };
     for (const auto& c : cases) {

@@ -17,8 +17,11 @@ namespace {
 std::string CourseFile(const std::string& marker, const std::string& lastDate) {
     return R"([{"data":[{"app_name":"other-app","daily_training_list":[]}]},)"
            R"({"data":[{"app_name":"pellora","daily_training_list":[{"prescription_date":"2000-01-01"}]},)"
-           R"({"app_name":")" + marker + R"(","daily_training_list":[{"prescription_date":"2000-01-01"},)"
-           R"({"prescription_date":")" + lastDate + R"("}]}]}])";
+           R"({"app_name":")" +
+           marker +
+           R"(","daily_training_list":[{"prescription_date":"2000-01-01"},)"
+           R"({"prescription_date":")" +
+           lastDate + R"("}]}]}])";
 }
 
 class AICourse : public support::BackendFixture {
@@ -31,15 +34,16 @@ protected:
     }
 
     void Keep(const std::string& text) {
-        WriteWithBom(PlayerFile(SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath(), "DOWNLOADED_OFFLINE_COURSES"),
+        WriteWithBom(PlayerFile(SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath(),
+                                "DOWNLOADED_OFFLINE_COURSES"),
                      text);
     }
 
     void ReplyWithCourseList(const std::string& memberCode, const std::string& path) {
         backend_.Script(PathOf("GET_AI_OFFLINE_COURSE"),
                         FakeReply::Json(R"({"data":[{"member_id":"1","member_code":"other"},)"
-                                        R"({"member_id":"1024","member_code":")" + memberCode +
-                                        R"(","course_csv_path":")" + path + R"("}]})"));
+                                        R"({"member_id":"1024","member_code":")" +
+                                        memberCode + R"(","course_csv_path":")" + path + R"("}]})"));
     }
 
     std::vector<std::string> delivered;
@@ -66,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CurrencyCase{"Today", CourseFile("kept", "2026-03-15"), true},
                       CurrencyCase{"Tomorrow", CourseFile("kept", "2026-03-16"), true},
                       CurrencyCase{"EmptyList", "[]", false},
-                      CurrencyCase{"NoDays", R"([{"data":[{"app_name":"pellora","daily_training_list":[]}]}])", false},
+                      CurrencyCase{"NoDays",
+                                   R"([{"data":[{"app_name":"pellora","daily_training_list":[]}]}])", false},
                       CurrencyCase{"UnparsableDate", CourseFile("kept", "15th of March"), false},
                       CurrencyCase{"DamagedFile", "[{", false}),
     [](const auto& info) { return info.param.name; });

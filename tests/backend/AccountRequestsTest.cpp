@@ -32,7 +32,8 @@ protected:
     void SetUp() override {
         BackendFixture::SetUp();
         configure_.OnPlayersUpdated.Add([this] { ++playersUpdated; });
-        configure_.OnSimulateSignInWithWebInvoked.Add([this](const std::string& text) { signIns.push_back(text); });
+        configure_.OnSimulateSignInWithWebInvoked.Add(
+            [this](const std::string& text) { signIns.push_back(text); });
         requester_.openURI = [this](const std::string& url) { opened.push_back(url); };
         requester_.resetOpenCourseStatusOfSharedFile = [this] { ++sharedFileResets; };
     }
@@ -92,7 +93,8 @@ TEST_F(AccountRequests, LogsCarryNoPasswordAccountMemberCodeOrPlayerReply) {
     backend_.Script(PathOf("GetGroupUsersDataWithAccount"), FakeReply::Json(reply));
     backend_.Script(PathOf("EditMember"), FakeReply::Json(R"({"echo":"edit-reply-text"})"));
     std::vector<std::string> lines;
-    const auto sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const auto sink =
+        engine::Log::AddSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
 
     ASSERT_TRUE(Run(requester_.POST_EditUpdatePlayerData(MakePlayer("1024"))));
     SetOnline(false);
@@ -100,15 +102,17 @@ TEST_F(AccountRequests, LogsCarryNoPasswordAccountMemberCodeOrPlayerReply) {
     engine::Log::RemoveSink(sink);
 
     ASSERT_EQ(backend_.RequestsTo(PathOf("GetGroupUsersDataWithAccount")).size(), 1u);
-    for (const std::string& secret : {std::string("s3cret-pass"), std::string(kAccount), HeldMemberCode(),
-                                     std::string(kMemberCode), std::string("reply-only-code"),
-                                     std::string("edit-reply-text")})
-        for (const auto& line : lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const std::string& secret :
+         {std::string("s3cret-pass"), std::string(kAccount), HeldMemberCode(), std::string(kMemberCode),
+          std::string("reply-only-code"), std::string("edit-reply-text")})
+        for (const auto& line : lines)
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(AccountRequests, AnEditThatSucceedsFetchesThePlayerListAgain) {
     backend_.Script(PathOf("EditMember"), FakeReply::Json("{}"));
-    backend_.Script(PathOf("GetGroupUsersDataWithAccount"), FakeReply::Json(R"({"data":[{"member_id":"5"}]})"));
+    backend_.Script(PathOf("GetGroupUsersDataWithAccount"),
+                    FakeReply::Json(R"({"data":[{"member_id":"5"}]})"));
 
     ASSERT_TRUE(Run(requester_.POST_EditInsertPlayerData(MakePlayer("5"))));
 
@@ -132,7 +136,8 @@ TEST_P(SignOutCases, ErasesPreferencesOnlyWithAStoredAccountAndAlwaysReloadsRoot
     const auto& c = GetParam();
     if (!c.accountStored) engine::StoredPreferences::DeleteKey(Keys::KEY_ACCOUNT_INFO);
     engine::StoredPreferences::SetInt(Keys::KEY_LOGIN_STATUS, 1);
-    if (c.resetThrows) requester_.resetOpenCourseStatusOfSharedFile = [] { throw std::runtime_error("no such file"); };
+    if (c.resetThrows)
+        requester_.resetOpenCourseStatusOfSharedFile = [] { throw std::runtime_error("no such file"); };
 
     ASSERT_TRUE(Run(requester_.SignOut(c.isResetOpenCourse)));
 
@@ -143,7 +148,8 @@ TEST_P(SignOutCases, ErasesPreferencesOnlyWithAStoredAccountAndAlwaysReloadsRoot
 
 INSTANTIATE_TEST_SUITE_P(Table, SignOutCases,
                          ::testing::Values(SignOutCase{"StoredAccountWithReset", true, true, false, false, 1},
-                                           SignOutCase{"StoredAccountWithoutReset", true, false, false, false, 0},
+                                           SignOutCase{"StoredAccountWithoutReset", true, false, false, false,
+                                                       0},
                                            SignOutCase{"NoAccountWithoutReset", false, false, false, true, 0},
                                            SignOutCase{"ResetFails", true, true, true, false, 0}),
                          [](const auto& info) { return info.param.name; });
@@ -151,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SignOutCases,
 TEST_F(AccountRequests, SignOutCancelsTheStoredRemindersBeforeErasingTheirIds) {
     using engine::notify::NotificationCenter;
     NotificationCenter::Open(data_ / "notifications.json");
-    NotificationCenter::RegisterNotificationChannel({std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), "Reminder"});
+    NotificationCenter::RegisterNotificationChannel(
+        {std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), "Reminder"});
     engine::notify::Notification reminder;
     reminder.title = "Pellora";
     reminder.text = "7 days";
@@ -167,9 +174,10 @@ TEST_F(AccountRequests, SignOutCancelsTheStoredRemindersBeforeErasingTheirIds) {
 }
 
 TEST_F(AccountRequests, SimulatedSignInWithoutARecordSendsTheTestAccount) {
-    engine::Settings::Set("backend.testAccount",
-                          R"({"account":"QUFBQUFBQUFBQUFBQUFBQUFBQUFBQUE=","name":"QkJCQkJCQkJCQkJCQkJCQkJCQkI=",)"
-                          R"("password":"Q0NDQ0NDQ0NDQ0NDQ0NDQ0NDQ0M=","community_id":"42"})");
+    engine::Settings::Set(
+        "backend.testAccount",
+        R"({"account":"QUFBQUFBQUFBQUFBQUFBQUFBQUFBQUE=","name":"QkJCQkJCQkJCQkJCQkJCQkJCQkI=",)"
+        R"("password":"Q0NDQ0NDQ0NDQ0NDQ0NDQ0NDQ0M=","community_id":"42"})");
 
     requester_.Simulate_SignInWithWeb(std::nullopt);
 

@@ -1,8 +1,8 @@
 #include "support/BackendFixture.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/routine/Awaitables.h"
 #include "engine/i18n/Localization.h"
+#include "engine/routine/Awaitables.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/BusyIndicator.h"
 #include "engine/ui/Text.h"
@@ -39,7 +39,8 @@ protected:
     }
 
     engine::RoutineHandle Start(engine::Routine routine) {
-        return engine::SceneManager::FindObjectOfType<support::RoutineHost>()->StartRoutine(std::move(routine));
+        return engine::SceneManager::FindObjectOfType<support::RoutineHost>()->StartRoutine(
+            std::move(routine));
     }
 
     bool sawOverlay = false;
@@ -48,7 +49,8 @@ protected:
 TEST_F(ProcessingOverlay, IsShownWhileTheWorkRunsThenTheCallbackRunsAndItGoes) {
     bool release = false;
     bool overlayAtCallback = false;
-    const auto handle = Start(requester_.DisplayNetwrokProcressing(Work(release), [&] { overlayAtCallback = OverlayShown(); }));
+    const auto handle = Start(
+        requester_.DisplayNetwrokProcressing(Work(release), [&] { overlayAtCallback = OverlayShown(); }));
     RunFrames(10);
     EXPECT_TRUE(sawOverlay);
     release = true;
@@ -111,7 +113,8 @@ TEST_F(ProcessingOverlay, WithNothingToRunItStillShowsAndGoes) {
 }
 
 TEST_F(ProcessingOverlay, AnOverlayLeftLoadedByNobodyIsReplacedAndRemoved) {
-    engine::SceneManager::LoadScene(requester_.networkProcessingScene.SceneName(), engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadScene(requester_.networkProcessingScene.SceneName(),
+                                    engine::LoadSceneMode::Additive);
     RunFrames(1);
     auto* stale = engine::SceneManager::GetSceneByName(requester_.networkProcessingScene.SceneName());
     ASSERT_NE(stale, nullptr);
@@ -121,7 +124,8 @@ TEST_F(ProcessingOverlay, AnOverlayLeftLoadedByNobodyIsReplacedAndRemoved) {
     RunFrames(10);
     EXPECT_EQ(OverlayCount(), 1);
     // A new scene, not the one found loaded.
-    EXPECT_EQ(engine::SceneManager::Find(requester_.networkProcessingScene.SceneName() + ":/LeftBehind"), nullptr);
+    EXPECT_EQ(engine::SceneManager::Find(requester_.networkProcessingScene.SceneName() + ":/LeftBehind"),
+              nullptr);
 
     release = true;
     ASSERT_TRUE(RunUntil([&] { return !handle.isRunning(); }));

@@ -53,12 +53,18 @@ const std::vector<Case>& Cases() {
 
 std::string KindName(Kind kind) {
     switch (kind) {
-    case Kind::PlayerList: return "PlayerList";
-    case Kind::Norm: return "Norm";
-    case Kind::CourseList: return "CourseList";
-    case Kind::CourseFile: return "CourseFile";
-    case Kind::AppIdentifier: return "AppIdentifier";
-    case Kind::TrainingDays: return "TrainingDays";
+    case Kind::PlayerList:
+        return "PlayerList";
+    case Kind::Norm:
+        return "Norm";
+    case Kind::CourseList:
+        return "CourseList";
+    case Kind::CourseFile:
+        return "CourseFile";
+    case Kind::AppIdentifier:
+        return "AppIdentifier";
+    case Kind::TrainingDays:
+        return "TrainingDays";
     }
     return "?";
 }
@@ -67,8 +73,8 @@ constexpr const char* kCourseFilePath = "/course-file";
 constexpr const char* kDefaultNormMessage = "built-in default norm";
 
 std::string CourseFileJson(const std::string& marker, const std::string& date) {
-    return R"([{"data":[{"app_name":")" + marker + R"(","daily_training_list":[{"prescription_date":")" + date +
-           R"(","daily_training_data":[]}]}]}])";
+    return R"([{"data":[{"app_name":")" + marker + R"(","daily_training_list":[{"prescription_date":")" +
+           date + R"(","daily_training_data":[]}]}]}])";
 }
 
 class ReadRequestTable : public support::BackendFixture,
@@ -77,11 +83,14 @@ protected:
     void SetUp() override {
         BackendFixture::SetUp();
         configure_.OnPlayersUpdated.Add([this] {
-            delivered.push_back(configure_.Players.empty() ? "null" : configure_.Players.front().member_id.value_or(""));
+            delivered.push_back(
+                configure_.Players.empty() ? "null" : configure_.Players.front().member_id.value_or(""));
         });
         requester_.OnGetOfflineCourseWithID.Add([this](const auto& list) {
-            if (!list) delivered.push_back("null");
-            else delivered.push_back(list->empty() ? "[]" : list->front().data.front().app_name.value_or(""));
+            if (!list)
+                delivered.push_back("null");
+            else
+                delivered.push_back(list->empty() ? "[]" : list->front().data.front().app_name.value_or(""));
         });
         requester_.OnAppIdentifierJsonObjectUpdate.Add(
             [this](const auto& root) { delivered.push_back(root ? root->message.value_or("") : "null"); });
@@ -93,7 +102,8 @@ protected:
     }
 
     [[nodiscard]] std::string CourseFileUrl(Transport transport) const {
-        return transport == Transport::Refused ? "http://127.0.0.1:1/course-file" : backend_.UrlOf(kCourseFilePath);
+        return transport == Transport::Refused ? "http://127.0.0.1:1/course-file"
+                                               : backend_.UrlOf(kCourseFilePath);
     }
 
     [[nodiscard]] std::string CourseListJson(const std::string& marker, Transport transport) const {
@@ -103,48 +113,66 @@ protected:
 
     [[nodiscard]] std::string ReplyJson(Kind kind, const std::string& marker, Transport transport) const {
         switch (kind) {
-        case Kind::PlayerList: return R"({"data":[{"member_id":")" + marker + R"("}]})";
+        case Kind::PlayerList:
+            return R"({"data":[{"member_id":")" + marker + R"("}]})";
         case Kind::Norm:
             return R"({"code":"200","message":")" + marker + R"(","data":[{"age":"15","avg_score":"50"}]})";
-        case Kind::CourseList: return CourseListJson(marker, transport);
-        case Kind::CourseFile: return CourseFileJson(marker, "2026-03-15");
+        case Kind::CourseList:
+            return CourseListJson(marker, transport);
+        case Kind::CourseFile:
+            return CourseFileJson(marker, "2026-03-15");
         case Kind::AppIdentifier:
-        case Kind::TrainingDays: return R"({"code":"200","message":")" + marker + R"(","data":[]})";
+        case Kind::TrainingDays:
+            return R"({"code":"200","message":")" + marker + R"(","data":[]})";
         }
         return {};
     }
 
     [[nodiscard]] std::string Key(Kind kind) const {
         switch (kind) {
-        case Kind::PlayerList: return "GetGroupUsersDataWithAccount";
-        case Kind::Norm: return "GetTrainingNorm";
+        case Kind::PlayerList:
+            return "GetGroupUsersDataWithAccount";
+        case Kind::Norm:
+            return "GetTrainingNorm";
         case Kind::CourseList:
-        case Kind::CourseFile: return "GET_AI_OFFLINE_COURSE";
-        case Kind::AppIdentifier: return "GetAppIdentifier";
-        case Kind::TrainingDays: return "GetAITrainingDay";
+        case Kind::CourseFile:
+            return "GET_AI_OFFLINE_COURSE";
+        case Kind::AppIdentifier:
+            return "GetAppIdentifier";
+        case Kind::TrainingDays:
+            return "GetAITrainingDay";
         }
         return {};
     }
 
     [[nodiscard]] std::filesystem::path OwnCache(Kind kind) const {
         switch (kind) {
-        case Kind::PlayerList: return PlayerListCacheFile();
-        case Kind::Norm: return PlayerFile(SystemUtility::TRAINING_NORM_JSONFilePath(), "bm05");
+        case Kind::PlayerList:
+            return PlayerListCacheFile();
+        case Kind::Norm:
+            return PlayerFile(SystemUtility::TRAINING_NORM_JSONFilePath(), "bm05");
         case Kind::CourseList:
-            return PlayerFile(SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath(), "CSV_LIST_OFFLINE_COURSE");
-        case Kind::CourseFile: return KeptCourse();
-        case Kind::AppIdentifier: return PlayerFile(SystemUtility::APP_IDENTIFIER_JSONFilePath(), "APP_IDENITIFY");
+            return PlayerFile(SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath(),
+                              "CSV_LIST_OFFLINE_COURSE");
+        case Kind::CourseFile:
+            return KeptCourse();
+        case Kind::AppIdentifier:
+            return PlayerFile(SystemUtility::APP_IDENTIFIER_JSONFilePath(), "APP_IDENITIFY");
         case Kind::TrainingDays:
-            return PlayerFile(SystemUtility::GET_ALL_AI_TRAINING_DAY_JSONFilePath(), "GET_ALL_AI_TRAINING_DAY");
+            return PlayerFile(SystemUtility::GET_ALL_AI_TRAINING_DAY_JSONFilePath(),
+                              "GET_ALL_AI_TRAINING_DAY");
         }
         return {};
     }
 
     [[nodiscard]] std::filesystem::path KeptCourse() const {
-        return PlayerFile(SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath(), "DOWNLOADED_OFFLINE_COURSES");
+        return PlayerFile(SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath(),
+                          "DOWNLOADED_OFFLINE_COURSES");
     }
 
-    [[nodiscard]] static bool IsCourse(Kind kind) { return kind == Kind::CourseList || kind == Kind::CourseFile; }
+    [[nodiscard]] static bool IsCourse(Kind kind) {
+        return kind == Kind::CourseList || kind == Kind::CourseFile;
+    }
 
     void Seed(Kind kind, Transport transport) {
         // The kept course is out of date (yesterday), so the course list is asked for.
@@ -154,17 +182,22 @@ protected:
 
     [[nodiscard]] FakeReply ReplyFor(Kind kind, const Case& c) const {
         switch (c.transport) {
-        case Transport::Status500: return FakeReply::Status(500, ReplyJson(kind, "fresh", c.transport));
-        case Transport::TimeOut: return FakeReply::Delay(1500ms, FakeReply::Json(ReplyJson(kind, "fresh", c.transport)));
-        default: break;
+        case Transport::Status500:
+            return FakeReply::Status(500, ReplyJson(kind, "fresh", c.transport));
+        case Transport::TimeOut:
+            return FakeReply::Delay(1500ms, FakeReply::Json(ReplyJson(kind, "fresh", c.transport)));
+        default:
+            break;
         }
         return FakeReply::Raw(c.body == "<valid>" ? ReplyJson(kind, "fresh", c.transport) : c.body);
     }
 
     void Script(Kind kind, const Case& c) {
         const bool atCourseFile = kind == Kind::CourseFile;
-        if (atCourseFile) backend_.Script(PathOf(Key(kind)), FakeReply::Json(CourseListJson("fresh", c.transport)));
-        if (kind == Kind::CourseList) backend_.Script(kCourseFilePath, FakeReply::Json(CourseFileJson("fresh", "2026-03-15")));
+        if (atCourseFile)
+            backend_.Script(PathOf(Key(kind)), FakeReply::Json(CourseListJson("fresh", c.transport)));
+        if (kind == Kind::CourseList)
+            backend_.Script(kCourseFilePath, FakeReply::Json(CourseFileJson("fresh", "2026-03-15")));
         if (c.transport == Transport::Refused && !atCourseFile) RefuseConnectionsTo(Key(kind));
         backend_.Script(atCourseFile ? kCourseFilePath : PathOf(Key(kind)), ReplyFor(kind, c));
         if (c.transport != Transport::Offline) return;
@@ -177,12 +210,17 @@ protected:
 
     engine::Routine Request(Kind kind) {
         switch (kind) {
-        case Kind::PlayerList: return requester_.RequestToGetPlayersDataWithAccount();
-        case Kind::Norm: return requester_.POST_GetTrainingNorm("bm05");
+        case Kind::PlayerList:
+            return requester_.RequestToGetPlayersDataWithAccount();
+        case Kind::Norm:
+            return requester_.POST_GetTrainingNorm("bm05");
         case Kind::CourseList:
-        case Kind::CourseFile: return requester_.RequestToGetAIOfflineCourse();
-        case Kind::AppIdentifier: return requester_.RequestToGetAppIdentifier();
-        case Kind::TrainingDays: return requester_.RequestToGetAITrainingDayForAll();
+        case Kind::CourseFile:
+            return requester_.RequestToGetAIOfflineCourse();
+        case Kind::AppIdentifier:
+            return requester_.RequestToGetAppIdentifier();
+        case Kind::TrainingDays:
+            return requester_.RequestToGetAITrainingDayForAll();
         }
         return {};
     }
@@ -194,7 +232,8 @@ protected:
 
     // What the request hands on: a marker per event (or the norm left in the state).
     [[nodiscard]] std::vector<std::string> Expected(Kind kind, const Case& c) const {
-        const std::string fallback = c.seeded ? "cached" : (kind == Kind::Norm ? kDefaultNormMessage : "null");
+        const std::string fallback =
+            c.seeded ? "cached" : (kind == Kind::Norm ? kDefaultNormMessage : "null");
         if (Usable(kind, c)) return {c.body == " [] " ? "[]" : "fresh"};
         if (c.transport == Transport::Reply) {
             // A success reply that is not usable: no event, except that the norm never stays stale.
@@ -232,13 +271,11 @@ TEST_P(ReadRequestTable, CacheChangesOnlyOnAUsableReplyAndTheFallbackDeliversAsS
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllReadRequests, ReadRequestTable,
-                         ::testing::Combine(::testing::Values(Kind::PlayerList, Kind::Norm, Kind::CourseList,
-                                                              Kind::CourseFile, Kind::AppIdentifier,
-                                                              Kind::TrainingDays),
-                                            ::testing::ValuesIn(Cases())),
-                         [](const auto& info) {
-                             return KindName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllReadRequests, ReadRequestTable,
+    ::testing::Combine(::testing::Values(Kind::PlayerList, Kind::Norm, Kind::CourseList, Kind::CourseFile,
+                                         Kind::AppIdentifier, Kind::TrainingDays),
+                       ::testing::ValuesIn(Cases())),
+    [](const auto& info) { return KindName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 } // namespace

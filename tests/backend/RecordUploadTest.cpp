@@ -132,7 +132,8 @@ TEST_F(RecordUpload, OfflineAtTheStartSendsNothingAndShowsNoOverlay) {
     SetOnline(false);
     bool overlaySeen = false;
     engine().AddFrameHook(engine::FramePhase::Input, [&] {
-        overlaySeen = overlaySeen || engine::SceneManager::IsLoaded(requester_.networkProcessingScene.SceneName());
+        overlaySeen =
+            overlaySeen || engine::SceneManager::IsLoaded(requester_.networkProcessingScene.SceneName());
     });
 
     ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));
@@ -148,8 +149,8 @@ TEST_F(RecordUpload, TheUploadRunsBehindTheProcessingOverlay) {
     bool overlayDuringUpload = false;
     engine().AddFrameHook(engine::FramePhase::Input, [&] {
         if (!backend_.RequestsTo(PathOf("SetTrainingRecords")).empty())
-            overlayDuringUpload = overlayDuringUpload ||
-                                  engine::SceneManager::IsLoaded(requester_.networkProcessingScene.SceneName());
+            overlayDuringUpload = overlayDuringUpload || engine::SceneManager::IsLoaded(
+                                                             requester_.networkProcessingScene.SceneName());
     });
 
     ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));

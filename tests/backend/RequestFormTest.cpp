@@ -31,9 +31,16 @@ Player Edited() {
 
 Pairs EditFields(const std::string& memberCode, const char* ins, const char* upd, const char* del) {
     const Player player = Edited();
-    return {{"app_name", "pellora"}, {"account", support::BackendFixture::HeldAccount()},
-            {"member_name", *player.name}, {"sex", "0"}, {"birthday", "1948-07-01"}, {"height", "152"},
-            {"weight", "48"}, {"member_code", memberCode}, {"ins_upload", ins}, {"upd_upload", upd},
+    return {{"app_name", "pellora"},
+            {"account", support::BackendFixture::HeldAccount()},
+            {"member_name", *player.name},
+            {"sex", "0"},
+            {"birthday", "1948-07-01"},
+            {"height", "152"},
+            {"weight", "48"},
+            {"member_code", memberCode},
+            {"ins_upload", ins},
+            {"upd_upload", upd},
             {"del_upload", del}};
 }
 
@@ -97,26 +104,39 @@ const std::vector<FormCase>& FormCases() {
     static const std::vector<FormCase> cases = {
         {"PlayerList", "GetGroupUsersDataWithAccount",
          [](Requester& r) { return r.RequestToGetPlayersDataWithAccount(); },
-         [] { return Pairs{{"app_name", "pellora"}, {"account", support::BackendFixture::HeldAccount()}}; }},
+         [] {
+             return Pairs{{"app_name", "pellora"}, {"account", support::BackendFixture::HeldAccount()}};
+         }},
         {"InsertPlayer", "EditMember", [](Requester& r) { return r.POST_EditInsertPlayerData(Edited()); },
          [] { return EditFields("", "false", "true", "true"); }},
         {"UpdatePlayer", "EditMember", [](Requester& r) { return r.POST_EditUpdatePlayerData(Edited()); },
          [] { return EditFields("M2048", "true", "false", "true"); }},
         {"DeletePlayer", "EditMember", [](Requester& r) { return r.POST_EditDeletePlayerData(Edited()); },
          [] { return EditFields("M2048", "true", "true", "false"); }},
-        {"UploadRecord", "SetTrainingRecords", [](Requester& r) { return r.RequestToReUploadGameDataToServer(); },
+        {"UploadRecord", "SetTrainingRecords",
+         [](Requester& r) { return r.RequestToReUploadGameDataToServer(); },
          [] {
-             return Pairs{{"app_name", "pellora"},        {"email", support::BackendFixture::HeldMemberCode()},
-                          {"training_type", "bm05"},      {"training_date", "2026-03-15 09:56:12"},
-                          {"training_time", "120"},       {"total_number", "12"},
-                          {"answer_number", "9"},         {"fraction", "0"},
-                          {"difficulty", "3"},            {"ans_level", "1, 22, 1"},
+             return Pairs{{"app_name", "pellora"},
+                          {"email", support::BackendFixture::HeldMemberCode()},
+                          {"training_type", "bm05"},
+                          {"training_date", "2026-03-15 09:56:12"},
+                          {"training_time", "120"},
+                          {"total_number", "12"},
+                          {"answer_number", "9"},
+                          {"fraction", "0"},
+                          {"difficulty", "3"},
+                          {"ans_level", "1, 22, 1"},
                           {"ans_time", "1, 1.51, 0.752, 1.25"}};
          }},
         {"TrainingNorm", "GetTrainingNorm", [](Requester& r) { return r.POST_GetTrainingNorm("bm05"); },
-         [] { return Pairs{{"training_type", "bm05"}, {"device", "pellora"}}; }},
+         [] {
+             return Pairs{{"training_type", "bm05"}, {"device", "pellora"}};
+         }},
         {"CourseList", "GET_AI_OFFLINE_COURSE", [](Requester& r) { return r.RequestToGetAIOfflineCourse(); },
-         [] { return Pairs{{"account", "player-account"}, {"app_name", "pellora"}, {"start_date", "2026-03-15"}}; }},
+         [] {
+             return Pairs{
+                 {"account", "player-account"}, {"app_name", "pellora"}, {"start_date", "2026-03-15"}};
+         }},
         {"TrainingDay", "SetAITrainingDay", [](Requester& r) { return r.POST_SetAITrainingDay(); },
          [] {
              return Pairs{{"email", support::BackendFixture::HeldMemberCode()},
@@ -124,9 +144,14 @@ const std::vector<FormCase>& FormCases() {
                           {"training_type", "bm05"}};
          }},
         {"AppIdentifier", "GetAppIdentifier", [](Requester& r) { return r.RequestToGetAppIdentifier(); },
-         [] { return Pairs{{"platform", "android"}, {"timestamps", ""}}; }},
-        {"TrainingDaysOfAllApps", "GetAITrainingDay", [](Requester& r) { return r.RequestToGetAITrainingDayForAll(); },
-         [] { return Pairs{{"email", support::BackendFixture::HeldMemberCode()}, {"app_name", "all"}}; }},
+         [] {
+             return Pairs{{"platform", "android"}, {"timestamps", ""}};
+         }},
+        {"TrainingDaysOfAllApps", "GetAITrainingDay",
+         [](Requester& r) { return r.RequestToGetAITrainingDayForAll(); },
+         [] {
+             return Pairs{{"email", support::BackendFixture::HeldMemberCode()}, {"app_name", "all"}};
+         }},
     };
     return cases;
 }
@@ -136,8 +161,9 @@ INSTANTIATE_TEST_SUITE_P(EveryRequest, EveryRequestForm, ::testing::ValuesIn(For
 
 TEST_F(RequestForm, TheCourseFileIsAPlainGetOfTheAddressInTheReply) {
     backend_.Script(PathOf("GET_AI_OFFLINE_COURSE"),
-                    FakeReply::Json(R"({"data":[{"member_code":")" + HeldMemberCode() + R"(","course_csv_path":")" +
-                                    backend_.UrlOf("/files/course.json") + R"("}]})"));
+                    FakeReply::Json(R"({"data":[{"member_code":")" + HeldMemberCode() +
+                                    R"(","course_csv_path":")" + backend_.UrlOf("/files/course.json") +
+                                    R"("}]})"));
     backend_.Script("/files/course.json", FakeReply::Json("[]"));
 
     ASSERT_TRUE(Run(requester_.RequestToGetAIOfflineCourse()));

@@ -59,7 +59,8 @@ TEST_F(TrainingNorm, OfflineWithoutCacheTheDefaultIsTaggedWithTheAskedGame) {
     // One row per age bracket, 0 to 20.
     ASSERT_EQ(configure_.TrainingNorm->data.size(), 21u);
     for (int bracket = 0; bracket <= 20; ++bracket)
-        EXPECT_EQ(configure_.TrainingNorm->data[static_cast<std::size_t>(bracket)].age, std::to_string(bracket));
+        EXPECT_EQ(configure_.TrainingNorm->data[static_cast<std::size_t>(bracket)].age,
+                  std::to_string(bracket));
     EXPECT_EQ(Bytes(CacheOf("bm05")), "<missing>");
 }
 
@@ -73,7 +74,8 @@ protected:
     void SetUp() override {
         TrainingNorm::SetUp();
         engine::Paths::SetAssetsFolder(assets_.Path());
-        if (GetParam().text) engine::AtomicFile::Write(assets_ / "resources" / "default-norm.json", *GetParam().text);
+        if (GetParam().text)
+            engine::AtomicFile::Write(assets_ / "resources" / "default-norm.json", *GetParam().text);
     }
 
     support::ScratchFolder assets_;
@@ -92,7 +94,8 @@ TEST_P(WithoutUsableDefault, GivesAnEmptyNormForTheAskedGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WithoutUsableDefault,
-                         ::testing::Values(BrokenDefault{"Missing", std::nullopt}, BrokenDefault{"NotJson", "norms"},
+                         ::testing::Values(BrokenDefault{"Missing", std::nullopt},
+                                           BrokenDefault{"NotJson", "norms"},
                                            BrokenDefault{"WrongShape", R"({"data":"rows"})"}),
                          [](const auto& info) { return info.param.name; });
 

@@ -1,5 +1,5 @@
-#include "core/AudioConfigureScriptableObject.h"
 #include "core/AudioMixerController.h"
+#include "core/AudioConfigureScriptableObject.h"
 #include "core/FadeMixerGroupExtension.h"
 #include "core/GameDataScriptableObject.h"
 
@@ -43,7 +43,8 @@ protected:
         });
         sounds_._audioMixerGroup = mixer_->FindGroup("MainApplication");
         sounds_._DefaultAudioClip = &appMusic_;
-        engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{engine::ClockMode::Virtual, framesPerSecond});
+        engine_ = std::make_unique<engine::Engine>(
+            engine::EngineOptions{engine::ClockMode::Virtual, framesPerSecond});
         engine::SceneRegistry::Register("Root", [this](engine::Scene& scene) { AddMusicPlayer(scene); });
         engine::SceneManager::LoadScene("Root");
         engine_->RunFrames(1);
@@ -98,7 +99,8 @@ TEST_F(MusicPlayerTest, AFadeOfTwoSecondsInHalfSecondFramesWritesFourValuesEndin
     // Start 10^(-80/20) = 0.0001; volumes 0.25, 0.5, 0.75 and 1 of the way to 1, as (1 - sqrt(v)) x -80 dB.
     const auto start = 0.0001f;
     std::vector<float> expected;
-    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) expected.push_back((1 - std::sqrt(start + (1 - start) * t)) * -80.0f);
+    for (float t : {0.25f, 0.5f, 0.75f, 1.0f})
+        expected.push_back((1 - std::sqrt(start + (1 - start) * t)) * -80.0f);
     EXPECT_THAT(writes_["Games_Volume"], Pointwise(FloatNear(0.001f), expected));
     EXPECT_EQ(writes_["Games_Volume"].back(), 0.0f);
 }

@@ -7,7 +7,8 @@ namespace {
 
 TEST(URIListScriptableObjectTest, GetElementMatchesTheIdExactlyAndTheFirstWins) {
     URIListScriptableObject list;
-    list.elements = {{"", "EditMember", "first"}, {"", "EditMember", "second"}, {"", "GetTrainingNorm", "norm"}};
+    list.elements = {
+        {"", "EditMember", "first"}, {"", "EditMember", "second"}, {"", "GetTrainingNorm", "norm"}};
     ASSERT_NE(list.GetElement("EditMember"), nullptr);
     EXPECT_EQ(list.GetElement("EditMember")->URI, "first");
     EXPECT_EQ(list.GetElement("editmember"), nullptr);
@@ -29,7 +30,8 @@ TEST(URIListScriptableObjectTest, AddressesAreJoinedToTheBaseWithOneSlash) {
         {"https://api.example.org", "https://other.example.org/x", "https://other.example.org/x"},
         {"", "api/norm", "api/norm"},
     };
-    for (const auto& c : cases) EXPECT_EQ(URIListScriptableObject::Resolve(c.base, c.address), c.expected) << c.address;
+    for (const auto& c : cases)
+        EXPECT_EQ(URIListScriptableObject::Resolve(c.base, c.address), c.expected) << c.address;
 }
 
 TEST(GameListConfigureScriptableObjectTest, ActivityListIsANewListOfTheActiveElements) {

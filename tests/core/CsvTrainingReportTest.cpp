@@ -135,15 +135,17 @@ TEST_F(CsvTrainingReportTest, DamagedReportIsRebuiltWithoutFailing) {
     const std::string fresh4 = "分數,0,0,0,900,0,0,0";
     const std::string fresh5 = "次數,0,0,0,1,0,0,0";
     const DamagedReportCase cases[] = {
-        {"cells that are not whole numbers", "a\nb\nc\nd\n分數,0,0,0,x,0,0,0\n次數,0,0,0,1.5,0,0,0\n雷達,0,0,0,0,0,0,0\n",
+        {"cells that are not whole numbers",
+         "a\nb\nc\nd\n分數,0,0,0,x,0,0,0\n次數,0,0,0,1.5,0,0,0\n雷達,0,0,0,0,0,0,0\n", fresh4, fresh5},
+        {"a negative count", "a\nb\nc\nd\n分數,0,0,0,500,0,0,0\n次數,0,0,0,-1,0,0,0\n雷達,0,0,0,0,0,0,0\n",
          fresh4, fresh5},
-        {"a negative count", "a\nb\nc\nd\n分數,0,0,0,500,0,0,0\n次數,0,0,0,-1,0,0,0\n雷達,0,0,0,0,0,0,0\n", fresh4,
+        {"a huge count",
+         "a\nb\nc\nd\n分數,0,0,0,2147483647,0,0,0\n次數,0,0,0,99999999999,0,0,0\nr,0,0,0,0,0,0,0\n", fresh4,
          fresh5},
-        {"a huge count", "a\nb\nc\nd\n分數,0,0,0,2147483647,0,0,0\n次數,0,0,0,99999999999,0,0,0\nr,0,0,0,0,0,0,0\n",
-         fresh4, fresh5},
         {"too few lines", "a\nb\nc\nd\n分數,1,1,1,1,1,1,1\n", fresh4, fresh5},
         {"short block lines", "a\nb\nc\nd\n分數,5,5\n次數,1,1\n雷達,0,0\n", fresh4, fresh5},
-        {"untrimmed block lines", "a\nb\nc\nd\n  分數,0,0,0,900,7,0,0 \n次數,0,0,0, 1 ,1,0,0\r\nr,0,0,0,0,0,0,0\n",
+        {"untrimmed block lines",
+         "a\nb\nc\nd\n  分數,0,0,0,900,7,0,0 \n次數,0,0,0, 1 ,1,0,0\r\nr,0,0,0,0,0,0,0\n",
          "分數,0,0,0,900,7,0,0", "次數,0,0,0,2,1,0,0"},
         {"binary noise", std::string("\0\xFF\n,,,\n\n\n\n", 10), fresh4, fresh5},
     };
@@ -170,7 +172,8 @@ TEST(CsvTrainingReportRebuild, KeepsTheHistoryRowsTrimmedAndDropsBlankOnes) {
         {"\t\nbm01,1\n\n", {"bm01,1"}},
     };
     for (const auto& c : cases) {
-        const auto lines = Lines(CsvTrainingReport::Rebuild(head + c.rows, Player{}, Session("bm10", Ability::Memory, 9)));
+        const auto lines =
+            Lines(CsvTrainingReport::Rebuild(head + c.rows, Player{}, Session("bm10", Ability::Memory, 9)));
         const std::vector<std::string> rows(lines.begin() + 9, lines.end() - 2);
         EXPECT_EQ(rows, c.kept) << c.rows;
         EXPECT_EQ(lines.back(), "");
@@ -183,7 +186,8 @@ TEST_F(CsvTrainingReportTest, SessionOfAnUnknownAbilityLeavesTheBlockAndIsStillL
     ASSERT_TRUE(Save(Session("bm99", static_cast<Ability>(9), 100)));
     ASSERT_TRUE(Save(Session("bm00", static_cast<Ability>(0), 100)));
     const auto after = Lines(Report());
-    for (std::size_t line = 4; line <= 6; ++line) EXPECT_EQ(after[line], before[line]);
+    for (std::size_t line = 4; line <= 6; ++line)
+        EXPECT_EQ(after[line], before[line]);
     EXPECT_EQ(after[11], "bm00,2024-05-03 09:58:10,120,2,8,6,75%,100");
 }
 
@@ -234,7 +238,8 @@ TEST(CsvTrainingReportAreas, ShortReportsGiveTablesWithoutColumnsAndShortRowsMis
     EXPECT_EQ(noHeader->Columns().size(), 0u);
     EXPECT_FALSE(CsvTrainingReport::AbilityScoreArea(""));
 
-    const auto history = CsvTrainingReport::AllGameHistoryArea("0\n1\n2\n3\n4\n5\n6\n7\n 項目 ,分數\nbm01\n\n  \nbm02,5,extra\n");
+    const auto history = CsvTrainingReport::AllGameHistoryArea(
+        "0\n1\n2\n3\n4\n5\n6\n7\n 項目 ,分數\nbm01\n\n  \nbm02,5,extra\n");
     ASSERT_TRUE(history);
     ASSERT_EQ(history->Columns().size(), 2u);
     EXPECT_EQ(history->Columns()[0], "項目");
@@ -251,18 +256,20 @@ std::vector<std::vector<engine::DataTable::Cell>> Contents(const std::optional<e
     if (!table) return contents;
     std::vector<engine::DataTable::Cell> columns(table->Columns().begin(), table->Columns().end());
     contents.push_back(columns);
-    for (const auto& row : table->Rows()) contents.push_back(row.Cells());
+    for (const auto& row : table->Rows())
+        contents.push_back(row.Cells());
     return contents;
 }
 
 TEST(CsvTrainingReportAreas, OnePassReadingGivesWhatTheWholeTextReadersGive) {
     const std::string full = "0\n1\n\n 項目 ,a,b\n分數,1,2\n\n雷達,3\n\n項目,分數\nbm01,10\nbm02,20\n"
                              "bm01,30\n  \nbm01,40,x\nbm02\n";
-    const std::string crlf = "0\r\n1\r\n\r\n項目,a\r\n分數,1\r\n次數,2\r\n雷達,3\r\n\r\n項目,分數\r\nbm01,5\r\n";
-    for (const std::string& report : {std::string(), std::string("\xEF\xBB\xBF"), std::string("\n"),
-                                      std::string("0\n1\n2\n"), std::string("0\n1\n2\n3"),
-                                      std::string("0\n1\n2\n3\n4\n5\n6\n7\n"), full, crlf,
-                                      "\xEF\xBB\xBF" + full, full.substr(0, full.size() - 1)}) {
+    const std::string crlf =
+        "0\r\n1\r\n\r\n項目,a\r\n分數,1\r\n次數,2\r\n雷達,3\r\n\r\n項目,分數\r\nbm01,5\r\n";
+    for (const std::string& report :
+         {std::string(), std::string("\xEF\xBB\xBF"), std::string("\n"), std::string("0\n1\n2\n"),
+          std::string("0\n1\n2\n3"), std::string("0\n1\n2\n3\n4\n5\n6\n7\n"), full, crlf,
+          "\xEF\xBB\xBF" + full, full.substr(0, full.size() - 1)}) {
         SCOPED_TRACE(report);
         for (const char* game : {"bm01", "bm02", "bm09"}) {
             std::istringstream in(report);
@@ -274,15 +281,18 @@ TEST(CsvTrainingReportAreas, OnePassReadingGivesWhatTheWholeTextReadersGive) {
             if (!history) continue;
             EXPECT_EQ(areas.gameHistory->Columns(), history->Columns());
             auto expected = Contents(history);
-            std::erase_if(expected, [&](const auto& row) { return &row != &expected.front() && row[0] != game; });
-            while (expected.size() > 3) expected.erase(expected.begin() + 1);
+            std::erase_if(expected,
+                          [&](const auto& row) { return &row != &expected.front() && row[0] != game; });
+            while (expected.size() > 3)
+                expected.erase(expected.begin() + 1);
             EXPECT_EQ(Contents(areas.gameHistory), expected) << game;
         }
         std::istringstream head(report + std::string(100'000, '\n'));
         const auto areas = CsvTrainingReport::ReadScreenAreas(head, std::nullopt, 0);
         EXPECT_FALSE(areas.gameHistory);
         EXPECT_EQ(Contents(areas.abilityScoreArea),
-                  Contents(CsvTrainingReport::AbilityScoreArea(std::string(engine::Utf8Bom::Strip(report)) + std::string(100'000, '\n'))));
+                  Contents(CsvTrainingReport::AbilityScoreArea(std::string(engine::Utf8Bom::Strip(report)) +
+                                                               std::string(100'000, '\n'))));
         EXPECT_LT(head.tellg(), 1'000) << "only the head of the report is read";
     }
 }

@@ -31,10 +31,12 @@ TEST_F(FileStorageManagerTest, MonthFileLiesInTheCommunityAndPlayerFolderWithABy
     ASSERT_TRUE(store_.WriteObjectAsJSONFileWithPlayerConfigure(configure_, Main("COMPLETED_DATE"),
                                                                 "COMPLETED_DATE_2024_05", kMonthJson));
 
-    const fs::path expected = Main("COMPLETED_DATE") / "大安社區" / "1024 王小明" / "COMPLETED_DATE_2024_05.json";
+    const fs::path expected =
+        Main("COMPLETED_DATE") / "大安社區" / "1024 王小明" / "COMPLETED_DATE_2024_05.json";
     EXPECT_EQ(FileBytes(expected), std::string(kBom) + kMonthJson);
-    EXPECT_EQ(store_.ReadJSONFileContentWithName(configure_, Main("COMPLETED_DATE"), "COMPLETED_DATE_2024_05"),
-              kMonthJson);
+    EXPECT_EQ(
+        store_.ReadJSONFileContentWithName(configure_, Main("COMPLETED_DATE"), "COMPLETED_DATE_2024_05"),
+        kMonthJson);
     const auto month = store_.ReadJSONFileToObjectWithName<CompleteDateJsonObject::Root>(
         configure_, Main("COMPLETED_DATE"), "COMPLETED_DATE_2024_05");
     ASSERT_TRUE(month);
@@ -109,14 +111,17 @@ TEST_F(FileStorageManagerTest, AccountFileOutlivesSignOutAndStaysInItsFolder) {
     ASSERT_TRUE(store_.WriteObjectAsJSONFileWithOutPlayerConfigure(main, "../escape", "{}"));
 
     FileStorageManager afterSignIn;
-    const auto players = afterSignIn.ReadJSONFileToObjectWithOutPlayerConfigure<PlayerDataJsonObject>(main, "group-a");
+    const auto players =
+        afterSignIn.ReadJSONFileToObjectWithOutPlayerConfigure<PlayerDataJsonObject>(main, "group-a");
     ASSERT_TRUE(players);
     ASSERT_EQ(players->data.size(), 1u);
     EXPECT_EQ(players->data[0].member_id, "1024");
     EXPECT_EQ(FileBytes(main / "group-a.json"), std::string(kBom) + reply);
     EXPECT_TRUE(fs::exists(main / ".._escape.json"));
-    EXPECT_FALSE(afterSignIn.ReadJSONFileToObjectWithOutPlayerConfigure<PlayerDataJsonObject>(main, "group-b"));
-    EXPECT_FALSE(afterSignIn.ReadJSONFileToObjectWithOutPlayerConfigure<PlayerDataJsonObject>(Main("NONE"), "group-a"));
+    EXPECT_FALSE(
+        afterSignIn.ReadJSONFileToObjectWithOutPlayerConfigure<PlayerDataJsonObject>(main, "group-b"));
+    EXPECT_FALSE(afterSignIn.ReadJSONFileToObjectWithOutPlayerConfigure<PlayerDataJsonObject>(Main("NONE"),
+                                                                                              "group-a"));
     EXPECT_FALSE(store_.WriteObjectAsJSONFileWithOutPlayerConfigure("", "group-a", reply));
 }
 
@@ -126,9 +131,10 @@ TEST_F(FileStorageManagerTest, AllRecordsAreReadInNameOrderAndADamagedOneIsSkipp
     EXPECT_FALSE(store_.ReadJSONFilesToObject<GamePlayedDataJsonObject>(configure_, main));
 
     for (std::string_view stem : {"20240503100812", "20240501090000", "20240502120000"})
-        store_.WriteObjectAsJSONFileWithPlayerConfigure(configure_, main, stem,
-                                                        R"({"local_file_name":")" + std::string(stem) + "\"}");
-    store_.WriteObjectAsJSONFileWithPlayerConfigure(configure_, main, "20240501000000", "{\"secret\": broken");
+        store_.WriteObjectAsJSONFileWithPlayerConfigure(
+            configure_, main, stem, R"({"local_file_name":")" + std::string(stem) + "\"}");
+    store_.WriteObjectAsJSONFileWithPlayerConfigure(configure_, main, "20240501000000",
+                                                    "{\"secret\": broken");
 
     const auto records = store_.ReadJSONFilesToObject<GamePlayedDataJsonObject>(configure_, main);
     ASSERT_TRUE(records);
@@ -143,7 +149,8 @@ TEST_F(FileStorageManagerTest, AllRecordsAreReadInNameOrderAndADamagedOneIsSkipp
     ASSERT_TRUE(second);
     EXPECT_EQ(second->local_file_name, "20240502120000");
     EXPECT_FALSE(store_.ReadJSONFileToObjectWithIndex<GamePlayedDataJsonObject>(configure_, main, 4));
-    EXPECT_FALSE(store_.ReadJSONFileToObjectWithName<GamePlayedDataJsonObject>(configure_, main, "20240501000000"));
+    EXPECT_FALSE(
+        store_.ReadJSONFileToObjectWithName<GamePlayedDataJsonObject>(configure_, main, "20240501000000"));
 }
 
 TEST_F(FileStorageManagerTest, SessionRecordIsWrittenUnderItsFileNameAndDeletedExactly) {
@@ -156,7 +163,8 @@ TEST_F(FileStorageManagerTest, SessionRecordIsWrittenUnderItsFileNameAndDeletedE
     ASSERT_TRUE(store_.WritePlayerDataAsJSON(configure_));
 
     const fs::path main = SystemUtility::TRAINING_JSONFilePath();
-    const auto read = store_.ReadJSONFileToObjectWithName<GamePlayedDataJsonObject>(configure_, main, "20240503100812");
+    const auto read =
+        store_.ReadJSONFileToObjectWithName<GamePlayedDataJsonObject>(configure_, main, "20240503100812");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->training_type, "bm04");
     EXPECT_EQ(read->training_ability_type, SystemUtility::TrainingAbilityType::Logic);
@@ -177,7 +185,8 @@ TEST_F(FileStorageManagerTest, WithoutACurrentPlayerNothingIsWrittenOrFound) {
 
 TEST_F(FileStorageManagerTest, PlayersWhoseNamesCannotBeUsedGetSafeFoldersOfTheirOwn) {
     const std::string longName(400, 'a');
-    const std::string longChinese = std::string(70, 'x') + "王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明";
+    const std::string longChinese =
+        std::string(70, 'x') + "王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明";
     Player undecipheredName = MakePlayer("1024", "王小明", "大安社區");
     undecipheredName.name = "not enciphered!";
     Player otherUndecipheredName = MakePlayer("1024", "王小明", "大安社區");
@@ -201,7 +210,8 @@ TEST_F(FileStorageManagerTest, PlayersWhoseNamesCannotBeUsedGetSafeFoldersOfThei
         ASSERT_TRUE(store_.WriteObjectAsJSONFileWithPlayerConfigure(configure_, Main("TRAINING"), "f", "{}"));
         ASSERT_TRUE(store_.WriteObjectAsCSVFile(configure_, "x\n"));
         EXPECT_EQ(store_.ReadJSONFileContentWithName(configure_, Main("TRAINING"), "f"), "{}");
-        for (const auto& part : fs::relative(*folder, Main("TRAINING"))) EXPECT_LE(part.string().size(), 200u);
+        for (const auto& part : fs::relative(*folder, Main("TRAINING")))
+            EXPECT_LE(part.string().size(), 200u);
         EXPECT_EQ(std::count(folders.begin(), folders.end(), *folder), 0) << *folder;
         folders.push_back(*folder);
     }

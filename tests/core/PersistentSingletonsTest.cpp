@@ -103,7 +103,8 @@ TEST_F(PersistentSingletonsTest, CurrentDateEventHandsTodaysDateToItsEvent) {
     engine::SceneRegistry::Register("Date", [&](engine::Scene& scene) {
         auto& date = scene.CreateRoot("Date").AddComponent<CurrentDateEvent>();
         date.Format = current->format;
-        date.OnCurrentDateTimeConverted.Bind([&raised](std::string text) { raised.push_back(std::move(text)); });
+        date.OnCurrentDateTimeConverted.Bind(
+            [&raised](std::string text) { raised.push_back(std::move(text)); });
     });
     for (const auto& c : cases) {
         current = &c;
@@ -151,7 +152,8 @@ TEST_F(PersistentSingletonsTest, SmartStringRendersItsLocalizedTextAgainWhenAVal
     auto* smart = SceneManager::Find("Texts:/WithText")->GetComponent<SmartString>();
     smart->SetSmartValueAndRefresh("7");
     smart->SetSmartValue1AndRefresh("10");
-    EXPECT_EQ(SceneManager::Find("Texts:/WithText")->GetComponent<engine::ui::Text>()->text(), "還剩 7 分鐘，目標 10 分鐘");
+    EXPECT_EQ(SceneManager::Find("Texts:/WithText")->GetComponent<engine::ui::Text>()->text(),
+              "還剩 7 分鐘，目標 10 分鐘");
 
     auto* alone = SceneManager::Find("Texts:/Alone")->GetComponent<SmartString>();
     EXPECT_EQ(alone->localizeStringEvent, nullptr);

@@ -43,7 +43,8 @@ TEST_F(PlayerConfigureTest, FreshInstallGivesTheDefaults) {
     EXPECT_EQ(configure_.WeeklyTrainingDate(), "");
     EXPECT_EQ(configure_.DailyTrainingDate(), "");
     EXPECT_EQ(configure_.LoginMode, SystemUtility::LoginMode::Anonymous);
-    EXPECT_EQ(engine::DateFormat::Format(configure_.AlarmTime(), "yyyy/MM/dd/HH/mm/ss"), "2024/05/03/10/08/00");
+    EXPECT_EQ(engine::DateFormat::Format(configure_.AlarmTime(), "yyyy/MM/dd/HH/mm/ss"),
+              "2024/05/03/10/08/00");
 }
 
 TEST_F(PlayerConfigureTest, GoalSettersStampTodayAndRaiseTheRemainingEventFirst) {
@@ -141,17 +142,15 @@ struct DamagedValueCase {
 TEST_F(PlayerConfigureTest, DamagedStoredValuesReadAsTheirDefaults) {
     configure_.SetCurrentPlayer(MakePlayer("1024", "王小明", "大安社區"));
     const DamagedValueCase cases[] = {
-        {"KEY_ALARM_DATE_TIME", "tomorrow at seven"},
-        {"KEY_ALARM_DATE_TIME", "2024/13/40/25/61"},
-        {"KEY_ACCOUNT_INFO", "{\"account\": "},
-        {"KEY_ACCOUNT_INFO", "[1, 2]"},
-        {"KEY_WEEKLY_TRAINING_DATE_1024", "someday"},
-        {"KEY_DAILY_TRAINING_DATE_1024", "2024/02/30"},
+        {"KEY_ALARM_DATE_TIME", "tomorrow at seven"}, {"KEY_ALARM_DATE_TIME", "2024/13/40/25/61"},
+        {"KEY_ACCOUNT_INFO", "{\"account\": "},       {"KEY_ACCOUNT_INFO", "[1, 2]"},
+        {"KEY_WEEKLY_TRAINING_DATE_1024", "someday"}, {"KEY_DAILY_TRAINING_DATE_1024", "2024/02/30"},
     };
     for (const auto& c : cases) {
         StoredPreferences::SetString(c.key, c.stored);
         errors_.clear();
-        EXPECT_EQ(engine::DateFormat::Format(configure_.AlarmTime(), "yyyy/MM/dd/HH/mm/ss"), "2024/05/03/10/08/00")
+        EXPECT_EQ(engine::DateFormat::Format(configure_.AlarmTime(), "yyyy/MM/dd/HH/mm/ss"),
+                  "2024/05/03/10/08/00")
             << c.stored;
         EXPECT_FALSE(configure_.GetAccountInfo()) << c.stored;
         EXPECT_EQ(configure_.WeeklyTrainingDate(), "") << c.stored;
@@ -193,9 +192,10 @@ TEST_F(PlayerConfigureTest, CurrentPlayerAndCourseListAreKeptBeforeTheirEvents) 
 
     auto list = std::make_shared<CoachCourseListJsonObject::Root>();
     bool sameList = false;
-    configure_.OnCoachCourseListFromAIUpdated.Add([&](const PlayerConfigureScriptableObject::CourseList& arrived) {
-        sameList = arrived == list && configure_.CoachCourseListFromAI() == list;
-    });
+    configure_.OnCoachCourseListFromAIUpdated.Add(
+        [&](const PlayerConfigureScriptableObject::CourseList& arrived) {
+            sameList = arrived == list && configure_.CoachCourseListFromAI() == list;
+        });
     configure_.SetCoachCourseListFromAI(list);
     EXPECT_TRUE(sameList);
 }
@@ -213,7 +213,8 @@ TEST_F(PlayerConfigureTest, GuestHasAHomeForItsFilesAndPreferences) {
     configure_.SetDailyGoalMinutes(25);
     EXPECT_EQ(StoredPreferences::GetInt("KEY_DAILY_GOAL_MINUTES_0"), 25);
     FileStorageManager store;
-    ASSERT_TRUE(store.WriteObjectAsJSONFileWithPlayerConfigure(configure_, DataFolder() / "TRAINING", "r", "{}"));
+    ASSERT_TRUE(
+        store.WriteObjectAsJSONFileWithPlayerConfigure(configure_, DataFolder() / "TRAINING", "r", "{}"));
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "TRAINING" / "訪客" / "0 訪客" / "r.json"));
 }
 
@@ -228,6 +229,7 @@ TEST(PlayerDisplayText, TheGuestIsNamedInTheCurrentLanguage) {
         EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(guest.name, "name"), shown) << locale;
     }
     EXPECT_EQ(SystemUtility::QuelmarDecode(*guest.name), "訪客");
-    EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(SystemUtility::QuelmarEncode("林美華"), "name"), "林美華");
+    EXPECT_EQ(PlayerConfigureScriptableObject::DisplayText(SystemUtility::QuelmarEncode("林美華"), "name"),
+              "林美華");
     engine::Localization::Reset();
 }

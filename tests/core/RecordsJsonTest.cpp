@@ -51,7 +51,10 @@ TEST(RecordsJsonTest, FreshRecordsWriteEveryKeyInDeclarationOrder) {
          },
          R"({"count":null,"account":null,"memberCode":null,"data":[{"trainingType":null,"trainingTime":null,)"
          R"("difficulty":null,"isFinished":null,"isAI":false}]})"},
-        {"OfflineCourseJsonObject", [] { return ToJsonText(OfflineCourseJsonObject::Root{{}, {}, {{}}}); },
+        {"OfflineCourseJsonObject",
+         [] {
+             return ToJsonText(OfflineCourseJsonObject::Root{{}, {}, {{}}});
+         },
          R"({"code":null,"message":null,"data":[{"member_id":null,"member_code":null,"course_csv_path":null}]})"},
         {"OfflineCsvPathCourseJsonObject",
          [] {
@@ -71,10 +74,16 @@ TEST(RecordsJsonTest, FreshRecordsWriteEveryKeyInDeclarationOrder) {
          },
          R"({"code":null,"message":null,"data":[{"app_name":null,"daily_training_data":[{"trainingType":null,)"
          R"("trainingTime":null,"difficulty":null,"isFinished":null}]}]})"},
-        {"AppIdentifierJsonObject", [] { return ToJsonText(AppIdentifierJsonObject::Root{{}, {}, {{}}}); },
+        {"AppIdentifierJsonObject",
+         [] {
+             return ToJsonText(AppIdentifierJsonObject::Root{{}, {}, {{}}});
+         },
          R"({"code":null,"message":null,"data":[{"app_name":null,"app_identifier":null,"course_beginning":null,)"
          R"("store_url":null,"is_enable":null,"timestamps":null}]})"},
-        {"TrainingNormJsonObject", [] { return ToJsonText(TrainingNormJsonObject{{}, {}, {}, {{}}}); },
+        {"TrainingNormJsonObject",
+         [] {
+             return ToJsonText(TrainingNormJsonObject{{}, {}, {}, {{}}});
+         },
          R"({"training_type":null,"code":null,"message":null,"data":[{"age":null,"norm_p10":null,"norm_p30":null,)"
          R"("norm_p50":null,"norm_p70":null,"norm_p90":null,"avg_score":null}]})"},
     };
@@ -100,10 +109,11 @@ TEST(RecordsJsonTest, SessionRecordWritesTheAbilityAsANumberAndReadsBack) {
     session.ans_timeString = "";
 
     const std::string text = ToJsonText(session);
-    EXPECT_EQ(text, R"({"local_file_name":"20260315100000","training_ability_type":4,"maximum_score":300,)"
-                    R"("member_id":"1024","training_type":"bm10","training_date":"2026-03-15 09:58:00",)"
-                    R"("training_time":120.0,"total_number":8,"answer_number":6,"fraction":60,"difficulty":2,)"
-                    R"("ans_levelString":"1_4_3,2_4_3","ans_timeString":""})");
+    EXPECT_EQ(text,
+              R"({"local_file_name":"20260315100000","training_ability_type":4,"maximum_score":300,)"
+              R"("member_id":"1024","training_type":"bm10","training_date":"2026-03-15 09:58:00",)"
+              R"("training_time":120.0,"total_number":8,"answer_number":6,"fraction":60,"difficulty":2,)"
+              R"("ans_levelString":"1_4_3,2_4_3","ans_timeString":""})");
 
     const auto back = Parse<GamePlayedDataJsonObject>(text);
     ASSERT_TRUE(back);

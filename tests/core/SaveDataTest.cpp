@@ -8,9 +8,9 @@
 #include "core/SystemUtility.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/data/DateFormat.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/JsonRecord.h"
-#include "engine/data/DateFormat.h"
 #include "engine/data/LocalDateTime.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
@@ -51,14 +51,17 @@ protected:
 
     [[nodiscard]] std::vector<std::filesystem::path> StoredRecords() const {
         std::vector<std::filesystem::path> files;
-        const auto folder = FileStorageManager().PlayerFolder(configure_, SystemUtility::TRAINING_JSONFilePath());
+        const auto folder =
+            FileStorageManager().PlayerFolder(configure_, SystemUtility::TRAINING_JSONFilePath());
         if (folder && std::filesystem::is_directory(*folder))
-            for (const auto& entry : std::filesystem::directory_iterator(*folder)) files.push_back(entry.path());
+            for (const auto& entry : std::filesystem::directory_iterator(*folder))
+                files.push_back(entry.path());
         return files;
     }
 
     [[nodiscard]] std::filesystem::path MonthFile() const {
-        return PlayerFile(SystemUtility::COMPLETED_DATE_JSONFilePath(), SessionRecordSaver::MonthFileName(2026, 3));
+        return PlayerFile(SystemUtility::COMPLETED_DATE_JSONFilePath(),
+                          SessionRecordSaver::MonthFileName(2026, 3));
     }
 
     [[nodiscard]] std::optional<bool> MarkOf(const std::string& date) const {
@@ -71,10 +74,13 @@ protected:
     }
 
     [[nodiscard]] std::filesystem::path KeptCourse() const {
-        return PlayerFile(SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath(), "DOWNLOADED_OFFLINE_COURSES");
+        return PlayerFile(SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath(),
+                          "DOWNLOADED_OFFLINE_COURSES");
     }
 
-    static void MoveNowBy(std::chrono::minutes minutes) { engine::Time::SetNow(engine::Time::Now() + minutes); }
+    static void MoveNowBy(std::chrono::minutes minutes) {
+        engine::Time::SetNow(engine::Time::Now() + minutes);
+    }
 
     GameDataScriptableObject game;
 };
@@ -100,7 +106,8 @@ TEST_F(SaveData, BuildsTheRecordFromTheSessionAndWritesItUnderTheMomentOfSaving)
     EXPECT_EQ(record.ans_levelString, "2, 2");
     EXPECT_EQ(record.ans_timeString, "2, 1.52, 0.75");
     EXPECT_EQ(record.maximum_score, 600);
-    const auto stored = engine::AtomicFile::ReadText(PlayerFile(SystemUtility::TRAINING_JSONFilePath(), "20240503100812"));
+    const auto stored =
+        engine::AtomicFile::ReadText(PlayerFile(SystemUtility::TRAINING_JSONFilePath(), "20240503100812"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, engine::json::ToJsonText(record));
 }
@@ -169,7 +176,8 @@ TEST_F(SaveData, AMissingMonthFileIsCreatedAsTheHomeScreenMakesItThenMarked) {
     ASSERT_TRUE(month);
     ASSERT_EQ(month->Elements.size(), 31u);
     EXPECT_EQ(month->Elements.front().CompleteDate, "2026-03-01");
-    for (const auto& element : month->Elements) EXPECT_EQ(element.Status, element.CompleteDate == "2026-03-15");
+    for (const auto& element : month->Elements)
+        EXPECT_EQ(element.Status, element.CompleteDate == "2026-03-15");
 }
 
 struct DamagedFileCase {
@@ -187,8 +195,10 @@ TEST_P(DamagedFiles, AreLoggedAndSkippedWhileTheRecordIsStillWritten) {
     const auto report = FileStorageManager().CSVFile(configure_);
     ASSERT_TRUE(report);
     const auto damaged = c.damageReport ? *report : MonthFile();
-    if (c.makeDirectory) std::filesystem::create_directories(damaged / "in-the-way");
-    else engine::AtomicFile::Write(damaged, c.text);
+    if (c.makeDirectory)
+        std::filesystem::create_directories(damaged / "in-the-way");
+    else
+        engine::AtomicFile::Write(damaged, c.text);
     support::LogCapture log;
 
     ASSERT_TRUE(Run(game.SaveData()));
@@ -200,12 +210,13 @@ TEST_P(DamagedFiles, AreLoggedAndSkippedWhileTheRecordIsStillWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamagedFiles,
-                         ::testing::Values(DamagedFileCase{"ReportIsAFolder", true, true, ""},
-                                           DamagedFileCase{"MonthFileIsNotJson", false, false, "{\"Elements\": ["},
-                                           DamagedFileCase{"MonthFileOfWrongShape", false, false, "{\"Elements\": 5}"},
-                                           DamagedFileCase{"MonthFileIsAFolder", false, true, ""}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedFiles,
+    ::testing::Values(DamagedFileCase{"ReportIsAFolder", true, true, ""},
+                      DamagedFileCase{"MonthFileIsNotJson", false, false, "{\"Elements\": ["},
+                      DamagedFileCase{"MonthFileOfWrongShape", false, false, "{\"Elements\": 5}"},
+                      DamagedFileCase{"MonthFileIsAFolder", false, true, ""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveData, ACourseItemMarksOnlyTheFirstOfItsGameTodayAndReportsTheDay) {
     const std::string course =
@@ -229,7 +240,8 @@ TEST_F(SaveData, ACourseItemMarksOnlyTheFirstOfItsGameTodayAndReportsTheDay) {
     ASSERT_TRUE(kept);
     const auto& mine = kept->front().data[1].daily_training_list;
     std::vector<std::string> today;
-    for (const auto& item : mine[1].daily_training_data) today.push_back(item.isFinished.value_or(""));
+    for (const auto& item : mine[1].daily_training_data)
+        today.push_back(item.isFinished.value_or(""));
     EXPECT_THAT(today, ElementsAre("1", "0", "0"));
     EXPECT_EQ(mine[0].daily_training_data[0].isFinished, "0");
     EXPECT_EQ(kept->front().data[0].daily_training_list[0].daily_training_data[0].isFinished, "0");
@@ -239,8 +251,9 @@ TEST_F(SaveData, ACourseItemMarksOnlyTheFirstOfItsGameTodayAndReportsTheDay) {
 }
 
 TEST_F(SaveData, ASessionThatIsNoCourseItemLeavesTheCourseAndReportsNoDay) {
-    const std::string course = R"([{"data":[{"app_name":"pellora","daily_training_list":[{"prescription_date":)"
-                               R"("2026-03-15","daily_training_data":[{"training_type":"bm05","isFinished":"0"}]}]}]}])";
+    const std::string course =
+        R"([{"data":[{"app_name":"pellora","daily_training_list":[{"prescription_date":)"
+        R"("2026-03-15","daily_training_data":[{"training_type":"bm05","isFinished":"0"}]}]}]}])";
     WriteWithBom(KeptCourse(), course);
 
     ASSERT_TRUE(Run(game.SaveData()));
@@ -256,7 +269,8 @@ TEST_F(SaveData, AGuestSessionIsSavedAndNeverUploaded) {
 
     EXPECT_EQ(StoredRecords().size(), 1u);
     EXPECT_TRUE(backend_.requests().empty());
-    EXPECT_FALSE(engine::AtomicFile::ReadText(*FileStorageManager().CSVFile(configure_)).value_or("").empty());
+    EXPECT_FALSE(
+        engine::AtomicFile::ReadText(*FileStorageManager().CSVFile(configure_)).value_or("").empty());
 }
 
 TEST_F(SaveData, AnAccountSessionSavedOfflineIsUploadedByALaterOnlineSave) {
@@ -288,7 +302,8 @@ using FileBytes = std::map<std::filesystem::path, std::string>;
 FileBytes EveryFileBelow(const std::filesystem::path& folder) {
     FileBytes files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path()] = engine::AtomicFile::ReadBytes(entry.path()).value_or("");
+        if (entry.is_regular_file())
+            files[entry.path()] = engine::AtomicFile::ReadBytes(entry.path()).value_or("");
     return files;
 }
 
@@ -333,9 +348,9 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
     int writesDone = 0;
     for (bool killed = true; killed; ++writesDone) {
         StartRound();
-        const auto record = PlayerFile(SystemUtility::TRAINING_JSONFilePath(),
-                                       engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(now_),
-                                                                  "yyyyMMddHHmmss"));
+        const auto record = PlayerFile(
+            SystemUtility::TRAINING_JSONFilePath(),
+            engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(now_), "yyyyMMddHHmmss"));
         engine::AtomicFile::SimulateCrashAfter(writesDone);
         bool recordWritten = false;
         ASSERT_TRUE(Run(game.SaveData(&recordWritten)));
@@ -380,5 +395,6 @@ TEST_F(SaveData, APlayerWhoseNameCannotBeDecipheredStillHasTheSessionSaved) {
 
     EXPECT_TRUE(recordWritten);
     ASSERT_EQ(StoredRecords().size(), 1u);
-    EXPECT_FALSE(engine::AtomicFile::ReadText(*FileStorageManager().CSVFile(configure_)).value_or("").empty());
+    EXPECT_FALSE(
+        engine::AtomicFile::ReadText(*FileStorageManager().CSVFile(configure_)).value_or("").empty());
 }

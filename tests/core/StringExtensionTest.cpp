@@ -11,9 +11,18 @@ struct JsonShapeCase {
 
 TEST(StringExtensionTest, IsValidJsonChecksOnlyTheOuterCharacters) {
     const JsonShapeCase cases[] = {
-        {"  {\"a\":1}\n ", true}, {"[]", true},     {"{}", true},    {"{not json inside}", true},
-        {"", false},              {"   \t", false}, {"{", false},    {"}", false},
-        {"[}", false},            {"null", false},  {"\"{}\"", false}, {"{\"a\":1} x", false},
+        {"  {\"a\":1}\n ", true},
+        {"[]", true},
+        {"{}", true},
+        {"{not json inside}", true},
+        {"", false},
+        {"   \t", false},
+        {"{", false},
+        {"}", false},
+        {"[}", false},
+        {"null", false},
+        {"\"{}\"", false},
+        {"{\"a\":1} x", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringExtension::IsValidJson(c.text), c.valid) << '"' << c.text << '"';

@@ -64,7 +64,8 @@ TEST_F(SystemUtilityCipherTest, EnciphersAsTheBackendDoesAndDeciphersBack) {
 }
 
 TEST_F(SystemUtilityCipherTest, RoundTripsTextWithoutLowControlCharacters) {
-    const char* texts[] = {"訪客", "A", "exactly16bytes!!", "十六個位元組的字串", "mixed 混合 😀 text", "\x10 kept"};
+    const char* texts[] = {"訪客",     "A", "exactly16bytes!!", "十六個位元組的字串", "mixed 混合 😀 text",
+                           "\x10 kept"};
     for (const char* text : texts) {
         EXPECT_EQ(SystemUtility::QuelmarDecode(SystemUtility::QuelmarEncode(text)), text) << text;
     }
@@ -76,24 +77,25 @@ TEST_F(SystemUtilityCipherTest, ControlCharactersBelowSixteenDoNotSurviveARoundT
 }
 
 TEST_F(SystemUtilityCipherTest, BackslashesAnywhereAreIgnored) {
-    const char* escaped[] = {"\\Yb9Ti3CCEefocx4Ry3I01g==", "Yb9Ti3CC\\Eefocx4\\Ry3I01g==", "Yb9Ti3CCEefocx4Ry3I01g==\\",
-                             "Yb9Ti3\\\\CCEefocx4Ry3I01g=\\="};
+    const char* escaped[] = {"\\Yb9Ti3CCEefocx4Ry3I01g==", "Yb9Ti3CC\\Eefocx4\\Ry3I01g==",
+                             "Yb9Ti3CCEefocx4Ry3I01g==\\", "Yb9Ti3\\\\CCEefocx4Ry3I01g=\\="};
     for (const char* text : escaped) {
         EXPECT_EQ(SystemUtility::QuelmarDecode(text), "王小明") << text;
     }
-    EXPECT_EQ(SystemUtility::QuelmarDecode("eHDXl1ggDanJw\\/bSJ0RLoNP2q5J14DPQPV7oGwzGJ6E="), "0123456789abcdef");
+    EXPECT_EQ(SystemUtility::QuelmarDecode("eHDXl1ggDanJw\\/bSJ0RLoNP2q5J14DPQPV7oGwzGJ6E="),
+              "0123456789abcdef");
 }
 
 TEST_F(SystemUtilityCipherTest, RefusesBadBase64AndBadPadding) {
     const char* refused[] = {
-        "not base64!",              // outside the alphabet
-        "Yb9Ti3CCEefocx4Ry3I01g",   // padding missing
-        "Yb9Ti3CCEefocx4Ry3I01g=",  // length not a multiple of 4
+        "not base64!",               // outside the alphabet
+        "Yb9Ti3CCEefocx4Ry3I01g",    // padding missing
+        "Yb9Ti3CCEefocx4Ry3I01g=",   // length not a multiple of 4
         " Yb9Ti3CCEefocx4Ry3I01g==", // white space
-        "Yb9Ti3CCEefocx4Ry3I01h==", // unused bits set
-        "",                         // no cipher block
-        "AAAA",                     // a partial block
-        "AAAAAAAAAAAAAAAAAAAAAA==", // one block whose padding is wrong
+        "Yb9Ti3CCEefocx4Ry3I01h==",  // unused bits set
+        "",                          // no cipher block
+        "AAAA",                      // a partial block
+        "AAAAAAAAAAAAAAAAAAAAAA==",  // one block whose padding is wrong
     };
     for (const char* text : refused) {
         EXPECT_THROW(SystemUtility::QuelmarDecode(text), std::invalid_argument) << '"' << text << '"';
@@ -147,7 +149,11 @@ TEST_F(SystemUtilityCipherTest, NonThrowingFormGivesEmptyTextAndLogsOnlyTheField
 }
 
 TEST(SystemUtilityTextTest, DeleteUnVisibleCharDropsOnlyCodesBelowSixteen) {
-    EXPECT_EQ(SystemUtility::DeleteUnVisibleChar(std::string("\x00" "a\x01\x0f" "b", 5) + "\x10 名字\x1f"),
+    EXPECT_EQ(SystemUtility::DeleteUnVisibleChar(std::string("\x00"
+                                                             "a\x01\x0f"
+                                                             "b",
+                                                             5) +
+                                                 "\x10 名字\x1f"),
               "ab\x10 名字\x1f");
     EXPECT_EQ(SystemUtility::DeleteUnVisibleChar(""), "");
 }

@@ -15,7 +15,8 @@ struct BrainAgeCase {
 };
 
 TEST(SystemUtilityTest, BrainAgeFollowsThePowerCurve) {
-    const BrainAgeCase cases[] = {{20, 18}, {18, 18}, {15, 19}, {10, 25}, {5, 42}, {0, 90}, {21, 17}, {40, 17}};
+    const BrainAgeCase cases[] = {{20, 18}, {18, 18}, {15, 19}, {10, 25},
+                                  {5, 42},  {0, 90},  {21, 17}, {40, 17}};
     for (const auto& c : cases) {
         EXPECT_EQ(SystemUtility::CalculateBrainAges(c.score), c.age) << "score " << c.score;
     }
@@ -57,7 +58,8 @@ TEST(SystemUtilityTest, GenderTextsAndNumbers) {
 TEST(SystemUtilityTest, LengthConversionsCutTowardsZero) {
     EXPECT_EQ(SystemUtility::CentimetresToFeetInches(170), std::make_pair(5, 6));
     EXPECT_EQ(SystemUtility::CentimetresToFeetInches(0), std::make_pair(0, 0));
-    EXPECT_EQ(SystemUtility::CentimetresToFeetInchesString(170), std::make_pair(std::string("5"), std::string("6")));
+    EXPECT_EQ(SystemUtility::CentimetresToFeetInchesString(170),
+              std::make_pair(std::string("5"), std::string("6")));
     EXPECT_EQ(SystemUtility::CentimetresToFeetInchesString(40000).first, "1,312");
     // 5 ft = 152.4 -> 152, 6.5 in = 16.51 -> 16
     EXPECT_EQ(SystemUtility::FeetInchesToCentimetres(5, 6.5f), 168);
@@ -68,7 +70,8 @@ TEST(SystemUtilityTest, PerPlayerKeysOfDifferentPlayersNeverCollide) {
     using Keys = SystemUtility::PlayerPrefsKeys;
     EXPECT_EQ(Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "1024"), "KEY_DAILY_GOAL_MINUTES_1024");
     EXPECT_EQ(Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "7"), "KEY_DAILY_GOAL_MINUTES_7");
-    EXPECT_NE(Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "7"), Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "70"));
+    EXPECT_NE(Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "7"),
+              Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "70"));
     EXPECT_EQ(Keys::DontShowTipFor("TipScene"), "KEY_SHOW_TIP_TipScene");
 }
 
@@ -119,14 +122,16 @@ TEST(SystemUtilityTest, DataFoldersAreTheDataFolderWithTheirSuffix) {
     engine::Paths::SetDataFolder("/tmp/pellora-data/");
     EXPECT_EQ(SystemUtility::TRAINING_JSONFilePath(), "/tmp/pellora-data/TRAINING/");
     EXPECT_EQ(SystemUtility::CSVFilePath(), "/tmp/pellora-data/CSV/");
-    EXPECT_EQ(SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath(), "/tmp/pellora-data/CSV_LIST_OFFLINE_COURSES/");
+    EXPECT_EQ(SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath(),
+              "/tmp/pellora-data/CSV_LIST_OFFLINE_COURSES/");
     EXPECT_EQ(SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath(),
               "/tmp/pellora-data/DOWNLOADED_OFFLINE_COURSES/");
     EXPECT_EQ(SystemUtility::TRAINING_NORM_JSONFilePath(), "/tmp/pellora-data/TRAINING_NORM/");
     EXPECT_EQ(SystemUtility::COMPLETED_DATE_JSONFilePath(), "/tmp/pellora-data/COMPLETED_DATE/");
     EXPECT_EQ(SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath(), "/tmp/pellora-data/OFFLINE_PLAYER_LIST/");
     EXPECT_EQ(SystemUtility::APP_IDENTIFIER_JSONFilePath(), "/tmp/pellora-data/APP_IDENITIFY/");
-    EXPECT_EQ(SystemUtility::GET_ALL_AI_TRAINING_DAY_JSONFilePath(), "/tmp/pellora-data/GET_ALL_AI_TRAINING_DAY/");
+    EXPECT_EQ(SystemUtility::GET_ALL_AI_TRAINING_DAY_JSONFilePath(),
+              "/tmp/pellora-data/GET_ALL_AI_TRAINING_DAY/");
 
     engine::Paths::SetDataFolder("/srv/other");
     EXPECT_EQ(SystemUtility::TRAINING_JSONFilePath(), "/srv/other/TRAINING/");

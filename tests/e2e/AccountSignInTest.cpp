@@ -41,10 +41,11 @@ Player MakePlayer(const char* areaMemberId, const char* memberCode, const char* 
 
 // The sign-in link as the web page sends it: the scheme, then the account JSON with its quotes encoded.
 std::string SignInLink(const std::string& heldAccount) {
-    std::string json = R"({"data":{"account":")" + heldAccount + R"(","name":"Group","password":")" + kPassword +
-                       R"(","community_id":"12"}})";
+    std::string json = R"({"data":{"account":")" + heldAccount + R"(","name":"Group","password":")" +
+                       kPassword + R"(","community_id":"12"}})";
     std::string link = "pellora://?data=";
-    for (char c : json) link += c == '"' ? std::string("%22") : std::string(1, c);
+    for (char c : json)
+        link += c == '"' ? std::string("%22") : std::string(1, c);
     return link;
 }
 
@@ -64,21 +65,27 @@ protected:
 
     void ScriptPlayers(std::vector<Player> players) {
         std::string list;
-        for (const auto& player : players) list += (list.empty() ? "" : ",") + engine::json::ToJsonText(player);
-        backend.Script(PathOf("GetGroupUsersDataWithAccount"), FakeReply::Json(R"({"code":"200","data":[)" + list + "]}"));
+        for (const auto& player : players)
+            list += (list.empty() ? "" : ",") + engine::json::ToJsonText(player);
+        backend.Script(PathOf("GetGroupUsersDataWithAccount"),
+                       FakeReply::Json(R"({"code":"200","data":[)" + list + "]}"));
     }
 
     [[nodiscard]] bool IsChosen() const {
-        return configure().CurrentPlayer() && !SceneManager::IsLoaded("Welcome") && !SceneManager::IsLoaded("UserList");
+        return configure().CurrentPlayer() && !SceneManager::IsLoaded("Welcome") &&
+               !SceneManager::IsLoaded("UserList");
     }
 
-    [[nodiscard]] static std::string Tip(const char* key) { return engine::Localization::GetOr("Tips", key, key); }
+    [[nodiscard]] static std::string Tip(const char* key) {
+        return engine::Localization::GetOr("Tips", key, key);
+    }
 
     [[nodiscard]] std::vector<std::string> KeptPlayerLists() const {
         std::vector<std::string> names;
         const auto folder = std::filesystem::path(SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath());
         if (std::filesystem::is_directory(folder))
-            for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().stem());
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                names.push_back(entry.path().stem());
         return names;
     }
 };
@@ -97,27 +104,31 @@ TEST_F(AccountSignIn, TheSignInLinkFetchesThePlayersChoosesOneAndClosesTheWelcom
     const auto asked = backend.RequestsTo(PathOf("GetGroupUsersDataWithAccount"));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(Field(asked[0], "account"), held);
-    for (const std::string& secret : {std::string(kPassword), std::string(kPlainAccount), std::string("M2001"),
-                                     std::string("M2002")})
+    for (const std::string& secret :
+         {std::string(kPassword), std::string(kPlainAccount), std::string("M2001"), std::string("M2002")})
         for (const auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
             EXPECT_FALSE(log.Has(level, secret)) << secret;
 }
 
-TEST_F(AccountSignIn, AnAccountThatCannotBeDecipheredIsAskedForAsReceivedAndItsEmptyListLeadsBackToTheWelcome) {
+TEST_F(AccountSignIn,
+       AnAccountThatCannotBeDecipheredIsAskedForAsReceivedAndItsEmptyListLeadsBackToTheWelcome) {
     ScriptPlayers({});
     const std::string held = "bm90LWEtY2lwaGVy";
     ASSERT_EQ(Run("deeplink " + SignInLink(held)), "");
-    ASSERT_TRUE(RunUntilReal([] { return SceneManager::IsLoaded("UserList") && !SceneManager::IsLoaded("Welcome"); }));
+    ASSERT_TRUE(RunUntilReal(
+        [] { return SceneManager::IsLoaded("UserList") && !SceneManager::IsLoaded("Welcome"); }));
     EXPECT_EQ(Field(backend.RequestsTo(PathOf("GetGroupUsersDataWithAccount")).at(0), "account"), held);
-    EXPECT_EQ(KeptPlayerLists(), std::vector<std::string>{
-                                     Common::NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf(held)});
+    EXPECT_EQ(KeptPlayerLists(),
+              std::vector<std::string>{
+                  Common::NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf(held)});
     EXPECT_EQ(KeptPlayerLists().front().rfind("account-", 0), 0u);
 
     ASSERT_EQ(Run("frames 5\ntap UserList:/Canvas/Button_Back\nwait-object " + std::string(kSkip)), "");
     EXPECT_FALSE(configure().IsLoginIn()) << "a later start must not sign in with it by itself";
     ASSERT_EQ(Run("frames 5\ntap " + std::string(kSkip)), "");
     ASSERT_TRUE(RunUntilReal([this] { return IsChosen(); }));
-    EXPECT_EQ(configure().CurrentPlayer()->member_id, PlayerConfigureScriptableObject::GuestPlayer().member_id);
+    EXPECT_EQ(configure().CurrentPlayer()->member_id,
+              PlayerConfigureScriptableObject::GuestPlayer().member_id);
     EXPECT_FALSE(SceneManager::IsLoaded("UserList"));
 }
 
@@ -138,28 +149,33 @@ TEST_P(AccountSignInFailure, TellsTheUserAndLeavesAWayIntoGuestMode) {
     backend.Script(PathOf("GetGroupUsersDataWithAccount"), c.reply);
     if (c.offline) engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
     ASSERT_EQ(Run("deeplink " + SignInLink(SystemUtility::QuelmarEncode(kPlainAccount))), "");
-    ASSERT_TRUE(RunUntilReal([] { return SceneManager::Find(std::string(kDialog) + ":/Canvas/Panel/Button_Confirm"); }));
-    EXPECT_EQ(Run("frames 2\nexpect-text " + std::string(kDialog) + ":/Canvas/Panel/Text_Message " + Tip(c.message)), "");
+    ASSERT_TRUE(RunUntilReal(
+        [] { return SceneManager::Find(std::string(kDialog) + ":/Canvas/Panel/Button_Confirm"); }));
+    EXPECT_EQ(Run("frames 2\nexpect-text " + std::string(kDialog) + ":/Canvas/Panel/Text_Message " +
+                  Tip(c.message)),
+              "");
     EXPECT_FALSE(configure().IsLoginIn());
     ASSERT_EQ(Run("tap " + std::string(kDialog) + ":/Canvas/Panel/Button_Confirm\nframes 5"), "");
     if (!c.guestByItself) {
         ASSERT_EQ(Run("expect-active " + std::string(kSkip) + "\ntap " + kSkip), "");
     }
     ASSERT_TRUE(RunUntilReal([this] { return IsChosen(); }));
-    EXPECT_EQ(configure().CurrentPlayer()->member_id, PlayerConfigureScriptableObject::GuestPlayer().member_id);
+    EXPECT_EQ(configure().CurrentPlayer()->member_id,
+              PlayerConfigureScriptableObject::GuestPlayer().member_id);
     EXPECT_EQ(configure().LoginMode, SystemUtility::LoginMode::Anonymous);
     EXPECT_FALSE(configure().IsLoginIn());
     EXPECT_FALSE(SceneManager::IsLoaded("UserList"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AccountSignInFailure,
-    ::testing::Values(FailureCase{"HtmlReply", FakeReply::Raw("<html><body>Sign in</body></html>"), false,
-                                  "KEY_SIGN_IN_ERROR_REPLY", false},
-                      FailureCase{"ServerError", FakeReply::Status(500), false, "KEY_SIGN_IN_ERROR_GUEST", true},
-                      FailureCase{"OfflineWithNothingKept", FakeReply::Json("{}"), true, "KEY_SIGN_IN_ERROR_OFFLINE",
-                                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AccountSignInFailure,
+                         ::testing::Values(FailureCase{"HtmlReply",
+                                                       FakeReply::Raw("<html><body>Sign in</body></html>"),
+                                                       false, "KEY_SIGN_IN_ERROR_REPLY", false},
+                                           FailureCase{"ServerError", FakeReply::Status(500), false,
+                                                       "KEY_SIGN_IN_ERROR_GUEST", true},
+                                           FailureCase{"OfflineWithNothingKept", FakeReply::Json("{}"), true,
+                                                       "KEY_SIGN_IN_ERROR_OFFLINE", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccountSignIn, ATrainingLinkBeforeAnyChoiceWaitsForTheGuestAndThenStarts) {
     ASSERT_EQ(Run(R"(deeplink pellora.training://?data={"count":"1","data":[{"trainingType":"bm03",)"
@@ -170,7 +186,8 @@ TEST_F(AccountSignIn, ATrainingLinkBeforeAnyChoiceWaitsForTheGuestAndThenStarts)
     ASSERT_EQ(Run("tap " + std::string(kSkip)), "");
     ASSERT_TRUE(RunUntilReal([] { return Common::CoachHandler::Instance() != nullptr; }));
     ASSERT_TRUE(configure().CurrentPlayer());
-    EXPECT_EQ(configure().CurrentPlayer()->member_id, PlayerConfigureScriptableObject::GuestPlayer().member_id);
+    EXPECT_EQ(configure().CurrentPlayer()->member_id,
+              PlayerConfigureScriptableObject::GuestPlayer().member_id);
     EXPECT_FALSE(configure().HeldTrainingCourse);
 }
 

@@ -34,7 +34,9 @@ struct BadInputCase {
     StoredFile kept;
 };
 
-void PrintTo(const BadInputCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadInputCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // A guest's record from an earlier session: nothing may change it.
 const StoredFile kEarlierRecord{"TRAINING/訪客/0 訪客/20240101090000.json",
@@ -46,15 +48,18 @@ const std::string kKeptNotification =
     R"({"id":7,"channel":"KEY_IN_USED_NOTIFICATION","title":"KEEP-7","text":"t","fireTime":4102444800000})";
 
 StoredFile Notifications(const std::string& nextId, const std::string& badEntry = "") {
-    return {"notifications.json", R"({"nextId":)" + nextId + R"(,"channels":[)" + kChannel + R"(],"scheduled":[)" +
-                                      (badEntry.empty() ? "" : badEntry + ",") + kKeptNotification + "]}"};
+    return {"notifications.json", R"({"nextId":)" + nextId + R"(,"channels":[)" + kChannel +
+                                      R"(],"scheduled":[)" + (badEntry.empty() ? "" : badEntry + ",") +
+                                      kKeptNotification + "]}"};
 }
 
 std::string BadNotification(const std::string& fields) {
     return R"({"id":3,"channel":"KEY_IN_USED_NOTIFICATION","title":"SECRET-N","text":"x",)" + fields + "}";
 }
 
-StoredFile Prefs(const std::string& entries) { return {"prefs.json", "{" + entries + "}"}; }
+StoredFile Prefs(const std::string& entries) {
+    return {"prefs.json", "{" + entries + "}"};
+}
 
 // Today as the goal counters stamp it, so that the home screen reads the stored counter instead of
 // starting a new day over it.
@@ -85,7 +90,8 @@ TEST_P(BadInput, IsLoggedWithoutItsContentAndCostsNothingStored) {
     const auto& c = GetParam();
     support::ScratchFolder data;
     ASSERT_TRUE(engine::AtomicFile::WriteTextWithBom(data / kEarlierRecord.path, kEarlierRecord.text));
-    for (const auto& file : c.files) ASSERT_TRUE(engine::AtomicFile::Write(data / file.path, file.text));
+    for (const auto& file : c.files)
+        ASSERT_TRUE(engine::AtomicFile::Write(data / file.path, file.text));
     std::string script = "wait-scene Welcome\nwait-object Button_Skip\ntap Button_Skip\n"
                          "wait-object MainMenu:/Canvas/RecommendedTrainingList/Tile_0\n";
     if (!c.deeplink.empty()) script += "deeplink " + c.deeplink + "\n";
@@ -135,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {"notifications.json", "KEEP-7"}},
         BadInputCase{"ReminderChannelOfAnImportanceThatDoesNotExist",
-                     {{"notifications.json", R"({"nextId":8,"channels":[{"id":"SECRET-C","importance":99},)" + kChannel +
-                                                 R"(],"scheduled":[)" + kKeptNotification + "]}"}},
+                     {{"notifications.json", R"({"nextId":8,"channels":[{"id":"SECRET-C","importance":99},)" +
+                                                 kChannel + R"(],"scheduled":[)" + kKeptNotification + "]}"}},
                      "",
                      "channel 0 in",
                      "SECRET-C",
@@ -153,12 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "prefs.json (not valid JSON: syntax error at byte",
                      "SECRET-ACCOUNT",
                      {"prefs.json.bad", "SECRET-ACCOUNT"}},
-        BadInputCase{"PrefsEntryOfTheWrongType",
-                     {Prefs(R"("KEY_LOGIN_STATUS":{"type":"int","value":"SECRET-X"},)" + kKeptPrefEntry.text)},
-                     "",
-                     "\"KEY_LOGIN_STATUS\"",
-                     "SECRET-X",
-                     kKeptPrefs},
+        BadInputCase{
+            "PrefsEntryOfTheWrongType",
+            {Prefs(R"("KEY_LOGIN_STATUS":{"type":"int","value":"SECRET-X"},)" + kKeptPrefEntry.text)},
+            "",
+            "\"KEY_LOGIN_STATUS\"",
+            "SECRET-X",
+            kKeptPrefs},
         BadInputCase{"DailyMinutesAtIntMin",
                      {Prefs(R"("KEY_DAILY_REMAINING_MINUTES_0":{"type":"int","value":-2147483648},)"
                             R"("KEY_DAILY_TRAINING_DATE_0":{"type":"string","value":")" +
@@ -167,25 +174,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "KEY_DAILY_REMAINING_MINUTES_0",
                      "",
                      kKeptPrefs},
-        BadInputCase{"PromptTimeBeyondAFloat",
-                     {Prefs(R"("KEY_GAME_PROMPT_TIME":{"type":"float","value":1e300},)" + kKeptPrefEntry.text)},
-                     "",
-                     "\"KEY_GAME_PROMPT_TIME\"",
-                     "",
-                     kKeptPrefs},
-        BadInputCase{"SignInLinkThatIsNotJson",
-                     {},
-                     R"(pellora://?data={%22data%22:{%22account%22:%22a%22,%22password%22:%22SECRET-PW%22,,}})",
-                     "登入資料無法解析",
-                     "SECRET-PW",
-                     {}},
+        BadInputCase{
+            "PromptTimeBeyondAFloat",
+            {Prefs(R"("KEY_GAME_PROMPT_TIME":{"type":"float","value":1e300},)" + kKeptPrefEntry.text)},
+            "",
+            "\"KEY_GAME_PROMPT_TIME\"",
+            "",
+            kKeptPrefs},
+        BadInputCase{
+            "SignInLinkThatIsNotJson",
+            {},
+            R"(pellora://?data={%22data%22:{%22account%22:%22a%22,%22password%22:%22SECRET-PW%22,,}})",
+            "登入資料無法解析",
+            "SECRET-PW",
+            {}},
         BadInputCase{"TrainingLinkThatIsNotJson",
                      {},
                      R"(pellora.training://?data={"memberCode":"SECRET-CODE","account":"SECRET-ACCOUNT",)",
                      "訓練課程資料無法解析",
                      "SECRET-CODE",
                      {}},
-        BadInputCase{"TrainingLinkWithTwentyThousandItems", {}, LongCourseLink(20000), "只保留前 200 個", "", {}}),
+        BadInputCase{
+            "TrainingLinkWithTwentyThousandItems", {}, LongCourseLink(20000), "只保留前 200 個", "", {}}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return info.param.name; });
 
 } // namespace

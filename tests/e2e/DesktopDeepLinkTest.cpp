@@ -31,7 +31,8 @@ constexpr const char* kWaitForCourse = "wait-object Button_Skip\n"
                                        "quit\n";
 
 bool WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 200 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 200 && !fs::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return fs::exists(file);
 }
 
@@ -47,7 +48,8 @@ TEST(DesktopDeepLink, ASecondStartHandsItsLinkToTheRunningAppAndEnds) {
     ASSERT_TRUE(running->started());
     ASSERT_TRUE(WaitForFile(data / "pellora.sock"));
 
-    const auto second = support::PelloraProcess::Run({"--data-dir", data.Path().string(), "--deeplink", kTrainingLink});
+    const auto second =
+        support::PelloraProcess::Run({"--data-dir", data.Path().string(), "--deeplink", kTrainingLink});
     EXPECT_EQ(second.exitCode, 0) << second.output;
     EXPECT_THAT(second.output, HasSubstr("the link went to the running app"));
     EXPECT_EQ(running->Wait(), 0) << "the running app opened the course";
@@ -64,7 +66,8 @@ TEST(DesktopDeepLink, ASocketFileLeftByAKilledAppDoesNotStopTheNextStartWithItsL
     killed->Wait();
     ASSERT_TRUE(fs::exists(data / "pellora.sock"));
 
-    const auto next = support::PelloraProcess::RunScript(kWaitForCourse, data.Path(), {"--deeplink", kTrainingLink});
+    const auto next =
+        support::PelloraProcess::RunScript(kWaitForCourse, data.Path(), {"--deeplink", kTrainingLink});
     EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
@@ -76,13 +79,14 @@ TEST(DesktopDeepLink, TheDesktopEntryInstallsForThisUserAndHandlesBothSchemes) {
     fs::create_directories(binary.parent_path());
     std::ofstream(binary) << "#!/bin/sh\n";
     fs::permissions(binary, fs::perms::owner_all);
-    const std::string command = "XDG_DATA_HOME='" + home.Path().string() + "' PATH=/usr/bin:/bin '" + script.string() +
-                                "' --binary '" + binary.string() + "' 2>&1";
+    const std::string command = "XDG_DATA_HOME='" + home.Path().string() + "' PATH=/usr/bin:/bin '" +
+                                script.string() + "' --binary '" + binary.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::array<char, 512> buffer{};
     std::string output;
-    while (auto n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    while (auto n = fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), n);
     ASSERT_EQ(pclose(pipe), 0) << output;
 
     const auto entry = engine::AtomicFile::ReadText(home / "applications" / "pellora.desktop").value_or("");
@@ -98,7 +102,8 @@ TEST(DesktopDeepLink, TheSignInButtonOpensTheBackendsSignInPageInTheBrowser) {
     fs::create_directories(data / "bin");
     std::ofstream(data / "bin" / "xdg-open") << "#!/bin/sh\necho \"$1\" > '" << opened.string() << "'\n";
     fs::permissions(data / "bin" / "xdg-open", fs::perms::owner_all);
-    std::ofstream(data / "settings.json") << R"({"bridge.openPages": true, "backend.baseUrl": "http://127.0.0.1:9/"})";
+    std::ofstream(data / "settings.json")
+        << R"({"bridge.openPages": true, "backend.baseUrl": "http://127.0.0.1:9/"})";
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     setenv("PATH", ((data / "bin").string() + ":" + path).c_str(), 1);
     const auto run = support::PelloraProcess::RunScript(
@@ -109,7 +114,8 @@ TEST(DesktopDeepLink, TheSignInButtonOpensTheBackendsSignInPageInTheBrowser) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(WaitForFile(opened));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_THAT(engine::AtomicFile::ReadText(opened).value_or(""), HasSubstr("http://127.0.0.1:9/web/group/login/"));
+    EXPECT_THAT(engine::AtomicFile::ReadText(opened).value_or(""),
+                HasSubstr("http://127.0.0.1:9/web/group/login/"));
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 TEST(SettingsE2E, GuestChangesGoalsAndRemindersFromTheDrawer) {
     support::ScratchFolder data;
     const char* screens[] = {"system", "target", "daily", "notification", "clock"};
-    auto shot = [&data](const char* name) { return "screenshot " + (data / (std::string(name) + ".png")).string() + "\n"; };
+    auto shot = [&data](const char* name) {
+        return "screenshot " + (data / (std::string(name) + ".png")).string() + "\n";
+    };
     const std::string script = "wait-scene Welcome\n"
                                "wait-object Button_Skip\n"
                                "tap Button_Skip\n"
@@ -63,9 +65,11 @@ TEST(SettingsE2E, GuestChangesGoalsAndRemindersFromTheDrawer) {
                                "quit\n";
     const auto result = support::PelloraProcess::RunScript(script, data.Path());
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    for (const char* name : screens) EXPECT_GT(std::filesystem::file_size(data / (std::string(name) + ".png")), 1000u) << name;
+    for (const char* name : screens)
+        EXPECT_GT(std::filesystem::file_size(data / (std::string(name) + ".png")), 1000u) << name;
     // The clock reminder the user switched on is with the platform when the app ends.
     std::ifstream notifications(data / "notifications.json");
-    const std::string stored((std::istreambuf_iterator<char>(notifications)), std::istreambuf_iterator<char>());
+    const std::string stored((std::istreambuf_iterator<char>(notifications)),
+                             std::istreambuf_iterator<char>());
     EXPECT_NE(stored.find("KEY_ALARM_NOTIFICATION"), std::string::npos);
 }

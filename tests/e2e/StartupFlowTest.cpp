@@ -32,13 +32,17 @@ TEST(StartupFlow, WelcomeThenSignInByLinkKeepsTheAccountWithoutPassword) {
         "wait-object Welcome:/Canvas/Background/Button_SignIn\n"
         "frames 2\n"
         "expect-active Welcome:/Canvas/Background/Button_Skip\n"
-        "screenshot " + welcomeShot.string() + "\n"
+        "screenshot " +
+        welcomeShot.string() +
+        "\n"
         "tap Welcome:/Canvas/Background/Button_SignIn\n"
         "frames 2\n"
         "deeplink pellora://?data={%22data%22:{%22account%22:%22QUNDT1VOVA==%22,%22name%22:%22g%22,"
         "%22password%22:%22PW-e2e-secret%22,%22community_id%22:%2212%22}}\n"
         "wait 2\n"
-        "screenshot " + signedInShot.string() + "\n"
+        "screenshot " +
+        signedInShot.string() +
+        "\n"
         "quit\n";
     auto result = support::PelloraProcess::RunScript(script, data.Path(), {"--offline"});
     ASSERT_EQ(result.exitCode, 0) << result.output;

@@ -211,7 +211,6 @@ protected:
     [[nodiscard]] std::vector<support::RecordedRequest> Uploads() const {
         return backend.RequestsTo(PathOf("SetTrainingRecords"));
     }
-
 };
 
 std::string Field(const support::RecordedRequest& request, const std::string& name) {
@@ -249,7 +248,8 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
         << "one difficulty and time per right answer: " << times;
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_EQ(Field(Uploads()[0], "fraction"), "40");
-    EXPECT_EQ(Field(Uploads()[0], "email"), ThePlayer().member_code.value_or("")) << "sent for the chosen player";
+    EXPECT_EQ(Field(Uploads()[0], "email"), ThePlayer().member_code.value_or(""))
+        << "sent for the chosen player";
     EXPECT_EQ(backend.RequestsTo(PathOf("SetAITrainingDay")).size(), 1u) << "a course item was played";
 
     // The report holds the new history row and the session's cognition cells.

@@ -33,7 +33,8 @@ class NotificationManagerTest : public support::DeviceServicesFixture {
 protected:
     void SetUp() override {
         DeviceServicesFixture::SetUp();
-        engine::SceneRegistry::Register("Services", [this](engine::Scene& scene) { AddDeviceServices(scene, assets()); });
+        engine::SceneRegistry::Register("Services",
+                                        [this](engine::Scene& scene) { AddDeviceServices(scene, assets()); });
     }
 
     // The app starts: the platform's notifications are read back and the service is created.
@@ -111,7 +112,8 @@ TEST_F(NotificationManagerTest, ARestartAfterTheWeekReminderWasSwitchedOffSchedu
     service.DisableNotificationWithAndroidTimeIntervalNotificationID(kInUsed);
     EXPECT_FALSE(NotificationManager::CheckNotificationOnScheduleWithID(kInUsed));
     EXPECT_TRUE(ScheduledOn(kInUsed).empty());
-    EXPECT_EQ(StoredId(Keys::KEY_ANDROID_TIME_INTERVAL_NOTIFICATION_ID), oldReminder) << "the stored id is kept";
+    EXPECT_EQ(StoredId(Keys::KEY_ANDROID_TIME_INTERVAL_NOTIFICATION_ID), oldReminder)
+        << "the stored id is kept";
 
     StopApp();
     StartApp();
@@ -129,7 +131,8 @@ TEST_F(NotificationManagerTest, SwitchingTheAlarmOffWithoutAStoredIdOnlyDeletesI
     auto& service = StartApp();
     // An alarm channel from a notification the app no longer knows of.
     NotificationCenter::RegisterNotificationChannel({std::string(kAlarm), "Default Channel",
-                                                     engine::notify::Importance::Default, "Generic notifications"});
+                                                     engine::notify::Importance::Default,
+                                                     "Generic notifications"});
     const auto before = NotificationCenter::ScheduledNotifications();
 
     service.DisableNotificationWithAndroidClanderNotificationID(kAlarm);
@@ -153,9 +156,10 @@ TEST_F(NotificationManagerTest, TheAlarmFiresAtItsTimeAndShowsItsDialog) {
     EXPECT_EQ(TextAt("NotificationTipScene:/Canvas/Panel/Text_Message"), "你設定的時間到了！！！");
     EXPECT_TRUE(IsActive("NotificationTipScene:/Canvas/Panel/Button_Close"));
     const int id = *StoredId(Keys::KEY_ANDROID_CLANDER_NOTIFICATION_ID);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Notification received : " + std::to_string(id) +
-                                                    "\n\n Notification received: \n .Title: 小提醒\n .Body: "
-                                                    "你設定的時間到了！！！\n .Channel: KEY_ALARM_NOTIFICATION"));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Info, "Notification received : " + std::to_string(id) +
+                                            "\n\n Notification received: \n .Title: 小提醒\n .Body: "
+                                            "你設定的時間到了！！！\n .Channel: KEY_ALARM_NOTIFICATION"));
     EXPECT_TRUE(ScheduledOn(kAlarm).empty()) << "a one-time alarm";
 }
 

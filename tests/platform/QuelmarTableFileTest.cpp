@@ -25,11 +25,12 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // Everything the companion apps may write, keys this app does not know included.
-const std::string kSharedTable = R"({"moreSPOZ":3,"Table":["com.korvantis.walk","com.korvantis.draw"],"OpenCourse":1,)"
-                                 R"("account":"QUNDT1VOVA==","member_code":"TUMrLz0=","presetSPOZ":12,)"
-                                 R"("TrainingAPP":"com.korvantis.walk","TodayCourse":[{"trainingType":"bm07",)"
-                                 R"("trainingTime":"5","difficulty":"2","isFinished":"0"}],)"
-                                 R"("launcherTheme":{"dark":true,"scale":1.5},"note":"保留"})";
+const std::string kSharedTable =
+    R"({"moreSPOZ":3,"Table":["com.korvantis.walk","com.korvantis.draw"],"OpenCourse":1,)"
+    R"("account":"QUNDT1VOVA==","member_code":"TUMrLz0=","presetSPOZ":12,)"
+    R"("TrainingAPP":"com.korvantis.walk","TodayCourse":[{"trainingType":"bm07",)"
+    R"("trainingTime":"5","difficulty":"2","isFinished":"0"}],)"
+    R"("launcherTheme":{"dark":true,"scale":1.5},"note":"保留"})";
 
 class QuelmarTableFileTest : public support::PlatformFixture {
 protected:
@@ -47,7 +48,9 @@ protected:
         fs::create_directories(Folder());
         std::ofstream(File(), std::ios::binary) << bytes;
     }
-    [[nodiscard]] std::string SharedBytes() const { return engine::AtomicFile::ReadBytes(File()).value_or("<none>"); }
+    [[nodiscard]] std::string SharedBytes() const {
+        return engine::AtomicFile::ReadBytes(File()).value_or("<none>");
+    }
     // The file's JSON after the mark, which every write must keep.
     [[nodiscard]] Json SharedJson() const {
         auto bytes = SharedBytes();
@@ -67,7 +70,8 @@ TEST_F(QuelmarTableFileTest, AMissingFolderOrFileReadsAsEmptyAndNothingIsCreated
         EXPECT_EQ(content, "");
         EXPECT_FALSE(PlatformUtility::ReadMovarixTable());
         PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
-        EXPECT_FALSE(PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; }));
+        EXPECT_FALSE(
+            PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; }));
         support::LogCapture log;
         EXPECT_FALSE(PlatformUtility::OverwriteMovarixFile("{}"));
         EXPECT_TRUE(log.HasError("does not exist"));
@@ -137,14 +141,25 @@ TEST_F(QuelmarTableFileTest, ARewriteChangesOnlyTheFieldsTheCallerSets) {
         table.TodayCourse = {{"bm03", "10", "1", "0"}};
     }));
     expected["TrainingAPP"] = "com.korvantis.draw";
-    expected["TodayCourse"] = Json::parse(R"([{"trainingType":"bm03","trainingTime":"10","difficulty":"1","isFinished":"0"}])");
+    expected["TodayCourse"] =
+        Json::parse(R"([{"trainingType":"bm03","trainingTime":"10","difficulty":"1","isFinished":"0"}])");
     EXPECT_EQ(SharedJson(), expected) << "OpenCourse was 1 already and keeps its text form";
 }
 
 TEST_F(QuelmarTableFileTest, ContentThatIsNotTheRecordCountsAsNoFile) {
     const std::string cases[] = {
-        "not json", "{", "[1,2]", "null", "\"text\"", "42", R"({"OpenCourse":"yes"})", R"({"Table":5})",
-        R"({"TodayCourse":{"trainingType":"bm07"}})", R"({"account":["a"]})", "\xEF\xBB\xBF", "   ",
+        "not json",
+        "{",
+        "[1,2]",
+        "null",
+        "\"text\"",
+        "42",
+        R"({"OpenCourse":"yes"})",
+        R"({"Table":5})",
+        R"({"TodayCourse":{"trainingType":"bm07"}})",
+        R"({"account":["a"]})",
+        "\xEF\xBB\xBF",
+        "   ",
         std::string(engine::Utf8Bom::kBytes) + "{\"OpenCourse\":",
     };
     for (const auto& bytes : cases) {
@@ -155,7 +170,8 @@ TEST_F(QuelmarTableFileTest, ContentThatIsNotTheRecordCountsAsNoFile) {
         EXPECT_EQ(content, "") << bytes;
         EXPECT_FALSE(PlatformUtility::ReadMovarixTable()) << bytes;
         PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
-        EXPECT_FALSE(PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; })) << bytes;
+        EXPECT_FALSE(PlatformUtility::RewriteMovarixFile([](QuelmarTableJsonObject& t) { t.OpenCourse = 1; }))
+            << bytes;
         EXPECT_EQ(SharedBytes(), bytes) << "the file is left as it was";
         // An empty file is no error.
         EXPECT_EQ(log.HasError("shared table file"), !engine::Utf8Bom::Strip(bytes).empty()) << bytes;

@@ -58,8 +58,10 @@ protected:
             scene.CreateRoot("Third").AddComponent<Probe>(3);
         });
         engine::SceneRegistry::Register("Empty", [](engine::Scene& scene) { scene.CreateRoot("Nothing"); });
-        engine::SceneRegistry::Register("Runner", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<Host>(); });
-        engine::SceneRegistry::Register("Root", [](engine::Scene& scene) { scene.CreateRoot("RootHandler"); });
+        engine::SceneRegistry::Register(
+            "Runner", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<Host>(); });
+        engine::SceneRegistry::Register("Root",
+                                        [](engine::Scene& scene) { scene.CreateRoot("RootHandler"); });
         SceneManager::LoadScene("Runner");
         RunFrames(1);
         host = SceneManager::FindObjectOfType<Host>();
@@ -98,11 +100,11 @@ TEST_F(AddressableManagerTest, WithoutABarActivationIsAllowedTheFrameProgressRea
 TEST_F(AddressableManagerTest, ABarStartsAtZeroRisesBelowOneAndIsGoneBeforeTheCallback) {
     bool barGoneAtCallback = false;
     bool targetLoadedAtCallback = false;
-    host->StartRoutine(AddressableManager::PUBLIC_LoadSceneAsync("Target", LoadSceneMode::Additive, true,
-                                                                 [&](engine::Scene&) {
-                                                                     barGoneAtCallback = !SceneManager::IsLoaded("ProgressingScene");
-                                                                     targetLoadedAtCallback = SceneManager::IsLoaded("Target");
-                                                                 }));
+    host->StartRoutine(AddressableManager::PUBLIC_LoadSceneAsync(
+        "Target", LoadSceneMode::Additive, true, [&](engine::Scene&) {
+            barGoneAtCallback = !SceneManager::IsLoaded("ProgressingScene");
+            targetLoadedAtCallback = SceneManager::IsLoaded("Target");
+        }));
     ASSERT_TRUE(RunUntil([&] { return targetLoadedAtCallback; }));
     ASSERT_EQ(barValues.size(), 1u);
     const auto& values = barValues[0];
@@ -175,7 +177,8 @@ TEST_F(AddressableManagerTest, ASingleLoadOfRootEndsTheRoutinesOfTheScenesItRemo
     auto& menu = host->gameObject();
     auto& back = menu.AddComponent<Common::ButtonEvents::BackButtonEvent>();
     bool waitEnded = false;
-    host->StartRoutine([](EndMarker) -> engine::Routine { co_await engine::Seconds{60}; }(EndMarker{&waitEnded}));
+    host->StartRoutine(
+        [](EndMarker) -> engine::Routine { co_await engine::Seconds{60}; }(EndMarker{&waitEnded}));
     // A dialog on its way in, behind its bar, when the player goes back.
     host->StartRoutine(AddressableManager::PUBLIC_LoadSceneAsync("Target", LoadSceneMode::Additive, true));
     RunFrames(20);

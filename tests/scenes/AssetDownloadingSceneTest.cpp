@@ -53,7 +53,8 @@ TEST(AssetDownloadStatusText, ShowsThePercentageAndBothSizesOrCompleteWithNothin
         {5, -1, "100%"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AddressableManager::DownloadStatusText({c.done, c.total, false}), c.text) << c.done << "/" << c.total;
+        EXPECT_EQ(AddressableManager::DownloadStatusText({c.done, c.total, false}), c.text)
+            << c.done << "/" << c.total;
 }
 
 class AssetDownloadingSceneTest : public support::DeviceServicesFixture {
@@ -78,30 +79,36 @@ protected:
                     package.name + R"(","size":)" + std::to_string(package.bytes.size()) + R"(,"sha256":")" +
                     engine::Sha256::Hex(package.bytes) + R"("})";
         }
-        engine::AtomicFile::Write(catalog, R"({"version":")" + version + R"(","labels":{"PurchasedGames":[)" + list +
-                                               "]}}");
+        engine::AtomicFile::Write(catalog, R"({"version":")" + version + R"(","labels":{"PurchasedGames":[)" +
+                                               list + "]}}");
     }
 
     void OpenPrompt() {
-        host().StartRoutine(AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string(SystemUtility::AssetsDownloadLabel)));
+        host().StartRoutine(AssetDownloadingSceneHandler::OpenDownloadPrompt(
+            std::string(SystemUtility::AssetsDownloadLabel)));
         ASSERT_TRUE(RunUntil([] { return Prompt() != nullptr; }));
         RunFrames(2);
     }
 
     static AssetDownloadingSceneHandler* Prompt() {
-        return FindComponent<AssetDownloadingSceneHandler>("AssetDownloadingScene:/AssetDownloadingSceneHandler");
+        return FindComponent<AssetDownloadingSceneHandler>(
+            "AssetDownloadingScene:/AssetDownloadingSceneHandler");
     }
     static void PressDownload() {
-        FindComponent<engine::ui::Button>("AssetDownloadingScene:/Canvas_DownloadAsking/Panel/Button_Download")->Press();
+        FindComponent<engine::ui::Button>(
+            "AssetDownloadingScene:/Canvas_DownloadAsking/Panel/Button_Download")
+            ->Press();
     }
     [[nodiscard]] std::vector<std::string> Kept() const {
         std::vector<std::string> names;
-        for (const auto& package : assets().PlayerConfigure().KeepAssetBundleRosurce) names.push_back(package.name);
+        for (const auto& package : assets().PlayerConfigure().KeepAssetBundleRosurce)
+            names.push_back(package.name);
         return names;
     }
     static int LoadedCount(std::string_view name) {
         int count = 0;
-        for (auto* scene : engine::SceneManager::loadedScenes()) count += scene->name() == name ? 1 : 0;
+        for (auto* scene : engine::SceneManager::loadedScenes())
+            count += scene->name() == name ? 1 : 0;
         return count;
     }
 
@@ -109,12 +116,15 @@ protected:
 };
 
 TEST_F(AssetDownloadingSceneTest, SomethingNewIsAskedForThenDownloadedWithProgressKeptAndConfirmed) {
-    Publish({{"bm07.pak", std::string(512, 'a')}, {"bm08.pak", std::string(512, 'b')}, {"bm09.pak", std::string(512, 'c')}});
+    Publish({{"bm07.pak", std::string(512, 'a')},
+             {"bm08.pak", std::string(512, 'b')},
+             {"bm09.pak", std::string(512, 'c')}});
     OpenPrompt();
     auto* prompt = Prompt();
     EXPECT_EQ(prompt->resourceLabel, "PurchasedGames");
     EXPECT_EQ(prompt->textMessage->SmartValue, "1 KB");
-    EXPECT_THAT(TextAt("AssetDownloadingScene:/Canvas_DownloadAsking/Panel/Text_Message"), HasSubstr("（1 KB）"));
+    EXPECT_THAT(TextAt("AssetDownloadingScene:/Canvas_DownloadAsking/Panel/Text_Message"),
+                HasSubstr("（1 KB）"));
     EXPECT_TRUE(IsActive(kAsking));
     EXPECT_FALSE(IsActive(kProgressing));
 
@@ -174,7 +184,8 @@ TEST_F(AssetDownloadingSceneTest, NothingNewReloadsFromTheDeviceSilentlyAndClose
 }
 
 TEST_F(AssetDownloadingSceneTest, TheShippedCatalogServesTheLabelFromItsFolder) {
-    engine::Settings::Set("content.catalogUrl", (engine::Paths::AssetsFolder() / "content" / "catalog.json").string());
+    engine::Settings::Set("content.catalogUrl",
+                          (engine::Paths::AssetsFolder() / "content" / "catalog.json").string());
     OpenPrompt();
     EXPECT_EQ(Prompt()->textMessage->SmartValue, "220 B");
     PressDownload();

@@ -1,5 +1,5 @@
-#include "scenes/BackButtonEvent.h"
 #include "scenes/ChangeSceneManager.h"
+#include "scenes/BackButtonEvent.h"
 #include "scenes/CoreServiceScenes.h"
 
 #include "AssetDatabase.h"
@@ -49,7 +49,8 @@ protected:
         for (const char* name : {"MainMenu", "GameList", "bm05_guide", "bm05", "TrainingResult"})
             engine::SceneRegistry::Register(name, BuildScreen);
         SceneManager::sceneUnloaded().Add([this](const std::string& name) { unloaded.push_back(name); });
-        assets->audioMixer()->groupVolumeChanged.Add([this](const engine::AudioMixerGroup&, float) { ++mixerWrites; });
+        assets->audioMixer()->groupVolumeChanged.Add(
+            [this](const engine::AudioMixerGroup&, float) { ++mixerWrites; });
         SceneManager::LoadScene("Root");
         RunSeconds(3); // the start-up music has faded in
         Open("MainMenu");
@@ -65,15 +66,15 @@ protected:
         RunFrames(1);
     }
 
-    template <typename T>
-    T& In(const std::string& sceneName) {
+    template <typename T> T& In(const std::string& sceneName) {
         auto* scene = SceneManager::GetSceneByName(sceneName);
         return *scene->GetRootGameObjects().front()->GetComponent<T>();
     }
 
     [[nodiscard]] static std::vector<std::string> Loaded() {
         std::vector<std::string> names;
-        for (auto* scene : SceneManager::loadedScenes()) names.push_back(scene->name());
+        for (auto* scene : SceneManager::loadedScenes())
+            names.push_back(scene->name());
         return names;
     }
 
@@ -128,7 +129,8 @@ TEST_F(NavigationTest, UnloadingASceneBringsTheAppMusicBackAndEndsCoachModeFirst
 }
 
 TEST_F(NavigationTest, StartChangeSceneLoadsTheNextSceneThenUnloadsTheOldOne) {
-    In<ChangeSceneManager>("MainMenu").StartRoutine(ChangeSceneManager::StartChangeScene("bm05_guide", "MainMenu"));
+    In<ChangeSceneManager>("MainMenu")
+        .StartRoutine(ChangeSceneManager::StartChangeScene("bm05_guide", "MainMenu"));
     RunFrames(6);
     EXPECT_THAT(Loaded(), ElementsAre("Root", "DontDestroyOnLoad", "bm05_guide"));
 }
@@ -150,7 +152,8 @@ TEST_F(NavigationTest, StartChangeSceneWaitsForTheGivenRoutineAndNeverUnloadsWhi
 
 TEST_F(NavigationTest, StartChangeSceneKeepsTheOldSceneWhenTheNewOneCannotLoad) {
     support::LogCapture log;
-    In<ChangeSceneManager>("MainMenu").StartRoutine(ChangeSceneManager::StartChangeScene("NoSuchScene", "MainMenu"));
+    In<ChangeSceneManager>("MainMenu")
+        .StartRoutine(ChangeSceneManager::StartChangeScene("NoSuchScene", "MainMenu"));
     RunFrames(6);
     EXPECT_THAT(Loaded(), ElementsAre("Root", "DontDestroyOnLoad", "MainMenu"));
     EXPECT_TRUE(log.HasError("NoSuchScene could not be loaded; MainMenu stays"));

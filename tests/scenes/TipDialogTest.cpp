@@ -119,14 +119,16 @@ TEST_F(TipDialogTest, AGivenTitleStaysWhenTheLanguageChanges) {
     ASSERT_NE(dialog, nullptr);
     engine::Localization::SetLocale("en");
     EXPECT_EQ(dialog->textTitle->text(), "標題");
-    EXPECT_EQ(dialog->textMessage->text(), "The network cannot be reached. Please check the connection and try again.");
+    EXPECT_EQ(dialog->textMessage->text(),
+              "The network cannot be reached. Please check the connection and try again.");
 }
 
 TEST_F(TipDialogTest, ConfirmRunsItsActionWhileTheDialogIsOpenThenTheDialogCloses) {
     auto& tip = Tip("ExitAppTip");
     std::vector<std::string> journal;
     tip.OnButtonConfirmClickedEvent = [&] {
-        journal.push_back(SceneManager::IsLoaded("ExitAppTipScene") ? "confirm while open" : "confirm after close");
+        journal.push_back(SceneManager::IsLoaded("ExitAppTipScene") ? "confirm while open"
+                                                                    : "confirm after close");
     };
     auto* dialog = Show(tip);
     ASSERT_NE(dialog, nullptr);

@@ -32,7 +32,9 @@ namespace {
 using engine::SceneManager;
 using MainApplication::AD8ScreeningScaleHandler;
 
-std::string Localized(const char* entry) { return engine::LocalizedString{"AD8", entry}.GetLocalizedString(); }
+std::string Localized(const char* entry) {
+    return engine::LocalizedString{"AD8", entry}.GetLocalizedString();
+}
 
 class AD8ScreeningScaleTest : public support::UiFixture {
 protected:
@@ -61,12 +63,13 @@ protected:
 
     // Runs until the answer toggles of the current question are up.
     void WaitForToggles(AD8ScreeningScaleHandler& h) {
-        ASSERT_TRUE(RunUntil([&h] {
-            return !h.isPacing() && h.toggleGroupDisplayAnimator->gameObject().activeSelf();
-        }));
+        ASSERT_TRUE(RunUntil(
+            [&h] { return !h.isPacing() && h.toggleGroupDisplayAnimator->gameObject().activeSelf(); }));
     }
 
-    static bool Tap(engine::Component& control) { return engine::ui::EventSystem::Tap(control.gameObject()).pressed; }
+    static bool Tap(engine::Component& control) {
+        return engine::ui::EventSystem::Tap(control.gameObject()).pressed;
+    }
 
     // Answers every question, yes where the pattern says so, and runs to the result.
     void AnswerAll(AD8ScreeningScaleHandler& h, const std::vector<bool>& yes) {
@@ -89,7 +92,8 @@ TEST_F(AD8ScreeningScaleTest, TheShippedQuestionnaireHasEightQuestionsWithTextsI
     for (const char* locale : {"zh-TW", "ja", "en"}) {
         SCOPED_TRACE(locale);
         engine::Localization::SetLocale(locale);
-        std::vector<engine::LocalizedString> texts{config->WelcomeText(), config->ResultGoodText(), config->ResultBadText()};
+        std::vector<engine::LocalizedString> texts{config->WelcomeText(), config->ResultGoodText(),
+                                                   config->ResultBadText()};
         for (const auto& q : config->Questions) {
             texts.push_back(q.Index());
             texts.push_back(q.Topic());
@@ -173,12 +177,14 @@ TEST_F(AD8ScreeningScaleTest, FewerThanTwoYesGivesTheGoodTextAndTwoOrMoreTheBad)
         int yesCount;
         const char* entry;
     };
-    const Case cases[] = {{0, "KEY_RESULT_GOOD"}, {1, "KEY_RESULT_GOOD"}, {2, "KEY_RESULT_BAD"}, {8, "KEY_RESULT_BAD"}};
+    const Case cases[] = {
+        {0, "KEY_RESULT_GOOD"}, {1, "KEY_RESULT_GOOD"}, {2, "KEY_RESULT_BAD"}, {8, "KEY_RESULT_BAD"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yesCount);
         auto& h = Open();
         std::vector<bool> answers(8, false);
-        for (int i = 0; i < c.yesCount; ++i) answers[static_cast<std::size_t>(7 - i)] = true;
+        for (int i = 0; i < c.yesCount; ++i)
+            answers[static_cast<std::size_t>(7 - i)] = true;
         AnswerAll(h, answers);
         EXPECT_EQ(h.textDisplay->text(), Localized(c.entry));
         EXPECT_FALSE(h.toggleGroupDisplayAnimator->gameObject().activeSelf());
@@ -209,7 +215,8 @@ TEST_F(AD8ScreeningScaleTest, ALoadingPanelStandsBetweenTheLastAnswerAndTheResul
 }
 
 TEST_F(AD8ScreeningScaleTest, AnswersOfAnEarlierRunDoNotCountAgain) {
-    for (auto& q : assets->AD8QuestionsConfigure()->Questions) q.Answer = true;
+    for (auto& q : assets->AD8QuestionsConfigure()->Questions)
+        q.Answer = true;
     auto& h = Open();
     WaitForToggles(h);
     h.OnButtonNextClicked();

@@ -37,8 +37,7 @@ struct CrossSceneLink {
     std::function<bool()> linked;
 };
 
-template <typename Home>
-bool HomeHoldsItsDrawer() {
+template <typename Home> bool HomeHoldsItsDrawer() {
     auto* home = SceneManager::FindObjectOfType<Home>();
     return home && home->mainMenuDrawer;
 }

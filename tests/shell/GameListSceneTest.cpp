@@ -41,7 +41,8 @@ protected:
         MakeLists();
         engine::SceneRegistry::Register("GameList", [this](engine::Scene& scene) {
             BuildGameListScene(scene, *assets);
-            scene.GetRootGameObjects().front()->GetComponent<GameListHandler>()->gameListConfigureGroup = &group;
+            scene.GetRootGameObjects().front()->GetComponent<GameListHandler>()->gameListConfigureGroup =
+                &group;
         });
         for (const char* tag : {"bm01", "bm02", "bm03", "bm04", "bm05"})
             engine::SceneRegistry::Register(tag, [this, tag](engine::Scene& scene) {
@@ -62,8 +63,13 @@ protected:
             for (const auto& tag : listTags) {
                 auto* data = assets->FindGameData(tag);
                 data->IsAIRecommended = true;
-                list.GameElements.push_back({tag, {tag, "KEY_GAME_NAME"}, "cover_" + tag, nullptr, data,
-                                             SceneReference{"Scenes/Games/" + tag + ".scene"}, tag != "bm04"});
+                list.GameElements.push_back({tag,
+                                             {tag, "KEY_GAME_NAME"},
+                                             "cover_" + tag,
+                                             nullptr,
+                                             data,
+                                             SceneReference{"Scenes/Games/" + tag + ".scene"},
+                                             tag != "bm04"});
             }
             group._GameListConfigures.push_back(&list);
         }

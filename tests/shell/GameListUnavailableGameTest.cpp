@@ -92,7 +92,8 @@ TEST_F(GameListUnavailableGameTest, EveryTileOpensItsGuideOrIsDisabledAndSaysWhy
                 ASSERT_NE(message, nullptr);
                 EXPECT_EQ(message->GetComponent<engine::ui::Text>()->text(),
                           "This game cannot be played yet. Please choose another game.");
-                engine::ui::EventSystem::Tap(*SceneManager::Find(std::string(kDialog) + ":/Canvas/Panel/Button_Confirm"));
+                engine::ui::EventSystem::Tap(
+                    *SceneManager::Find(std::string(kDialog) + ":/Canvas/Panel/Button_Confirm"));
                 RunFrames(5);
                 EXPECT_FALSE(SceneManager::IsLoaded(kDialog));
             }

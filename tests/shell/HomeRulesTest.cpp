@@ -21,12 +21,17 @@ TEST(HomeRules, GreetingKeyCoversEveryMomentOfTheDay) {
         std::string_view key;
     };
     const std::vector<Case> cases{
-        {0, 0, 2, MainMenuHandler::kGoodMorning},     {5, 59, 59, MainMenuHandler::kGoodMorning},
-        {8, 0, 2, MainMenuHandler::kGoodAfternoon},   {15, 59, 59, MainMenuHandler::kGoodAfternoon},
-        {16, 0, 2, MainMenuHandler::kGoodNight},      {23, 59, 59, MainMenuHandler::kGoodNight},
+        {0, 0, 2, MainMenuHandler::kGoodMorning},
+        {5, 59, 59, MainMenuHandler::kGoodMorning},
+        {8, 0, 2, MainMenuHandler::kGoodAfternoon},
+        {15, 59, 59, MainMenuHandler::kGoodAfternoon},
+        {16, 0, 2, MainMenuHandler::kGoodNight},
+        {23, 59, 59, MainMenuHandler::kGoodNight},
         // Moments between the designed windows still get a greeting.
-        {0, 0, 0, MainMenuHandler::kGoodMorning},     {7, 0, 0, MainMenuHandler::kGoodMorning},
-        {8, 0, 1, MainMenuHandler::kGoodMorning},     {16, 0, 0, MainMenuHandler::kGoodAfternoon},
+        {0, 0, 0, MainMenuHandler::kGoodMorning},
+        {7, 0, 0, MainMenuHandler::kGoodMorning},
+        {8, 0, 1, MainMenuHandler::kGoodMorning},
+        {16, 0, 0, MainMenuHandler::kGoodAfternoon},
         {16, 0, 1, MainMenuHandler::kGoodAfternoon},
     };
     for (const auto& c : cases)
@@ -53,7 +58,8 @@ TEST(HomeRules, CourseLevelFromFourItemsOfOneDifficulty) {
         {{"7", "7", "1", "7", "7"}, 5}, {{"3", "3", "3", "3"}, 3}, {{"2", "2", "2", "2"}, 2},
         {{"7", "7", "7", "7", "7"}, 1}, {{"4", "4", "4", "4"}, 1}, {{}, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(MainMenuHandler::CourseLevel(Course(c.difficulties)), c.level);
+    for (const auto& c : cases)
+        EXPECT_EQ(MainMenuHandler::CourseLevel(Course(c.difficulties)), c.level);
     EXPECT_EQ(MainMenuHandler::CourseLevel(nullptr), 1);
 }
 
@@ -62,7 +68,8 @@ TEST(HomeRules, RingFillStaysWithinTheRing) {
         int goal, remaining;
         float fill;
     };
-    const std::vector<Case> cases{{7, 7, 0}, {7, 0, 100}, {10, 5, 50}, {0, 0, 0}, {-3, 1, 0}, {5, 9, 0}, {5, -2, 100}};
+    const std::vector<Case> cases{{7, 7, 0},  {7, 0, 100}, {10, 5, 50}, {0, 0, 0},
+                                  {-3, 1, 0}, {5, 9, 0},   {5, -2, 100}};
     for (const auto& c : cases) {
         const float fill = MainMenuHandler::RingFillValue(c.goal, c.remaining);
         EXPECT_TRUE(std::isfinite(fill));
@@ -73,7 +80,8 @@ TEST(HomeRules, RingFillStaysWithinTheRing) {
 TEST(HomeRules, ComplexScoreIsTheMeanOfTheRadarValuesAboveZero) {
     const auto table = [](std::vector<engine::DataTable::Cell> radar) {
         engine::DataTable t;
-        for (const char* column : {"項目", "反應力", "注意力", "協調力", "記憶力", "邏輯力", "認知力"}) t.AddColumn(column);
+        for (const char* column : {"項目", "反應力", "注意力", "協調力", "記憶力", "邏輯力", "認知力"})
+            t.AddColumn(column);
         t.AddRow({"分數", "100", "100", "100", "100", "100", "100"});
         t.AddRow({"次數", "1", "1", "1", "1", "1", "1"});
         t.AddRow(std::move(radar));
@@ -107,7 +115,8 @@ TEST(HomeRules, DaysSinceAStampCountWholeDays) {
 
 TEST(HomeRules, MemberProfileAddressCarriesTheIdAsOnePathSegment) {
     using Common::ButtonEvents::TrainingRecordButtonEvent;
-    EXPECT_EQ(TrainingRecordButtonEvent::MemberProfileAddress("https://h/p", " 12 ", "tw"), "https://h/p/MTI/pellora/tw");
+    EXPECT_EQ(TrainingRecordButtonEvent::MemberProfileAddress("https://h/p", " 12 ", "tw"),
+              "https://h/p/MTI/pellora/tw");
     EXPECT_EQ(TrainingRecordButtonEvent::MemberProfileAddress("https://h/p", "1234", "en"),
               "https://h/p/MTIzNA/pellora/en");
     // "??>" is "Pz8+" and "???" is "Pz8/" in Base64.
@@ -121,8 +130,11 @@ TEST(HomeRules, DeviceTypeFromTheAspectRatio) {
         DeviceTypeChecker::ENUM_Device_Type type;
     };
     using Type = DeviceTypeChecker::ENUM_Device_Type;
-    const std::vector<Case> cases{{1080, 2340, Type::Phone}, {1536, 2048, Type::Tablet}, {2048, 1536, Type::Tablet},
-                                  {1500, 1000, Type::Phone}, {0, 0, Type::Tablet}};
+    const std::vector<Case> cases{{1080, 2340, Type::Phone},
+                                  {1536, 2048, Type::Tablet},
+                                  {2048, 1536, Type::Tablet},
+                                  {1500, 1000, Type::Phone},
+                                  {0, 0, Type::Tablet}};
     for (const auto& c : cases) {
         EXPECT_EQ(DeviceTypeChecker::GetDeviceType(c.w, c.h), c.type) << c.w << "x" << c.h;
         EXPECT_EQ(DeviceTypeChecker::IsLandscape, c.type == Type::Tablet);
@@ -138,7 +150,8 @@ TEST(HomeRules, HtmlColorTexts) {
     EXPECT_FLOAT_EQ(amber->b, 59.0f / 255);
     EXPECT_FLOAT_EQ(engine::render::HtmlColor::Parse("#f00")->r, 1);
     EXPECT_FLOAT_EQ(engine::render::HtmlColor::Parse("#00000080")->a, 128.0f / 255);
-    for (const char* bad : {"", "FBB03B", "#FBB03", "#GGGGGG", "#"}) EXPECT_FALSE(engine::render::HtmlColor::Parse(bad)) << bad;
+    for (const char* bad : {"", "FBB03B", "#FBB03", "#GGGGGG", "#"})
+        EXPECT_FALSE(engine::render::HtmlColor::Parse(bad)) << bad;
 }
 
 } // namespace

@@ -45,8 +45,7 @@ protected:
     }
 
     // A page like the real ones: a scroll view much taller than its viewport, set up before its first frame.
-    template <typename Handler>
-    AutoScrollPageHandler& MakePage(bool autoPlay, float speed, float start) {
+    template <typename Handler> AutoScrollPageHandler& MakePage(bool autoPlay, float speed, float start) {
         auto& scene = NewScene("Page" + std::to_string(++pages));
         auto& canvas = engine::ui::MakeCanvas(scene, "Canvas");
         auto& scroll = engine::ui::MakeScrollView(canvas, "ScrollView", {0, 0, 1000, 800});
@@ -119,8 +118,9 @@ TEST_F(IntroductionPagesTest, TheMenuOpensEachPageAsTheOnlyScene) {
         RunFrames(1);
         auto* menu = SceneManager::FindObjectOfType<MainApplication::IntroductionHandler>();
         ASSERT_NE(menu, nullptr);
-        engine::ui::Button* button = std::string(c.button) == "Button_AD8ScreeningScale" ? menu->buttonAD8ScreeningScale
-                                                                             : menu->buttonDementiaIntroduction;
+        engine::ui::Button* button = std::string(c.button) == "Button_AD8ScreeningScale"
+                                         ? menu->buttonAD8ScreeningScale
+                                         : menu->buttonDementiaIntroduction;
         ASSERT_TRUE(engine::ui::EventSystem::Tap(button->gameObject()).pressed);
         ASSERT_TRUE(RunUntil([&c] { return SceneManager::IsLoaded(c.scene); }));
         EXPECT_FALSE(SceneManager::IsLoaded("Introduction"));

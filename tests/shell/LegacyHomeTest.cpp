@@ -47,7 +47,8 @@ protected:
         assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
         RegisterCoreServiceScenes(*assets);
         RegisterMainMenuScenes(*assets);
-        for (const char* name : {"Welcome", "UserList", "UserEditor", "GameList", "Introduction", "OTIntroduction"})
+        for (const char* name :
+             {"Welcome", "UserList", "UserEditor", "GameList", "Introduction", "OTIntroduction"})
             engine::SceneRegistry::Register(name, [](engine::Scene& scene) { scene.CreateRoot("StandIn"); });
         engine::Settings::Set("home.form", "legacy");
     }
@@ -128,8 +129,9 @@ TEST_F(LegacyHomeTest, AGuestPlaysAtOnceAndTheDrawerSlidesOnItsEventsAndOpensIts
         const char* scene;
         bool homeStays;
     };
-    for (const auto& c : {Case{"Button_UserList", "UserList", true}, Case{"Button_NewUser", "UserEditor", true},
-                          Case{"Button_Introduction", "Introduction", false}}) {
+    for (const auto& c :
+         {Case{"Button_UserList", "UserList", true}, Case{"Button_NewUser", "UserEditor", true},
+          Case{"Button_Introduction", "Introduction", false}}) {
         SCOPED_TRACE(c.button);
         drawer->Open();
         RunFrames(30);
@@ -179,7 +181,8 @@ TEST_F(LegacyHomeTest, APageThatCannotOpenSaysWhy) {
         bool signedIn;
         const char* dialog;
     };
-    for (const auto& c : {Case{"a guest", false, "SignInFirstTipScene"}, Case{"no server address", true, "NoServerTipScene"}}) {
+    for (const auto& c : {Case{"a guest", false, "SignInFirstTipScene"},
+                          Case{"no server address", true, "NoServerTipScene"}}) {
         SCOPED_TRACE(c.what);
         OpenHome();
         if (c.signedIn) SignInWithPlayer();

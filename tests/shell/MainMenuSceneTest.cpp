@@ -74,14 +74,17 @@ protected:
             engine::SceneRegistry::Register(name, [](engine::Scene& scene) { scene.CreateRoot("StandIn"); });
         // The recommended list gives tiles only to games whose guide is there.
         for (int game = 1; game <= 18; ++game)
-            engine::SceneRegistry::Register(engine::Format::Template("bm{0}_guide", game < 10 ? "0" + std::to_string(game)
-                                                                                            : std::to_string(game)),
-                                            [](engine::Scene& scene) { scene.CreateRoot("Guide"); });
+            engine::SceneRegistry::Register(
+                engine::Format::Template("bm{0}_guide",
+                                         game < 10 ? "0" + std::to_string(game) : std::to_string(game)),
+                [](engine::Scene& scene) { scene.CreateRoot("Guide"); });
         engine::SceneRegistry::Register("Coach", [](engine::Scene& scene) {
             scene.CreateRoot("Coach").AddComponent<Common::CoachHandler>();
         });
-        loaded = SceneManager::sceneLoaded().Add([this](engine::Scene& scene) { operations.push_back("load " + scene.name()); });
-        unloaded = SceneManager::sceneUnloaded().Add([this](const std::string& name) { operations.push_back("unload " + name); });
+        loaded = SceneManager::sceneLoaded().Add(
+            [this](engine::Scene& scene) { operations.push_back("load " + scene.name()); });
+        unloaded = SceneManager::sceneUnloaded().Add(
+            [this](const std::string& name) { operations.push_back("unload " + name); });
     }
 
     void TearDown() override {
@@ -121,12 +124,14 @@ protected:
 
     void WriteMonth(int year, int month, const std::vector<int>& completedDays) const {
         CompleteDateJsonObject::Root root = MainMenuHandler::NewMonth(year, month);
-        for (int day : completedDays) root.Elements[static_cast<std::size_t>(day - 1)].Status = true;
+        for (int day : completedDays)
+            root.Elements[static_cast<std::size_t>(day - 1)].Status = true;
         WriteMonthText(year, month, engine::json::ToJsonText(root));
     }
     void WriteMonthText(int year, int month, const std::string& text) const {
         ASSERT_TRUE(FileStorageManager{}.WriteObjectAsJSONFileWithPlayerConfigure(
-            configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(), SessionRecordSaver::MonthFileName(year, month), text));
+            configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),
+            SessionRecordSaver::MonthFileName(year, month), text));
     }
 
     // Per cell: shown mark and panel colour agree, "1" for a completed day.
@@ -151,7 +156,8 @@ protected:
 
 TEST_F(MainMenuSceneTest, FirstFrameLoadsTheDrawerThenTheWelcomeScreen) {
     OpenHome();
-    EXPECT_EQ(operations, (std::vector<std::string>{"load MainMenu", "load MainMenuDrawerGroup", "load Welcome"}));
+    EXPECT_EQ(operations,
+              (std::vector<std::string>{"load MainMenu", "load MainMenuDrawerGroup", "load Welcome"}));
     ASSERT_NE(home->mainMenuDrawer, nullptr);
     EXPECT_TRUE(home->mainMenuDrawer->IsSideMenuClose());
     home->OnButtonDrawerClicked();
@@ -216,7 +222,8 @@ TEST_F(MainMenuSceneTest, WeeklyStripMarksCompletedDaysOfBothMonths) {
     EXPECT_EQ(Marks(), "0000000");
     // The strip made this month's file; a save marks today, the previous month has its own file.
     auto month = FileStorageManager{}.ReadJSONFileToObjectWithName<CompleteDateJsonObject::Root>(
-        configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(), SessionRecordSaver::MonthFileName(2026, 3));
+        configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),
+        SessionRecordSaver::MonthFileName(2026, 3));
     ASSERT_TRUE(month);
     EXPECT_EQ(month->Elements.size(), 31u);
     WriteMonth(2026, 3, {2, 4});
@@ -224,11 +231,13 @@ TEST_F(MainMenuSceneTest, WeeklyStripMarksCompletedDaysOfBothMonths) {
     configure().SetCurrentPlayer(MakePlayer());
     EXPECT_EQ(Marks(), "1001010");
     std::string days;
-    for (auto& cell : home->weeklyCompletedPanelChildren) days += cell->textDaysOfWeek->text() + cell->textDay->text() + " ";
+    for (auto& cell : home->weeklyCompletedPanelChildren)
+        days += cell->textDaysOfWeek->text() + cell->textDay->text() + " ";
     EXPECT_EQ(days, "F27 S28 S1 M2 T3 W4 T5 ");
     // The home never creates another month's file.
-    EXPECT_FALSE(FileStorageManager{}.CheckIfFileExistWithFileName(configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),
-                                                                  SessionRecordSaver::MonthFileName(2026, 4)));
+    EXPECT_FALSE(FileStorageManager{}.CheckIfFileExistWithFileName(
+        configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),
+        SessionRecordSaver::MonthFileName(2026, 4)));
 }
 
 TEST_F(MainMenuSceneTest, DamagedMonthFileIsReplacedByAFreshMonth) {
@@ -241,7 +250,8 @@ TEST_F(MainMenuSceneTest, DamagedMonthFileIsReplacedByAFreshMonth) {
         configure().SetCurrentPlayer(MakePlayer());
         EXPECT_EQ(Marks(), "0000000");
         const auto month = FileStorageManager{}.ReadJSONFileToObjectWithName<CompleteDateJsonObject::Root>(
-            configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(), SessionRecordSaver::MonthFileName(2026, 3));
+            configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),
+            SessionRecordSaver::MonthFileName(2026, 3));
         ASSERT_TRUE(month);
         EXPECT_EQ(month->Elements.size(), 31u);
     }
@@ -253,8 +263,10 @@ TEST_F(MainMenuSceneTest, HomeOpenedAgainForTheSamePlayerShowsThatPlayer) {
     configure().SetWeeklyGoalDays(5);
     // Back from a game the scenes go and the home opens anew; the player stays current, so no
     // player event comes.
-    for (const char* scene : {"Welcome", "MainMenuDrawerGroup", "MainMenu"}) SceneManager::UnloadSceneAsync(scene);
-    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded("MainMenu") && !SceneManager::IsLoaded("Welcome"); }));
+    for (const char* scene : {"Welcome", "MainMenuDrawerGroup", "MainMenu"})
+        SceneManager::UnloadSceneAsync(scene);
+    ASSERT_TRUE(
+        RunUntil([] { return !SceneManager::IsLoaded("MainMenu") && !SceneManager::IsLoaded("Welcome"); }));
     OpenHome();
     RunFrames(5);
     EXPECT_EQ(home->textUserInformation->text(), "王小明");
@@ -262,10 +274,12 @@ TEST_F(MainMenuSceneTest, HomeOpenedAgainForTheSamePlayerShowsThatPlayer) {
     EXPECT_EQ(home->textDailyTimes->text(), "10");
     EXPECT_EQ(home->localizeStringAIComment->SmartValue(), "王小明");
     std::string days;
-    for (auto& cell : home->weeklyCompletedPanelChildren) days += cell->textDay->text() + " ";
+    for (auto& cell : home->weeklyCompletedPanelChildren)
+        days += cell->textDay->text() + " ";
     EXPECT_EQ(days, "12 13 14 15 16 17 18 ");
     ASSERT_NE(home->RTLC, nullptr);
-    for (auto& tile : home->RTLC->gameListContentPageChildren) EXPECT_TRUE(tile->gameObject().activeSelf());
+    for (auto& tile : home->RTLC->gameListContentPageChildren)
+        EXPECT_TRUE(tile->gameObject().activeSelf());
 }
 
 TEST_F(MainMenuSceneTest, PlayerListReopensOnEveryListAndIsNeverOpenTwice) {
@@ -279,7 +293,8 @@ TEST_F(MainMenuSceneTest, PlayerListReopensOnEveryListAndIsNeverOpenTwice) {
     RunFrames(30);
     EXPECT_EQ(operations, (std::vector<std::string>{"load UserList", "unload UserList", "load UserList"}));
     int open = 0;
-    for (auto* scene : SceneManager::loadedScenes()) open += scene->name() == "UserList";
+    for (auto* scene : SceneManager::loadedScenes())
+        open += scene->name() == "UserList";
     EXPECT_EQ(open, 1);
 }
 

@@ -36,7 +36,8 @@ const std::string kAccountJson =
 
 std::string Encoded(std::string text) {
     std::string out;
-    for (char c : text) out += c == '"' ? std::string("%22") : std::string(1, c);
+    for (char c : text)
+        out += c == '"' ? std::string("%22") : std::string(1, c);
     return out;
 }
 
@@ -50,7 +51,8 @@ TEST(RootHandlerPayload, SignInPayloadGivesTheAccountOrGuestMode) {
     const std::vector<Case> cases{
         {"plain JSON", kAccountJson, "QUNDT1VOVA=="},
         {"quotes as %22 behind the scheme", "pellora://?data=" + Encoded(kAccountJson), "QUNDT1VOVA=="},
-        {"scheme and the word training keep the prefix", "pellora.training://?data=" + kAccountJson, std::nullopt},
+        {"scheme and the word training keep the prefix", "pellora.training://?data=" + kAccountJson,
+         std::nullopt},
         {"empty", "", std::nullopt},
         {"not JSON", "hello", std::nullopt},
         {"braces around nonsense", "{not json at all}", std::nullopt},
@@ -62,7 +64,8 @@ TEST(RootHandlerPayload, SignInPayloadGivesTheAccountOrGuestMode) {
         LogCapture log;
         auto account = RootHandler::ParseSignInPayload(c.payload);
         EXPECT_EQ(account ? account->account : std::nullopt, c.account) << c.what;
-        for (const auto& line : log.errors()) EXPECT_THAT(line, Not(HasSubstr(kPassword))) << c.what;
+        for (const auto& line : log.errors())
+            EXPECT_THAT(line, Not(HasSubstr(kPassword))) << c.what;
     }
     engine::Settings::Reset();
 }
@@ -93,8 +96,10 @@ TEST(RootHandlerPayload, TrainingPayloadGivesTheCourseOrNothing) {
         LogCapture log;
         auto list = RootHandler::ParseTrainingPayload(c.payload);
         EXPECT_EQ(list ? list->data.size() : 0u, c.items) << c.what;
-        if (c.error) EXPECT_TRUE(log.HasError(c.error)) << c.what;
-        else EXPECT_TRUE(log.errors().empty()) << c.what;
+        if (c.error)
+            EXPECT_TRUE(log.HasError(c.error)) << c.what;
+        else
+            EXPECT_TRUE(log.errors().empty()) << c.what;
     }
     engine::Settings::Reset();
 }
@@ -168,7 +173,8 @@ TEST_F(RootHandlerTest, GuestSignInSetsOnlyTheModeAndMakesTheGuestCurrent) {
     EXPECT_FALSE(configure().GetAccountInfo());
     EXPECT_FALSE(log.Has(engine::LogLevel::Info, "送出帳號資訊"));
     ASSERT_TRUE(configure().CurrentPlayer());
-    EXPECT_EQ(configure().CurrentPlayer()->member_id, PlayerConfigureScriptableObject::GuestPlayer().member_id);
+    EXPECT_EQ(configure().CurrentPlayer()->member_id,
+              PlayerConfigureScriptableObject::GuestPlayer().member_id);
 }
 
 TEST_F(RootHandlerTest, TrainingLinkOpensTheCoachBehindTheProgressBarOnce) {
@@ -190,7 +196,8 @@ TEST_F(RootHandlerTest, TrainingLinkOpensTheCoachBehindTheProgressBarOnce) {
 
 TEST_F(RootHandlerTest, UnusableTrainingLinksLoadNothing) {
     StartApp();
-    for (const char* link : {"pellora.training://?data=", "pellora.training://?data={broken", "pellora.training://x"}) {
+    for (const char* link :
+         {"pellora.training://?data=", "pellora.training://?data={broken", "pellora.training://x"}) {
         NativeBridge::DeliverDeepLink(link);
         EXPECT_FALSE(SeenDuring(Common::CoachHandler::kSceneName, 20)) << link;
     }

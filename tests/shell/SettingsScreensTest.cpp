@@ -42,7 +42,9 @@ using engine::notify::NotificationCenter;
 using Names = SettingsSceneNames;
 using Keys = SystemUtility::PlayerPrefsKeys;
 
-LocalDateTime At(int hour, int minute, int day = 15) { return {2026, 3, day, hour, minute, 0}; }
+LocalDateTime At(int hour, int minute, int day = 15) {
+    return {2026, 3, day, hour, minute, 0};
+}
 
 TEST(SettingsRules, PromptToggleNamesMatchWholeSeconds) {
     struct Case {
@@ -53,23 +55,27 @@ TEST(SettingsRules, PromptToggleNamesMatchWholeSeconds) {
     for (const auto& c : {Case{"Toggle_PromptTime_3", 3, true}, Case{"Toggle_PromptTime_30", 3, false},
                           Case{"Toggle_PromptTime_30", 30, true}, Case{"Toggle_30_3", 3, true},
                           Case{"Toggle3", 3, false}, Case{"Toggle_13", 3, false}, Case{"Toggle_3s", 3, true}})
-        EXPECT_EQ(SystemSettingsSceneHandler::NameCarriesSeconds(c.name, c.seconds), c.matches) << c.name << " " << c.seconds;
+        EXPECT_EQ(SystemSettingsSceneHandler::NameCarriesSeconds(c.name, c.seconds), c.matches)
+            << c.name << " " << c.seconds;
 }
 
 TEST(SettingsRules, PickerOpensOnTheExactOrNearestItem) {
     std::vector<std::string> minutes;
-    for (int value : PickerItems::Range(5, 60, 5)) minutes.push_back(std::to_string(value));
+    for (int value : PickerItems::Range(5, 60, 5))
+        minutes.push_back(std::to_string(value));
     ASSERT_EQ(minutes.size(), 12u);
     struct Case {
         int value;
         int index;
     };
     // 1 is not taken for "10"; between two items the nearer wins, the first of equals.
-    for (const auto& c : {Case{10, 1}, Case{5, 0}, Case{60, 11}, Case{1, 0}, Case{7, 0}, Case{8, 1}, Case{99, 11}})
+    for (const auto& c :
+         {Case{10, 1}, Case{5, 0}, Case{60, 11}, Case{1, 0}, Case{7, 0}, Case{8, 1}, Case{99, 11}})
         EXPECT_EQ(PickerItems::IndexOfValue(minutes, c.value), c.index) << c.value;
     EXPECT_EQ(PickerItems::IndexOfValue({"x", "a5"}, 5), -1);
     EXPECT_EQ(PickerItems::ParseWhole("12"), 12);
-    for (const char* bad : {"", "1 2", "12a", "x"}) EXPECT_FALSE(PickerItems::ParseWhole(bad)) << bad;
+    for (const char* bad : {"", "1 2", "12a", "x"})
+        EXPECT_FALSE(PickerItems::ParseWhole(bad)) << bad;
 }
 
 TEST(SettingsRules, ClockTextAndDayLabel) {
@@ -78,8 +84,9 @@ TEST(SettingsRules, ClockTextAndDayLabel) {
         const char* text;
         std::string_view entry;
     };
-    for (const auto& c : {Case{0, 0, "0:00", "KEY_AM"}, Case{11, 59, "11:59", "KEY_AM"}, Case{12, 5, "12:05", "KEY_PM"},
-                          Case{12, 59, "12:59", "KEY_PM"}, Case{13, 30, "13:30", "KEY_PM"}, Case{23, 0, "23:00", "KEY_PM"}}) {
+    for (const auto& c :
+         {Case{0, 0, "0:00", "KEY_AM"}, Case{11, 59, "11:59", "KEY_AM"}, Case{12, 5, "12:05", "KEY_PM"},
+          Case{12, 59, "12:59", "KEY_PM"}, Case{13, 30, "13:30", "KEY_PM"}, Case{23, 0, "23:00", "KEY_PM"}}) {
         EXPECT_EQ(ReminderSchedule::ClockText(At(c.hour, c.minute)), c.text);
         EXPECT_EQ(ReminderSchedule::DayAndNightEntry(c.hour), c.entry) << c.hour;
     }
@@ -91,8 +98,9 @@ TEST(SettingsRules, AlarmFiresAtTheNextComingClockTime) {
         LocalDateTime alarm;
         LocalDateTime fire;
     };
-    for (const auto& c : {Case{At(10, 30), At(10, 30)}, Case{At(10, 0), At(10, 0, 16)}, Case{At(9, 0), At(9, 0, 16)},
-                          Case{At(18, 15, 2), At(18, 15)}, Case{At(7, 5, 2), At(7, 5, 16)}})
+    for (const auto& c :
+         {Case{At(10, 30), At(10, 30)}, Case{At(10, 0), At(10, 0, 16)}, Case{At(9, 0), At(9, 0, 16)},
+          Case{At(18, 15, 2), At(18, 15)}, Case{At(7, 5, 2), At(7, 5, 16)}})
         EXPECT_EQ(ReminderSchedule::NextFireTime(c.alarm, now), c.fire) << c.alarm.day << " " << c.alarm.hour;
 }
 
@@ -101,7 +109,8 @@ class SettingsScreensTest : public support::DeviceServicesFixture {
 protected:
     void SetUp() override {
         DeviceServicesFixture::SetUp();
-        engine::SceneRegistry::Register("Services", [this](engine::Scene& scene) { AddDeviceServices(scene, assets()); });
+        engine::SceneRegistry::Register("Services",
+                                        [this](engine::Scene& scene) { AddDeviceServices(scene, assets()); });
         RegisterSettingsScenes(assets());
         config().SetCurrentPlayer(PlayerConfigureScriptableObject::GuestPlayer());
     }
@@ -113,8 +122,7 @@ protected:
         RunFrames(3);
     }
 
-    template <typename T>
-    T& Open(std::string_view scene) {
+    template <typename T> T& Open(std::string_view scene) {
         engine::SceneManager::LoadScene(std::string(scene), engine::LoadSceneMode::Additive);
         RunFrames(4);
         auto* handler = FindComponent<T>(std::string(scene) + ":/Canvas");
@@ -147,19 +155,22 @@ TEST_F(SettingsScreensTest, SystemSettingsShowsThePromptTimeAndHandsANewOneToEve
     auto& handler = Open<SystemSettingsSceneHandler>(Names::kSystemSettings);
     ASSERT_EQ(handler.extensionsToggles.size(), 3u);
     std::vector<bool> on;
-    for (auto* toggle : handler.extensionsToggles) on.push_back(toggle->isOn());
+    for (auto* toggle : handler.extensionsToggles)
+        on.push_back(toggle->isOn());
     EXPECT_EQ(on, (std::vector<bool>{false, true, false}));
     EXPECT_FLOAT_EQ(config().GamePromptTime(), 5) << "showing the stored time does not write it";
 
     handler.extensionsToggles[2]->SetIsOn(true);
     EXPECT_FLOAT_EQ(config().GamePromptTime(), 10);
-    for (const auto& gameData : assets().gameDataAssets()) EXPECT_FLOAT_EQ(gameData->GamePromptTime(), 10) << gameData->trainingType;
+    for (const auto& gameData : assets().gameDataAssets())
+        EXPECT_FLOAT_EQ(gameData->GamePromptTime(), 10) << gameData->trainingType;
     EXPECT_FALSE(handler.extensionsToggles[1]->isOn());
 }
 
 TEST_F(SettingsScreensTest, SystemSettingsShowsSignInOrSignOutAndLeavesOtherListenersWhenClosed) {
     int homeCalls = 0;
-    const auto home = config().OnPlayerSignInUpdated.Add([&homeCalls](bool, const std::string&) { ++homeCalls; });
+    const auto home =
+        config().OnPlayerSignInUpdated.Add([&homeCalls](bool, const std::string&) { ++homeCalls; });
     support::LogCapture log;
     Open<SystemSettingsSceneHandler>(Names::kSystemSettings);
     const std::string root = std::string(Names::kSystemSettings) + ":/Canvas/Panel_Account/";
@@ -199,7 +210,8 @@ TEST_F(SettingsScreensTest, GoalScreenShowsTheGoalsWithoutRestartingTheWeekAndAT
 TEST_F(SettingsScreensTest, GoalScreenIgnoresAWeeklyGoalWithoutAToggle) {
     config().SetWeeklyGoalDays(9);
     auto& handler = Open<TargetSettingsSceneHandler>(Names::kTargetSettings);
-    for (auto* toggle : handler.togglesWeeklyDays) EXPECT_FALSE(toggle->isOn());
+    for (auto* toggle : handler.togglesWeeklyDays)
+        EXPECT_FALSE(toggle->isOn());
 }
 
 TEST_F(SettingsScreensTest, DailyPickerOpensOnTheGoalAndSavesThePickedMinutes) {
@@ -266,7 +278,7 @@ TEST_F(SettingsScreensTest, OpeningTheNotificationScreenShowsScheduledRemindersA
 
 TEST_F(SettingsScreensTest, AlarmSwitchSchedulesTheNextComingClockTimeAndCancelsIt) {
     StartServices();
-    config().SetAlarmTime(At(8, 0, 2));  // saved days ago, earlier than now (10:00)
+    config().SetAlarmTime(At(8, 0, 2)); // saved days ago, earlier than now (10:00)
     auto& handler = Open<NotificationSettingsHandler>(Names::kNotificationSettings);
     Settle();
     ASSERT_FALSE(handler.switchAlarmNotification->Status());
@@ -303,7 +315,8 @@ TEST_F(SettingsScreensTest, WeekSwitchOffAndOnLeavesOneFreshReminder) {
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_EQ(reminders[0].data.notification.text, "超過7日未使用");
     EXPECT_GE(reminders[0].nextFireTime, switchedOn + NotificationManager::kInUsedReminderInterval);
-    EXPECT_LE(reminders[0].nextFireTime, switchedOn + NotificationManager::kInUsedReminderInterval + std::chrono::seconds(5));
+    EXPECT_LE(reminders[0].nextFireTime,
+              switchedOn + NotificationManager::kInUsedReminderInterval + std::chrono::seconds(5));
 }
 
 TEST_F(SettingsScreensTest, ClockPickerOpensOnTheAlarmAndSavesEveryPickedTimeForToday) {
@@ -326,7 +339,8 @@ TEST_F(SettingsScreensTest, ClockPickerOpensOnTheAlarmAndSavesEveryPickedTimeFor
         int hourItem, minuteItem;
         const char* stored;
     };
-    for (const auto& c : {Case{23, 59, "2026/03/15/23/59"}, Case{0, 0, "2026/03/15/00/00"}, Case{99, 7, "2026/03/15/23/07"}}) {
+    for (const auto& c : {Case{23, 59, "2026/03/15/23/59"}, Case{0, 0, "2026/03/15/00/00"},
+                          Case{99, 7, "2026/03/15/23/07"}}) {
         popup.verticalHours->GoToItem(c.hourItem);
         popup.verticalMinutes->GoToItem(c.minuteItem);
         popup.OnButtonSaveClicked();

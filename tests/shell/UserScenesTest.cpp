@@ -1,7 +1,7 @@
+#include "shell/players/UserScenes.h"
 #include "shell/home/IMainMenuDrawer.h"
 #include "shell/players/UserEditorHandler.h"
 #include "shell/players/UserListCellHandler.h"
-#include "shell/players/UserScenes.h"
 
 #include "AssetDatabase.h"
 #include "core/PlayerConfigureScriptableObject.h"
@@ -36,7 +36,8 @@ using engine::SceneManager;
 using MainApplication::Users::UserEditorHandler;
 
 // The home's drawer as the list sees it: open or closed, and whether it was asked to close.
-class StandInDrawer : public engine::ComponentT<StandInDrawer>, public MainApplication::MainMenu::IMainMenuDrawer {
+class StandInDrawer : public engine::ComponentT<StandInDrawer>,
+                      public MainApplication::MainMenu::IMainMenuDrawer {
 public:
     bool closed = true;
     int closeCalls = 0;
@@ -88,22 +89,25 @@ protected:
     }
 
     using UserListCellHandler = MainApplication::Users::UserListCellHandler;
-    static std::vector<UserListCellHandler*> Rows() { return SceneManager::FindObjectsOfType<UserListCellHandler>(); }
+    static std::vector<UserListCellHandler*> Rows() {
+        return SceneManager::FindObjectsOfType<UserListCellHandler>();
+    }
 
     StandInDrawer* drawer = nullptr;
 };
 
 TEST_F(UserScenesTest, ListsPlayersByCommunityNumberAndNumbersThemFromOne) {
-    configure().Players = {MakePlayer("10", "丙", "C"), MakePlayer("2", "乙", "B"), MakePlayer("1", "甲", "A"),
-                           MakePlayer("x", "丁", "D")};
+    configure().Players = {MakePlayer("10", "丙", "C"), MakePlayer("2", "乙", "B"),
+                           MakePlayer("1", "甲", "A"), MakePlayer("x", "丁", "D")};
     OpenList(false);
     std::vector<std::string> shown;
     for (auto* row : Rows()) {
         if (!row->gameObject().activeInHierarchy()) continue;
-        shown.push_back(row->textUID->text() + " " + row->textName->text() + " " + row->textGender->text() + " " +
-                        row->textCommunity->text());
+        shown.push_back(row->textUID->text() + " " + row->textName->text() + " " + row->textGender->text() +
+                        " " + row->textCommunity->text());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"1 甲 男 北區", "2 乙 男 北區", "3 丙 男 北區", "4 丁 男 北區"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"1 甲 男 北區", "2 乙 男 北區", "3 丙 男 北區", "4 丁 男 北區"}));
     EXPECT_EQ(configure().Players.front().area_member_id, "1");
 }
 
@@ -135,7 +139,8 @@ TEST_F(UserScenesTest, WithTheDrawerOpenOnlyATapChoosesEvenThePreselectedRow) {
     EXPECT_FALSE(configure().CurrentPlayer());
     EXPECT_TRUE(IsLoaded("UserList"));
     auto rows = Rows();
-    auto* first = *std::find_if(rows.begin(), rows.end(), [](auto* row) { return row->textUID->text() == "1"; });
+    auto* first =
+        *std::find_if(rows.begin(), rows.end(), [](auto* row) { return row->textUID->text() == "1"; });
     ASSERT_TRUE(first->exToggleSelection->isOn());
     ASSERT_TRUE(engine::ui::EventSystem::Tap(first->tapSelection->gameObject()).pressed);
     RunFrames(2);
@@ -185,16 +190,21 @@ TEST_F(UserScenesTest, DeletingAPlayerAsksFirstAndSendsTheRequestOnlyOnConfirm) 
         row->buttonDelete->onClick.Invoke();
         RunFrames(5);
         ASSERT_TRUE(SceneManager::IsLoaded(kDialog));
-        EXPECT_EQ(SceneManager::FindObjectsOfType<TipSceneHandler>().size(), 1u) << "one question for two taps";
+        EXPECT_EQ(SceneManager::FindObjectsOfType<TipSceneHandler>().size(), 1u)
+            << "one question for two taps";
         EXPECT_TRUE(backend.requests().empty());
-        ASSERT_TRUE(engine::ui::EventSystem::Tap(*SceneManager::Find(std::string(kDialog) + ":/Canvas/Panel/" + answer)).pressed);
+        ASSERT_TRUE(engine::ui::EventSystem::Tap(
+                        *SceneManager::Find(std::string(kDialog) + ":/Canvas/Panel/" + answer))
+                        .pressed);
         RunFrames(5);
         EXPECT_FALSE(SceneManager::IsLoaded(kDialog));
     }
     ASSERT_TRUE(RunUntilReal([&] { return !backend.requests().empty(); }));
     EXPECT_EQ(backend.requests().size(), 1u);
     const auto fields = support::RecordedRequest::DecodeForm(backend.requests().front().body);
-    EXPECT_NE(std::find(fields.begin(), fields.end(), std::pair<std::string, std::string>{"del_upload", "false"}), fields.end());
+    EXPECT_NE(
+        std::find(fields.begin(), fields.end(), std::pair<std::string, std::string>{"del_upload", "false"}),
+        fields.end());
 }
 
 class UserEditorTest : public UserScenesTest {
@@ -218,7 +228,8 @@ protected:
 };
 
 TEST_F(UserEditorTest, TheLanguageChoosesTheUnitPanel) {
-    for (const auto& [locale, metric] : {std::pair{"en", true}, std::pair{"zh-TW", false}, std::pair{"ja", false}}) {
+    for (const auto& [locale, metric] :
+         {std::pair{"en", true}, std::pair{"zh-TW", false}, std::pair{"ja", false}}) {
         SCOPED_TRACE(locale);
         engine::Localization::SetLocale(locale);
         auto& editor = OpenEditor(UserEditorHandler::Mode::NewPlayer);
@@ -257,8 +268,8 @@ TEST_F(UserEditorTest, TheDayListFollowsTheMonthLength) {
         std::size_t days;
     };
     for (const auto& c : {Case{2024, 2, 29}, Case{2023, 2, 28}, Case{2023, 4, 30}, Case{2023, 1, 31}}) {
-        editor.dropdownYear->SetValue(static_cast<int>(std::find(editor.years100.begin(), editor.years100.end(), c.year) -
-                                                       editor.years100.begin()));
+        editor.dropdownYear->SetValue(static_cast<int>(
+            std::find(editor.years100.begin(), editor.years100.end(), c.year) - editor.years100.begin()));
         editor.dropdownMonth->SetValue(c.month - 1);
         EXPECT_EQ(editor.daysInMonth.size(), c.days) << c.year << "-" << c.month;
         EXPECT_EQ(editor.dropdownDay->options().size(), c.days);
@@ -292,7 +303,8 @@ TEST_F(UserEditorTest, ConfirmSendsOneInsertOrUpdateAndCloses) {
         UserEditorHandler::Mode mode;
         const char* falseFlag;
     };
-    for (const auto& c : {Case{UserEditorHandler::Mode::NewPlayer, "ins_upload"}, Case{UserEditorHandler::Mode::EditPlayer, "upd_upload"}}) {
+    for (const auto& c : {Case{UserEditorHandler::Mode::NewPlayer, "ins_upload"},
+                          Case{UserEditorHandler::Mode::EditPlayer, "upd_upload"}}) {
         SCOPED_TRACE(c.falseFlag);
         configure().Players = {MakePlayer("1", "甲", SystemUtility::QuelmarEncode("M1"))};
         const auto before = backend.requests().size();
@@ -303,7 +315,8 @@ TEST_F(UserEditorTest, ConfirmSendsOneInsertOrUpdateAndCloses) {
         const auto requests = backend.requests();
         ASSERT_EQ(requests.size(), before + 1);
         const auto fields = support::RecordedRequest::DecodeForm(requests.back().body);
-        EXPECT_NE(std::find(fields.begin(), fields.end(), std::pair<std::string, std::string>{c.falseFlag, "false"}),
+        EXPECT_NE(std::find(fields.begin(), fields.end(),
+                            std::pair<std::string, std::string>{c.falseFlag, "false"}),
                   fields.end());
     }
 }

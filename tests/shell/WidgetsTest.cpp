@@ -93,7 +93,8 @@ TEST_F(WidgetsTest, InvertedToggleRelaysTheNegationAndTheTurnOn) {
     auto& toggle = ui::MakeToggle(canvas, "Toggle", "", {0, 0, 200, 100});
     auto& relay = toggle.gameObject().AddComponent<MainApplication::InvertedToggleEvent>();
     std::vector<std::string> seen;
-    relay.onValueChangedInverse.AddListener([&](bool value) { seen.push_back(value ? "inverse on" : "inverse off"); });
+    relay.onValueChangedInverse.AddListener(
+        [&](bool value) { seen.push_back(value ? "inverse on" : "inverse off"); });
     relay.onValueToggleIsOn.AddListener([&] { seen.push_back("is on"); });
     toggle.SetIsOn(true);
     toggle.SetIsOn(false);

@@ -31,7 +31,8 @@ void AppOverBackendFixture::SetUp() {
     SceneCatalog::RegisterAll(*assets);
     // The virtual clock outruns the loopback server; frames wait a little while a request is out.
     throttle_ = engine().AddFrameHook(engine::FramePhase::Input, [] {
-        if (engine::net::HttpClient::LiveHandleCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (engine::net::HttpClient::LiveHandleCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
 }
 

@@ -24,7 +24,9 @@ namespace {
 constexpr const char* kHostScene = "Host";
 constexpr std::chrono::seconds kRunLimit{20};
 
-RoutineHost* FindHost() { return engine::SceneManager::FindObjectOfType<RoutineHost>(); }
+RoutineHost* FindHost() {
+    return engine::SceneManager::FindObjectOfType<RoutineHost>();
+}
 
 } // namespace
 
@@ -48,9 +50,8 @@ void BackendFixture::SetUp() {
     configure_.LoginMode = SystemUtility::LoginMode::Account;
     configure_.SetCurrentPlayer(MakePlayer("1024"));
 
-    engine::SceneRegistry::Register(kHostScene, [](engine::Scene& scene) {
-        scene.CreateRoot("Host").AddComponent<RoutineHost>();
-    });
+    engine::SceneRegistry::Register(
+        kHostScene, [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<RoutineHost>(); });
     engine::SceneRegistry::Register("Root", [](engine::Scene& scene) { scene.CreateRoot("RootHandler"); });
     Common::NetworkProcessingScene::Register();
     engine::SceneManager::LoadScene(kHostScene);
@@ -73,15 +74,17 @@ bool BackendFixture::Run(engine::Routine routine) {
     while (handle.isRunning()) {
         if (std::chrono::steady_clock::now() > limit) return false;
         // Replies come in real time; let the server answer instead of spinning virtual frames.
-        if (engine::net::HttpClient::LiveHandleCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (engine::net::HttpClient::LiveHandleCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         RunFrames(1);
     }
     return true;
 }
 
 void BackendFixture::SetOnline(bool online) {
-    engine::net::Reachability::SetOverride(online ? engine::net::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                  : engine::net::NetworkReachability::NotReachable);
+    engine::net::Reachability::SetOverride(
+        online ? engine::net::NetworkReachability::ReachableViaLocalAreaNetwork
+               : engine::net::NetworkReachability::NotReachable);
 }
 
 void BackendFixture::RefuseConnectionsTo(const std::string& key) {
@@ -103,9 +106,13 @@ Player BackendFixture::MakePlayer(const std::string& memberId) {
     return player;
 }
 
-std::string BackendFixture::HeldAccount() { return SystemUtility::QuelmarEncode(kAccount); }
+std::string BackendFixture::HeldAccount() {
+    return SystemUtility::QuelmarEncode(kAccount);
+}
 
-std::string BackendFixture::HeldMemberCode() { return SystemUtility::QuelmarEncode(kMemberCode); }
+std::string BackendFixture::HeldMemberCode() {
+    return SystemUtility::QuelmarEncode(kMemberCode);
+}
 
 std::filesystem::path BackendFixture::PlayerFile(const std::string& mainPath, const std::string& name) const {
     const auto folder = FileStorageManager().PlayerFolder(configure_, mainPath);
@@ -113,7 +120,8 @@ std::filesystem::path BackendFixture::PlayerFile(const std::string& mainPath, co
 }
 
 std::filesystem::path BackendFixture::PlayerListCacheFile() {
-    return std::filesystem::path(SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath()) / (std::string(kAccount) + ".json");
+    return std::filesystem::path(SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath()) /
+           (std::string(kAccount) + ".json");
 }
 
 void BackendFixture::WriteWithBom(const std::filesystem::path& file, std::string_view text) {
@@ -124,6 +132,8 @@ std::string BackendFixture::Bytes(const std::filesystem::path& file) {
     return engine::AtomicFile::ReadBytes(file).value_or("<missing>");
 }
 
-bool BackendFixture::HostAlive() const { return FindHost() != nullptr; }
+bool BackendFixture::HostAlive() const {
+    return FindHost() != nullptr;
+}
 
 } // namespace support

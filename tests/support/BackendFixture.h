@@ -54,7 +54,8 @@ protected:
     [[nodiscard]] static std::string PathOf(std::string_view key) { return "/" + std::string(key); }
 
     // Per-player file of the current player: main folder / community / "id name" / name + ".json".
-    [[nodiscard]] std::filesystem::path PlayerFile(const std::string& mainPath, const std::string& name) const;
+    [[nodiscard]] std::filesystem::path PlayerFile(const std::string& mainPath,
+                                                   const std::string& name) const;
     [[nodiscard]] static std::filesystem::path PlayerListCacheFile();
     static void WriteWithBom(const std::filesystem::path& file, std::string_view text);
     // The file's bytes, or "<missing>".

@@ -28,7 +28,9 @@ void CoachFixture::SetUp() {
     }
 }
 
-void CoachFixture::RegisterCoach() { RegisterCoachScenes(assets()); }
+void CoachFixture::RegisterCoach() {
+    RegisterCoachScenes(assets());
+}
 
 void CoachFixture::TearDown() {
     engine::net::Reachability::SetOverride(std::nullopt);
@@ -75,11 +77,14 @@ int CoachFixture::LoadsOf(const std::string& scene) const {
 
 std::vector<std::string> CoachFixture::Toasts() const {
     std::vector<std::string> toasts;
-    for (const auto& call : bridge_->CallsTo("DisplayToast")) toasts.push_back(call.arguments.at(0));
+    for (const auto& call : bridge_->CallsTo("DisplayToast"))
+        toasts.push_back(call.arguments.at(0));
     return toasts;
 }
 
-std::filesystem::path CoachFixture::SharedFile() const { return scratch() / "sdcard" / "QuelmarTable" / "quelmarTable.csv"; }
+std::filesystem::path CoachFixture::SharedFile() const {
+    return scratch() / "sdcard" / "QuelmarTable" / "quelmarTable.csv";
+}
 
 void CoachFixture::WriteSharedFile(const std::string& json) const {
     std::filesystem::create_directories(SharedFile().parent_path());

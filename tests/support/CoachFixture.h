@@ -32,7 +32,8 @@ protected:
         const char* isFinished;
         bool isAI = true;
     };
-    [[nodiscard]] static std::shared_ptr<CoachCourseListJsonObject::Root> Course(const std::vector<Item>& items);
+    [[nodiscard]] static std::shared_ptr<CoachCourseListJsonObject::Root>
+    Course(const std::vector<Item>& items);
 
     // Loads "Coach" and starts the course on the host, as the training deep link does.
     void StartCourse(std::shared_ptr<CoachCourseListJsonObject::Root> course, bool isLoop = false);

@@ -29,7 +29,8 @@ bool ConnectionCloser::Close(int localPort, int peerPort) {
         } catch (const std::exception&) {
             continue;
         }
-        if (PortOf(fd, false) == localPort && PortOf(fd, true) == peerPort) return shutdown(fd, SHUT_RDWR) == 0;
+        if (PortOf(fd, false) == localPort && PortOf(fd, true) == peerPort)
+            return shutdown(fd, SHUT_RDWR) == 0;
     }
     return false;
 }

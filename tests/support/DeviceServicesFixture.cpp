@@ -31,7 +31,9 @@ void DeviceServicesFixture::SetUp() {
     RunFrames(1);
 }
 
-void DeviceServicesFixture::RegisterCoach() { engine::SceneRegistry::Register("Coach", BuildCoachScene); }
+void DeviceServicesFixture::RegisterCoach() {
+    engine::SceneRegistry::Register("Coach", BuildCoachScene);
+}
 
 void DeviceServicesFixture::TearDown() {
     PlatformFixture::TearDown();
@@ -41,7 +43,9 @@ void DeviceServicesFixture::TearDown() {
     engine::StoredPreferences::Close();
 }
 
-engine::GameObject* DeviceServicesFixture::Find(std::string_view path) { return engine::SceneManager::Find(path); }
+engine::GameObject* DeviceServicesFixture::Find(std::string_view path) {
+    return engine::SceneManager::Find(path);
+}
 
 bool DeviceServicesFixture::IsActive(std::string_view path) {
     auto* object = Find(path);
@@ -53,6 +57,8 @@ std::string DeviceServicesFixture::TextAt(std::string_view path) {
     return text ? text->text() : std::string();
 }
 
-bool DeviceServicesFixture::IsLoaded(std::string_view scene) { return engine::SceneManager::IsLoaded(scene); }
+bool DeviceServicesFixture::IsLoaded(std::string_view scene) {
+    return engine::SceneManager::IsLoaded(scene);
+}
 
 } // namespace support

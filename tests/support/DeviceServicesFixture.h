@@ -27,8 +27,7 @@ protected:
 
     // "Scene:/Root/Child", inactive objects included; null when it is not there.
     [[nodiscard]] static engine::GameObject* Find(std::string_view path);
-    template <typename T>
-    [[nodiscard]] static T* FindComponent(std::string_view path) {
+    template <typename T> [[nodiscard]] static T* FindComponent(std::string_view path) {
         auto* object = Find(path);
         return object ? object->GetComponent<T>() : nullptr;
     }

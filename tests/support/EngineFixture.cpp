@@ -21,7 +21,8 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     engine::Log::RemoveSink(logSink_);
-    for (const auto& line : doubleRegistrations_) ADD_FAILURE() << line;
+    for (const auto& line : doubleRegistrations_)
+        ADD_FAILURE() << line;
     engine_.reset();
     engine::Time::ResetNow();
     engine::SceneRegistry::Clear();

@@ -41,7 +41,8 @@ FakeBackend::FakeBackend(int port) : server_(std::make_unique<httplib::Server>()
         port_ = server_->bind_to_any_port(kHost);
     else
         port_ = server_->bind_to_port(kHost, port) ? port : -1;
-    if (port_ <= 0) throw std::runtime_error("FakeBackend: cannot listen on 127.0.0.1:" + std::to_string(port));
+    if (port_ <= 0)
+        throw std::runtime_error("FakeBackend: cannot listen on 127.0.0.1:" + std::to_string(port));
     thread_ = std::thread([this] {
         server_->listen_after_bind();
         listenReturned_ = true;
@@ -61,10 +62,13 @@ FakeBackend::~FakeBackend() {
 
 void FakeBackend::WaitUntilListening() const {
     // stop() is ignored until the accept loop runs, so the destructor must not race ahead of it.
-    while (!server_->is_running() && !listenReturned_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!server_->is_running() && !listenReturned_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-std::string FakeBackend::baseUrl() const { return std::string("http://") + kHost + ":" + std::to_string(port_); }
+std::string FakeBackend::baseUrl() const {
+    return std::string("http://") + kHost + ":" + std::to_string(port_);
+}
 
 void FakeBackend::Script(const std::string& path, FakeReply reply) {
     std::lock_guard lock(mutex_);
@@ -72,7 +76,8 @@ void FakeBackend::Script(const std::string& path, FakeReply reply) {
 }
 
 void FakeBackend::Script(const std::string& path, const std::vector<FakeReply>& replies) {
-    for (const auto& reply : replies) Script(path, reply);
+    for (const auto& reply : replies)
+        Script(path, reply);
 }
 
 void FakeBackend::SetDefault(FakeReply reply) {
@@ -104,7 +109,8 @@ bool FakeBackend::WaitForRequests(std::size_t count, std::chrono::milliseconds t
 
 RecordedRequest FakeBackend::Record(const httplib::Request& request) {
     RecordedRequest recorded{.method = request.method, .path = request.path, .body = request.body};
-    for (const auto& header : request.headers) recorded.headers.push_back(header);
+    for (const auto& header : request.headers)
+        recorded.headers.push_back(header);
     if (IsFormBody(recorded)) recorded.fields = RecordedRequest::DecodeForm(request.body);
     {
         std::lock_guard lock(mutex_);
@@ -145,7 +151,8 @@ void FakeBackend::Handle(const httplib::Request& request, httplib::Response& res
         return;
     }
     response.status = reply.status;
-    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    for (const auto& [name, value] : reply.headers)
+        response.set_header(name, value);
     response.set_content(reply.body, reply.contentType);
 }
 

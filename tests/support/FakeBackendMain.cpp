@@ -52,7 +52,8 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     return "text/plain; charset=utf-8";
 }
 
-std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root, const std::string& path) {
+std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root,
+                                                  const std::string& path) {
     if (path.find("..") != std::string::npos) return std::nullopt;
     auto file = root / std::filesystem::path(path).relative_path();
     if (std::filesystem::is_regular_file(file)) return file;
@@ -73,7 +74,8 @@ support::FakeReply ServeFile(const std::filesystem::path& root, const support::R
 std::string DescribeRequest(const support::RecordedRequest& request) {
     std::string line = request.method + " " + request.path;
     auto names = request.FieldNames();
-    for (std::size_t i = 0; i < names.size(); ++i) line += (i == 0 ? " fields: " : ", ") + names[i];
+    for (std::size_t i = 0; i < names.size(); ++i)
+        line += (i == 0 ? " fields: " : ", ") + names[i];
     return line;
 }
 
@@ -102,8 +104,8 @@ int main(int argc, char** argv) {
             }
             return ServeFile(root, request);
         });
-        std::cout << "pellora-fake-backend serving " << options->replies.string() << " at " << backend.baseUrl()
-                  << std::endl;
+        std::cout << "pellora-fake-backend serving " << options->replies.string() << " at "
+                  << backend.baseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
     } catch (const std::exception& error) {

@@ -40,10 +40,10 @@ protected:
     // Registers a game's scene and guide scene, each built with the asset `data` holds when it loads.
     template <class Scenes>
     static void RegisterScenesOf(const std::unique_ptr<GameDataScriptableObject>& data) {
-        engine::SceneRegistry::Register(Scenes::kGameScene,
-                                        [&data](engine::Scene& scene) { Scenes::BuildGame(scene, data.get()); });
-        engine::SceneRegistry::Register(Scenes::kGuideScene,
-                                        [&data](engine::Scene& scene) { Scenes::BuildGuide(scene, data.get()); });
+        engine::SceneRegistry::Register(
+            Scenes::kGameScene, [&data](engine::Scene& scene) { Scenes::BuildGame(scene, data.get()); });
+        engine::SceneRegistry::Register(
+            Scenes::kGuideScene, [&data](engine::Scene& scene) { Scenes::BuildGuide(scene, data.get()); });
     }
 
     // Loads the game scene over the others at the given starting level and returns its rule manager.

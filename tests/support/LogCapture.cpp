@@ -7,7 +7,9 @@ LogCapture::LogCapture()
           lines_.push_back({level, std::string(text)});
       })) {}
 
-LogCapture::~LogCapture() { engine::Log::RemoveSink(token_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveSink(token_);
+}
 
 std::vector<std::string> LogCapture::errors() const {
     std::vector<std::string> found;
@@ -16,7 +18,9 @@ std::vector<std::string> LogCapture::errors() const {
     return found;
 }
 
-bool LogCapture::HasError(std::string_view fragment) const { return Has(engine::LogLevel::Error, fragment); }
+bool LogCapture::HasError(std::string_view fragment) const {
+    return Has(engine::LogLevel::Error, fragment);
+}
 
 bool LogCapture::Has(engine::LogLevel level, std::string_view fragment) const {
     for (const auto& line : lines_)

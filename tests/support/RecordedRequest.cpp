@@ -29,7 +29,8 @@ std::string RecordedRequest::Header(std::string_view name) const {
 
 std::vector<std::string> RecordedRequest::FieldNames() const {
     std::vector<std::string> names;
-    for (const auto& field : fields) names.push_back(field.first);
+    for (const auto& field : fields)
+        names.push_back(field.first);
     return names;
 }
 

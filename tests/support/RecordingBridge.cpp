@@ -11,7 +11,9 @@ namespace support {
 using engine::platform::DesktopNativePlugin;
 using engine::platform::NativeBridge;
 
-RecordingBridge::RecordingBridge() { NativeBridge::SetPlugin(this); }
+RecordingBridge::RecordingBridge() {
+    NativeBridge::SetPlugin(this);
+}
 
 RecordingBridge::~RecordingBridge() {
     if (&NativeBridge::plugin() == this) NativeBridge::SetPlugin(nullptr);
@@ -42,28 +44,39 @@ void RecordingBridge::RequestGooglePlayerAccount() {
     if (accountName) Reply(std::string(DesktopNativePlugin::kAccountMethod), *accountName);
 }
 
-void RecordingBridge::OpenWebViewWith(const std::string& uri) { Record("OpenWebViewWith", {uri}); }
+void RecordingBridge::OpenWebViewWith(const std::string& uri) {
+    Record("OpenWebViewWith", {uri});
+}
 
-void RecordingBridge::OpenGoogle() { Record("OpenGoogle"); }
+void RecordingBridge::OpenGoogle() {
+    Record("OpenGoogle");
+}
 
 bool RecordingBridge::CheckAppIsExist(const std::string& packageName) {
     Record("CheckAppIsExist", {packageName});
     return std::find(installedApps.begin(), installedApps.end(), packageName) != installedApps.end();
 }
 
-void RecordingBridge::OpenExtraAppWithJsonParameters(const std::string& packageName, const std::string& jsonParameters) {
+void RecordingBridge::OpenExtraAppWithJsonParameters(const std::string& packageName,
+                                                     const std::string& jsonParameters) {
     Record("OpenExtraAppWithJsonParameters", {packageName, jsonParameters});
 }
 
-void RecordingBridge::ExitApplication() { Record("ExitApplication"); }
+void RecordingBridge::ExitApplication() {
+    Record("ExitApplication");
+}
 
 std::string RecordingBridge::GetPrimaryExternalStorageTopPath() {
     Record("GetPrimaryExternalStorageTopPath");
     return externalStoragePath;
 }
 
-void RecordingBridge::DisplayToast(const std::string& message) { Record("DisplayToast", {message}); }
+void RecordingBridge::DisplayToast(const std::string& message) {
+    Record("DisplayToast", {message});
+}
 
-void RecordingBridge::TestFun() { Record("TestFun"); }
+void RecordingBridge::TestFun() {
+    Record("TestFun");
+}
 
 } // namespace support

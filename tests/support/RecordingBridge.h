@@ -42,7 +42,8 @@ public:
     void OpenWebViewWith(const std::string& uri) override;
     void OpenGoogle() override;
     [[nodiscard]] bool CheckAppIsExist(const std::string& packageName) override;
-    void OpenExtraAppWithJsonParameters(const std::string& packageName, const std::string& jsonParameters) override;
+    void OpenExtraAppWithJsonParameters(const std::string& packageName,
+                                        const std::string& jsonParameters) override;
     void ExitApplication() override;
     [[nodiscard]] std::string GetPrimaryExternalStorageTopPath() override;
     void DisplayToast(const std::string& message) override;

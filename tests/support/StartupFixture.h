@@ -10,8 +10,9 @@
 namespace support {
 
 // The device-services fixture with the shipped settings, the start-up scenes, the processing overlay,
-// an empty "MainMenu" stand-in, stored preferences in a file of the data folder, a recording plug-in with its external storage in the scratch folder,
-// and the device offline (the player list comes from its cache, no server is asked).
+// an empty "MainMenu" stand-in, stored preferences in a file of the data folder, a recording plug-in with its
+// external storage in the scratch folder, and the device offline (the player list comes from its cache, no
+// server is asked).
 class StartupFixture : public DeviceServicesFixture {
 public:
     static constexpr const char* kLauncherPackage = "com.korvantis.movarix";

@@ -42,8 +42,11 @@ protected:
         if (!content) return cells;
         for (auto* child : content->children()) {
             if (child->isDestroyed()) continue;
-            auto text = [child](const char* name) { return child->Find(name)->GetComponent<engine::ui::Text>()->text(); };
-            cells.push_back({child->Find("Image_Completed")->activeSelf() && !child->Find("Image_Incomplete")->activeSelf(),
+            auto text = [child](const char* name) {
+                return child->Find(name)->GetComponent<engine::ui::Text>()->text();
+            };
+            cells.push_back({child->Find("Image_Completed")->activeSelf() &&
+                                 !child->Find("Image_Incomplete")->activeSelf(),
                              text("Text_GameName"), text("Text_Time"), text("Text_Difficulty")});
         }
         return cells;
@@ -61,13 +64,16 @@ protected:
         RunSeconds(11);
     }
 
-    [[nodiscard]] bool CoachEnded() const { return !IsLoaded("Coach") && CoachHandler::Instance() == nullptr; }
+    [[nodiscard]] bool CoachEnded() const {
+        return !IsLoaded("Coach") && CoachHandler::Instance() == nullptr;
+    }
 };
 
 TEST_F(CoachCourseRunnerTest, ListShowsEveryItemWithItsMarkNameMinutesAndDifficulty) {
     StartCourse(Course({{"bm03", "5", "2", "0"}, {"bm05", "10", "3", "1"}, {"bm07", "3", "1", "0", false}}));
     ASSERT_TRUE(IsLoaded("CoachCourseList"));
-    EXPECT_THAT(Cells(), ElementsAre(Cell{false, "猜拳顏色", "5 分鐘", "難度 2"}, Cell{true, "顏色文字", "10 分鐘", "難度 3"},
+    EXPECT_THAT(Cells(), ElementsAre(Cell{false, "猜拳顏色", "5 分鐘", "難度 2"},
+                                     Cell{true, "顏色文字", "10 分鐘", "難度 3"},
                                      Cell{false, "雲朵順序", "3 分鐘", "難度 1"}));
     EXPECT_EQ(CoachHandler::Instance()->currentActiveIndex(), 1);
 }
@@ -88,7 +94,8 @@ TEST_F(CoachCourseRunnerTest, FinishedCourseGoesStraightToTheHandOffOrTheToast) 
         EXPECT_EQ(LoadsOf("CoachCourseList"), 0);
         EXPECT_FALSE(IsLoaded("CoachCourseList"));
         EXPECT_EQ(IsLoaded("CoachExtraApplication"), c.handOff);
-        EXPECT_EQ(Toasts(), c.handOff ? std::vector<std::string>{} : std::vector<std::string>{"沒有安裝 Movarix 桌布"});
+        EXPECT_EQ(Toasts(),
+                  c.handOff ? std::vector<std::string>{} : std::vector<std::string>{"沒有安裝 Movarix 桌布"});
         EXPECT_TRUE(CoachEnded());
     }
 }
@@ -162,8 +169,10 @@ TEST_F(CoachCourseRunnerTest, CountdownShowsTwoDecimalsAndItsButtonStartsTheGame
 }
 
 TEST_F(CoachCourseRunnerTest, SecondsTextHasTwoDecimals) {
-    const std::pair<double, const char*> cases[] = {{10, "10.00"}, {9.98, "9.98"}, {0.5, "0.50"}, {-0.01, "0.00"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Common::CoachCourseCountdownHandler::SecondsText(seconds), text);
+    const std::pair<double, const char*> cases[] = {
+        {10, "10.00"}, {9.98, "9.98"}, {0.5, "0.50"}, {-0.01, "0.00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Common::CoachCourseCountdownHandler::SecondsText(seconds), text);
 }
 
 TEST_F(CoachCourseRunnerTest, CancelInTheListOrTheCountdownEndsCoachMode) {
@@ -175,7 +184,8 @@ TEST_F(CoachCourseRunnerTest, CancelInTheListOrTheCountdownEndsCoachMode) {
         SCOPED_TRACE(where);
         Restart();
         StartCourse(Course({{"bm03", "5", "2", "0"}}));
-        for (const char* tap : taps) Tap(tap);
+        for (const char* tap : taps)
+            Tap(tap);
         RunSeconds(11);
         EXPECT_TRUE(CoachEnded());
         EXPECT_FALSE(IsLoaded("CoachCourseList"));
@@ -241,11 +251,12 @@ TEST_F(CoachCourseRunnerTest, UnloadingCoachWhileTheCourseStartsLeavesNothingRun
     engine::SceneManager::LoadScene(CoachHandler::kSceneName, engine::LoadSceneMode::Additive);
     RunFrames(1);
     bool ended = false;
-    host().StartRoutine([](bool& ended, std::shared_ptr<CoachCourseListJsonObject::Root> course) -> engine::Routine {
-        auto start = CoachHandler::Instance()->InitializeAndStart(std::move(course), false);
-        co_await start;
-        ended = true;
-    }(ended, Course({{"bm03", "5", "2", "0"}})));
+    host().StartRoutine(
+        [](bool& ended, std::shared_ptr<CoachCourseListJsonObject::Root> course) -> engine::Routine {
+            auto start = CoachHandler::Instance()->InitializeAndStart(std::move(course), false);
+            co_await start;
+            ended = true;
+        }(ended, Course({{"bm03", "5", "2", "0"}})));
     engine::SceneManager::UnloadSceneAsync(CoachHandler::kSceneName);
     RunFrames(5);
     EXPECT_TRUE(ended);

@@ -29,8 +29,9 @@ constexpr const char* kContent = "CoachExtraApplication:/Canvas/Panel/List/Conte
 constexpr const char* kDialogMessage = "CompanionAppTipScene:/Canvas/Panel/Text_Message";
 constexpr const char* kDialogConfirm = "CompanionAppTipScene:/Canvas/Panel/Button_Confirm";
 
-const std::string kShared = R"({"moreSPOZ":3,"Table":["com.korvantis.walk"],"OpenCourse":0,"account":"QUNDT1VOVA==",)"
-                            R"("member_code":"TUMrLz0=","presetSPOZ":12,"TrainingAPP":"","TodayCourse":[],"note":"保留"})";
+const std::string kShared =
+    R"({"moreSPOZ":3,"Table":["com.korvantis.walk"],"OpenCourse":0,"account":"QUNDT1VOVA==",)"
+    R"("member_code":"TUMrLz0=","presetSPOZ":12,"TrainingAPP":"","TodayCourse":[],"note":"保留"})";
 
 AppIdentifierJsonObject::Root Apps() {
     AppIdentifierJsonObject::Root apps;
@@ -80,14 +81,16 @@ TEST(CoachExtraApplicationChoiceTest, EachChoiceSkipsThisAppAndAppsWithoutAPacka
         }
     }
     int index = 0;
-    EXPECT_FALSE(CoachExtraApplicationHandler::ChooseNextApplication(Day({"walk"}), std::nullopt, index, kOwn));
+    EXPECT_FALSE(
+        CoachExtraApplicationHandler::ChooseNextApplication(Day({"walk"}), std::nullopt, index, kOwn));
 }
 
 class CoachExtraApplicationTest : public support::CoachFixture {
 protected:
     // Opens the scene and delivers the two records as the backend client would.
     CoachExtraApplicationHandler& Open(const std::vector<const char*>& day) {
-        engine::SceneManager::LoadScene(CoachExtraApplicationHandler::kSceneName, engine::LoadSceneMode::Additive);
+        engine::SceneManager::LoadScene(CoachExtraApplicationHandler::kSceneName,
+                                        engine::LoadSceneMode::Additive);
         RunFrames(10);
         auto& requester = assets().NetworkSourceRequester();
         requester.OnAppIdentifierJsonObjectUpdate.Raise(Apps());
@@ -113,9 +116,11 @@ TEST_F(CoachExtraApplicationTest, CellsMarkOnlyThisAppDone) {
     std::vector<std::pair<std::string, bool>> cells;
     for (auto* cell : Find(kContent)->children())
         cells.emplace_back(cell->Find("Text_GameName")->GetComponent<engine::ui::Text>()->text(),
-                           cell->Find("Image_Completed")->activeSelf() && !cell->Find("Image_Incomplete")->activeSelf());
-    EXPECT_THAT(cells, ElementsAre(std::pair{std::string("walk"), false}, std::pair{std::string("pellora"), true},
-                                   std::pair{std::string("draw"), false}));
+                           cell->Find("Image_Completed")->activeSelf() &&
+                               !cell->Find("Image_Incomplete")->activeSelf());
+    EXPECT_THAT(cells,
+                ElementsAre(std::pair{std::string("walk"), false}, std::pair{std::string("pellora"), true},
+                            std::pair{std::string("draw"), false}));
 }
 
 TEST_F(CoachExtraApplicationTest, StartHandsTheNextAppItsCourseAndStartsIt) {
@@ -147,9 +152,19 @@ TEST_F(CoachExtraApplicationTest, EveryFailureIsADialogWhoseConfirmClosesTheScen
     };
     const Case cases[] = {
         {"no launcher", {}, true, {"walk"}, "沒有安裝 Movarix 桌面，請至其他機器設備上進行訓練", ""},
-        {"no shared file", {kLauncher, kWalk}, false, {"walk"}, "Movarix 相關 CSV 檔案遺失，請至其他機器設備上進行訓練", nullptr},
+        {"no shared file",
+         {kLauncher, kWalk},
+         false,
+         {"walk"},
+         "Movarix 相關 CSV 檔案遺失，請至其他機器設備上進行訓練",
+         nullptr},
         {"app not installed", {kLauncher}, true, {"walk"}, "請使用 Quelmar Table 桌布檢查並重新 APP", kWalk},
-        {"app not enabled in the table", {kLauncher, kDraw}, true, {"draw"}, "請使用 Quelmar Table 桌布檢查並重新 APP", kDraw},
+        {"app not enabled in the table",
+         {kLauncher, kDraw},
+         true,
+         {"draw"},
+         "請使用 Quelmar Table 桌布檢查並重新 APP",
+         kDraw},
         {"only this app's own course", {kLauncher}, true, {"pellora"}, "今天沒有其他應用程式的課程了", ""},
     };
     for (const auto& c : cases) {

@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::SceneRegistry::Register("Coach", BuildCoachScene);
-        engine::SceneRegistry::Register("MainMenu", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<Host>(); });
+        engine::SceneRegistry::Register(
+            "MainMenu", [](engine::Scene& scene) { scene.CreateRoot("Host").AddComponent<Host>(); });
         SceneManager::LoadScene("MainMenu");
         RunFrames(1);
         host = SceneManager::FindObjectOfType<Host>();

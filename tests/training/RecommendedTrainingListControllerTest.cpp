@@ -371,7 +371,8 @@ TEST_F(RecommendedListTest, ATileTapCopiesTheCourseAndOpensTheGuideLeavingCoachM
 TEST_F(RecommendedListTest, AGameWhoseGuideIsNotThereTakesNoTileAndItsTapSaysSoWithoutEndingCoachMode) {
     GameDataScriptableObject missing;
     missing.trainingType = "bm06";
-    second.GameElements.push_back({"bm06", {"bm06", "KEY_GAME_NAME"}, "cover_bm06", nullptr, &missing, {}, true});
+    second.GameElements.push_back(
+        {"bm06", {"bm06", "KEY_GAME_NAME"}, "cover_bm06", nullptr, &missing, {}, true});
     engine::SceneRegistry::Register("Coach", BuildCoachScene);
     SceneManager::LoadScene("Coach", engine::LoadSceneMode::Additive);
     RunFrames(1);

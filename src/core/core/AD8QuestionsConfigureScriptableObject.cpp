@@ -50,15 +50,20 @@ struct QuestionsFile {
     }
 };
 
-engine::LocalizedString ToLocalized(const LocalizedFile& file) { return {file.table, file.entry}; }
+engine::LocalizedString ToLocalized(const LocalizedFile& file) {
+    return {file.table, file.entry};
+}
 
 // A negative wait would never be reached as written; treat it as none.
-float Duration(float seconds) { return std::max(seconds, 0.0f); }
+float Duration(float seconds) {
+    return std::max(seconds, 0.0f);
+}
 
 } // namespace
 
 void AD8QuestionsConfigureScriptableObject::ClearAnswers() {
-    for (auto& question : Questions) question.Answer.reset();
+    for (auto& question : Questions)
+        question.Answer.reset();
 }
 
 int AD8QuestionsConfigureScriptableObject::CountYesAnswers() const {
@@ -66,8 +71,8 @@ int AD8QuestionsConfigureScriptableObject::CountYesAnswers() const {
                                           [](const Question& q) { return q.Answer.value_or(false); }));
 }
 
-std::unique_ptr<AD8QuestionsConfigureScriptableObject> AD8QuestionsConfigureScriptableObject::Load(
-    const std::filesystem::path& file) {
+std::unique_ptr<AD8QuestionsConfigureScriptableObject>
+AD8QuestionsConfigureScriptableObject::Load(const std::filesystem::path& file) {
     const std::string origin = file.filename().string();
     auto object = AssetFileReader::ReadObject(file);
     QuestionsFile record;
@@ -77,8 +82,8 @@ std::unique_ptr<AD8QuestionsConfigureScriptableObject> AD8QuestionsConfigureScri
         return nullptr;
     }
     if (record.Questions.size() != kExpectedQuestionCount)
-        engine::Log::Warning(origin + ": " + std::to_string(record.Questions.size()) + " questions, expected " +
-                             std::to_string(kExpectedQuestionCount));
+        engine::Log::Warning(origin + ": " + std::to_string(record.Questions.size()) +
+                             " questions, expected " + std::to_string(kExpectedQuestionCount));
     auto asset = std::make_unique<AD8QuestionsConfigureScriptableObject>();
     asset->_WelcomeText = ToLocalized(record.WelcomeText);
     asset->_WelocomeDurction = Duration(record.WelocomeDurction);
@@ -87,6 +92,7 @@ std::unique_ptr<AD8QuestionsConfigureScriptableObject> AD8QuestionsConfigureScri
     asset->_ResultDurction = Duration(record.ResultDurction);
     for (const auto& question : record.Questions)
         asset->Questions.push_back({ToLocalized(question.Index), Duration(question.IndexDurction),
-                                    ToLocalized(question.Topic), Duration(question.TopicDurction), std::nullopt});
+                                    ToLocalized(question.Topic), Duration(question.TopicDurction),
+                                    std::nullopt});
     return asset;
 }

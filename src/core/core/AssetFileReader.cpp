@@ -19,8 +19,8 @@ std::optional<engine::json::Json> AssetFileReader::ReadObject(const std::filesys
     return std::move(*document.value);
 }
 
-bool AssetFileReader::ReportUnknownKeys(const engine::json::Json& object, const std::vector<std::string>& known,
-                                        const std::string& origin) {
+bool AssetFileReader::ReportUnknownKeys(const engine::json::Json& object,
+                                        const std::vector<std::string>& known, const std::string& origin) {
     bool clean = true;
     for (const auto& [key, value] : object.items()) {
         if (key.starts_with('#') || std::find(known.begin(), known.end(), key) != known.end()) continue;
@@ -30,8 +30,8 @@ bool AssetFileReader::ReportUnknownKeys(const engine::json::Json& object, const 
     return clean;
 }
 
-bool AssetFileReader::ReportMissingKeys(const engine::json::Json& object, const std::vector<std::string>& known,
-                                        const std::string& origin) {
+bool AssetFileReader::ReportMissingKeys(const engine::json::Json& object,
+                                        const std::vector<std::string>& known, const std::string& origin) {
     bool clean = true;
     for (const auto& key : known) {
         if (object.contains(key)) continue;

@@ -43,10 +43,7 @@ public:
 private:
     struct KeyCollector {
         std::vector<std::string> keys;
-        template <class F>
-        void operator()(std::string_view key, F&) {
-            keys.emplace_back(key);
-        }
+        template <class F> void operator()(std::string_view key, F&) { keys.emplace_back(key); }
     };
 
     static bool ReportUnknownKeys(const engine::json::Json& object, const std::vector<std::string>& known,

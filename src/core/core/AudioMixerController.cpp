@@ -16,7 +16,8 @@ void AudioMixerController::SetGroupOrDefault(engine::AudioMixerGroup* group) {
     audioSource->SetOutputAudioMixerGroup(group);
 }
 
-void AudioMixerController::StartFadeInWithDefaultOrParameter(std::string parameter, const engine::AudioClip* clip) {
+void AudioMixerController::StartFadeInWithDefaultOrParameter(std::string parameter,
+                                                             const engine::AudioClip* clip) {
     StartRoutine(IEStartFade(std::move(parameter), clip));
 }
 

@@ -13,7 +13,9 @@ public:
     GameListConfigureGroupScriptableObject* _RecommendedGameListConfigGroup = nullptr;
 
     [[nodiscard]] PlayerConfigureScriptableObject* PlayerConfigure() const { return _PlayerConfigure; }
-    [[nodiscard]] GameListConfigureGroupScriptableObject* GameListConfigGroup() const { return _GameListConfigGroup; }
+    [[nodiscard]] GameListConfigureGroupScriptableObject* GameListConfigGroup() const {
+        return _GameListConfigGroup;
+    }
     [[nodiscard]] GameListConfigureGroupScriptableObject* RecommendedGameListConfigGroup() const {
         return _RecommendedGameListConfigGroup;
     }

@@ -19,7 +19,8 @@ using Cells = std::vector<std::string>;
 
 const Cells kDetailHeader{"編號", "姓名", "社區名稱", "性別", "年齡", "身高", "體重", "生日"};
 const Cells kAbilityHeader{"項目", "反應力", "注意力", "協調力", "記憶力", "邏輯力", "認知力"};
-const Cells kHistoryHeader{"項目", "訓練日期", "訓練時間(秒)", "難度", "總題數", "答對題數", "正確率", "分數"};
+const Cells kHistoryHeader{"項目",   "訓練日期", "訓練時間(秒)", "難度",
+                           "總題數", "答對題數", "正確率",       "分數"};
 
 constexpr std::size_t kDetailLine = 1;
 constexpr std::size_t kAbilityHeaderLine = 3;
@@ -31,15 +32,16 @@ constexpr std::size_t kBlockCells = 8;
 constexpr int kFirstAbility = static_cast<int>(SystemUtility::TrainingAbilityType::Reaction);
 constexpr int kLastAbility = static_cast<int>(SystemUtility::TrainingAbilityType::Cognition);
 
-std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
+std::string TextOf(const std::optional<std::string>& text) {
+    return text.value_or("");
+}
 
 constexpr std::size_t kLastBlockLine = kFirstBlockLine + 2;
 
 // Calls onLine(index, line) for every line of the text as SplitLines cuts it (a text that ends with a
 // line feed has an empty last line), without a leading byte-order mark or a line's trailing carriage
 // return, until onLine answers false. Tells whether the text held anything.
-template <typename OnLine>
-bool ForEachLine(std::istream& in, OnLine onLine) {
+template <typename OnLine> bool ForEachLine(std::istream& in, OnLine onLine) {
     std::string line;
     for (std::size_t index = 0;; ++index) {
         if (!std::getline(in, line)) {
@@ -71,17 +73,19 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
     AppendLine(report, PlayerDetailCells(player));
     AppendLine(report, {});
     AppendLine(report, kAbilityHeader);
-    for (const auto& line : block.lines) AppendLine(report, line);
+    for (const auto& line : block.lines)
+        AppendLine(report, line);
     AppendLine(report, {});
     AppendLine(report, kHistoryHeader);
     std::size_t newLineCount = kFirstHistoryLine + AppendHistoryRows(report, HistoryPart(oldReport));
     AppendLine(report, HistoryCells(session));
     ++newLineCount;
     const auto oldLineCount =
-        oldReport.empty() ? 0 : static_cast<long long>(std::count(oldReport.begin(), oldReport.end(), '\n')) + 1;
+        oldReport.empty() ? 0
+                          : static_cast<long long>(std::count(oldReport.begin(), oldReport.end(), '\n')) + 1;
     // Counts only: the lines hold the player's deciphered name.
-    engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(oldLineCount) +
-                      " 行，新報表 " + engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
+    engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(oldLineCount) + " 行，新報表 " +
+                      engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
     return report;
 }
 
@@ -89,9 +93,9 @@ std::optional<engine::DataTable> CsvTrainingReport::AbilityScoreArea(std::string
     return AreaTable(report, kAbilityScoreAreaName, kAbilityHeaderLine, kFirstBlockLine, kFirstBlockLine + 3);
 }
 
-CsvTrainingReport::ScreenAreas CsvTrainingReport::ReadScreenAreas(std::istream& report,
-                                                                 std::optional<std::string_view> trainingType,
-                                                                 std::size_t lastRows) {
+CsvTrainingReport::ScreenAreas
+CsvTrainingReport::ReadScreenAreas(std::istream& report, std::optional<std::string_view> trainingType,
+                                   std::size_t lastRows) {
     engine::DataTable abilities{std::string(kAbilityScoreAreaName)};
     engine::DataTable history{std::string(kAllGameHistoryAreaName)};
     std::optional<std::size_t> itemColumn;
@@ -199,7 +203,8 @@ CsvTrainingReport::AbilityBlock CsvTrainingReport::BlockFrom(const std::vector<s
     if (oldLines.size() < kFirstBlockLine + 3) return FreshBlock();
     AbilityBlock block;
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        for (auto cell : SplitCells(Trim(oldLines[kFirstBlockLine + i]))) block.lines[i].emplace_back(cell);
+        for (auto cell : SplitCells(Trim(oldLines[kFirstBlockLine + i])))
+            block.lines[i].emplace_back(cell);
         if (block.lines[i].size() < kBlockCells) {
             engine::Log::Error("訓練報表的能力區不完整，改用新的能力區");
             return FreshBlock();
@@ -230,7 +235,8 @@ long long CsvTrainingReport::WholeNumberOrZero(const Cells& cells, std::size_t i
     return engine::Parse::Int(cells[index]).value_or(0);
 }
 
-std::optional<engine::DataTable> CsvTrainingReport::AreaTable(std::string_view report, std::string_view tableName,
+std::optional<engine::DataTable> CsvTrainingReport::AreaTable(std::string_view report,
+                                                              std::string_view tableName,
                                                               std::size_t headerLine, std::size_t firstRow,
                                                               std::size_t endRow) {
     if (report.empty()) return std::nullopt;
@@ -255,14 +261,17 @@ std::optional<std::string_view> CsvTrainingReport::CellAt(std::string_view line,
 }
 
 void CsvTrainingReport::AddHeaderColumns(engine::DataTable& table, std::string_view headerLine) {
-    for (auto name : SplitCells(headerLine)) table.AddColumn(std::string(Trim(name)));
+    for (auto name : SplitCells(headerLine))
+        table.AddColumn(std::string(Trim(name)));
 }
 
 // Cells as they stand, one a column from the start of the line; missing ones stay empty.
-std::vector<std::optional<std::string>> CsvTrainingReport::RowCells(std::string_view line, std::size_t columns) {
+std::vector<std::optional<std::string>> CsvTrainingReport::RowCells(std::string_view line,
+                                                                    std::size_t columns) {
     const auto cells = SplitCells(line);
     std::vector<std::optional<std::string>> row(columns);
-    for (std::size_t c = 0; c < columns && c < cells.size(); ++c) row[c] = std::string(cells[c]);
+    for (std::size_t c = 0; c < columns && c < cells.size(); ++c)
+        row[c] = std::string(cells[c]);
     return row;
 }
 

@@ -78,8 +78,8 @@ private:
     static std::string_view HistoryPart(std::string_view report);
     // Appends the non-blank rows, each trimmed and ended by a line feed; gives how many.
     static std::size_t AppendHistoryRows(std::string& report, std::string_view rows);
-    static std::vector<std::string_view> SplitLines(std::string_view text,
-                                                    std::size_t maxLines = std::numeric_limits<std::size_t>::max());
+    static std::vector<std::string_view>
+    SplitLines(std::string_view text, std::size_t maxLines = std::numeric_limits<std::size_t>::max());
     static std::vector<std::string_view> SplitCells(std::string_view line);
     static std::string_view Trim(std::string_view text);
     static void AppendLine(std::string& report, const Cells& cells);

@@ -3,7 +3,9 @@
 #include "engine/data/DateTime.h"
 #include "engine/time/Time.h"
 
-void CurrentDateEvent::Start() { OnCurrentDateTimeConverted.Invoke(CurrentDateText()); }
+void CurrentDateEvent::Start() {
+    OnCurrentDateTimeConverted.Invoke(CurrentDateText());
+}
 
 std::string CurrentDateEvent::CurrentDateText() const {
     const auto now = engine::LocalDateTime::FromTimePoint(engine::Time::Now());

@@ -7,16 +7,15 @@
 // Base of the persistent singletons: the first live T survives scene loads and is reachable as
 // Instance(); any later T removes its whole object as soon as it wakes (its scene may be loaded many
 // times). Creations happen one after another on the main thread, so no lock is needed.
-template <typename T>
-class DontDestroyOnLoadController : public engine::ComponentT<T> {
+template <typename T> class DontDestroyOnLoadController : public engine::ComponentT<T> {
 public:
     [[nodiscard]] static T* Instance() { return instance_; }
 
     // Derived singletons that override this call it first.
     void Awake() override {
         if (instance_ && instance_ != this) {
-            engine::Log::Info(this->typeName() + " already exists; the copy on \"" + this->gameObject().path() +
-                              "\" is removed");
+            engine::Log::Info(this->typeName() + " already exists; the copy on \"" +
+                              this->gameObject().path() + "\" is removed");
             duplicate_ = true;
             // Inactive at once, so none of the copy's behaviour runs before the deferred destroy.
             this->gameObject().SetActive(false);

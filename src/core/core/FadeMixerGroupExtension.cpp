@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kLowestTarget = 0.0001f;
 
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 } // namespace
 
@@ -41,9 +43,9 @@ engine::Routine FadeMixerGroupExtension::StartFade(engine::AudioMixer& mixer, st
     }
 }
 
-engine::Routine FadeMixerGroupExtension::StartFadeWithProgress(engine::AudioMixer& mixer, std::string exposedParam,
-                                                               float currentTime, float progress,
-                                                               float targetVolume) {
+engine::Routine FadeMixerGroupExtension::StartFadeWithProgress(engine::AudioMixer& mixer,
+                                                               std::string exposedParam, float currentTime,
+                                                               float progress, float targetVolume) {
     const float start = GetVolume(mixer, exposedParam);
     const float target = std::clamp(targetVolume, kLowestTarget, 1.0f);
     const float t = progress > 0.0f ? std::clamp(currentTime / progress, 0.0f, 1.0f) : 1.0f;

@@ -1,7 +1,5 @@
 #include "core/FileNameSanitizer.h"
 
-
-
 std::string FileNameSanitizer::Sanitize(std::string_view component) {
     if (component.empty() || component == "." || component == "..") return std::string(1, kReplacement);
     std::string safe;
@@ -30,5 +28,3 @@ bool FileNameSanitizer::IsC1ControlAt(std::string_view text, std::size_t index) 
     auto next = static_cast<unsigned char>(text[index + 1]);
     return lead == 0xC2 && next >= 0x80 && next <= 0x9F;
 }
-
-

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-
-
 // Turns deciphered data (community, member id and name, account) into one safe path component,
 // so that no such value can climb out of, or reach across, the app's data folders.
 class FileNameSanitizer {
@@ -18,5 +16,3 @@ private:
     static bool IsReplacedByte(unsigned char byte);
     static bool IsC1ControlAt(std::string_view text, std::size_t index);
 };
-
-

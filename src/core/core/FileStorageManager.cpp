@@ -33,9 +33,9 @@ bool DeleteFileIfPresent(const fs::path& file) {
 
 } // namespace
 
-bool FileStorageManager::WriteObjectAsJSONFileWithPlayerConfigure(const PlayerConfigureScriptableObject& configure,
-                                                                  const Path& mainPath, std::string_view fileName,
-                                                                  std::string_view jsonString) const {
+bool FileStorageManager::WriteObjectAsJSONFileWithPlayerConfigure(
+    const PlayerConfigureScriptableObject& configure, const Path& mainPath, std::string_view fileName,
+    std::string_view jsonString) const {
     const auto folder = PlayerFolder(configure, mainPath);
     if (!folder) return false;
     return engine::AtomicFile::WriteTextWithBom(*folder / JsonFileName(fileName), jsonString);
@@ -53,7 +53,8 @@ bool FileStorageManager::WritePlayerDataAsJSON(const PlayerConfigureScriptableOb
 }
 
 std::string FileStorageManager::ReadJSONFileContentWithName(const PlayerConfigureScriptableObject& configure,
-                                                            const Path& mainPath, std::string_view fileName) const {
+                                                            const Path& mainPath,
+                                                            std::string_view fileName) const {
     const auto folder = PlayerFolder(configure, mainPath);
     if (!folder) return "";
     const auto file = FindJsonFileByName(*folder, fileName);
@@ -78,16 +79,18 @@ FileStorageManager::GetFileCreateTimeWithFileName(const PlayerConfigureScriptabl
     const auto time = fs::last_write_time(*file, error);
     if (error) return std::nullopt;
     return engine::LocalDateTime::FromTimePoint(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(fs::file_time_type::clock::to_sys(time)));
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            fs::file_time_type::clock::to_sys(time)));
 }
 
-bool FileStorageManager::DeleteJSONFile(const PlayerConfigureScriptableObject& configure, const Path& mainPath,
-                                        std::string_view fileName) const {
+bool FileStorageManager::DeleteJSONFile(const PlayerConfigureScriptableObject& configure,
+                                        const Path& mainPath, std::string_view fileName) const {
     const auto folder = PlayerFolder(configure, mainPath);
     return folder && DeleteFileIfPresent(*folder / JsonFileName(fileName));
 }
 
-bool FileStorageManager::WriteObjectAsJSONFileWithOutPlayerConfigure(const Path& mainPath, std::string_view fileName,
+bool FileStorageManager::WriteObjectAsJSONFileWithOutPlayerConfigure(const Path& mainPath,
+                                                                     std::string_view fileName,
                                                                      std::string_view jsonString) const {
     engine::Log::Info("WriteObjectAsJSONFileWithOutPlayerConfigure");
     // An empty folder would put the file at the root of the file system or the working folder.
@@ -110,7 +113,8 @@ bool FileStorageManager::WriteObjectAsCSVFile(const PlayerConfigureScriptableObj
     return file && engine::AtomicFile::WriteTextWithBom(*file, content);
 }
 
-bool FileStorageManager::DeleteCSVFile(const PlayerConfigureScriptableObject& configure, std::string_view) const {
+bool FileStorageManager::DeleteCSVFile(const PlayerConfigureScriptableObject& configure,
+                                       std::string_view) const {
     const auto file = CSVFile(configure);
     return file && DeleteFileIfPresent(*file);
 }
@@ -140,7 +144,8 @@ FileStorageManager::GetAllGameHistoryAreaFromCSV(const PlayerConfigureScriptable
 
 CsvTrainingReport::ScreenAreas
 FileStorageManager::ReadCSVScreenAreas(const PlayerConfigureScriptableObject& configure,
-                                       std::optional<std::string_view> trainingType, std::size_t lastRows) const {
+                                       std::optional<std::string_view> trainingType,
+                                       std::size_t lastRows) const {
     const auto file = CSVFile(configure);
     std::error_code error;
     if (!file || !fs::is_regular_file(*file, error)) return {};
@@ -161,7 +166,8 @@ std::string FileStorageManager::ReadContentFrom(const Path& filePath) const {
 }
 
 std::optional<FileStorageManager::Path>
-FileStorageManager::PlayerFolder(const PlayerConfigureScriptableObject& configure, const Path& mainPath) const {
+FileStorageManager::PlayerFolder(const PlayerConfigureScriptableObject& configure,
+                                 const Path& mainPath) const {
     const auto names = SafePlayerNames(configure);
     if (!names) return std::nullopt;
     return mainPath / names->area / names->idAndName;
@@ -183,8 +189,9 @@ FileStorageManager::SafePlayerNames(const PlayerConfigureScriptableObject& confi
     }
     const std::string area = DecipheredOrStandIn(player->area_name, "area");
     const std::string name = DecipheredOrStandIn(player->name, "name");
-    return PlayerNames{FittedComponent(FileNameSanitizer::Sanitize(area)),
-                       FittedComponent(FileNameSanitizer::Sanitize(player->member_id.value_or("") + " " + name))};
+    return PlayerNames{
+        FittedComponent(FileNameSanitizer::Sanitize(area)),
+        FittedComponent(FileNameSanitizer::Sanitize(player->member_id.value_or("") + " " + name))};
 }
 
 std::string FileStorageManager::DecipheredOrStandIn(const std::optional<std::string>& enciphered,
@@ -204,7 +211,8 @@ std::string FileStorageManager::FittedComponent(std::string component) {
     const std::string hash = ShortHash(component);
     std::size_t keep = kMostComponentBytes - hash.size() - 1;
     // Cut between characters, never inside one.
-    while (keep > 0 && (static_cast<unsigned char>(component[keep]) & 0xC0) == 0x80) --keep;
+    while (keep > 0 && (static_cast<unsigned char>(component[keep]) & 0xC0) == 0x80)
+        --keep;
     return component.substr(0, keep) + "~" + hash;
 }
 
@@ -217,7 +225,8 @@ std::vector<FileStorageManager::Path> FileStorageManager::JsonFilesBelow(const P
     std::error_code error;
     if (!fs::is_directory(folder, error)) return files;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().extension() == kJsonExtension) files.push_back(it->path());
+        if (it->is_regular_file(error) && it->path().extension() == kJsonExtension)
+            files.push_back(it->path());
     }
     if (error) engine::Log::Error("無法列出資料夾：" + folder.string() + "（" + error.message() + "）");
     // Path order compares component by component: each folder's entries by name, depth first.

@@ -66,27 +66,31 @@ public:
 
     // "" when the report does not exist.
     std::string ReadCSVFileToString(const PlayerConfigureScriptableObject& configure) const;
-    bool WriteObjectAsCSVFile(const PlayerConfigureScriptableObject& configure, std::string_view content) const;
+    bool WriteObjectAsCSVFile(const PlayerConfigureScriptableObject& configure,
+                              std::string_view content) const;
     // fileName is not used: a player has one report.
     bool DeleteCSVFile(const PlayerConfigureScriptableObject& configure, std::string_view fileName) const;
     // Rebuilds the report with LastGamePlayedData as its newest session; false when nothing was written.
     bool WritePlayerDataAsCSVFile(const PlayerConfigureScriptableObject& configure) const;
     // None when there is no report or it is empty.
-    std::optional<engine::DataTable> GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
+    std::optional<engine::DataTable>
+    GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
     std::optional<engine::DataTable>
     GetAllGameHistoryAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
     // One reading of the report for a screen: the ability table and the newest lastRows history rows of
     // the game (CsvTrainingReport::ReadScreenAreas); without a game only the report's head is read.
-    CsvTrainingReport::ScreenAreas ReadCSVScreenAreas(const PlayerConfigureScriptableObject& configure,
-                                                      std::optional<std::string_view> trainingType = std::nullopt,
-                                                      std::size_t lastRows = 0) const;
+    CsvTrainingReport::ScreenAreas
+    ReadCSVScreenAreas(const PlayerConfigureScriptableObject& configure,
+                       std::optional<std::string_view> trainingType = std::nullopt,
+                       std::size_t lastRows = 0) const;
 
     bool WriteContentTo(const Path& filePath, std::string_view content) const;
     // "" when the file does not exist.
     std::string ReadContentFrom(const Path& filePath) const;
 
     // <mainPath>/<community>/<member id> <name>; none without a current player.
-    std::optional<Path> PlayerFolder(const PlayerConfigureScriptableObject& configure, const Path& mainPath) const;
+    std::optional<Path> PlayerFolder(const PlayerConfigureScriptableObject& configure,
+                                     const Path& mainPath) const;
     std::optional<Path> CSVFile(const PlayerConfigureScriptableObject& configure) const;
 
 private:
@@ -98,7 +102,8 @@ private:
     // A name the file system takes, with room left for ".csv" and a temporary file's suffix.
     static constexpr std::size_t kMostComponentBytes = 200;
     // The deciphered text, or "<field>-<hash of the enciphered text>" when it cannot be deciphered.
-    static std::string DecipheredOrStandIn(const std::optional<std::string>& enciphered, std::string_view field);
+    static std::string DecipheredOrStandIn(const std::optional<std::string>& enciphered,
+                                           std::string_view field);
     // Too long a name keeps its start (the member id first) and ends in a hash of the whole.
     static std::string FittedComponent(std::string component);
     static std::string ShortHash(std::string_view text);
@@ -110,24 +115,23 @@ private:
     // The parser's reason without the quoted text it stopped at, so no file content reaches the log.
     static std::string ReasonWithoutContent(const std::string& parseError);
 
-    template <class T>
-    static std::optional<T> ParseFile(const Path& file);
+    template <class T> static std::optional<T> ParseFile(const Path& file);
 };
 
-template <class T>
-std::optional<T> FileStorageManager::ParseFile(const Path& file) {
+template <class T> std::optional<T> FileStorageManager::ParseFile(const Path& file) {
     const auto text = ReadText(file);
     if (!text) return std::nullopt;
     auto parsed = engine::json::ParseWithError<T>(*text);
     if (!parsed)
-        engine::Log::Error("檔案內容無法解析：" + file.string() + "（" + ReasonWithoutContent(parsed.error) + "）");
+        engine::Log::Error("檔案內容無法解析：" + file.string() + "（" + ReasonWithoutContent(parsed.error) +
+                           "）");
     return std::move(parsed.value);
 }
 
 template <class T>
-std::optional<T> FileStorageManager::ReadJSONFileToObjectWithName(const PlayerConfigureScriptableObject& configure,
-                                                                  const Path& mainPath,
-                                                                  std::string_view fileName) const {
+std::optional<T>
+FileStorageManager::ReadJSONFileToObjectWithName(const PlayerConfigureScriptableObject& configure,
+                                                 const Path& mainPath, std::string_view fileName) const {
     const auto folder = PlayerFolder(configure, mainPath);
     if (!folder) return std::nullopt;
     const auto file = FindJsonFileByName(*folder, fileName);
@@ -149,8 +153,9 @@ FileStorageManager::ReadJSONFilesToObject(const PlayerConfigureScriptableObject&
 }
 
 template <class T>
-std::optional<T> FileStorageManager::ReadJSONFileToObjectWithIndex(const PlayerConfigureScriptableObject& configure,
-                                                                   const Path& mainPath, int index) const {
+std::optional<T>
+FileStorageManager::ReadJSONFileToObjectWithIndex(const PlayerConfigureScriptableObject& configure,
+                                                  const Path& mainPath, int index) const {
     const auto folder = PlayerFolder(configure, mainPath);
     if (!folder || index < 0) return std::nullopt;
     const auto files = JsonFilesBelow(*folder);
@@ -159,8 +164,9 @@ std::optional<T> FileStorageManager::ReadJSONFileToObjectWithIndex(const PlayerC
 }
 
 template <class T>
-std::optional<T> FileStorageManager::ReadJSONFileToObjectWithOutPlayerConfigure(const Path& mainPath,
-                                                                                std::string_view fileName) const {
+std::optional<T>
+FileStorageManager::ReadJSONFileToObjectWithOutPlayerConfigure(const Path& mainPath,
+                                                               std::string_view fileName) const {
     engine::Log::Info("directoryPath: " + mainPath.string() + ", fileName: " + std::string(fileName));
     const auto file = FindJsonFileByName(mainPath, fileName);
     if (!file) return std::nullopt;

@@ -19,7 +19,8 @@ void GameDataScriptableObject::InitializeGameSettings() {
 
 void GameDataScriptableObject::InitializeGameTrainingData() {
     training_date = engine::Time::Now();
-    for (auto& level : ans_level) level.Clear();
+    for (auto& level : ans_level)
+        level.Clear();
     ans_level.clear();
     StartGameMusic();
 }
@@ -36,20 +37,23 @@ int GameDataScriptableObject::GetDifficulty() const {
 int GameDataScriptableObject::GerFraction() const {
     int total = 0;
     for (const auto& level : ans_level)
-        for (const auto& answer : level.answerElementList) total += answer.score;
+        for (const auto& answer : level.answerElementList)
+            total += answer.score;
     return total;
 }
 
 int GameDataScriptableObject::GetTotalTopicCount() const {
     int count = 0;
-    for (const auto& level : ans_level) count += static_cast<int>(level.answerElementList.size());
+    for (const auto& level : ans_level)
+        count += static_cast<int>(level.answerElementList.size());
     return count;
 }
 
 int GameDataScriptableObject::GetTotalAnswerCorrectCount() const {
     int count = 0;
     for (const auto& level : ans_level)
-        for (const auto& answer : level.answerElementList) count += answer.isAnsCorrect ? 1 : 0;
+        for (const auto& answer : level.answerElementList)
+            count += answer.isAnsCorrect ? 1 : 0;
     return count;
 }
 
@@ -57,7 +61,8 @@ std::string GameDataScriptableObject::GetAnsLevelCombineString() const {
     std::string combined;
     for (const auto& level : ans_level) {
         int correct = 0;
-        for (const auto& answer : level.answerElementList) correct += answer.isAnsCorrect ? 1 : 0;
+        for (const auto& answer : level.answerElementList)
+            correct += answer.isAnsCorrect ? 1 : 0;
         combined += engine::Format::Template("{0}, {1}", level.difficulty, correct);
     }
     return combined;
@@ -67,7 +72,8 @@ std::string GameDataScriptableObject::GetAnsTimeCombineString() const {
     std::string combined;
     for (const auto& level : ans_level)
         for (const auto& answer : level.answerElementList)
-            if (answer.isAnsCorrect) combined += engine::Format::Template("{0}, {1}", level.difficulty, answer.millisecond);
+            if (answer.isAnsCorrect)
+                combined += engine::Format::Template("{0}, {1}", level.difficulty, answer.millisecond);
     return combined;
 }
 

@@ -216,5 +216,6 @@ bool PlayerConfigureScriptableObject::WritePlayerInt(std::string_view key, int v
 }
 
 std::string PlayerConfigureScriptableObject::TodayStamp() {
-    return engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(engine::Time::Now()), kDateStampPattern);
+    return engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(engine::Time::Now()),
+                                      kDateStampPattern);
 }

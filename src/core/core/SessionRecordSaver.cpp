@@ -27,9 +27,13 @@ using CourseFile = std::vector<OfflineCsvPathCourseJsonObject::Root>;
 
 constexpr std::string_view kDatePattern = "yyyy-MM-dd";
 
-engine::LocalDateTime LocalNow() { return engine::LocalDateTime::FromTimePoint(engine::Time::Now()); }
+engine::LocalDateTime LocalNow() {
+    return engine::LocalDateTime::FromTimePoint(engine::Time::Now());
+}
 
-std::string TodayText() { return engine::DateFormat::Format(LocalNow(), kDatePattern); }
+std::string TodayText() {
+    return engine::DateFormat::Format(LocalNow(), kDatePattern);
+}
 
 // The month as the home screen first writes it: every day of it, none completed.
 CompleteDateJsonObject::Root NewMonth(const engine::LocalDateTime& today) {
@@ -47,7 +51,8 @@ void MarkFirstItemOfToday(CourseFile& course, const std::string& trainingType) {
     if (app == elements.end()) return;
     const std::string today = TodayText();
     auto& days = app->daily_training_list;
-    const auto day = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.prescription_date == today; });
+    const auto day =
+        std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.prescription_date == today; });
     if (day == days.end()) return;
     for (auto& item : day->daily_training_data) {
         engine::Log::Info("Modifies finish status of " + item.training_type.value_or("") + ", status " +
@@ -104,8 +109,9 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* reco
         co_await requester->RequestToReUploadGameDataToServer();
 }
 
-engine::Routine SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(std::string trainingType,
-                                                                        PlayerConfigureScriptableObject& configure) {
+engine::Routine
+SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(std::string trainingType,
+                                                         PlayerConfigureScriptableObject& configure) {
     co_await engine::NextFrame{};
     const std::string folder = SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath();
     const std::string name(SystemUtility::DOWNLOADED_OFFLINE_COURSES);
@@ -115,7 +121,8 @@ engine::Routine SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(std::st
     if (!course || course->empty() || course->front().data.empty()) co_return;
     MarkFirstItemOfToday(*course, trainingType);
     engine::Log::Info("GET_OFFLINE_COURSES_FROM_CSV_PATH_JSONFilePath " + folder);
-    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name, engine::json::ToJsonText(*course));
+    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name,
+                                                     engine::json::ToJsonText(*course));
 }
 
 FinishedSession SessionRecordSaver::Capture(const GameDataScriptableObject& game) {
@@ -136,8 +143,8 @@ FinishedSession SessionRecordSaver::Capture(const GameDataScriptableObject& game
     else
         engine::Log::Error("沒有目前的玩家，訓練紀錄沒有 member_id");
     record.training_type = game.trainingType;
-    record.training_date =
-        engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(game.training_date), "yyyy-MM-dd HH:mm:ss");
+    record.training_date = engine::DateFormat::Format(
+        engine::LocalDateTime::FromTimePoint(game.training_date), "yyyy-MM-dd HH:mm:ss");
     record.training_time = static_cast<float>(game.limitTime().count());
     record.difficulty = game.GetDifficulty();
     record.total_number = game.GetTotalTopicCount();
@@ -172,8 +179,9 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
         month = NewMonth(today);
     } else {
         const std::string text = storage.ReadJSONFileContentWithName(configure, folder, name);
-        auto parsed = StringExtension::IsValidJson(text) ? engine::json::Parse<CompleteDateJsonObject::Root>(text)
-                                                         : std::nullopt;
+        auto parsed = StringExtension::IsValidJson(text)
+                          ? engine::json::Parse<CompleteDateJsonObject::Root>(text)
+                          : std::nullopt;
         if (!parsed) {
             engine::Log::Error("月份完成檔案損毀，今天不標記：" + name);
             return;
@@ -191,7 +199,8 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
     // a synced write on every later save of the day.
     if (element->Status) return;
     element->Status = true;
-    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name, engine::json::ToJsonText(month));
+    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name,
+                                                     engine::json::ToJsonText(month));
 }
 
 bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
@@ -211,6 +220,7 @@ void SessionRecordSaver::Guarded(const char* step, const std::function<void()>& 
     try {
         work();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("儲存訓練時「") + step + "」失敗，略過這一步：" + engine::ExceptionText::Of(error));
+        engine::Log::Error(std::string("儲存訓練時「") + step + "」失敗，略過這一步：" +
+                           engine::ExceptionText::Of(error));
     }
 }

@@ -7,7 +7,9 @@
 namespace {
 
 // Frame times are sums of steps, so "past the period" allows for their rounding.
-bool HasReached(double now, double mark) { return now >= mark - 1e-6; }
+bool HasReached(double now, double mark) {
+    return now >= mark - 1e-6;
+}
 
 } // namespace
 
@@ -27,4 +29,6 @@ void ShowFPS::Update() {
     if (label) label->SetText(DisplayText());
 }
 
-std::string ShowFPS::DisplayText() const { return engine::Format::Template(display, m_CurrentFps); }
+std::string ShowFPS::DisplayText() const {
+    return engine::Format::Template(display, m_CurrentFps);
+}

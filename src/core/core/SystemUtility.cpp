@@ -109,24 +109,37 @@ CipherKeys DeriveCipherKeys() {
 
 std::string DataFolderWith(std::string_view suffix) {
     std::string folder = engine::Paths::DataFolder().generic_string();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
     return folder + std::string(suffix);
 }
 
 } // namespace
 
-std::string SystemUtility::TRAINING_JSONFilePath() { return DataFolderWith("/TRAINING/"); }
-std::string SystemUtility::CSVFilePath() { return DataFolderWith("/CSV/"); }
+std::string SystemUtility::TRAINING_JSONFilePath() {
+    return DataFolderWith("/TRAINING/");
+}
+std::string SystemUtility::CSVFilePath() {
+    return DataFolderWith("/CSV/");
+}
 std::string SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath() {
     return DataFolderWith("/CSV_LIST_OFFLINE_COURSES/");
 }
 std::string SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath() {
     return DataFolderWith("/DOWNLOADED_OFFLINE_COURSES/");
 }
-std::string SystemUtility::TRAINING_NORM_JSONFilePath() { return DataFolderWith("/TRAINING_NORM/"); }
-std::string SystemUtility::COMPLETED_DATE_JSONFilePath() { return DataFolderWith("/COMPLETED_DATE/"); }
-std::string SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath() { return DataFolderWith("/OFFLINE_PLAYER_LIST/"); }
-std::string SystemUtility::APP_IDENTIFIER_JSONFilePath() { return DataFolderWith("/APP_IDENITIFY/"); }
+std::string SystemUtility::TRAINING_NORM_JSONFilePath() {
+    return DataFolderWith("/TRAINING_NORM/");
+}
+std::string SystemUtility::COMPLETED_DATE_JSONFilePath() {
+    return DataFolderWith("/COMPLETED_DATE/");
+}
+std::string SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath() {
+    return DataFolderWith("/OFFLINE_PLAYER_LIST/");
+}
+std::string SystemUtility::APP_IDENTIFIER_JSONFilePath() {
+    return DataFolderWith("/APP_IDENITIFY/");
+}
 std::string SystemUtility::GET_ALL_AI_TRAINING_DAY_JSONFilePath() {
     return DataFolderWith("/GET_ALL_AI_TRAINING_DAY/");
 }
@@ -142,7 +155,9 @@ std::string SystemUtility::PlayerPrefsKeys::DontShowTipFor(std::string_view scen
     return ForPlayer(KEY_DONT_SHOW_TIP, sceneName);
 }
 
-std::string SystemUtility::GetGender(int gender) { return gender == GENDER_MAN ? "男" : "女"; }
+std::string SystemUtility::GetGender(int gender) {
+    return gender == GENDER_MAN ? "男" : "女";
+}
 
 int SystemUtility::GetGenderNumber(std::string_view gender) {
     return gender == "男" ? GENDER_MAN : GENDER_WOMEN;
@@ -172,7 +187,9 @@ bool SystemUtility::InternetConnectivity() {
     return engine::net::Reachability::Current() != engine::net::NetworkReachability::NotReachable;
 }
 
-std::string SystemUtility::GetLanguageTag() { return engine::Localization::LanguageTag(); }
+std::string SystemUtility::GetLanguageTag() {
+    return engine::Localization::LanguageTag();
+}
 
 std::vector<engine::LocalDateTime> SystemUtility::GetDates(int year, int month) {
     if (month < 1 || month > 12) {
@@ -182,7 +199,8 @@ std::vector<engine::LocalDateTime> SystemUtility::GetDates(int year, int month) 
     std::vector<engine::LocalDateTime> dates;
     const int days = engine::LocalDateTime::DaysInMonth(year, month);
     dates.reserve(static_cast<std::size_t>(days));
-    for (int day = 1; day <= days; ++day) dates.push_back({year, month, day});
+    for (int day = 1; day <= days; ++day)
+        dates.push_back({year, month, day});
     return dates;
 }
 
@@ -202,7 +220,8 @@ int SystemUtility::FeetInchesToCentimetres(int feet, float inches) {
 }
 
 std::pair<int, int> SystemUtility::CentimetresToFeetInches(int centimetres) {
-    const float feet = static_cast<float>(centimetres) / kCentimetresPerInch / static_cast<float>(kInchesPerFoot);
+    const float feet =
+        static_cast<float>(centimetres) / kCentimetresPerInch / static_cast<float>(kInchesPerFoot);
     const int wholeFeet = TruncateToInt(feet);
     const float remainder = feet - static_cast<float>(wholeFeet);
     return {wholeFeet, TruncateToInt(remainder * static_cast<float>(kInchesPerFoot))};
@@ -221,7 +240,9 @@ int SystemUtility::CalculateBrainAges(int complexRadarScore) {
     return whole > INT_MAX - 17 ? INT_MAX : whole + 17;
 }
 
-std::string SystemUtility::Base64Encode(std::string_view text) { return engine::Base64::Encode(text); }
+std::string SystemUtility::Base64Encode(std::string_view text) {
+    return engine::Base64::Encode(text);
+}
 
 std::string SystemUtility::Base64Decode(std::string_view text) {
     const auto bytes = DecodeBase64OrThrow(text);
@@ -234,7 +255,9 @@ std::string SystemUtility::KEY_HASH_TAG() {
     return tag;
 }
 
-std::string SystemUtility::ComputeSha256Hash(std::string_view rawData) { return engine::Sha256::Hex(rawData); }
+std::string SystemUtility::ComputeSha256Hash(std::string_view rawData) {
+    return engine::Sha256::Hex(rawData);
+}
 
 std::pair<std::string, std::string> SystemUtility::GetHashKeysWith(std::string_view rawData) {
     const std::string digest = ComputeSha256Hash(rawData);

@@ -76,7 +76,8 @@ std::optional<int> TrainingResultFigures::AverageScoreOf(const TrainingNormJsonO
 
 std::optional<int> TrainingResultFigures::PreviousScore(const std::optional<engine::DataTable>& history,
                                                         std::string_view trainingType) {
-    if (!history || !history->ColumnIndex(kItemColumn) || !history->ColumnIndex(kScoreColumn)) return std::nullopt;
+    if (!history || !history->ColumnIndex(kItemColumn) || !history->ColumnIndex(kScoreColumn))
+        return std::nullopt;
     const auto rows =
         history->Select(engine::DataTable::ColumnEquals(std::string(kItemColumn), std::string(trainingType)));
     // The current session is already the last row.

@@ -49,7 +49,7 @@ public:
     // The score of the session before this one (the second-to-last row of the game); none without one,
     // so a first session never reads as a previous score of 0.
     [[nodiscard]] static std::optional<int> PreviousScore(const std::optional<engine::DataTable>& history,
-                                           std::string_view trainingType);
+                                                          std::string_view trainingType);
     // The score and radar rows; none without a table of at least three rows.
     [[nodiscard]] static std::optional<AbilityRows>
     ReadAbilities(const std::optional<engine::DataTable>& abilityTable);

@@ -8,7 +8,9 @@
 
 namespace MainApplication {
 
-void CanvasMatchHandler::Update() { UpdateScalerMatchWayByDevice(); }
+void CanvasMatchHandler::Update() {
+    UpdateScalerMatchWayByDevice();
+}
 
 void CanvasMatchHandler::UpdateScalerMatchWayByDevice() {
     auto* canvasScaler = GetComponent<engine::ui::CanvasScaler>();

@@ -26,13 +26,25 @@ float Width(const engine::ui::Image* image) {
 
 } // namespace
 
-void UISwitch::SetOn() { StartAnimation(true, true); }
-void UISwitch::SetOff() { StartAnimation(false, true); }
-void UISwitch::SetOnWithOutNotification() { StartAnimation(true, false); }
-void UISwitch::SetOffWithOutNotification() { StartAnimation(false, false); }
+void UISwitch::SetOn() {
+    StartAnimation(true, true);
+}
+void UISwitch::SetOff() {
+    StartAnimation(false, true);
+}
+void UISwitch::SetOnWithOutNotification() {
+    StartAnimation(true, false);
+}
+void UISwitch::SetOffWithOutNotification() {
+    StartAnimation(false, false);
+}
 
-engine::Routine UISwitch::SetOnWithAnimation(bool notification) { return Animate(true, notification); }
-engine::Routine UISwitch::SetOffWithAnimation(bool notification) { return Animate(false, notification); }
+engine::Routine UISwitch::SetOnWithAnimation(bool notification) {
+    return Animate(true, notification);
+}
+engine::Routine UISwitch::SetOffWithAnimation(bool notification) {
+    return Animate(false, notification);
+}
 
 void UISwitch::StartAnimation(bool on, bool notification) {
     StopRoutine(*animation_);
@@ -49,8 +61,10 @@ engine::Routine UISwitch::Animate(bool on, bool notification) {
         co_await engine::FixedStep{};
         t = std::min(1.0f, t + static_cast<float>(engine::Time::fixedDeltaTime()) * speed);
         const float a = animationCurve.Evaluate(t);
-        if (knob) knob->SetAnchoredPosition({on ? a * travel : travel - a * travel, knob->anchoredPosition().y});
-        if (imageBackground) imageBackground->SetColor(Blend(imageBackground->color(), on ? setOnColor : setOffColor, a));
+        if (knob)
+            knob->SetAnchoredPosition({on ? a * travel : travel - a * travel, knob->anchoredPosition().y});
+        if (imageBackground)
+            imageBackground->SetColor(Blend(imageBackground->color(), on ? setOnColor : setOffColor, a));
     }
     _Status = on;
     if (notification) OnSwitchStatusUpdated.Invoke(on);
@@ -60,7 +74,9 @@ void UISwitch::Awake() {
     if (_Debug) AddDebugButtons();
 }
 
-void UISwitch::Start() { StartRoutine(RedrawAtFirstFrame()); }
+void UISwitch::Start() {
+    StartRoutine(RedrawAtFirstFrame());
+}
 
 engine::Routine UISwitch::RedrawAtFirstFrame() {
     co_await engine::EndOfFrame{};
@@ -81,10 +97,11 @@ void UISwitch::OnPointerClick(const engine::ui::PointerEventData&) {
 void UISwitch::AddDebugButtons() {
     namespace ui = engine::ui;
     const float width = Width(imageBackground);
-    ui::MakeButton(gameObject(), "Button_DebugOn", "On", {0, -130, width / 2, 120}).onClick.Bind([this] { SetOn(); });
-    ui::MakeButton(gameObject(), "Button_DebugOff", "Off", {width / 2, -130, width / 2, 120}).onClick.Bind([this] {
-        SetOff();
+    ui::MakeButton(gameObject(), "Button_DebugOn", "On", {0, -130, width / 2, 120}).onClick.Bind([this] {
+        SetOn();
     });
+    ui::MakeButton(gameObject(), "Button_DebugOff", "Off", {width / 2, -130, width / 2, 120})
+        .onClick.Bind([this] { SetOff(); });
 }
 
 } // namespace KORVANTIS_UIPackage

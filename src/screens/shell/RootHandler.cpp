@@ -16,8 +16,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/Localization.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/i18n/Localization.h"
 #include "engine/platform/Settings.h"
 #include "engine/routine/Awaitables.h"
 
@@ -35,7 +35,9 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
         text.replace(at, what.size(), with);
 }
 
-bool HasText(const std::optional<std::string>& value) { return value && !value->empty(); }
+bool HasText(const std::optional<std::string>& value) {
+    return value && !value->empty();
+}
 
 } // namespace
 
@@ -44,7 +46,9 @@ std::string RootHandler::AppScheme() {
     return scheme.empty() ? std::string(kDefaultScheme) : scheme;
 }
 
-std::string RootHandler::TrainingScheme() { return AppScheme() + ".training"; }
+std::string RootHandler::TrainingScheme() {
+    return AppScheme() + ".training";
+}
 
 std::optional<AccountInfo> RootHandler::ParseSignInPayload(std::string result) {
     if (!result.empty()) {
@@ -90,7 +94,9 @@ RootHandler::CourseList RootHandler::ParseTrainingPayload(std::string result) {
     return std::make_shared<CoachCourseListJsonObject::Root>(std::move(*parsed.value));
 }
 
-void RootHandler::Awake() { SystemUtility::SystemInitialize(); }
+void RootHandler::Awake() {
+    SystemUtility::SystemInitialize();
+}
 
 void RootHandler::OnEnable() {
     if (playerConfigure) {
@@ -111,7 +117,8 @@ void RootHandler::OnDisable() {
 void RootHandler::Start() {
     RequestExternalStoragePermission();
     StartRoutine(StartApplication());
-    if (playerConfigure && playerConfigure->HeldTrainingCourse) heldCourse_ = StartRoutine(StartHeldCourseOnceAPlayerIsChosen());
+    if (playerConfigure && playerConfigure->HeldTrainingCourse)
+        heldCourse_ = StartRoutine(StartHeldCourseOnceAPlayerIsChosen());
 }
 
 void RootHandler::RegisterWithNativeBridge() {
@@ -146,9 +153,13 @@ void RootHandler::OnRequestExternalStoragePermissionSucceeded() {
     engine::Log::Info("External storage permission succeeded");
 }
 
-void RootHandler::CallbackFromNativePlugin() { engine::Log::Info("Initialize on Native Application Created View"); }
+void RootHandler::CallbackFromNativePlugin() {
+    engine::Log::Info("Initialize on Native Application Created View");
+}
 
-void RootHandler::OnErrorFromNativePlugin(const std::string& error) { engine::Log::Error(error); }
+void RootHandler::OnErrorFromNativePlugin(const std::string& error) {
+    engine::Log::Error(error);
+}
 
 void RootHandler::OnSingInWithWebSucceeded(const std::string& result) {
     auto account = ParseSignInPayload(result);
@@ -233,7 +244,8 @@ engine::Routine RootHandler::DisplayAccountLogIn(engine::Routine routine, std::f
     co_await shown;
 }
 
-engine::Routine RootHandler::RequestToPlayerMemberInformationAfterSingInSuccessed(SystemUtility::LoginMode loginMode) {
+engine::Routine
+RootHandler::RequestToPlayerMemberInformationAfterSingInSuccessed(SystemUtility::LoginMode loginMode) {
     if (!playerConfigure || !networkSourceRequester) co_return;
     playerConfigure->LoginMode = loginMode;
     if (loginMode == SystemUtility::LoginMode::Anonymous) {
@@ -262,12 +274,17 @@ engine::Routine RootHandler::RequestToPlayerMemberInformationAfterSingInSuccesse
 std::string RootHandler::SignInErrorMessageKey(Common::PlayersRequestOutcome outcome) {
     using Common::PlayersRequestOutcome;
     switch (outcome) {
-    case PlayersRequestOutcome::NoKeptList: return "KEY_SIGN_IN_ERROR_OFFLINE";
-    case PlayersRequestOutcome::UnusableReply: return "KEY_SIGN_IN_ERROR_REPLY";
-    case PlayersRequestOutcome::Failed: return "KEY_SIGN_IN_ERROR_GUEST";
+    case PlayersRequestOutcome::NoKeptList:
+        return "KEY_SIGN_IN_ERROR_OFFLINE";
+    case PlayersRequestOutcome::UnusableReply:
+        return "KEY_SIGN_IN_ERROR_REPLY";
+    case PlayersRequestOutcome::Failed:
+        return "KEY_SIGN_IN_ERROR_GUEST";
     case PlayersRequestOutcome::NotAsked:
-    case PlayersRequestOutcome::NoAccount: return "KEY_SIGN_IN_ERROR_ACCOUNT";
-    case PlayersRequestOutcome::Delivered: break;
+    case PlayersRequestOutcome::NoAccount:
+        return "KEY_SIGN_IN_ERROR_ACCOUNT";
+    case PlayersRequestOutcome::Delivered:
+        break;
     }
     return {};
 }
@@ -308,5 +325,6 @@ engine::Routine RootHandler::RequestAccountFromNative() {
         engine::Log::Error(std::string("要求帳號失敗：") + error.what());
     }
     plugin.Dispose();
-    while (GooglePlayAccount.empty()) co_await engine::NextFrame{};
+    while (GooglePlayAccount.empty())
+        co_await engine::NextFrame{};
 }

@@ -14,7 +14,9 @@
 
 namespace Common {
 
-void CoachCourseCountdownHandler::Start() { StartRoutine(CountDown()); }
+void CoachCourseCountdownHandler::Start() {
+    StartRoutine(CountDown());
+}
 
 engine::Routine CoachCourseCountdownHandler::CountDown() {
     co_await engine::EndOfFrame{};
@@ -31,9 +33,13 @@ std::string CoachCourseCountdownHandler::SecondsText(double seconds) {
     return engine::Format::Fixed(std::max(seconds, 0.0), 2);
 }
 
-void CoachCourseCountdownHandler::OnButtonActivityPressed() { CloseAndRun(OnButtonActivityClicked); }
+void CoachCourseCountdownHandler::OnButtonActivityPressed() {
+    CloseAndRun(OnButtonActivityClicked);
+}
 
-void CoachCourseCountdownHandler::OnButtonCancelPressed() { CloseAndRun(OnButtonCancelClicked); }
+void CoachCourseCountdownHandler::OnButtonCancelPressed() {
+    CloseAndRun(OnButtonCancelClicked);
+}
 
 void CoachCourseCountdownHandler::CloseAndRun(const std::function<void()>& action) {
     // A tap in the frame the countdown runs out would otherwise start the next game twice.

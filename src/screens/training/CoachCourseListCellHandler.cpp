@@ -24,7 +24,8 @@ void CoachCourseListCellHandler::SetDateForDisplay(std::shared_ptr<CoachCourseLi
         textGameName->RefreshString();
     }
     if (smartStringTime) smartStringTime->SetSmartValueAndRefresh(courseData_->trainingTime.value_or(""));
-    if (smartStringDifficulty) smartStringDifficulty->SetSmartValueAndRefresh(courseData_->difficulty.value_or(""));
+    if (smartStringDifficulty)
+        smartStringDifficulty->SetSmartValueAndRefresh(courseData_->difficulty.value_or(""));
 }
 
 void CoachCourseListCellHandler::OnButtonGameIntroClicked() {

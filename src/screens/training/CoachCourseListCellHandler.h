@@ -33,7 +33,9 @@ public:
     engine::Ref<SmartString> smartStringDifficulty;
     engine::Ref<engine::ui::Button> buttonGameIntro;
 
-    [[nodiscard]] const std::shared_ptr<CoachCourseListJsonObject::Data>& courseData() const { return courseData_; }
+    [[nodiscard]] const std::shared_ptr<CoachCourseListJsonObject::Data>& courseData() const {
+        return courseData_;
+    }
 
     void SetDateForDisplay(std::shared_ptr<CoachCourseListJsonObject::Data> data);
     // Opens trainingType + "_guide" over the list.

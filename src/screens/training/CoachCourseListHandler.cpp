@@ -10,13 +10,15 @@
 
 namespace Common {
 
-void CoachCourseListHandler::Refresh(const std::shared_ptr<CoachCourseListJsonObject::Root>& trainingCourseList) {
+void CoachCourseListHandler::Refresh(
+    const std::shared_ptr<CoachCourseListJsonObject::Root>& trainingCourseList) {
     if (!transformContent) {
         engine::Log::Error("CoachCourseListHandler has no container for its cells");
         return;
     }
     transformContent->SetActive(false);
-    for (auto* child : transformContent->children()) engine::Destroy(*child);
+    for (auto* child : transformContent->children())
+        engine::Destroy(*child);
     if (trainingCourseList && prefabCell) {
         for (const auto& item : trainingCourseList->data) {
             auto& copy = engine::Instantiate(prefabCell->gameObject(), transformContent);
@@ -27,9 +29,13 @@ void CoachCourseListHandler::Refresh(const std::shared_ptr<CoachCourseListJsonOb
     transformContent->SetActive(true);
 }
 
-void CoachCourseListHandler::OnButtonActivityPressed() { CloseAndRun(OnButtonStartClicked); }
+void CoachCourseListHandler::OnButtonActivityPressed() {
+    CloseAndRun(OnButtonStartClicked);
+}
 
-void CoachCourseListHandler::OnButtonCancelPressed() { CloseAndRun(OnButtonCancelClicked); }
+void CoachCourseListHandler::OnButtonCancelPressed() {
+    CloseAndRun(OnButtonCancelClicked);
+}
 
 void CoachCourseListHandler::CloseAndRun(const std::function<void()>& action) {
     if (closing_) return;

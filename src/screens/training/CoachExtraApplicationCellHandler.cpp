@@ -11,7 +11,8 @@
 
 namespace Common {
 
-void CoachExtraApplicationCellHandler::SetDateForDisplay(const DailyTrainingDataJsonObject::Element& element) {
+void CoachExtraApplicationCellHandler::SetDateForDisplay(
+    const DailyTrainingDataJsonObject::Element& element) {
     const std::string appName = element.app_name.value_or("");
     // This app's course has just been played through, whatever its items' flags say.
     const bool completed = appName == SystemUtility::KEY_APP_NAME;

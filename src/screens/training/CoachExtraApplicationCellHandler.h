@@ -27,7 +27,6 @@ public:
     engine::Ref<engine::ui::Button> buttonGameIntro;
 
     void SetDateForDisplay(const DailyTrainingDataJsonObject::Element& element);
-
 };
 
 } // namespace Common

@@ -32,7 +32,9 @@ void CoachExtraApplicationHandler::OnEnable() {
     if (buttonCancel) buttonCancel->onClick.Subscribe(*this, [this] { m_OnButtonCancelClicked(); });
 }
 
-void CoachExtraApplicationHandler::Start() { StartRoutine(LoadCourses()); }
+void CoachExtraApplicationHandler::Start() {
+    StartRoutine(LoadCourses());
+}
 
 engine::Routine CoachExtraApplicationHandler::LoadCourses() {
     if (transformContent) transformContent->SetActive(false);
@@ -61,12 +63,14 @@ void CoachExtraApplicationHandler::OnDailyTrainingDataJsonObjectUpdate(
 
 void CoachExtraApplicationHandler::Refresh() {
     if (!transformContent) return;
-    for (auto* child : transformContent->children()) engine::Destroy(*child);
+    for (auto* child : transformContent->children())
+        engine::Destroy(*child);
     if (m_DailyTrainingDataJson && prefabCell) {
         for (const auto& element : m_DailyTrainingDataJson->data) {
             auto& copy = engine::Instantiate(prefabCell->gameObject(), transformContent);
             copy.SetActive(true);
-            if (auto* cell = copy.GetComponent<CoachExtraApplicationCellHandler>()) cell->SetDateForDisplay(element);
+            if (auto* cell = copy.GetComponent<CoachExtraApplicationCellHandler>())
+                cell->SetDateForDisplay(element);
         }
     }
     transformContent->SetActive(true);
@@ -86,25 +90,30 @@ void CoachExtraApplicationHandler::m_OnButtonActivityClicked() {
     if (OnButtonStartClicked) OnButtonStartClicked();
 }
 
-std::string CoachExtraApplicationHandler::OwnPackageName() { return engine::Settings::GetString("app.packageId"); }
+std::string CoachExtraApplicationHandler::OwnPackageName() {
+    return engine::Settings::GetString("app.packageId");
+}
 
-std::optional<CoachExtraApplicationHandler::HandOff> CoachExtraApplicationHandler::ChooseNextApplication(
-    const DailyTrainingDataJsonObject::Root& day, const std::optional<AppIdentifierJsonObject::Root>& apps, int& index,
-    const std::string& ownPackageName) {
+std::optional<CoachExtraApplicationHandler::HandOff>
+CoachExtraApplicationHandler::ChooseNextApplication(const DailyTrainingDataJsonObject::Root& day,
+                                                    const std::optional<AppIdentifierJsonObject::Root>& apps,
+                                                    int& index, const std::string& ownPackageName) {
     const int count = static_cast<int>(day.data.size());
     while (index >= 0 && index < count) {
         const auto& element = day.data[static_cast<std::size_t>(index)];
         std::optional<std::string> package;
         if (apps) {
-            auto found = std::find_if(apps->data.begin(), apps->data.end(),
-                                      [&element](const auto& app) { return app.app_name == element.app_name; });
+            auto found = std::find_if(apps->data.begin(), apps->data.end(), [&element](const auto& app) {
+                return app.app_name == element.app_name;
+            });
             if (found != apps->data.end()) package = found->app_identifier;
         }
         ++index;
-        engine::Log::Info("element: " + element.app_name.value_or("") + ", packageName: " + package.value_or("") +
-                          ", _NextExtraApplicationIndex: " + std::to_string(index));
+        engine::Log::Info("element: " + element.app_name.value_or("") + ", packageName: " +
+                          package.value_or("") + ", _NextExtraApplicationIndex: " + std::to_string(index));
         if (!package || package->empty()) {
-            engine::Log::Error("No package id for the app " + element.app_name.value_or("<none>") + "; it is skipped");
+            engine::Log::Error("No package id for the app " + element.app_name.value_or("<none>") +
+                               "; it is skipped");
             continue;
         }
         // Handing this app's own course back to itself would start the course just finished again.
@@ -133,7 +142,8 @@ engine::Routine CoachExtraApplicationHandler::ExcuteAppWithCheckInstalledMovarix
     const auto table = PlatformUtility::ReadMovarixTable();
     if (!table) {
         engine::Log::Info("Not isInstalled");
-        auto show = ShowMessage(Text("KEY_SHARED_FILE_MISSING", "Movarix 相關 CSV 檔案遺失，請至其他機器設備上進行訓練"));
+        auto show = ShowMessage(
+            Text("KEY_SHARED_FILE_MISSING", "Movarix 相關 CSV 檔案遺失，請至其他機器設備上進行訓練"));
         co_await show;
         co_return;
     }
@@ -155,8 +165,10 @@ engine::Routine CoachExtraApplicationHandler::ExcuteAppWithCheckInstalledMovarix
     });
     if (!written) {
         // The app would start without its course.
-        engine::Log::Error("The shared file could not be written; " + handOff->packageName + " is not started");
-        auto show = ShowMessage(Text("KEY_SHARED_FILE_MISSING", "Movarix 相關 CSV 檔案遺失，請至其他機器設備上進行訓練"));
+        engine::Log::Error("The shared file could not be written; " + handOff->packageName +
+                           " is not started");
+        auto show = ShowMessage(
+            Text("KEY_SHARED_FILE_MISSING", "Movarix 相關 CSV 檔案遺失，請至其他機器設備上進行訓練"));
         co_await show;
         co_return;
     }

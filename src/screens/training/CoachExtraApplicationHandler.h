@@ -52,8 +52,10 @@ public:
     void OnEnable() override;
     void Start() override;
 
-    void OnAppIdentifierJsonObjectUpdate(const std::optional<AppIdentifierJsonObject::Root>& appIdentifierJson);
-    void OnDailyTrainingDataJsonObjectUpdate(const std::optional<DailyTrainingDataJsonObject::Root>& dailyTrainingDataJson);
+    void
+    OnAppIdentifierJsonObjectUpdate(const std::optional<AppIdentifierJsonObject::Root>& appIdentifierJson);
+    void OnDailyTrainingDataJsonObjectUpdate(
+        const std::optional<DailyTrainingDataJsonObject::Root>& dailyTrainingDataJson);
     void Refresh();
 
     void m_OnButtonActivityClicked();
@@ -62,9 +64,10 @@ public:
 
     // The next element from index on whose app is another one with a known package id; index moves past
     // every element looked at. None when no such element is left.
-    [[nodiscard]] static std::optional<HandOff> ChooseNextApplication(
-        const DailyTrainingDataJsonObject::Root& day, const std::optional<AppIdentifierJsonObject::Root>& apps,
-        int& index, const std::string& ownPackageName);
+    [[nodiscard]] static std::optional<HandOff>
+    ChooseNextApplication(const DailyTrainingDataJsonObject::Root& day,
+                          const std::optional<AppIdentifierJsonObject::Root>& apps, int& index,
+                          const std::string& ownPackageName);
     // This app's package id (the setting "app.packageId").
     [[nodiscard]] static std::string OwnPackageName();
 

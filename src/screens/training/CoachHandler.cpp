@@ -28,8 +28,7 @@ namespace {
 
 // The action that a screen of the coach keeps: it looks the runner up when it runs, as the screen
 // lives in another scene and may outlast it.
-template <typename Action>
-std::function<void()> OnRunner(Action action) {
+template <typename Action> std::function<void()> OnRunner(Action action) {
     return [action] {
         if (auto* coach = CoachHandler::Instance()) action(*coach);
     };
@@ -37,9 +36,13 @@ std::function<void()> OnRunner(Action action) {
 
 } // namespace
 
-void CoachHandler::OnEnable() { BecomeCurrent(); }
+void CoachHandler::OnEnable() {
+    BecomeCurrent();
+}
 
-void CoachHandler::OnDisable() { StopBeingCurrent(); }
+void CoachHandler::OnDisable() {
+    StopBeingCurrent();
+}
 
 engine::Routine CoachHandler::WaitWhileRunning(engine::RoutineHandle run) {
     auto ended = engine::Until{[run] { return !run.isRunning(); }};
@@ -59,12 +62,12 @@ engine::Routine CoachHandler::RunInitializeAndStart(CourseList trainingCourseLis
     skipped_.clear();
 
     const auto items = trainingCourseList_ ? trainingCourseList_->data.size() : std::size_t{0};
-    const auto finished = trainingCourseList_
-                              ? std::count_if(trainingCourseList_->data.begin(), trainingCourseList_->data.end(),
-                                              [](const CourseItem& item) {
-                                                  return item && CourseText::IsExactly(item->isFinished, "1");
-                                              })
-                              : 0;
+    const auto finished =
+        trainingCourseList_
+            ? std::count_if(
+                  trainingCourseList_->data.begin(), trainingCourseList_->data.end(),
+                  [](const CourseItem& item) { return item && CourseText::IsExactly(item->isFinished, "1"); })
+            : 0;
     if (static_cast<std::size_t>(finished) != items || isLoop_) {
         currentActiveIndex_ = static_cast<int>(finished);
         AddressableManager loader;
@@ -81,7 +84,8 @@ engine::Routine CoachHandler::RunInitializeAndStart(CourseList trainingCourseLis
 
 void CoachHandler::OnCoachCourseListActived(CoachCourseListHandler& handler) {
     handler.Refresh(trainingCourseList_);
-    handler.OnButtonStartClicked = OnRunner([](CoachHandler& coach) { coach.OnCoachCourseListButtonActivityClicked(); });
+    handler.OnButtonStartClicked =
+        OnRunner([](CoachHandler& coach) { coach.OnCoachCourseListButtonActivityClicked(); });
     handler.OnButtonCancelClicked = OnRunner([](CoachHandler& coach) { coach.CoachExistWithCoroutine(); });
 }
 
@@ -131,8 +135,8 @@ engine::Routine CoachHandler::ShowCountdownScene() {
 
 void CoachHandler::OnCoachCourseCountdownActived(CoachCourseCountdownHandler& handler) {
     handler.OnButtonCancelClicked = OnRunner([](CoachHandler& coach) { coach.CoachExistWithCoroutine(); });
-    handler.OnButtonActivityClicked =
-        OnRunner([](CoachHandler& coach) { coach.StartRoutine(coach.OnCoachCourseCountdownButtonActivityClicked()); });
+    handler.OnButtonActivityClicked = OnRunner(
+        [](CoachHandler& coach) { coach.StartRoutine(coach.OnCoachCourseCountdownButtonActivityClicked()); });
 }
 
 engine::Routine CoachHandler::OnCoachCourseCountdownButtonActivityClicked() {
@@ -143,7 +147,8 @@ engine::Routine CoachHandler::OnCoachCourseCountdownButtonActivityClicked() {
     co_await next;
 }
 
-CoachHandler::CourseItem CoachHandler::FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course, int& index,
+CoachHandler::CourseItem CoachHandler::FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course,
+                                                          int& index,
                                                           const std::vector<CourseItem>& skipped) {
     for (std::size_t i = 0; i < course.data.size(); ++i) {
         const auto& item = course.data[i];
@@ -176,7 +181,8 @@ CoachHandler::CourseItem CoachHandler::NextPlayableItem() {
 
 void CoachHandler::SkipUnloadable(const CourseItem& item) {
     engine::Log::Error("課程項目 " + item->trainingType.value_or("") + " 的遊戲無法載入，跳到下一個課程項目");
-    PlatformUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", kGameSkippedToast));
+    PlatformUtility::DisplayToast(
+        engine::Localization::GetOr("Coach", "KEY_GAME_SKIPPED_TOAST", kGameSkippedToast));
     skipped_.push_back(item);
 }
 
@@ -197,8 +203,9 @@ engine::Routine CoachHandler::StartNextCourse() {
 
     AddressableManager loader;
     bool loaded = false;
-    auto load = AddressableManager::PUBLIC_LoadSceneAsync(currentSceneName_, engine::LoadSceneMode::Additive, false,
-                                                          [&loaded](engine::Scene&) { loaded = true; });
+    auto load =
+        AddressableManager::PUBLIC_LoadSceneAsync(currentSceneName_, engine::LoadSceneMode::Additive, false,
+                                                  [&loaded](engine::Scene&) { loaded = true; });
     co_await load;
     loader.Dispose();
     if (!loaded) {
@@ -210,11 +217,12 @@ engine::Routine CoachHandler::StartNextCourse() {
         co_return;
     }
     ++currentActiveIndex_;
-    engine::Log::Info("currentActiveIndex: " + std::to_string(currentActiveIndex_) + ", count: " +
-                      std::to_string(trainingCourseList_->data.size()));
+    engine::Log::Info("currentActiveIndex: " + std::to_string(currentActiveIndex_) +
+                      ", count: " + std::to_string(trainingCourseList_->data.size()));
 }
 
-void CoachHandler::ApplyCourseToGameData(const CoachCourseListJsonObject::Data& item, bool isCourseStart) const {
+void CoachHandler::ApplyCourseToGameData(const CoachCourseListJsonObject::Data& item,
+                                         bool isCourseStart) const {
     if (!gameListConfigureGroup) {
         engine::Log::Error("CoachHandler has no game lists; the course's settings are not applied");
         return;
@@ -255,17 +263,20 @@ engine::Routine CoachHandler::AgainCurrentCourse(std::string trainingType) {
     }
     CourseItem item;
     if (trainingCourseList_) {
-        auto found = std::find_if(trainingCourseList_->data.begin(), trainingCourseList_->data.end(),
-                                  [&trainingType](const CourseItem& i) { return i && i->trainingType == trainingType; });
+        auto found = std::find_if(
+            trainingCourseList_->data.begin(), trainingCourseList_->data.end(),
+            [&trainingType](const CourseItem& i) { return i && i->trainingType == trainingType; });
         if (found != trainingCourseList_->data.end()) item = *found;
     }
     if (item)
         ApplyCourseToGameData(*item, false);
     else
-        engine::Log::Error("No course item for " + trainingType + "; the game plays again with its own settings");
+        engine::Log::Error("No course item for " + trainingType +
+                           "; the game plays again with its own settings");
 
     AddressableManager loader;
-    auto load = AddressableManager::PUBLIC_LoadSceneAsync(trainingType, engine::LoadSceneMode::Additive, false);
+    auto load =
+        AddressableManager::PUBLIC_LoadSceneAsync(trainingType, engine::LoadSceneMode::Additive, false);
     co_await load;
     loader.Dispose();
 }
@@ -307,7 +318,8 @@ engine::Routine CoachHandler::OpenCoachExtraApplication() {
             SceneNames::kCoachExtraApplication, engine::LoadSceneMode::Additive, {}, false);
         co_await open;
     } else {
-        PlatformUtility::DisplayToast(engine::Localization::GetOr("Coach", "KEY_NO_LAUNCHER_TOAST", kNoLauncherToast));
+        PlatformUtility::DisplayToast(
+            engine::Localization::GetOr("Coach", "KEY_NO_LAUNCHER_TOAST", kNoLauncherToast));
     }
     loader.Dispose();
     auto exit = CoachExist();
@@ -322,6 +334,8 @@ engine::Routine CoachHandler::CoachExist() {
     co_await unload;
 }
 
-void CoachHandler::CoachExistWithCoroutine() { StartRoutine(CoachExist()); }
+void CoachHandler::CoachExistWithCoroutine() {
+    StartRoutine(CoachExist());
+}
 
 } // namespace Common

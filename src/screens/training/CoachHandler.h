@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CoachCourseListJsonObject.h"
-#include "core/SceneNames.h"
 #include "core/CoachMode.h"
+#include "core/SceneNames.h"
 #include "core/SceneReference.h"
 #include "training/ICoachCourseRunner.h"
 
@@ -38,7 +38,9 @@ public:
     static constexpr const char* kNoLauncherToast = "沒有安裝 Movarix 桌布";
     static constexpr const char* kGameSkippedToast = "有一個遊戲目前無法開啟，已跳到下一個。";
 
-    [[nodiscard]] static CoachHandler* Instance() { return dynamic_cast<CoachHandler*>(CoachMode::Current()); }
+    [[nodiscard]] static CoachHandler* Instance() {
+        return dynamic_cast<CoachHandler*>(CoachMode::Current());
+    }
 
     // Design time.
     bool IsDebugMode = false;
@@ -79,7 +81,8 @@ public:
     [[nodiscard]] bool m_IsLoop() const { return isLoop_; }
 
     // The first open AI item that names a game and is not among skipped, or null.
-    [[nodiscard]] static CourseItem FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course, int& index,
+    [[nodiscard]] static CourseItem FindNextOpenAIItem(const CoachCourseListJsonObject::Root& course,
+                                                       int& index,
                                                        const std::vector<CourseItem>& skipped = {});
     // Items of this course whose game could not be loaded; the course went on without them.
     [[nodiscard]] const std::vector<CourseItem>& skippedCourses() const { return skipped_; }

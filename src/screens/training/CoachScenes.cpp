@@ -88,16 +88,20 @@ Common::CoachExtraApplicationCellHandler& MakeApplicationCell(engine::GameObject
 } // namespace
 
 void RegisterCoachScenes(const AppAssets& assets) {
-    engine::SceneRegistry::Register(Common::CoachHandler::kSceneName,
-                                    [&assets](engine::Scene& scene) { BuildCoachRunnerScene(scene, assets); });
-    engine::SceneRegistry::Register(Common::CoachCourseListHandler::kSceneName, BuildCoachCourseListScene);
-    engine::SceneRegistry::Register(Common::CoachCourseCountdownHandler::kSceneName, BuildCoachCourseCountdownScene);
-    engine::SceneRegistry::Register(Common::CoachExtraApplicationHandler::kSceneName, [&assets](engine::Scene& scene) {
-        BuildCoachExtraApplicationScene(scene, assets);
+    engine::SceneRegistry::Register(Common::CoachHandler::kSceneName, [&assets](engine::Scene& scene) {
+        BuildCoachRunnerScene(scene, assets);
     });
+    engine::SceneRegistry::Register(Common::CoachCourseListHandler::kSceneName, BuildCoachCourseListScene);
+    engine::SceneRegistry::Register(Common::CoachCourseCountdownHandler::kSceneName,
+                                    BuildCoachCourseCountdownScene);
+    engine::SceneRegistry::Register(
+        Common::CoachExtraApplicationHandler::kSceneName,
+        [&assets](engine::Scene& scene) { BuildCoachExtraApplicationScene(scene, assets); });
 }
 
-void BuildCoachScene(engine::Scene& scene) { scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>(); }
+void BuildCoachScene(engine::Scene& scene) {
+    scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>();
+}
 
 void BuildCoachRunnerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& runner = scene.CreateRoot("CoachHandler").AddComponent<Common::CoachHandler>();
@@ -122,7 +126,8 @@ void BuildCoachCourseListScene(engine::Scene& scene) {
 }
 
 void BuildCoachCourseCountdownScene(engine::Scene& scene) {
-    auto& handler = scene.CreateRoot("CoachCourseCountdownHandler").AddComponent<Common::CoachCourseCountdownHandler>();
+    auto& handler =
+        scene.CreateRoot("CoachCourseCountdownHandler").AddComponent<Common::CoachCourseCountdownHandler>();
     auto& page = MakePage(scene, "KEY_COUNTDOWN_TITLE");
     handler.smartStringSeconds = &kText.MakeSmartText(page, "Text_Seconds", "KEY_COUNTDOWN_SECONDS",
                                                       {0, 450, 2048, 300}, 160, ui::TextAnchor::MiddleCenter);
@@ -138,7 +143,8 @@ void BuildCoachCourseCountdownScene(engine::Scene& scene) {
 }
 
 void BuildCoachExtraApplicationScene(engine::Scene& scene, const AppAssets& assets) {
-    auto& handler = scene.CreateRoot("CoachExtraApplicationHandler").AddComponent<Common::CoachExtraApplicationHandler>();
+    auto& handler =
+        scene.CreateRoot("CoachExtraApplicationHandler").AddComponent<Common::CoachExtraApplicationHandler>();
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
     handler.tipConfigure = assets.FindTip(DialogNames::kCompanionApp);
     if (!handler.tipConfigure)

@@ -6,8 +6,9 @@ class Scene;
 
 class AppAssets;
 
-// The coach's scenes, built in code: the wired runner "Coach", its course list "CoachCourseList", its countdown "CoachCourseCountdown" and the companion
-// hand-off "CoachExtraApplication". The database must outlive the registry.
+// The coach's scenes, built in code: the wired runner "Coach", its course list "CoachCourseList", its
+// countdown "CoachCourseCountdown" and the companion hand-off "CoachExtraApplication". The database must
+// outlive the registry.
 void RegisterCoachScenes(const AppAssets& assets);
 
 // The runner alone, without the assets a course needs.

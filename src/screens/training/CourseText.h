@@ -13,7 +13,8 @@ public:
     [[nodiscard]] static std::optional<int> WholeNumber(const std::optional<std::string>& text);
     // The whole number, or none with an error log naming the field and the game.
     [[nodiscard]] static std::optional<int> WholeNumberOrLog(const std::optional<std::string>& text,
-                                                             std::string_view field, std::string_view trainingType);
+                                                             std::string_view field,
+                                                             std::string_view trainingType);
     [[nodiscard]] static bool IsExactly(const std::optional<std::string>& text, std::string_view value) {
         return text && *text == value;
     }

@@ -1,8 +1,8 @@
 #include "training/GameListContentPageChild.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/Button.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerClickTrigger.h"
 #include "engine/ui/UiBuilder.h"

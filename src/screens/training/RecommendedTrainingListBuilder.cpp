@@ -48,8 +48,8 @@ GameListContentPageChild& BuildTile(ui::UiParent row, int index, ui::Box box) {
 } // namespace
 
 RecommendedTrainingListController& RecommendedTrainingListBuilder::Build(ui::UiParent parent,
-                                                                         const AppAssets& assets,
-                                                                         ui::Box box, int tileCount) {
+                                                                         const AppAssets& assets, ui::Box box,
+                                                                         int tileCount) {
     auto& row = ui::MakeRect(parent, "RecommendedTrainingList", box);
     auto& controller = row.gameObject().AddComponent<RecommendedTrainingListController>();
     controller.playerConfigure = &assets.PlayerConfigure();

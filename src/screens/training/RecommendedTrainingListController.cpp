@@ -256,7 +256,8 @@ std::string RecommendedTrainingListController::GuideSceneOf(std::string_view tag
 
 void RecommendedTrainingListController::HideTilesFrom(std::size_t index) {
     for (; index < gameListContentPageChildren.size(); ++index)
-        if (GameListContentPageChild* tile = gameListContentPageChildren[index]) tile->gameObject().SetActive(false);
+        if (GameListContentPageChild* tile = gameListContentPageChildren[index])
+            tile->gameObject().SetActive(false);
 }
 
 GameListElement* RecommendedTrainingListController::FindActiveGame(std::string_view tag) const {
@@ -328,8 +329,7 @@ engine::Routine RecommendedTrainingListController::LoadGameGuideScene(std::strin
         auto exit = coach->CoachExist();
         co_await exit;
     }
-    auto load = loader.PUBLIC_LoadSceneAsync(GuideSceneOf(sceneName),
-                                             engine::LoadSceneMode::Additive, false);
+    auto load = loader.PUBLIC_LoadSceneAsync(GuideSceneOf(sceneName), engine::LoadSceneMode::Additive, false);
     co_await load;
     if (engine::SceneManager::IsLoaded(SceneNames::kTrainingResult)) {
         // This controller may live in that scene: the routine ends with it, and nothing follows.

@@ -29,10 +29,11 @@ engine::Task<WriteResult> BackendRequest::Write(Send send, std::string completio
 bool BackendRequest::WriteCache(const PlayerConfigureScriptableObject& configure, const CacheFile& cache,
                                 std::string_view text) {
     const FileStorageManager storage;
-    const bool written = cache.perPlayer
-                             ? storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, cache.mainPath,
-                                                                                cache.fileName, text)
-                             : storage.WriteObjectAsJSONFileWithOutPlayerConfigure(cache.mainPath, cache.fileName, text);
+    const bool written =
+        cache.perPlayer
+            ? storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, cache.mainPath, cache.fileName,
+                                                               text)
+            : storage.WriteObjectAsJSONFileWithOutPlayerConfigure(cache.mainPath, cache.fileName, text);
     if (!written) engine::Log::Error("無法寫入快取檔案：" + CacheLabel(cache));
     return written;
 }

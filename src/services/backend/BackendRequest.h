@@ -33,21 +33,22 @@ public:
     using Send = std::function<std::shared_ptr<engine::net::HttpRequest>()>;
 
     template <class T>
-    static engine::Task<ReadResult<T>> Read(const PlayerConfigureScriptableObject& configure, ReadRequest request);
+    static engine::Task<ReadResult<T>> Read(const PlayerConfigureScriptableObject& configure,
+                                            ReadRequest request);
 
     // Transport success is success; the reply is handed back unread.
     static engine::Task<WriteResult> Write(Send send, std::string completionLine);
 
     // The cached reply parsed as T; none when there is no file or it is damaged (logged).
     template <class T>
-    static std::optional<T> ReadCache(const PlayerConfigureScriptableObject& configure, const CacheFile& cache);
+    static std::optional<T> ReadCache(const PlayerConfigureScriptableObject& configure,
+                                      const CacheFile& cache);
     // The reply text exactly as it came, behind the byte-order mark.
     static bool WriteCache(const PlayerConfigureScriptableObject& configure, const CacheFile& cache,
                            std::string_view text);
 
     // A reply that passes the JSON test and parses as T.
-    template <class T>
-    static std::optional<T> ParseReply(std::string_view text);
+    template <class T> static std::optional<T> ParseReply(std::string_view text);
 
 private:
     static std::optional<std::string> ReadCacheText(const PlayerConfigureScriptableObject& configure,
@@ -58,14 +59,15 @@ private:
     template <class T>
     static ReadResult<T> Fallback(const PlayerConfigureScriptableObject& configure, const CacheFile& cache,
                                   ReadFallback fallback, ReadOutcome without, std::string error) {
-        if (fallback == ReadFallback::Cache) return {ReadOutcome::FromCache, ReadCache<T>(configure, cache), std::move(error)};
+        if (fallback == ReadFallback::Cache)
+            return {ReadOutcome::FromCache, ReadCache<T>(configure, cache), std::move(error)};
         return {without, std::nullopt, std::move(error)};
     }
 };
 
 template <class T>
 engine::Task<ReadResult<T>> BackendRequest::Read(const PlayerConfigureScriptableObject& configure,
-                                                ReadRequest request) {
+                                                 ReadRequest request) {
     if (!SystemUtility::InternetConnectivity())
         co_return Fallback<T>(configure, request.cache, request.offline, ReadOutcome::Offline, "offline");
     auto http = request.send ? request.send() : nullptr;
@@ -74,20 +76,23 @@ engine::Task<ReadResult<T>> BackendRequest::Read(const PlayerConfigureScriptable
                               "request could not be sent");
     co_await http;
     if (!TransportSucceeded(*http))
-        co_return Fallback<T>(configure, request.cache, request.transportFailure, ReadOutcome::Failed, http->error());
+        co_return Fallback<T>(configure, request.cache, request.transportFailure, ReadOutcome::Failed,
+                              http->error());
     engine::Log::Info(request.completionLine);
     if (request.logReply) engine::Log::Info(request.replyLogPrefix + http->text());
     auto record = ParseReply<T>(http->text());
     if (!record) {
         engine::Log::Warning("回覆不是可用的 JSON：" + CacheLabel(request.cache));
-        co_return Fallback<T>(configure, request.cache, request.unusableReply, ReadOutcome::Unusable, "unusable reply");
+        co_return Fallback<T>(configure, request.cache, request.unusableReply, ReadOutcome::Unusable,
+                              "unusable reply");
     }
     WriteCache(configure, request.cache, http->text());
     co_return ReadResult<T>{ReadOutcome::Reply, std::move(record), {}};
 }
 
 template <class T>
-std::optional<T> BackendRequest::ReadCache(const PlayerConfigureScriptableObject& configure, const CacheFile& cache) {
+std::optional<T> BackendRequest::ReadCache(const PlayerConfigureScriptableObject& configure,
+                                           const CacheFile& cache) {
     const auto text = ReadCacheText(configure, cache);
     if (!text) return std::nullopt;
     auto record = ParseReply<T>(*text);
@@ -95,8 +100,7 @@ std::optional<T> BackendRequest::ReadCache(const PlayerConfigureScriptableObject
     return record;
 }
 
-template <class T>
-std::optional<T> BackendRequest::ParseReply(std::string_view text) {
+template <class T> std::optional<T> BackendRequest::ParseReply(std::string_view text) {
     if (!StringExtension::IsValidJson(text)) return std::nullopt;
     return engine::json::Parse<T>(text);
 }

@@ -52,7 +52,8 @@ void NetworkProcessingOverlay::UnloadWhenUnused(const std::string& sceneName) {
         });
         return;
     }
-    if (engine::SceneManager::IsLoaded(sceneName)) pending_ = engine::SceneManager::UnloadSceneAsync(sceneName);
+    if (engine::SceneManager::IsLoaded(sceneName))
+        pending_ = engine::SceneManager::UnloadSceneAsync(sceneName);
 }
 
 } // namespace Common

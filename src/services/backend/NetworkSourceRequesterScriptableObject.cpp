@@ -9,8 +9,8 @@
 #include "core/StringExtension.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
-#include "platform/NotificationManager.h"
 #include "platform/AndroidPluginManager.h"
+#include "platform/NotificationManager.h"
 #include "platform/PlatformUtility.h"
 #include "platform/PluginsManager.h"
 
@@ -45,13 +45,21 @@ using engine::net::FormFields;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr std::size_t kFallbackNameDigits = 16;
 
-std::string AppName() { return std::string(SystemUtility::KEY_APP_NAME); }
+std::string AppName() {
+    return std::string(SystemUtility::KEY_APP_NAME);
+}
 
-std::string Text(const std::optional<std::string>& value) { return value.value_or(""); }
+std::string Text(const std::optional<std::string>& value) {
+    return value.value_or("");
+}
 
-engine::LocalDateTime LocalNow() { return engine::LocalDateTime::FromTimePoint(engine::Time::Now()); }
+engine::LocalDateTime LocalNow() {
+    return engine::LocalDateTime::FromTimePoint(engine::Time::Now());
+}
 
-std::string Now(std::string_view pattern) { return engine::DateFormat::Format(LocalNow(), pattern); }
+std::string Now(std::string_view pattern) {
+    return engine::DateFormat::Format(LocalNow(), pattern);
+}
 
 // The built-in test account: the JSON of an AccountInfo in the settings, empty when the build has none.
 std::optional<AccountInfo> TestAccount() {
@@ -74,7 +82,8 @@ std::vector<fs::path> StoredRecordFiles(const fs::path& folder) {
     if (!fs::is_directory(folder, error)) return files;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
-    if (error) engine::Log::Error("無法列出訓練紀錄資料夾：" + folder.string() + "（" + error.message() + "）");
+    if (error)
+        engine::Log::Error("無法列出訓練紀錄資料夾：" + folder.string() + "（" + error.message() + "）");
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -89,7 +98,8 @@ std::optional<GamePlayedDataJsonObject> ReadStoredRecord(const fs::path& file) {
 void RemoveUploadedFile(const fs::path& file) {
     std::error_code error;
     fs::remove(file, error);
-    if (error) engine::Log::Error("無法刪除已上傳的訓練紀錄：" + file.string() + "（" + error.message() + "）");
+    if (error)
+        engine::Log::Error("無法刪除已上傳的訓練紀錄：" + file.string() + "（" + error.message() + "）");
 }
 
 // Only a JSON reply means the server took the record: a maintenance page may come with status 200. A
@@ -119,9 +129,12 @@ std::string UploadSummary(const std::string& uri, const GamePlayedDataJsonObject
 
 std::string NetworkSourceRequesterScriptableObject::EditCompletionLine(EditKind kind) {
     switch (kind) {
-    case EditKind::Insert: return "request to POST_EditInsertPlayerData completed!";
-    case EditKind::Update: return "request to POST_EditUpdatePlayerData completed!";
-    case EditKind::Delete: return "request to POST_EditDeletePlayerData completed!";
+    case EditKind::Insert:
+        return "request to POST_EditInsertPlayerData completed!";
+    case EditKind::Update:
+        return "request to POST_EditUpdatePlayerData completed!";
+    case EditKind::Delete:
+        return "request to POST_EditDeletePlayerData completed!";
     }
     return {};
 }
@@ -144,7 +157,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::RequestToDownloadPurchas
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_DownloadPurchasedGames() {
-    auto prompt = AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string(SystemUtility::AssetsDownloadLabel));
+    auto prompt =
+        AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string(SystemUtility::AssetsDownloadLabel));
     co_await prompt;
 }
 
@@ -168,7 +182,8 @@ bool NetworkSourceRequesterScriptableObject::CanOpenSignInPage() const {
     return WebPageAddress("GroupLoginWithWebView").has_value();
 }
 
-std::optional<std::string> NetworkSourceRequesterScriptableObject::WebPageAddress(std::string_view key) const {
+std::optional<std::string>
+NetworkSourceRequesterScriptableObject::WebPageAddress(std::string_view key) const {
     auto address = EndpointOf(key);
     if (!address) return std::nullopt;
     if (!AndroidPluginManager::IsWebAddress(*address)) {
@@ -178,7 +193,8 @@ std::optional<std::string> NetworkSourceRequesterScriptableObject::WebPageAddres
     return address;
 }
 
-void NetworkSourceRequesterScriptableObject::Simulate_SignInWithWeb(const std::optional<AccountInfo>& _userInfo) {
+void NetworkSourceRequesterScriptableObject::Simulate_SignInWithWeb(
+    const std::optional<AccountInfo>& _userInfo) {
     const auto account = _userInfo ? _userInfo : TestAccount();
     if (!account) {
         engine::Log::Info("沒有帳號資料，也沒有設定測試帳號，改為開啟登入網頁");
@@ -206,8 +222,10 @@ engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpen
     if (isResetOpenCourse) {
         // The shared file belongs to the companion apps; whatever it holds, the sign-out goes on.
         try {
-            if (resetOpenCourseStatusOfSharedFile) resetOpenCourseStatusOfSharedFile();
-            else engine::Log::Error("無法重設共用檔案的課程狀態：沒有設定重設的方式");
+            if (resetOpenCourseStatusOfSharedFile)
+                resetOpenCourseStatusOfSharedFile();
+            else
+                engine::Log::Error("無法重設共用檔案的課程狀態：沒有設定重設的方式");
         } catch (const std::exception& error) {
             engine::Log::Error(std::string("重設共用檔案的課程狀態失敗：") + error.what());
         }
@@ -231,7 +249,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAcc
         co_return;
     }
     ReadRequest request;
-    request.send = PostTo("GetGroupUsersDataWithAccount", {{"app_name", AppName()}, {"account", Text(account->account)}});
+    request.send = PostTo("GetGroupUsersDataWithAccount",
+                          {{"app_name", AppName()}, {"account", Text(account->account)}});
     request.completionLine = "request to POST_GetUsersDataWithAccount completed!";
     request.cache = {SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath(), *cacheName, false, true};
     request.transportFailure = ReadFallback::Nothing;
@@ -269,7 +288,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_EditDeletePlayerDat
     co_await POST_EditPlayerData(std::move(editPlayer), EditKind::Delete);
 }
 
-engine::Routine NetworkSourceRequesterScriptableObject::POST_EditPlayerData(Player editPlayer, EditKind kind) {
+engine::Routine NetworkSourceRequesterScriptableObject::POST_EditPlayerData(Player editPlayer,
+                                                                            EditKind kind) {
     if (!SystemUtility::InternetConnectivity()) co_return;
     const auto account = playerConfigure->GetAccountInfo();
     if (!account) {
@@ -285,8 +305,10 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_EditPlayerData(Play
             co_return;
         }
     }
-    FormFields fields{{"app_name", AppName()},          {"account", Text(account->account)},
-                      {"member_name", Text(editPlayer.name)}, {"sex", Text(editPlayer.sex)},
+    FormFields fields{{"app_name", AppName()},
+                      {"account", Text(account->account)},
+                      {"member_name", Text(editPlayer.name)},
+                      {"sex", Text(editPlayer.sex)},
                       {"birthday", Text(editPlayer.birthday)}};
     if (kind == EditKind::Insert) engine::Log::Info("height: " + Text(editPlayer.height));
     fields.emplace_back("height", Text(editPlayer.height));
@@ -298,7 +320,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_EditPlayerData(Play
     fields.emplace_back("del_upload", kind == EditKind::Delete ? "false" : "true");
     const auto written =
         co_await BackendRequest::Write(PostTo("EditMember", std::move(fields)), EditCompletionLine(kind));
-    if (written.sent && StringExtension::IsValidJson(written.text)) co_await RequestToGetPlayersDataWithAccount();
+    if (written.sent && StringExtension::IsValidJson(written.text))
+        co_await RequestToGetPlayersDataWithAccount();
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::OnErrorBoard(std::string callName, std::string error,
@@ -321,7 +344,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_ReUploadGameDataToS
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::UploadStoredRecords() {
-    const auto folder = FileStorageManager().PlayerFolder(*playerConfigure, SystemUtility::TRAINING_JSONFilePath());
+    const auto folder =
+        FileStorageManager().PlayerFolder(*playerConfigure, SystemUtility::TRAINING_JSONFilePath());
     if (!folder) co_return;
     for (const auto& file : StoredRecordFiles(*folder)) {
         auto record = ReadStoredRecord(file);
@@ -379,7 +403,8 @@ void NetworkSourceRequesterScriptableObject::DeliverTrainingNorm(std::optional<T
     playerConfigure->TrainingNorm = std::move(norm);
 }
 
-TrainingNormJsonObject NetworkSourceRequesterScriptableObject::DefaultTrainingNorm(const std::string& training_type) const {
+TrainingNormJsonObject
+NetworkSourceRequesterScriptableObject::DefaultTrainingNorm(const std::string& training_type) const {
     const auto text = engine::TextResources::Load("default-norm");
     if (!text) {
         engine::Log::Error("沒有內建的常模 default-norm，" + training_type + " 使用空的常模");
@@ -408,19 +433,22 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourse(
     }
     const auto memberCode = player->member_code;
     ReadRequest request;
-    request.send = PostTo("GET_AI_OFFLINE_COURSE",
-                          {{"account", Text(player->account)}, {"app_name", AppName()}, {"start_date", Now("yyyy-MM-dd")}});
+    request.send = PostTo(
+        "GET_AI_OFFLINE_COURSE",
+        {{"account", Text(player->account)}, {"app_name", AppName()}, {"start_date", Now("yyyy-MM-dd")}});
     request.completionLine = "request to POST_GET_AI_OFFLINE_COURSE completed!";
     request.cache = {SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath(),
                      std::string(SystemUtility::CSV_LIST_OFFLINE_COURSES)};
     request.offline = request.transportFailure = ReadFallback::Nothing;
-    auto result = co_await BackendRequest::Read<OfflineCourseJsonObject::Root>(*playerConfigure, std::move(request));
+    auto result =
+        co_await BackendRequest::Read<OfflineCourseJsonObject::Root>(*playerConfigure, std::move(request));
     if (result.outcome == ReadOutcome::Unusable) co_return;
     if (result.outcome != ReadOutcome::Reply) {
         co_await GetDownloadedOfflineCourseFromLocal();
         co_return;
     }
-    engine::Log::Info("CSV_LIST_OFFLINE_COURSES_JSONFilePath " + SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath());
+    engine::Log::Info("CSV_LIST_OFFLINE_COURSES_JSONFilePath " +
+                      SystemUtility::CSV_LIST_OFFLINE_COURSES_JSONFilePath());
     const auto& elements = result.record->data;
     const auto mine = std::find_if(elements.begin(), elements.end(),
                                    [&](const auto& element) { return element.member_code == memberCode; });
@@ -432,8 +460,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourse(
     co_await POST_GetAIOfflineCourseWithElement(*mine);
 }
 
-engine::Routine
-NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourseWithElement(OfflineCourseJsonObject::Element element) {
+engine::Routine NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourseWithElement(
+    OfflineCourseJsonObject::Element element) {
     const std::string url = Text(element.course_csv_path);
     if (!engine::net::HttpClient::IsHttpUrl(url)) {
         engine::Log::Error("課程檔案的位址不是 http 或 https，不下載，改用已下載的課程");
@@ -445,8 +473,8 @@ NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourseWithElement(Offli
     request.completionLine = "request to POST_GetAIOfflineCourseWithElement completed!";
     request.cache = KeptCourseCache();
     request.offline = request.transportFailure = ReadFallback::Nothing;
-    auto result = co_await BackendRequest::Read<std::vector<OfflineCsvPathCourseJsonObject::Root>>(*playerConfigure,
-                                                                                                  std::move(request));
+    auto result = co_await BackendRequest::Read<std::vector<OfflineCsvPathCourseJsonObject::Root>>(
+        *playerConfigure, std::move(request));
     if (result.outcome == ReadOutcome::Unusable) co_return;
     if (result.outcome != ReadOutcome::Reply) {
         co_await GetDownloadedOfflineCourseFromLocal();
@@ -456,14 +484,16 @@ NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourseWithElement(Offli
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::GetDownloadedOfflineCourseFromLocal() {
-    engine::Log::Info("DOWNLOADED_OFFLINE_COURSES_JSONFilePath " + SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath());
+    engine::Log::Info("DOWNLOADED_OFFLINE_COURSES_JSONFilePath " +
+                      SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath());
     OnGetOfflineCourseWithID.Raise(ReadKeptCourse());
     co_return;
 }
 
-NetworkSourceRequesterScriptableObject::OfflineCourseList NetworkSourceRequesterScriptableObject::ReadKeptCourse() const {
+NetworkSourceRequesterScriptableObject::OfflineCourseList
+NetworkSourceRequesterScriptableObject::ReadKeptCourse() const {
     return BackendRequest::ReadCache<std::vector<OfflineCsvPathCourseJsonObject::Root>>(*playerConfigure,
-                                                                                       KeptCourseCache());
+                                                                                        KeptCourseCache());
 }
 
 bool NetworkSourceRequesterScriptableObject::CheckDownloadedOfflineCourseCanBeUsed() const {
@@ -478,7 +508,8 @@ bool NetworkSourceRequesterScriptableObject::CheckDownloadedOfflineCourseCanBeUs
         return false;
     }
     const auto now = LocalNow();
-    const double totalDays = static_cast<double>(engine::LocalDateTime::SecondsBetween(*history, now)) / kSecondsPerDay;
+    const double totalDays =
+        static_cast<double>(engine::LocalDateTime::SecondsBetween(*history, now)) / kSecondsPerDay;
     const auto wholeDays = static_cast<long long>(totalDays);
     constexpr std::string_view kShown = "yyyy/MM/dd HH:mm:ss";
     engine::Log::Info("history: " + engine::DateFormat::Format(*history, kShown));
@@ -492,14 +523,17 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_SetAITrainingDay() 
     if (!SystemUtility::InternetConnectivity()) co_return;
     const auto& last = playerConfigure->LastGamePlayedData;
     const std::string trainingType = last ? Text(last->training_type) : std::string();
-    FormFields fields{{"email", CurrentMemberCode()}, {"app_name", AppName()}, {"training_type", trainingType}};
+    FormFields fields{
+        {"email", CurrentMemberCode()}, {"app_name", AppName()}, {"training_type", trainingType}};
     auto send = PostTo("SetAITrainingDay", std::move(fields));
     co_await BackendRequest::Write(std::move(send), "request to POST_SetAITrainingDay completed!");
 }
 
 // ---- Companion-app data ----------------------------------------------------------------------------
 
-engine::Routine NetworkSourceRequesterScriptableObject::RequestToGetAppIdentifier() { co_await POST_GetAppIdentifier(); }
+engine::Routine NetworkSourceRequesterScriptableObject::RequestToGetAppIdentifier() {
+    co_await POST_GetAppIdentifier();
+}
 
 engine::Routine NetworkSourceRequesterScriptableObject::RequestToGetAITrainingDayForAll() {
     co_await POST_GetAITrainingDayForAll();
@@ -509,9 +543,11 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetAppIdentifier() 
     ReadRequest request;
     request.send = PostTo("GetAppIdentifier", {{"platform", "android"}, {"timestamps", ""}});
     request.completionLine = "request to POST_GetAppIdentifier completed!";
-    request.cache = {SystemUtility::APP_IDENTIFIER_JSONFilePath(), std::string(SystemUtility::APP_IDENTIFIER)};
+    request.cache = {SystemUtility::APP_IDENTIFIER_JSONFilePath(),
+                     std::string(SystemUtility::APP_IDENTIFIER)};
     request.logReply = true;
-    auto result = co_await BackendRequest::Read<AppIdentifierJsonObject::Root>(*playerConfigure, std::move(request));
+    auto result =
+        co_await BackendRequest::Read<AppIdentifierJsonObject::Root>(*playerConfigure, std::move(request));
     if (result.delivers()) OnAppIdentifierJsonObjectUpdate.Raise(result.record);
 }
 
@@ -523,14 +559,16 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetAITrainingDayFor
                      std::string(SystemUtility::GET_ALL_AI_TRAINING_DAY)};
     request.logReply = true;
     request.replyLogPrefix = "POST_GetAITrainingDay: ";
-    auto result = co_await BackendRequest::Read<DailyTrainingDataJsonObject::Root>(*playerConfigure, std::move(request));
+    auto result = co_await BackendRequest::Read<DailyTrainingDataJsonObject::Root>(*playerConfigure,
+                                                                                   std::move(request));
     if (result.delivers()) OnDailyTrainingDataJsonObjectUpdate.Raise(result.record);
 }
 
 // ---- Processing overlay and helpers ----------------------------------------------------------------
 
-engine::Routine NetworkSourceRequesterScriptableObject::DisplayNetwrokProcressing(engine::Routine routine,
-                                                                                 std::function<void()> callback) {
+engine::Routine
+NetworkSourceRequesterScriptableObject::DisplayNetwrokProcressing(engine::Routine routine,
+                                                                  std::function<void()> callback) {
     co_await engine::EndOfFrame{};
     NetworkProcessingOverlay::Use use(overlay_, networkProcessingScene.SceneName());
     co_await use.Shown();
@@ -567,7 +605,8 @@ std::optional<std::string> NetworkSourceRequesterScriptableObject::EndpointOf(st
 
 std::function<std::shared_ptr<engine::net::HttpRequest>()>
 NetworkSourceRequesterScriptableObject::PostTo(std::string key, FormFields fields) const {
-    return [this, key = std::move(key), fields = std::move(fields)]() -> std::shared_ptr<engine::net::HttpRequest> {
+    return [this, key = std::move(key),
+            fields = std::move(fields)]() -> std::shared_ptr<engine::net::HttpRequest> {
         const auto url = EndpointOf(key);
         if (!url) return nullptr;
         return engine::net::HttpClient::PostForm(*url, fields, _timeout);

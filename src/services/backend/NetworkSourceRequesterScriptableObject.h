@@ -52,7 +52,8 @@ public:
     double _timeout = kDefaultTimeoutSeconds;
 
     engine::Event<const OfflineCourseList&> OnGetOfflineCourseWithID;
-    engine::Event<const std::optional<DailyTrainingDataJsonObject::Root>&> OnDailyTrainingDataJsonObjectUpdate;
+    engine::Event<const std::optional<DailyTrainingDataJsonObject::Root>&>
+        OnDailyTrainingDataJsonObjectUpdate;
     engine::Event<const std::optional<AppIdentifierJsonObject::Root>&> OnAppIdentifierJsonObjectUpdate;
 
     // The native plug-in's page opening and the shared file's reset; tests put fakes in their place.
@@ -97,7 +98,8 @@ public:
 
     // Shows the processing overlay while routine runs, then calls callback; the overlay goes on
     // every way out and is shared with other routines showing it at the same time.
-    engine::Routine DisplayNetwrokProcressing(engine::Routine routine = {}, std::function<void()> callback = {});
+    engine::Routine DisplayNetwrokProcressing(engine::Routine routine = {},
+                                              std::function<void()> callback = {});
 
     [[nodiscard]] const NetworkProcessingOverlay& processingOverlay() const { return overlay_; }
 

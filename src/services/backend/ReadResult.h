@@ -14,14 +14,15 @@ enum class ReadOutcome {
     Unusable,  // a success reply that is not usable, and no fallback
 };
 
-template <class T>
-struct ReadResult {
+template <class T> struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Unusable;
     std::optional<T> record;
     std::string error;
 
     // The reply or the fallback produced something to deliver (a cached record may still be none).
-    [[nodiscard]] bool delivers() const { return outcome == ReadOutcome::Reply || outcome == ReadOutcome::FromCache; }
+    [[nodiscard]] bool delivers() const {
+        return outcome == ReadOutcome::Reply || outcome == ReadOutcome::FromCache;
+    }
 };
 
 } // namespace Common

@@ -16,13 +16,16 @@ bool AndroidPluginManager::IsWebAddress(const std::string& URI) {
     auto startsWithNoCase = [&URI](std::string_view prefix) {
         return URI.size() > prefix.size() &&
                std::equal(prefix.begin(), prefix.end(), URI.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
                });
     };
     return startsWithNoCase("http://") || startsWithNoCase("https://");
 }
 
-void AndroidPluginManager::RequestGooglePlayerAccount() { GetApplicationActivity().RequestGooglePlayerAccount(); }
+void AndroidPluginManager::RequestGooglePlayerAccount() {
+    GetApplicationActivity().RequestGooglePlayerAccount();
+}
 
 void AndroidPluginManager::OpenURI(const std::string& URI) {
     // A page address may come from a server reply; the web view must not be pointed at files or apps.
@@ -33,7 +36,9 @@ void AndroidPluginManager::OpenURI(const std::string& URI) {
     GetApplicationActivity().OpenWebViewWith(URI);
 }
 
-void AndroidPluginManager::OpenGoogle() { GetApplicationActivity().OpenGoogle(); }
+void AndroidPluginManager::OpenGoogle() {
+    GetApplicationActivity().OpenGoogle();
+}
 
 void AndroidPluginManager::OpenExtraAppWithJsonParameters(const std::string& packageName,
                                                           const std::string& jsonParameters) {
@@ -46,7 +51,9 @@ bool AndroidPluginManager::CheckAppIsExist(const std::string& packageName) {
     return GetApplicationActivity().CheckAppIsExist(packageName);
 }
 
-void AndroidPluginManager::ExitApplication() { GetApplicationActivity().ExitApplication(); }
+void AndroidPluginManager::ExitApplication() {
+    GetApplicationActivity().ExitApplication();
+}
 
 std::string AndroidPluginManager::GetPrimaryExternalStorageTopPath() {
     engine::Log::Info("GetPrimaryExternalStorageTopPath");
@@ -63,4 +70,6 @@ void AndroidPluginManager::RequestExternalStoragePermission() {
     GetApplicationActivity().RequestExternalStoragePermission();
 }
 
-void AndroidPluginManager::CallTestFun() { GetApplicationActivity().TestFun(); }
+void AndroidPluginManager::CallTestFun() {
+    GetApplicationActivity().TestFun();
+}

@@ -51,21 +51,22 @@ void NotificationManager::RegisterChannel(const std::string& identifier) {
                                                      std::string(kChannelDescription)});
 }
 
-engine::Routine NotificationManager::RegisterTimeIntervalNotificationWithID(std::string identifier, std::string title,
-                                                                            std::string body, TimeSpan timeInterval,
-                                                                            bool /*Repeats*/) {
+engine::Routine NotificationManager::RegisterTimeIntervalNotificationWithID(
+    std::string identifier, std::string title, std::string body, TimeSpan timeInterval, bool /*Repeats*/) {
     co_await engine::NextFrame{};
     RegisterChannel(identifier);
     // No fire time of its own: the first firing is one interval after sending.
-    const int id = NotificationCenter::SendNotification({std::move(title), std::move(body), std::nullopt,
-                                                         std::chrono::duration_cast<std::chrono::milliseconds>(timeInterval)},
-                                                        identifier);
+    const int id = NotificationCenter::SendNotification(
+        {std::move(title), std::move(body), std::nullopt,
+         std::chrono::duration_cast<std::chrono::milliseconds>(timeInterval)},
+        identifier);
     if (id < 0) co_return;
     SetAndroidTimeIntervalNotificationID(id);
 }
 
-engine::Routine NotificationManager::RegisterClanderNotificationWithID(std::string identifier, std::string title,
-                                                                       std::string body, engine::LocalDateTime dateTime,
+engine::Routine NotificationManager::RegisterClanderNotificationWithID(std::string identifier,
+                                                                       std::string title, std::string body,
+                                                                       engine::LocalDateTime dateTime,
                                                                        bool /*Repeats*/) {
     co_await engine::NextFrame{};
     RegisterChannel(identifier);
@@ -83,7 +84,8 @@ void NotificationManager::CancelAndDeleteChannel(std::optional<int> id, std::str
     NotificationCenter::DeleteNotificationChannel(identifier);
 }
 
-void NotificationManager::DisableNotificationWithAndroidTimeIntervalNotificationID(std::string_view identifier) {
+void NotificationManager::DisableNotificationWithAndroidTimeIntervalNotificationID(
+    std::string_view identifier) {
     CancelAndDeleteChannel(AndroidTimeIntervalNotificationID(), identifier);
 }
 
@@ -99,18 +101,20 @@ bool NotificationManager::CheckNotificationOnScheduleWithID(std::string_view ide
 void NotificationManager::CancelStoredReminders() {
     CancelAndDeleteChannel(ReadStoredId(Keys::KEY_ANDROID_TIME_INTERVAL_NOTIFICATION_ID),
                            SystemUtility::KEY_IN_USED_NOTIFICATION);
-    CancelAndDeleteChannel(ReadStoredId(Keys::KEY_ANDROID_CLANDER_NOTIFICATION_ID), SystemUtility::KEY_ALARM_NOTIFICATION);
+    CancelAndDeleteChannel(ReadStoredId(Keys::KEY_ANDROID_CLANDER_NOTIFICATION_ID),
+                           SystemUtility::KEY_ALARM_NOTIFICATION);
 }
 
-void NotificationManager::Start() { StartRoutine(StartRoutineOfInUsedReminder()); }
+void NotificationManager::Start() {
+    StartRoutine(StartRoutineOfInUsedReminder());
+}
 
 engine::Routine NotificationManager::StartRoutineOfInUsedReminder() {
     if (CheckNotificationOnScheduleWithID(SystemUtility::KEY_IN_USED_NOTIFICATION)) co_return;
     DisableNotificationWithAndroidTimeIntervalNotificationID(SystemUtility::KEY_IN_USED_NOTIFICATION);
-    auto registration = RegisterTimeIntervalNotificationWithID(std::string(SystemUtility::KEY_IN_USED_NOTIFICATION),
-                                                               std::string(kReminderTitle),
-                                                               std::string(kInUsedReminderBody),
-                                                               kInUsedReminderInterval, true);
+    auto registration = RegisterTimeIntervalNotificationWithID(
+        std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), std::string(kReminderTitle),
+        std::string(kInUsedReminderBody), kInUsedReminderInterval, true);
     co_await registration;
 }
 
@@ -122,9 +126,9 @@ void NotificationManager::OnEnable() {
 
 void NotificationManager::OnNotificationReceived(const engine::notify::NotificationData& data) {
     const auto& notification = data.notification;
-    engine::Log::Info("Notification received : " + std::to_string(data.id) + "\n" + "\n Notification received: " +
-                      "\n .Title: " + notification.title + "\n .Body: " + notification.text +
-                      "\n .Channel: " + data.channelId);
+    engine::Log::Info("Notification received : " + std::to_string(data.id) + "\n" +
+                      "\n Notification received: " + "\n .Title: " + notification.title +
+                      "\n .Body: " + notification.text + "\n .Channel: " + data.channelId);
     if (!tipConfigure) {
         engine::Log::Error("NotificationManager has no dialog for arriving notifications");
         return;

@@ -48,12 +48,14 @@ public:
 
     // After one frame: registers the channel identifier and sends a notification that first fires one
     // interval after it was sent and then every interval; its id is stored. Repeats is not used.
-    engine::Routine RegisterTimeIntervalNotificationWithID(std::string identifier, std::string title, std::string body,
-                                                           TimeSpan timeInterval, bool Repeats);
+    engine::Routine RegisterTimeIntervalNotificationWithID(std::string identifier, std::string title,
+                                                           std::string body, TimeSpan timeInterval,
+                                                           bool Repeats);
     // After one frame: registers the channel identifier and sends a notification that fires once at
     // dateTime; its id is stored. Repeats is not used.
-    engine::Routine RegisterClanderNotificationWithID(std::string identifier, std::string title, std::string body,
-                                                      engine::LocalDateTime dateTime, bool Repeats);
+    engine::Routine RegisterClanderNotificationWithID(std::string identifier, std::string title,
+                                                      std::string body, engine::LocalDateTime dateTime,
+                                                      bool Repeats);
 
     // Cancels the stored reminder (scheduled and shown), if an id is stored, then deletes the channel
     // in every case. The stored id is kept.

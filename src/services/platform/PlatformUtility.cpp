@@ -27,7 +27,9 @@ bool PlatformUtility::IsMovarixCSVFileExist(std::string& content) {
     return !content.empty();
 }
 
-bool PlatformUtility::OverwriteMovarixFile(const std::string& content) { return QuelmarTableFile::Overwrite(content); }
+bool PlatformUtility::OverwriteMovarixFile(const std::string& content) {
+    return QuelmarTableFile::Overwrite(content);
+}
 
 void PlatformUtility::ResetOpenCourseStatusOfMovarixFile() {
     QuelmarTableFile::Rewrite([](QuelmarTableJsonObject& table) { table.OpenCourse = 0; });

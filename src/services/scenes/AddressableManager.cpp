@@ -92,8 +92,10 @@ engine::Routine FillBarThenAllowActivation(LoadGuard& guard) {
 
 } // namespace
 
-engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key, engine::LoadSceneMode loadSceneMode,
-                                                          bool showProgressing, SceneCallback loadedSceneCallback) {
+engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key,
+                                                          engine::LoadSceneMode loadSceneMode,
+                                                          bool showProgressing,
+                                                          SceneCallback loadedSceneCallback) {
     LoadGuard guard;
     co_await engine::EndOfFrame{};
     if (showProgressing) {
@@ -108,12 +110,10 @@ engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key, engin
     guard.load->SetAllowSceneActivation(false);
     while (!guard.load->isDone()) {
         if (IsReadyToActivate(*guard.load)) {
-            if (guard.Bar())
-            {
+            if (guard.Bar()) {
                 auto fill = FillBarThenAllowActivation(guard);
                 co_await fill;
-            }
-            else
+            } else
                 guard.load->SetAllowSceneActivation(true);
         }
         co_await engine::NextFrame{};
@@ -151,7 +151,8 @@ engine::Routine AddressableManager::PUBLIC_GetDownloadSize(std::string label, Do
     if (callback) callback(size);
 }
 
-engine::Routine AddressableManager::PUBLIC_LoadAssetBundlesAsync(std::string label, TextAction downloadStatusAction,
+engine::Routine AddressableManager::PUBLIC_LoadAssetBundlesAsync(std::string label,
+                                                                 TextAction downloadStatusAction,
                                                                  LoadedPackagesCallback callback) {
     auto initialization = engine::content::ContentDelivery::Initialize();
     co_await initialization;
@@ -160,7 +161,8 @@ engine::Routine AddressableManager::PUBLIC_LoadAssetBundlesAsync(std::string lab
     co_await check;
     engine::Log::Info("Check for catalog updates exception: " + reported);
     if (!reported.empty()) co_return;
-    auto download = DownloadDependencies(std::move(label), std::move(downloadStatusAction), std::move(callback));
+    auto download =
+        DownloadDependencies(std::move(label), std::move(downloadStatusAction), std::move(callback));
     co_await download;
 }
 
@@ -172,7 +174,8 @@ engine::Routine AddressableManager::CheckForCatalogUpdates(TextAction exception)
     co_await check;
     // A failed check has no list either; its error must not pass for "nothing to update".
     if (!check->succeeded()) {
-        report(check->error().empty() ? std::string(engine::content::StatusName(check->status())) : check->error());
+        report(check->error().empty() ? std::string(engine::content::StatusName(check->status()))
+                                      : check->error());
         co_return;
     }
     if (check->result().empty()) {
@@ -193,7 +196,8 @@ engine::Routine AddressableManager::DownloadDependencies(std::string label, Text
     auto query = PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
     co_await query;
     if (!size) co_return;
-    auto download = DownloadDependencies(std::move(label), *size, std::move(downloadStatusAction), std::move(callback));
+    auto download =
+        DownloadDependencies(std::move(label), *size, std::move(downloadStatusAction), std::move(callback));
     co_await download;
 }
 

@@ -28,23 +28,25 @@ namespace Common {
 class AddressableManager {
 public:
     using SceneCallback = std::function<void(engine::Scene&)>;
-    template <typename T>
-    using ComponentCallback = std::function<void(T&)>;
+    template <typename T> using ComponentCallback = std::function<void(T&)>;
 
     // Loads key and then calls loadedSceneCallback with the scene this load made. A refused load ends
     // without the callback. The progress scene this load opened is unloaded on every way out.
     static engine::Routine PUBLIC_LoadSceneAsync(std::string key, engine::LoadSceneMode loadSceneMode,
-                                                 bool showProgressing, SceneCallback loadedSceneCallback = {});
+                                                 bool showProgressing,
+                                                 SceneCallback loadedSceneCallback = {});
 
     // Loads sceneName, makes it the active scene and calls callback with the T of its first root object
     // that has one; without such a root nothing is called.
     template <typename T>
-    static engine::Routine PUBLIC_LoadSceneWithNameAlsoFind(std::string sceneName, engine::LoadSceneMode loadSceneMode,
-                                                            ComponentCallback<T> callback, bool showProgressing) {
+    static engine::Routine
+    PUBLIC_LoadSceneWithNameAlsoFind(std::string sceneName, engine::LoadSceneMode loadSceneMode,
+                                     ComponentCallback<T> callback, bool showProgressing) {
         auto load = PUBLIC_LoadSceneAsync(std::move(sceneName), loadSceneMode, showProgressing,
                                           [callback = std::move(callback)](engine::Scene& scene) {
                                               engine::SceneManager::SetActiveScene(scene);
-                                              if (T* found = FindOnRoots<T>(scene); found && callback) callback(*found);
+                                              if (T* found = FindOnRoots<T>(scene); found && callback)
+                                                  callback(*found);
                                           });
         co_await load;
     }
@@ -59,8 +61,9 @@ public:
     using DownloadSizeCallback = std::function<void(long long)>;
     using TextAction = std::function<void(const std::string&)>;
     // The label's loaded packages, and the download that holds them loaded.
-    using LoadedPackagesCallback = std::function<void(const std::vector<engine::content::ContentPackage>&,
-                                                      std::shared_ptr<const engine::content::DownloadOperation>)>;
+    using LoadedPackagesCallback =
+        std::function<void(const std::vector<engine::content::ContentPackage>&,
+                           std::shared_ptr<const engine::content::DownloadOperation>)>;
 
     // Bytes of label still to be downloaded, to callback on success.
     static engine::Routine PUBLIC_GetDownloadSize(std::string label, DownloadSizeCallback callback);
@@ -75,15 +78,15 @@ public:
     static engine::Routine DownloadDependencies(std::string label, TextAction downloadStatusAction,
                                                 LoadedPackagesCallback callback);
     // Downloads and loads the label's packages, passing a status text once a frame while it runs.
-    static engine::Routine DownloadDependencies(std::string label, long long size, TextAction downloadStatusAction,
+    static engine::Routine DownloadDependencies(std::string label, long long size,
+                                                TextAction downloadStatusAction,
                                                 LoadedPackagesCallback callback);
     // "50.00%, 2 MB / 4 MB"; "100%" when there is nothing to fetch.
     [[nodiscard]] static std::string DownloadStatusText(const engine::content::DownloadStatus& status);
 
     void Dispose() {}
 
-    template <typename T>
-    static T* FindOnRoots(const engine::Scene& scene) {
+    template <typename T> static T* FindOnRoots(const engine::Scene& scene) {
         for (auto* root : scene.GetRootGameObjects())
             if (T* found = root->GetComponent<T>()) return found;
         return nullptr;

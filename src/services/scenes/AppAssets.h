@@ -43,10 +43,14 @@ public:
     [[nodiscard]] GameListConfigureGroupScriptableObject& RecommendedGameListConfigGroup() const;
     [[nodiscard]] URIListScriptableObject& URIList() const { return *uriList_; }
     [[nodiscard]] TipConfigureScriptableObject* FindTip(std::string_view name) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<TipConfigureScriptableObject>>& tips() const { return tips_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<TipConfigureScriptableObject>>& tips() const {
+        return tips_;
+    }
     [[nodiscard]] const std::vector<DialogSceneDesign>& dialogScenes() const { return dialogScenes_; }
     // Null when its file could not be read.
-    [[nodiscard]] AD8QuestionsConfigureScriptableObject* AD8QuestionsConfigure() const { return ad8Questions_.get(); }
+    [[nodiscard]] AD8QuestionsConfigureScriptableObject* AD8QuestionsConfigure() const {
+        return ad8Questions_.get();
+    }
     [[nodiscard]] AudioConfigureScriptableObject& AudioConfigure() const { return *audioConfigure_; }
     [[nodiscard]] const engine::AudioClipLibrary& audioClips() const { return clips_; }
     // Null when the mixer file could not be read.

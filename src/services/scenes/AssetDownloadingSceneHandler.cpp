@@ -25,7 +25,8 @@ engine::Routine AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string lab
     }
     AddressableManager loader;
     long long size = 0;
-    auto query = AddressableManager::PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
+    auto query =
+        AddressableManager::PUBLIC_GetDownloadSize(label, [&size](long long bytes) { size = bytes; });
     co_await query;
     auto open = AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<AssetDownloadingSceneHandler>(
         kSceneName, engine::LoadSceneMode::Additive,
@@ -40,7 +41,9 @@ engine::Routine AssetDownloadingSceneHandler::OpenDownloadPrompt(std::string lab
     loader.Dispose();
 }
 
-void AssetDownloadingSceneHandler::OnDownloadButtonClicked() { DownloadOrReloadFromLocalCache(true); }
+void AssetDownloadingSceneHandler::OnDownloadButtonClicked() {
+    DownloadOrReloadFromLocalCache(true);
+}
 
 void AssetDownloadingSceneHandler::OnCnacelButtonClicked() {
     if (closing_) return;
@@ -58,7 +61,8 @@ void AssetDownloadingSceneHandler::DownloadOrReloadFromLocalCache(bool isShowTip
     }
     loading_ = true;
     StartRoutine(DisplayAssetDownloadProcessing(
-        LoadAssetBundleAsync(isShowTip, [this](const std::string& value) { OnDownloadStatusAction(value); }), {}));
+        LoadAssetBundleAsync(isShowTip, [this](const std::string& value) { OnDownloadStatusAction(value); }),
+        {}));
 }
 
 void AssetDownloadingSceneHandler::OpenDownloadCanvasUpgradIfNeeded(bool hasNewDownload) {
@@ -69,7 +73,9 @@ void AssetDownloadingSceneHandler::SetValueToSmartSting(const std::string& value
     if (textMessage) textMessage->SetSmartValueAndRefresh(value);
 }
 
-void AssetDownloadingSceneHandler::SetResourceLabel(const std::string& value) { resourceLabel = value; }
+void AssetDownloadingSceneHandler::SetResourceLabel(const std::string& value) {
+    resourceLabel = value;
+}
 
 void AssetDownloadingSceneHandler::OnDownloadStatusAction(const std::string& value) {
     engine::Log::Info(value);
@@ -78,8 +84,9 @@ void AssetDownloadingSceneHandler::OnDownloadStatusAction(const std::string& val
         smartStringDownloadProgressing->SetSmartValueAndRefresh(value);
 }
 
-engine::Routine AssetDownloadingSceneHandler::LoadAssetBundleAsync(bool isShowTip,
-                                                                   AddressableManager::TextAction downloadStatusAction) {
+engine::Routine
+AssetDownloadingSceneHandler::LoadAssetBundleAsync(bool isShowTip,
+                                                   AddressableManager::TextAction downloadStatusAction) {
     engine::Log::Info(resourceLabel);
     AddressableManager loader;
     bool delivered = false;
@@ -98,13 +105,15 @@ engine::Routine AssetDownloadingSceneHandler::LoadAssetBundleAsync(bool isShowTi
     loader.Dispose();
     // Nothing on screen would ever close a silent prompt whose load failed.
     if (!delivered && !isShowTip) {
-        engine::Log::Error("The game content could not be loaded from the device; the download prompt closes");
+        engine::Log::Error(
+            "The game content could not be loaded from the device; the download prompt closes");
         OnCnacelButtonClicked();
     }
 }
 
-void AssetDownloadingSceneHandler::KeepLoadedPackages(const std::vector<engine::content::ContentPackage>& packages,
-                                                      std::shared_ptr<const engine::content::DownloadOperation> handle) {
+void AssetDownloadingSceneHandler::KeepLoadedPackages(
+    const std::vector<engine::content::ContentPackage>& packages,
+    std::shared_ptr<const engine::content::DownloadOperation> handle) {
     if (!playerConfigure) {
         engine::Log::Error("AssetDownloadingSceneHandler has no shared state to keep the packages in");
         return;

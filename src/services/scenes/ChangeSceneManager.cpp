@@ -8,15 +8,21 @@
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
 
-void ChangeSceneManager::OpenAdditive(const std::string& sceneName) { Open(sceneName, false, true); }
+void ChangeSceneManager::OpenAdditive(const std::string& sceneName) {
+    Open(sceneName, false, true);
+}
 
 void ChangeSceneManager::OpenAdditiveWithOutProgressing(const std::string& sceneName) {
     Open(sceneName, false, false);
 }
 
-void ChangeSceneManager::OpenSingle(const std::string& sceneName) { Open(sceneName, true, true); }
+void ChangeSceneManager::OpenSingle(const std::string& sceneName) {
+    Open(sceneName, true, true);
+}
 
-void ChangeSceneManager::OpenSingleWithOutProgressing(const std::string& sceneName) { Open(sceneName, true, false); }
+void ChangeSceneManager::OpenSingleWithOutProgressing(const std::string& sceneName) {
+    Open(sceneName, true, false);
+}
 
 void ChangeSceneManager::Open(const std::string& sceneName, bool single, bool showProgressing) {
     if (engine::SceneManager::IsLoaded(sceneName)) return;
@@ -46,7 +52,8 @@ namespace {
 
 bool LoadedOrLogged(const engine::AsyncOperation& load, const std::string& unloadScene) {
     if (!load.failed()) return true;
-    engine::Log::Error("StartChangeScene: " + load.sceneName() + " could not be loaded; " + unloadScene + " stays");
+    engine::Log::Error("StartChangeScene: " + load.sceneName() + " could not be loaded; " + unloadScene +
+                       " stays");
     return false;
 }
 

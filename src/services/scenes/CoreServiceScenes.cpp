@@ -38,7 +38,8 @@ constexpr int kOverlaySortingOrder = 300;
 void RegisterCoreServiceScenes(const AppAssets& assets) {
     engine::SceneRegistry::Register(SceneNames::kProgressing, BuildProgressingScene);
     for (const auto& design : assets.dialogScenes())
-        engine::SceneRegistry::Register(design.name, [&design](engine::Scene& scene) { BuildDialogScene(scene, design); });
+        engine::SceneRegistry::Register(design.name,
+                                        [&design](engine::Scene& scene) { BuildDialogScene(scene, design); });
 }
 
 void BuildProgressingScene(engine::Scene& scene) {

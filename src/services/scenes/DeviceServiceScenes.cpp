@@ -65,7 +65,8 @@ void RegisterDeviceServiceScenes(const AppAssets& assets) {
 
 void BuildAssetDownloadingScene(engine::Scene& scene, const AppAssets& assets) {
     // The first root, where the loader looks for the handler.
-    auto& handler = scene.CreateRoot("AssetDownloadingSceneHandler").AddComponent<Common::AssetDownloadingSceneHandler>();
+    auto& handler =
+        scene.CreateRoot("AssetDownloadingSceneHandler").AddComponent<Common::AssetDownloadingSceneHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.tipConfigure = assets.FindTip(DialogNames::kAssetDownloaded);
     if (!handler.tipConfigure)

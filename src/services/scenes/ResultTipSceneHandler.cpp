@@ -5,5 +5,6 @@
 #include "engine/core/GameObject.h"
 
 void ResultTipSceneHandler::DismissScene() {
-    if (auto* scene = gameObject().scene()) StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
+    if (auto* scene = gameObject().scene())
+        StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
 }

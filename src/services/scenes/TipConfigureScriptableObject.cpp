@@ -9,7 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/StoredPreferences.h"
 
-engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::string message, bool hiddenCloseButton) {
+engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::string message,
+                                                      bool hiddenCloseButton) {
     const auto sceneName = sceneReference.SceneName();
     if (engine::StoredPreferences::HasKey(SystemUtility::PlayerPrefsKeys::DontShowTipFor(sceneName))) {
         engine::Log::Info("dialog " + sceneName + " is marked not to be shown again");
@@ -26,7 +27,8 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
     Common::AddressableManager loader;
     auto load = loader.PUBLIC_LoadSceneWithNameAlsoFind<TipSceneHandler>(
         sceneName, engine::LoadSceneMode::Additive,
-        [this, title = std::move(title), message = std::move(message), hiddenCloseButton](TipSceneHandler& dialog) {
+        [this, title = std::move(title), message = std::move(message),
+         hiddenCloseButton](TipSceneHandler& dialog) {
             dialog.SetCancelButtonHidden(hiddenCloseButton);
             if (!title.empty())
                 dialog.SetTitle(title);

@@ -26,7 +26,8 @@ public:
     // Opens the dialog scene additively and fills it; ends once it is open. A dialog marked
     // do-not-show-again never opens and runs no action. Empty texts leave the asset's, else the scene's own.
     engine::Routine ShowTip(std::string title, std::string message, bool hiddenCloseButton);
-    // A notice: the asset's own texts, one button, no actions; shown on owner, and not again while it is open.
+    // A notice: the asset's own texts, one button, no actions; shown on owner, and not again while it is
+    // open.
     void ShowNotice(engine::Component& owner);
     // Open, or on its way to open.
     [[nodiscard]] bool IsShowing() const;

@@ -22,16 +22,21 @@ void TipSceneHandler::SetCancelButtonHidden(bool isHidden) {
     if (buttonClose) buttonClose->gameObject().SetActive(!isHidden);
 }
 
-void TipSceneHandler::SetTitle(const std::string& value) { SetPlain(textTitle, localizeStringEventTitle, value); }
+void TipSceneHandler::SetTitle(const std::string& value) {
+    SetPlain(textTitle, localizeStringEventTitle, value);
+}
 
-void TipSceneHandler::SetMessage(const std::string& value) { SetPlain(textMessage, localizeStringEventMessage, value); }
+void TipSceneHandler::SetMessage(const std::string& value) {
+    SetPlain(textMessage, localizeStringEventMessage, value);
+}
 
 void TipSceneHandler::SetLocalizedStringTitle(const engine::LocalizedString& value) {
     SetLocalized(textTitle, localizeStringEventTitle, value, textTitle ? &textTitle->gameObject() : nullptr);
 }
 
 void TipSceneHandler::SetLocalizedStringMessage(const engine::LocalizedString& value) {
-    SetLocalized(textMessage, localizeStringEventMessage, value, textMessage ? &textMessage->gameObject() : nullptr);
+    SetLocalized(textMessage, localizeStringEventMessage, value,
+                 textMessage ? &textMessage->gameObject() : nullptr);
 }
 
 void TipSceneHandler::SetPlain(engine::ui::Text* text, engine::LocalizeStringEvent* localized,
@@ -40,7 +45,8 @@ void TipSceneHandler::SetPlain(engine::ui::Text* text, engine::LocalizeStringEve
     if (text) text->SetText(value);
 }
 
-void TipSceneHandler::SetLocalized(engine::ui::Text* text, engine::Ref<engine::LocalizeStringEvent>& localized,
+void TipSceneHandler::SetLocalized(engine::ui::Text* text,
+                                   engine::Ref<engine::LocalizeStringEvent>& localized,
                                    const engine::LocalizedString& value, engine::GameObject* owner) {
     if (!localized && owner) {
         localized = &owner->AddComponent<engine::LocalizeStringEvent>();
@@ -51,9 +57,13 @@ void TipSceneHandler::SetLocalized(engine::ui::Text* text, engine::Ref<engine::L
     localized->RefreshString();
 }
 
-void TipSceneHandler::OnButtonConfirmClicked() { StartClosing(OnButtonConfirmClickedEvent); }
+void TipSceneHandler::OnButtonConfirmClicked() {
+    StartClosing(OnButtonConfirmClickedEvent);
+}
 
-void TipSceneHandler::OnButtonCloseClickde() { StartClosing(OnButtonCloseClickedEvent); }
+void TipSceneHandler::OnButtonCloseClickde() {
+    StartClosing(OnButtonCloseClickedEvent);
+}
 
 void TipSceneHandler::StartClosing(const std::function<void()>& action) {
     // A second press while the dialog closes would run an action twice.

@@ -48,7 +48,8 @@ public:
     engine::Routine UnloadSceneAsync(std::function<void()> callback);
 
 private:
-    static void SetPlain(engine::ui::Text* text, engine::LocalizeStringEvent* localized, const std::string& value);
+    static void SetPlain(engine::ui::Text* text, engine::LocalizeStringEvent* localized,
+                         const std::string& value);
     static void SetLocalized(engine::ui::Text* text, engine::Ref<engine::LocalizeStringEvent>& localized,
                              const engine::LocalizedString& value, engine::GameObject* owner);
     void StartClosing(const std::function<void()>& action);

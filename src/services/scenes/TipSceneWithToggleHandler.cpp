@@ -16,7 +16,8 @@ void TipSceneWithToggleHandler::OnDisable() {
 void TipSceneWithToggleHandler::OnEnable() {
     TipSceneHandler::OnEnable();
     if (toggleDontShowNextTime)
-        toggleDontShowNextTime->onValueChanged.AddListener([this](bool isOn) { OnToggleDontShowNextTimeChanged(isOn); });
+        toggleDontShowNextTime->onValueChanged.AddListener(
+            [this](bool isOn) { OnToggleDontShowNextTimeChanged(isOn); });
 }
 
 void TipSceneWithToggleHandler::OnToggleDontShowNextTimeChanged(bool isOn) {

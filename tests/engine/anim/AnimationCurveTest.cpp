@@ -57,7 +57,8 @@ TEST(AnimationCurve, HermiteUsesTangentsScaledBySegmentLength) {
 }
 
 TEST(AnimationCurve, InfiniteTangentHoldsTheEarlierValue) {
-    const AnimationCurve curve({Keyframe{0, 1, 0, kInfinity}, Keyframe{1, 5, 0, 0}, Keyframe{2, 9, kInfinity, 0}});
+    const AnimationCurve curve(
+        {Keyframe{0, 1, 0, kInfinity}, Keyframe{1, 5, 0, 0}, Keyframe{2, 9, kInfinity, 0}});
     ExpectPoints(curve, {{0, 1}, {0.99f, 1}, {1, 5}, {1.5f, 5}, {2, 9}});
 }
 

@@ -1,5 +1,5 @@
-#include "engine/anim/AnimationEventMethods.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimationEventMethods.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
@@ -58,18 +58,15 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirNormalizedTimesAtAnySpeedAndAcrossAPau
         int framesBeforePause; // -1: no pause
     };
     const Case cases[] = {
-        {"speed 1", 1, 1, -1},
-        {"Speed 2", 2, 1, -1},
-        {"Speed 0.5", 0.5f, 1, -1},
-        {"animator speed 2", 1, 2, -1},
-        {"paused at 0.4", 1, 1, 24},
-        {"Speed 2 paused at 0.5", 2, 1, 15},
+        {"speed 1", 1, 1, -1},          {"Speed 2", 2, 1, -1},       {"Speed 0.5", 0.5f, 1, -1},
+        {"animator speed 2", 1, 2, -1}, {"paused at 0.4", 1, 1, 24}, {"Speed 2 paused at 0.5", 2, 1, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         animator->AddState(c.label, 1.0f).AddEvent("Begin", 0).AddEvent("Middle", 0.5f).AddEvent("End", 1);
         calls.clear();
-        for (const char* method : {"Begin", "Middle", "End"}) Record(method);
+        for (const char* method : {"Begin", "Middle", "End"})
+            Record(method);
         animator->SetFloat("Speed", c.speedParameter);
         animator->SetSpeed(c.animatorSpeed);
         animator->Play(c.label, 0, 0);
@@ -119,7 +116,8 @@ TEST_F(AnimatorTest, LoopingStateFiresItsEventsOncePerPass) {
         RunSeconds(c.seconds);
         EXPECT_EQ(calls["Quarter"].size(), c.quarterCalls);
         EXPECT_EQ(calls["End"].size(), c.endCalls);
-        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, c.seconds * c.speed, 2 * kFrame * c.speed);
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, c.seconds * c.speed,
+                    2 * kFrame * c.speed);
     }
 }
 
@@ -196,8 +194,10 @@ TEST_F(AnimatorTest, TriggersBoolsAndNumbersDriveTransitions) {
     animator->AddAnyStateTransition(AnimatorTransition::OnTrigger("Display", "Display"));
     animator->AddAnyStateTransition(AnimatorTransition::OnTrigger("Hidden", "Hidden"));
     animator->AddTransition("Display", AnimatorTransition::OnBool("Walk", "Moving", true));
-    animator->AddTransition("Walk", AnimatorTransition{"Run", {{AnimatorCondition::Mode::Greater, "Pace", 1.5f}}});
-    animator->AddTransition("Run", AnimatorTransition{"Level3", {{AnimatorCondition::Mode::Equals, "Level", 3}}});
+    animator->AddTransition("Walk",
+                            AnimatorTransition{"Run", {{AnimatorCondition::Mode::Greater, "Pace", 1.5f}}});
+    animator->AddTransition("Run",
+                            AnimatorTransition{"Level3", {{AnimatorCondition::Mode::Equals, "Level", 3}}});
 
     auto stateAfterFrame = [&] {
         RunFrames(1);
@@ -228,7 +228,9 @@ TEST_F(AnimatorTest, TriggersBoolsAndNumbersDriveTransitions) {
 }
 
 TEST_F(AnimatorTest, ExitTimeTransitionFiresTheEndEventThenMovesOn) {
-    animator->AddState("Appear", 0.5f).AddEvent("Appeared", 1).AddTransition(AnimatorTransition::AtExitTime("Prompt"));
+    animator->AddState("Appear", 0.5f)
+        .AddEvent("Appeared", 1)
+        .AddTransition(AnimatorTransition::AtExitTime("Prompt"));
     animator->AddState("Prompt", 1.0f).Looping().WithClip("PromptBlink");
     Record("Appeared");
     RunSeconds(0.5 - kFrame / 2);

@@ -1,5 +1,5 @@
-#include "engine/anim/Animator.h"
 #include "engine/anim/StateTween.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,8 +29,10 @@ TEST_F(StateTweenTest, ValuesBlendFromStartToEndAlongTheCurve) {
         {"linear middle", StateTween::Alpha(0, 1), 0.25f, 0.25f},
         {"down", StateTween::Alpha(1, 0.5f), 0.5f, 0.75f},
         {"clamped past the end", StateTween::Rotation(0, 90), 2, 90},
-        {"eased middle", StateTween::UniformScale(0, 2).WithCurve(AnimationCurve::EaseInOut(0, 0, 1, 1)), 0.5f, 1},
-        {"eased start is slow", StateTween::UniformScale(0, 2).WithCurve(AnimationCurve::EaseInOut(0, 0, 1, 1)), 0.1f, 0.056f},
+        {"eased middle", StateTween::UniformScale(0, 2).WithCurve(AnimationCurve::EaseInOut(0, 0, 1, 1)),
+         0.5f, 1},
+        {"eased start is slow",
+         StateTween::UniformScale(0, 2).WithCurve(AnimationCurve::EaseInOut(0, 0, 1, 1)), 0.1f, 0.056f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -65,7 +67,8 @@ TEST_F(StateTweenTest, EachPropertyDrivesTheComponentItNames) {
     EXPECT_TRUE(StateTween::Rotation(0, -90).ApplyTo(chest, 0.5f));
     EXPECT_FLOAT_EQ(transform.localEulerAngles().z, -45.0f);
 
-    for (const auto& tween : {StateTween::Alpha(0, 1), StateTween::UniformScale(0, 1), StateTween::Rotation(0, 1)})
+    for (const auto& tween :
+         {StateTween::Alpha(0, 1), StateTween::UniformScale(0, 1), StateTween::Rotation(0, 1)})
         EXPECT_FALSE(tween.ApplyTo(bare, 1));
 }
 

@@ -16,7 +16,8 @@ using engine::ToneDescription;
 namespace {
 
 void Append32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 void Append16(std::string& out, std::uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));
@@ -24,7 +25,8 @@ void Append16(std::string& out, std::uint16_t v) {
 }
 
 // A PCM WAV file; an odd-sized chunk before the data checks that chunk padding is skipped.
-std::string MakeWav(std::uint32_t sampleRate, std::uint16_t channels, std::uint16_t bits, std::uint32_t frames) {
+std::string MakeWav(std::uint32_t sampleRate, std::uint16_t channels, std::uint16_t bits,
+                    std::uint32_t frames) {
     const std::uint32_t blockAlign = channels * bits / 8u;
     const std::uint32_t dataSize = frames * blockAlign;
     std::string body = "WAVE";
@@ -144,8 +146,9 @@ TEST_F(AudioClipLibraryTest, InvalidClipsAreLoggedAndSkippedWhileValidOnesLoad) 
     for (const char* clip : invalid) {
         SCOPED_TRACE(clip);
         errors_.clear();
-        const auto json = nlohmann::json::parse(std::string(R"({"clips": [)") + clip +
-                                                R"(, {"name": "Good", "tone": {"frequencyHz": 440, "durationS": 1}}]})");
+        const auto json =
+            nlohmann::json::parse(std::string(R"({"clips": [)") + clip +
+                                  R"(, {"name": "Good", "tone": {"frequencyHz": 440, "durationS": 1}}]})");
         AudioClipLibrary library;
         EXPECT_FALSE(library.LoadJson(json, folder_, "test table"));
         EXPECT_EQ(library.Names(), std::vector<std::string>{"Good"});

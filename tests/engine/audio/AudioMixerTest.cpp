@@ -1,6 +1,6 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/SdlAudioBackend.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ using namespace engine;
 namespace {
 
 void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 // A 16-bit mono PCM file of `frames` samples of a square wave.
@@ -40,7 +41,8 @@ void WriteWav(const std::filesystem::path& path, int rate, int frames) {
     PutLittleEndian(out, 16, 2);
     out << "data";
     PutLittleEndian(out, dataBytes, 4);
-    for (int i = 0; i < frames; ++i) PutLittleEndian(out, (i / 20) % 2 ? 0x2000u : 0xE000u, 2);
+    for (int i = 0; i < frames; ++i)
+        PutLittleEndian(out, (i / 20) % 2 ? 0x2000u : 0xE000u, 2);
 }
 
 // SDL's "dummy" driver consumes sound without hardware, so the real device path runs anywhere.
@@ -49,7 +51,8 @@ protected:
     void SetUp() override {
         if (const char* driver = std::getenv("SDL_AUDIODRIVER")) previousDriver_ = driver;
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder_ = std::filesystem::temp_directory_path() / ("pellora-sdl-audio-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("pellora-sdl-audio-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         backend_ = SdlAudioBackend::Open();
         if (!backend_) GTEST_SKIP() << "SDL has no dummy audio driver here";
@@ -57,8 +60,10 @@ protected:
     void TearDown() override {
         backend_.reset();
         std::filesystem::remove_all(folder_);
-        if (previousDriver_) ::setenv("SDL_AUDIODRIVER", previousDriver_->c_str(), 1);
-        else ::unsetenv("SDL_AUDIODRIVER");
+        if (previousDriver_)
+            ::setenv("SDL_AUDIODRIVER", previousDriver_->c_str(), 1);
+        else
+            ::unsetenv("SDL_AUDIODRIVER");
     }
 
     std::filesystem::path folder_;
@@ -90,8 +95,10 @@ TEST_F(SdlAudioBackendTest, PlaysWavFilesAndFallsBackToTonesOrReportsTheClip) {
         const VoiceId voice = backend_->Play(c.clip, 1.0f, true, mixer->FindGroup("Games"));
         EXPECT_EQ(voice != kNoVoice, c.plays);
         EXPECT_EQ(backend_->IsPlaying(voice), c.plays) << "a loop plays until stopped";
-        if (*c.logged) EXPECT_TRUE(log.Has(LogLevel::Warning, c.logged) || log.HasError(c.logged));
-        else EXPECT_TRUE(log.errors().empty());
+        if (*c.logged)
+            EXPECT_TRUE(log.Has(LogLevel::Warning, c.logged) || log.HasError(c.logged));
+        else
+            EXPECT_TRUE(log.errors().empty());
         backend_->SetGroupVolumeDb(*mixer->FindGroup("Games"), -40);
         backend_->SetVoiceVolume(voice, 0.5f);
         backend_->Stop(voice);
@@ -107,7 +114,8 @@ TEST_F(SdlAudioBackendTest, WavFilesAreConvertedToTheOutputFormat) {
     const std::size_t expected = SdlAudioBackend::kSampleRate / 10 * SdlAudioBackend::kChannels;
     EXPECT_NEAR(static_cast<double>(sound->size()), static_cast<double>(expected), 0.01 * expected);
     float peak = 0;
-    for (float s : *sound) peak = std::max(peak, std::abs(s));
+    for (float s : *sound)
+        peak = std::max(peak, std::abs(s));
     EXPECT_GT(peak, 0.2f);
     EXPECT_LT(peak, 0.4f) << "a quarter of full scale, with a little resampling overshoot";
 }

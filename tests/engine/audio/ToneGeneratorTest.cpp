@@ -14,7 +14,8 @@ TEST(ToneGenerator, MakesASineOfTheRightLengthPitchAndLoudnessWithSoftEdges) {
         int rate;
         int channels;
     };
-    const Case cases[] = {{{440, 0.2f, 1.0f}, 48000, 2}, {{880, 0.1f, 0.5f}, 22050, 1}, {{100, 0.5f, 0.25f}, 8000, 1}};
+    const Case cases[] = {
+        {{440, 0.2f, 1.0f}, 48000, 2}, {{880, 0.1f, 0.5f}, 22050, 1}, {{100, 0.5f, 0.25f}, 8000, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tone.frequencyHz);
         const auto samples = ToneGenerator::Generate(c.tone, c.rate, c.channels);
@@ -27,7 +28,8 @@ TEST(ToneGenerator, MakesASineOfTheRightLengthPitchAndLoudnessWithSoftEdges) {
             const float s = samples[f * c.channels];
             peak = std::max(peak, std::abs(s));
             if (f > 0 && samples[(f - 1) * c.channels] < 0 && s >= 0) ++rising;
-            for (int ch = 1; ch < c.channels; ++ch) ASSERT_EQ(samples[f * c.channels + ch], s);
+            for (int ch = 1; ch < c.channels; ++ch)
+                ASSERT_EQ(samples[f * c.channels + ch], s);
         }
         EXPECT_LE(peak, c.tone.volume + 1e-6f);
         EXPECT_GT(peak, c.tone.volume * 0.95f);

@@ -15,8 +15,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Paths::SetDataFolder(data.Path());
-        for (const char* file : {"pellora.log", "Players/guest/records/a.json", "Players/guest/records/b.json",
-                                 "Players/ann/records/c.json", "Players/ann/notes.txt"}) {
+        for (const char* file :
+             {"pellora.log", "Players/guest/records/a.json", "Players/guest/records/b.json",
+              "Players/ann/records/c.json", "Players/ann/notes.txt"}) {
             std::filesystem::create_directories((data / file).parent_path());
             std::ofstream(data / file) << "x";
         }
@@ -56,10 +57,12 @@ TEST_F(ExpectFile, PassesOnAMatchOrTheExactCountAndSaysWhatItFound) {
     EXPECT_EQ(Run("expect-file Players/ann/*.csv 0"), "");
 
     auto none = Run("expect-file Players/*/records/*.csv");
-    EXPECT_NE(none.find("script line 1 (expect-file): no file matches 'Players/*/records/*.csv'"), std::string::npos)
+    EXPECT_NE(none.find("script line 1 (expect-file): no file matches 'Players/*/records/*.csv'"),
+              std::string::npos)
         << none;
     auto miscount = Run("expect-file Players/guest/records/*.json 1");
-    EXPECT_NE(miscount.find("expected 1 file(s) matching 'Players/guest/records/*.json', found 2"), std::string::npos)
+    EXPECT_NE(miscount.find("expected 1 file(s) matching 'Players/guest/records/*.json', found 2"),
+              std::string::npos)
         << miscount;
     EXPECT_NE(miscount.find("Players/guest/records/a.json, Players/guest/records/b.json"), std::string::npos)
         << miscount;

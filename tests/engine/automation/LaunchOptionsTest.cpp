@@ -22,9 +22,14 @@ TEST(LaunchOptions, ReadsEveryOption) {
 }
 
 TEST(LaunchOptions, RefusesBadArguments) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frames", "many"}, {"--seed", "-1"}, {"--script"}, {"--colour", "red"},
-             {"--lang", "fr"}, {"--lang", "zh-CN"}, {"--lang", "EN"}, {"--lang="}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--frames", "many"},
+                                                                  {"--seed", "-1"},
+                                                                  {"--script"},
+                                                                  {"--colour", "red"},
+                                                                  {"--lang", "fr"},
+                                                                  {"--lang", "zh-CN"},
+                                                                  {"--lang", "EN"},
+                                                                  {"--lang="}}) {
         EXPECT_NE(LaunchOptionsParser::Parse(args).error, "") << args[0];
     }
 }

@@ -27,12 +27,14 @@ TEST(ScriptParser, RefusesUnknownCommandsAndWrongArgumentCounts) {
         {"quit now", "line 1: 'quit' takes 0 argument(s)"},
         {"wait abc", "line 1: 'wait': expected a number from 0 to 86400, got 'abc'"},
         {"frames 1.5", "line 1: 'frames': expected a whole number of frames, got '1.5'"},
-        {"frames 1\nframes 99999999999", "line 2: 'frames': expected a whole number of frames, got '99999999999'"},
+        {"frames 1\nframes 99999999999",
+         "line 2: 'frames': expected a whole number of frames, got '99999999999'"},
         {"wait -1", "line 1: 'wait': expected a number from 0 to 86400, got '-1'"},
         {"wait 1e300", "line 1: 'wait': expected a number from 0 to 86400, got '1e300'"},
         {"wait-scene Home soon", "line 1: 'wait-scene': expected a number from 0 to 86400, got 'soon'"},
         {"tap-at 10 nan", "line 1: 'tap-at': expected a number, got 'nan'"},
         {"load Home sideways", "line 1: 'load': mode must be single or additive, got 'sideways'"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ScriptParser::Parse(c.script).error, c.error) << c.script;
+    for (const auto& c : cases)
+        EXPECT_EQ(ScriptParser::Parse(c.script).error, c.error) << c.script;
 }

@@ -34,7 +34,8 @@ TEST(ContentLocation, ResolvesPackageReferencesAgainstTheCatalog) {
         {"file:///data/catalog.json", "a.pak", "file:///data/a.pak"},
         {"catalog.json", "a.pak", "a.pak"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ContentLocation::Resolve(c.catalog, c.reference), c.expected) << c.reference;
+    for (const auto& c : cases)
+        EXPECT_EQ(ContentLocation::Resolve(c.catalog, c.reference), c.expected) << c.reference;
 
     EXPECT_TRUE(ContentLocation::IsRemote("HTTPS://h/x"));
     EXPECT_FALSE(ContentLocation::IsRemote("file:///x"));
@@ -43,7 +44,8 @@ TEST(ContentLocation, ResolvesPackageReferencesAgainstTheCatalog) {
 }
 
 TEST(ContentCatalog, ReadsLabelsWithAbsolutePackageUrls) {
-    auto text = CatalogWith(R"({"url": "p/bm07.pak?x=1", "size": 10, "sha256": ")" + std::string(64, 'A') + R"("})");
+    auto text =
+        CatalogWith(R"({"url": "p/bm07.pak?x=1", "size": 10, "sha256": ")" + std::string(64, 'A') + R"("})");
     auto parsed = ContentCatalog::Parse(text, "http://h/c/catalog.json");
     ASSERT_TRUE(parsed.value) << parsed.error;
     EXPECT_EQ(parsed.value->version(), "2");

@@ -44,20 +44,21 @@ std::string Entry(const Package& package, const std::string& url) {
 
 std::string Catalog(const std::string& version, const std::vector<Package>& packages) {
     std::string list;
-    for (const auto& package : packages) list += (list.empty() ? "" : ", ") + Entry(package, "packages/" + package.name);
+    for (const auto& package : packages)
+        list += (list.empty() ? "" : ", ") + Entry(package, "packages/" + package.name);
     return R"({"version": ")" + version + R"(", "labels": {"PurchasedGames": [)" + list + "]}}";
 }
 
 std::vector<std::string> NamesOf(const std::vector<ContentPackage>& packages) {
     std::vector<std::string> names;
-    for (const auto& package : packages) names.push_back(package.name);
+    for (const auto& package : packages)
+        names.push_back(package.name);
     return names;
 }
 
 class ContentDeliveryTest : public support::PlatformFixture {
 protected:
-    template <class Op>
-    std::shared_ptr<Op> Await(std::shared_ptr<Op> operation) {
+    template <class Op> std::shared_ptr<Op> Await(std::shared_ptr<Op> operation) {
         EXPECT_TRUE(RunUntilReal([&] { return operation->isDone(); }));
         return operation;
     }
@@ -72,14 +73,16 @@ protected:
     void UseLocalSource(const std::string& catalog, const std::vector<Package>& packages) {
         auto folder = scratch() / "source";
         ASSERT_TRUE(AtomicFile::Write(folder / "catalog.json", catalog));
-        for (const auto& package : packages) ASSERT_TRUE(AtomicFile::Write(folder / "packages" / package.name, package.bytes));
+        for (const auto& package : packages)
+            ASSERT_TRUE(AtomicFile::Write(folder / "packages" / package.name, package.bytes));
         Settings::Set("content.catalogUrl", (folder / "catalog.json").string());
     }
 
     void ServeFrom(FakeBackend& backend, const std::string& catalog, const std::vector<Package>& packages) {
         backend.Script("/content/catalog.json", FakeReply::Json(catalog));
         for (const auto& package : packages)
-            backend.Script("/content/packages/" + package.name, FakeReply::Raw(package.bytes, "application/octet-stream"));
+            backend.Script("/content/packages/" + package.name,
+                           FakeReply::Raw(package.bytes, "application/octet-stream"));
         Settings::Set("content.catalogUrl", backend.UrlOf("/content/catalog.json"));
     }
 };
@@ -133,7 +136,8 @@ TEST_F(ContentDeliveryTest, AFailedOrCorruptedPackageFailsTheDownloadAndIsNotKep
         const char* error;
     };
     const Case cases[] = {
-        {"other bytes of the same size", FakeReply::Raw(std::string(kBm08.bytes.size(), 'z')), "does not match its SHA-256"},
+        {"other bytes of the same size", FakeReply::Raw(std::string(kBm08.bytes.size(), 'z')),
+         "does not match its SHA-256"},
         {"a truncated package", FakeReply::Raw(kBm08.bytes.substr(10)), "the catalog says 5000"},
         {"a server error", FakeReply::Status(500, "oops"), "status 500"},
         {"a dropped connection", FakeReply::Close(), "failed:"},
@@ -183,7 +187,8 @@ TEST_F(ContentDeliveryTest, AnEmptyCatalogHasNothingToDownload) {
         ContentDelivery::Reset();
         std::filesystem::remove_all(dataFolder());
         if (c.catalog == nullptr)
-            UseLocalSource(R"({"version": "1", "labels": {"Other": [)" + Entry(kBm07, "packages/bm07.pak") + "]}}", {});
+            UseLocalSource(
+                R"({"version": "1", "labels": {"Other": [)" + Entry(kBm07, "packages/bm07.pak") + "]}}", {});
         else if (*c.catalog != '\0')
             UseLocalSource(c.catalog, {});
         else
@@ -234,7 +239,8 @@ TEST_F(ContentDeliveryTest, AnUnreachableOrDamagedCatalogFailsWithItsReason) {
     const Case cases[] = {
         {"a server error", FakeReply::Status(500, "down"), "status 500"},
         {"not JSON", FakeReply::Raw("<html>maintenance</html>"), "not JSON"},
-        {"a bad package entry", FakeReply::Json(R"({"labels": {"PurchasedGames": [{"url": "a"}]}})"), "sha256"},
+        {"a bad package entry", FakeReply::Json(R"({"labels": {"PurchasedGames": [{"url": "a"}]}})"),
+         "sha256"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

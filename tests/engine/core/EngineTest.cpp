@@ -1,5 +1,5 @@
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/time/Time.h"

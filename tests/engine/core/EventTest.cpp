@@ -26,8 +26,10 @@ TEST(Event, KeepsSubscriptionOrderThroughRemovalsAndHearsNewListenersFromTheNext
     Event<> event;
     std::vector<int> calls;
     std::vector<engine::ListenerToken> tokens;
-    for (int i = 0; i < 8; ++i) tokens.push_back(event.Add([&calls, i] { calls.push_back(i); }));
-    for (int i : {1, 2, 4, 5, 6}) event.Remove(tokens[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 8; ++i)
+        tokens.push_back(event.Add([&calls, i] { calls.push_back(i); }));
+    for (int i : {1, 2, 4, 5, 6})
+        event.Remove(tokens[static_cast<std::size_t>(i)]);
     event.Remove(tokens[1]); // twice: nothing more happens
     engine::ListenerToken added = 0;
     const auto adder = event.Add([&] {

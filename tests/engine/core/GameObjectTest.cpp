@@ -1,5 +1,5 @@
-#include "engine/core/ComponentT.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentT.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -51,7 +51,8 @@ class NotCloneable : public Component {};
 
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
     std::vector<std::string> names;
-    for (auto* o : objects) names.push_back(o->name());
+    for (auto* o : objects)
+        names.push_back(o->name());
     return names;
 }
 

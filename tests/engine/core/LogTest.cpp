@@ -20,12 +20,14 @@ TEST(Log, FileLinesStartWithTheirLocalTimeAndTheFileRotatesKeepingThree) {
     Log::OpenFile(path);
     Log::Info("first line");
     const auto first = engine::AtomicFile::ReadText(path).value_or("");
-    EXPECT_TRUE(std::regex_match(first, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[info\] first line\n)")))
+    EXPECT_TRUE(
+        std::regex_match(first, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[info\] first line\n)")))
         << first;
 
     // Enough for more than three files' worth.
     const std::string filler(1000, 'x');
-    for (int i = 0; i < 4000; ++i) Log::Warning(filler);
+    for (int i = 0; i < 4000; ++i)
+        Log::Warning(filler);
     Log::CloseFile();
     Log::SetEchoToStderr(true);
 
@@ -36,7 +38,8 @@ TEST(Log, FileLinesStartWithTheirLocalTimeAndTheFileRotatesKeepingThree) {
     EXPECT_FALSE(std::filesystem::exists(scratch / "pellora.log.3"));
     // The first line has rotated out with the oldest file.
     for (const char* name : {"pellora.log", "pellora.log.1", "pellora.log.2"})
-        EXPECT_EQ(engine::AtomicFile::ReadText(scratch / name).value_or("").find("first line"), std::string::npos);
+        EXPECT_EQ(engine::AtomicFile::ReadText(scratch / name).value_or("").find("first line"),
+                  std::string::npos);
 }
 
 } // namespace

@@ -17,10 +17,11 @@ TEST(Random, WholeRangeCoversExactlyItsValues) {
     struct Case {
         int min, max, lowest, highest;
     };
-    for (auto [min, max, lowest, highest] : {Case{0, 4, 0, 3}, Case{-2, 3, -2, 2}, Case{5, 2, 2, 4},
-                                             Case{3, 3, 3, 3}, Case{0, 1, 0, 0}}) {
+    for (auto [min, max, lowest, highest] :
+         {Case{0, 4, 0, 3}, Case{-2, 3, -2, 2}, Case{5, 2, 2, 4}, Case{3, 3, 3, 3}, Case{0, 1, 0, 0}}) {
         std::set<int> seen;
-        for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(min, max));
+        for (int i = 0; i < 2000; ++i)
+            seen.insert(Random::Range(min, max));
         EXPECT_EQ(*seen.begin(), lowest) << min << ".." << max;
         EXPECT_EQ(*seen.rbegin(), highest) << min << ".." << max;
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(highest - lowest + 1)) << min << ".." << max;
@@ -48,7 +49,8 @@ TEST(Random, RealRangeStaysWithinBothBounds) {
 TEST(Random, SeedMakesDrawsRepeatable) {
     auto draws = [] {
         std::vector<int> values;
-        for (int i = 0; i < 20; ++i) values.push_back(Random::Range(0, 1000));
+        for (int i = 0; i < 20; ++i)
+            values.push_back(Random::Range(0, 1000));
         values.push_back(Random::GuidHashKey());
         return values;
     };

@@ -1,6 +1,6 @@
+#include "engine/core/Ref.h"
 #include "engine/core/ComponentT.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"

@@ -1,7 +1,7 @@
+#include "engine/core/SceneManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/routine/Awaitables.h"
 #include "support/EngineFixture.h"
@@ -34,7 +34,8 @@ private:
 
 std::vector<std::string> LoadedNames() {
     std::vector<std::string> names;
-    for (auto* scene : SceneManager::loadedScenes()) names.push_back(scene->name());
+    for (auto* scene : SceneManager::loadedScenes())
+        names.push_back(scene->name());
     return names;
 }
 
@@ -94,12 +95,12 @@ TEST_P(LoadModes, SingleReplacesEveryScenesButThePersistentOneAdditiveAdds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, LoadModes,
-    ::testing::Values(ModeCase{LoadSceneMode::Single, {"DontDestroyOnLoad", "Dialog"}, "Dialog",
-                               {"Root destroyed", "MainMenu destroyed"}},
-                      ModeCase{LoadSceneMode::Additive,
-                               {"Root", "DontDestroyOnLoad", "MainMenu", "Dialog"},
-                               "Root",
-                               {}}),
+    ::testing::Values(
+        ModeCase{LoadSceneMode::Single,
+                 {"DontDestroyOnLoad", "Dialog"},
+                 "Dialog",
+                 {"Root destroyed", "MainMenu destroyed"}},
+        ModeCase{LoadSceneMode::Additive, {"Root", "DontDestroyOnLoad", "MainMenu", "Dialog"}, "Root", {}}),
     [](const auto& info) { return info.param.mode == LoadSceneMode::Single ? "Single" : "Additive"; });
 
 TEST_F(SceneManagerTest, HeldActivationStopsProgressAtNinetyPercent) {
@@ -248,7 +249,8 @@ TEST_F(SceneManagerTest, PersistentSingletonSurvivesReloadsAndCopiesNeverStart) 
                             [](Scene& scene) { scene.CreateRoot("Config").AddComponent<Singleton>(); });
     Load("Boot");
     auto* first = Singleton::instance;
-    for (const char* next : {"Boot", "MainMenu", "Boot"}) Load(next);
+    for (const char* next : {"Boot", "MainMenu", "Boot"})
+        Load(next);
     RunFrames(1);
     EXPECT_EQ(Singleton::instance, first);
     EXPECT_EQ(Singleton::starts, 1);
@@ -265,9 +267,8 @@ TEST_F(SceneManagerTest, SceneLoadedIsRaisedAfterWakingAndBeforeStart) {
         void OnEnable() override { journal->push_back("OnEnable"); }
         void Start() override { journal->push_back("Start"); }
     };
-    SceneRegistry::Register("Probe", [this](Scene& scene) {
-        scene.CreateRoot("P").AddComponent<Probe>().journal = &journal;
-    });
+    SceneRegistry::Register(
+        "Probe", [this](Scene& scene) { scene.CreateRoot("P").AddComponent<Probe>().journal = &journal; });
     SceneManager::sceneLoaded().Add([this](Scene& scene) { journal.push_back("loaded " + scene.name()); });
     Load("Probe");
     RunFrames(1);

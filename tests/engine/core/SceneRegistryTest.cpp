@@ -1,5 +1,5 @@
-#include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Scene.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

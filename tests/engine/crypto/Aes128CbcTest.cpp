@@ -28,10 +28,14 @@ Aes128Cbc::Block BlockFromHex(std::string_view hex) {
 // NIST SP 800-38A, F.2.1 / F.2.2 (CBC-AES128).
 const auto kNistKey = BlockFromHex("2b7e151628aed2a6abf7158809cf4f3c");
 const auto kNistIv = BlockFromHex("000102030405060708090a0b0c0d0e0f");
-const auto kNistPlain = FromHex("6bc1bee22e409f96e93d7e117393172a" "ae2d8a571e03ac9c9eb76fac45af8e51"
-                                "30c81c46a35ce411e5fbc1191a0a52ef" "f69f2445df4f9b17ad2b417be66c3710");
-const auto kNistCipher = FromHex("7649abac8119b246cee98e9b12e9197d" "5086cb9b507219ee95db113a917678b2"
-                                 "73bed6b8e3c1743b7116e69e22229516" "3ff1caa1681fac09120eca307586e1a7");
+const auto kNistPlain = FromHex("6bc1bee22e409f96e93d7e117393172a"
+                                "ae2d8a571e03ac9c9eb76fac45af8e51"
+                                "30c81c46a35ce411e5fbc1191a0a52ef"
+                                "f69f2445df4f9b17ad2b417be66c3710");
+const auto kNistCipher = FromHex("7649abac8119b246cee98e9b12e9197d"
+                                 "5086cb9b507219ee95db113a917678b2"
+                                 "73bed6b8e3c1743b7116e69e22229516"
+                                 "3ff1caa1681fac09120eca307586e1a7");
 
 } // namespace
 
@@ -85,12 +89,19 @@ TEST(Aes128Cbc, RejectsWrongPaddingAndPartialBlocks) {
         {"zero count", {0x00}, false},
         {"count above block size", {0x11}, false},
         {"count 2 with a wrong byte before", {0x03, 0x02}, false},
-        {"count 16 with one wrong byte", [] { Bytes b(16, 0x10); b[0] = 0x0F; return b; }(), false},
+        {"count 16 with one wrong byte",
+         [] {
+             Bytes b(16, 0x10);
+             b[0] = 0x0F;
+             return b;
+         }(),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes block(16, 'A');
-        std::copy(c.lastBytes.begin(), c.lastBytes.end(), block.end() - static_cast<long>(c.lastBytes.size()));
+        std::copy(c.lastBytes.begin(), c.lastBytes.end(),
+                  block.end() - static_cast<long>(c.lastBytes.size()));
         const auto cipher = Aes128Cbc::EncryptBlocks(kNistKey, kNistIv, block);
         ASSERT_TRUE(cipher.has_value());
         EXPECT_EQ(Aes128Cbc::Decrypt(kNistKey, kNistIv, *cipher).has_value(), c.valid);

@@ -43,7 +43,8 @@ TEST(Sha256, IncrementalHashEqualsOneShotAndRestartsAfterFinish) {
     Sha256 hasher;
     for (std::size_t done = 0; done < kMillionA.size(); done += 4093)
         hasher.Update(std::string_view(kMillionA).substr(done, 4093));
-    EXPECT_EQ(Sha256::ToHex(hasher.Finish()), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(Sha256::ToHex(hasher.Finish()),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 
     hasher.Update("ab");
     hasher.Update("");

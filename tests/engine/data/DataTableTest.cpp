@@ -11,7 +11,8 @@ using engine::DataTable;
 
 DataTable History() {
     DataTable table("AllGameHistoryArea");
-    for (const char* column : {"項目", "訓練日期", "分數"}) table.AddColumn(column);
+    for (const char* column : {"項目", "訓練日期", "分數"})
+        table.AddColumn(column);
     table.AddRow({"bm01", "2024-05-01 09:00:00", "900"});
     table.AddRow({"bm02", std::nullopt, "100"});
     table.AddRow({"bm01", "2024-05-02 09:00:00"});
@@ -21,15 +22,19 @@ DataTable History() {
 
 std::vector<std::string> Scores(const std::vector<const DataTable::Row*>& rows) {
     std::vector<std::string> scores;
-    for (const auto* row : rows) scores.push_back(row->Get("分數").value_or("null"));
+    for (const auto* row : rows)
+        scores.push_back(row->Get("分數").value_or("null"));
     return scores;
 }
 
 TEST(DataTable, SelectKeepsRowOrder) {
     auto table = History();
-    EXPECT_EQ(Scores(table.Select(DataTable::ColumnEquals("項目", "bm01"))), (std::vector<std::string>{"900", "null"}));
-    EXPECT_EQ(Scores(table.Select(DataTable::ColumnPresent("訓練日期"))), (std::vector<std::string>{"900", "null"}));
-    EXPECT_EQ(Scores(table.Select(DataTable::ColumnPresent("項目"))), (std::vector<std::string>{"900", "100", "null"}));
+    EXPECT_EQ(Scores(table.Select(DataTable::ColumnEquals("項目", "bm01"))),
+              (std::vector<std::string>{"900", "null"}));
+    EXPECT_EQ(Scores(table.Select(DataTable::ColumnPresent("訓練日期"))),
+              (std::vector<std::string>{"900", "null"}));
+    EXPECT_EQ(Scores(table.Select(DataTable::ColumnPresent("項目"))),
+              (std::vector<std::string>{"900", "100", "null"}));
     EXPECT_TRUE(table.Select(DataTable::ColumnEquals("項目", "BM01")).empty());
     EXPECT_TRUE(table.Select(DataTable::ColumnEquals("no such column", "bm01")).empty());
 }

@@ -12,7 +12,9 @@
 namespace engine {
 
 // Readable failure messages for the tables below.
-void PrintTo(const LocalDateTime& moment, std::ostream* out) { *out << DateFormat::Format(moment, "yyyy-MM-dd HH:mm:ss"); }
+void PrintTo(const LocalDateTime& moment, std::ostream* out) {
+    *out << DateFormat::Format(moment, "yyyy-MM-dd HH:mm:ss");
+}
 
 } // namespace engine
 
@@ -44,7 +46,8 @@ private:
 
 TEST_F(TimeZoneTest, TimePointConversionsUseTheLocalZone) {
     auto midnightUtc = sys_days{year{2024} / 5 / 1};
-    EXPECT_EQ(LocalDateTime::FromTimePoint(midnightUtc + 30min + 999ms), (LocalDateTime{2024, 5, 1, 8, 30, 0}));
+    EXPECT_EQ(LocalDateTime::FromTimePoint(midnightUtc + 30min + 999ms),
+              (LocalDateTime{2024, 5, 1, 8, 30, 0}));
     EXPECT_EQ((LocalDateTime{2024, 5, 1, 8, 0, 0}).ToTimePoint(), midnightUtc);
     LocalDateTime leapDay{2024, 2, 29, 23, 59, 59};
     EXPECT_EQ(LocalDateTime::FromTimePoint(leapDay.ToTimePoint()), leapDay);
@@ -58,7 +61,8 @@ TEST(LocalDateTime, CalendarArithmetic) {
     EXPECT_EQ((LocalDateTime{2024, 1, 31}).AddMonths(1), (LocalDateTime{2024, 2, 29}));
     EXPECT_EQ((LocalDateTime{2024, 1, 15}).AddMonths(-13), (LocalDateTime{2022, 12, 15}));
     EXPECT_EQ(endOfYear.Date(), (LocalDateTime{2023, 12, 31}));
-    EXPECT_EQ(LocalDateTime::SecondsBetween(LocalDateTime{2024, 5, 1}, LocalDateTime{2024, 5, 2, 1, 0, 0}), 90000);
+    EXPECT_EQ(LocalDateTime::SecondsBetween(LocalDateTime{2024, 5, 1}, LocalDateTime{2024, 5, 2, 1, 0, 0}),
+              90000);
     EXPECT_LT((LocalDateTime{2024, 5, 1, 23}), (LocalDateTime{2024, 5, 2}));
 }
 
@@ -98,19 +102,19 @@ TEST(DateFormat, ExactParseFollowsThePatternAndChecksRanges) {
         const char* pattern;
         std::optional<LocalDateTime> value;
     };
-    for (const auto& [text, pattern, value] : std::vector<Case>{
-             {"2024/05/07/09/03", "yyyy/MM/dd/HH/mm", LocalDateTime{2024, 5, 7, 9, 3, 0}},
-             {"20240507090308", "yyyyMMddHHmmss", LocalDateTime{2024, 5, 7, 9, 3, 8}},
-             {"2024/5/7", "yyyy/M/d", LocalDateTime{2024, 5, 7}},
-             {"2024/12/31", "yyyy/M/d", LocalDateTime{2024, 12, 31}},
-             {"2024/5/7/9/3", "yyyy/MM/dd/HH/mm", std::nullopt},
-             {"2024/05/07/09/03 ", "yyyy/MM/dd/HH/mm", std::nullopt},
-             {"2024-05-07", "yyyy/MM/dd", std::nullopt},
-             {"2023-02-29", "yyyy-MM-dd", std::nullopt},
-             {"2024-13-01", "yyyy-MM-dd", std::nullopt},
-             {"2024-05-07 24:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
-             {"2024-05-07 23:60:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
-             {"", "yyyy-MM-dd", std::nullopt}})
+    for (const auto& [text, pattern, value] :
+         std::vector<Case>{{"2024/05/07/09/03", "yyyy/MM/dd/HH/mm", LocalDateTime{2024, 5, 7, 9, 3, 0}},
+                           {"20240507090308", "yyyyMMddHHmmss", LocalDateTime{2024, 5, 7, 9, 3, 8}},
+                           {"2024/5/7", "yyyy/M/d", LocalDateTime{2024, 5, 7}},
+                           {"2024/12/31", "yyyy/M/d", LocalDateTime{2024, 12, 31}},
+                           {"2024/5/7/9/3", "yyyy/MM/dd/HH/mm", std::nullopt},
+                           {"2024/05/07/09/03 ", "yyyy/MM/dd/HH/mm", std::nullopt},
+                           {"2024-05-07", "yyyy/MM/dd", std::nullopt},
+                           {"2023-02-29", "yyyy-MM-dd", std::nullopt},
+                           {"2024-13-01", "yyyy-MM-dd", std::nullopt},
+                           {"2024-05-07 24:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
+                           {"2024-05-07 23:60:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
+                           {"", "yyyy-MM-dd", std::nullopt}})
         EXPECT_EQ(DateFormat::Parse(text, pattern), value) << text << " / " << pattern;
 }
 
@@ -119,26 +123,26 @@ TEST(DateFormat, LenientParseAcceptsTheCommonForms) {
         const char* text;
         std::optional<LocalDateTime> value;
     };
-    for (const auto& [text, value] : std::vector<Case>{
-             {"1950/03/04", LocalDateTime{1950, 3, 4}},
-             {"1950/3/4", LocalDateTime{1950, 3, 4}},
-             {" 1950-03-04 ", LocalDateTime{1950, 3, 4}},
-             {"2024-05-07 09:03:08", LocalDateTime{2024, 5, 7, 9, 3, 8}},
-             {"2024/05/07 9:03:08", LocalDateTime{2024, 5, 7, 9, 3, 8}},
-             {"2024-05-07T09:03", LocalDateTime{2024, 5, 7, 9, 3, 0}},
-             {"2024/5/7 下午 1:05:00", LocalDateTime{2024, 5, 7, 13, 5, 0}},
-             {"2024/5/7 上午 12:00:00", LocalDateTime{2024, 5, 7, 0, 0, 0}},
-             {"2024/5/7 12:30:00 PM", LocalDateTime{2024, 5, 7, 12, 30, 0}},
-             {"19500304", LocalDateTime{1950, 3, 4}},
-             {"20240507090308", LocalDateTime{2024, 5, 7, 9, 3, 8}},
-             {"1950/02/30", std::nullopt},
-             {"1950/03-04", std::nullopt},
-             {"1950/03/04x", std::nullopt},
-             {"2024/5/7 下午 13:05:00", std::nullopt},
-             {"195003", std::nullopt},
-             {"50/3/4", std::nullopt},
-             {"", std::nullopt},
-             {"abc", std::nullopt}})
+    for (const auto& [text, value] :
+         std::vector<Case>{{"1950/03/04", LocalDateTime{1950, 3, 4}},
+                           {"1950/3/4", LocalDateTime{1950, 3, 4}},
+                           {" 1950-03-04 ", LocalDateTime{1950, 3, 4}},
+                           {"2024-05-07 09:03:08", LocalDateTime{2024, 5, 7, 9, 3, 8}},
+                           {"2024/05/07 9:03:08", LocalDateTime{2024, 5, 7, 9, 3, 8}},
+                           {"2024-05-07T09:03", LocalDateTime{2024, 5, 7, 9, 3, 0}},
+                           {"2024/5/7 下午 1:05:00", LocalDateTime{2024, 5, 7, 13, 5, 0}},
+                           {"2024/5/7 上午 12:00:00", LocalDateTime{2024, 5, 7, 0, 0, 0}},
+                           {"2024/5/7 12:30:00 PM", LocalDateTime{2024, 5, 7, 12, 30, 0}},
+                           {"19500304", LocalDateTime{1950, 3, 4}},
+                           {"20240507090308", LocalDateTime{2024, 5, 7, 9, 3, 8}},
+                           {"1950/02/30", std::nullopt},
+                           {"1950/03-04", std::nullopt},
+                           {"1950/03/04x", std::nullopt},
+                           {"2024/5/7 下午 13:05:00", std::nullopt},
+                           {"195003", std::nullopt},
+                           {"50/3/4", std::nullopt},
+                           {"", std::nullopt},
+                           {"abc", std::nullopt}})
         EXPECT_EQ(DateFormat::ParseLenient(text), value) << text;
 }
 

@@ -18,8 +18,7 @@ struct Item {
     std::optional<std::string> isFinished;
     bool isAI = false;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("trainingType", trainingType);
         v("isFinished", isFinished);
         v("isAI", isAI);
@@ -40,8 +39,7 @@ struct Session {
     std::vector<std::shared_ptr<Item>> shared;
     Json extra;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("local_file_name", local_file_name);
         v("training_ability_type", training_ability_type);
         v("maximum_score", maximum_score);
@@ -70,19 +68,17 @@ TEST(JsonRecord, WritesCompactInDeclarationOrder) {
     session.items = std::vector<Item>{{"bm01", std::nullopt, true}};
     session.shared = {std::make_shared<Item>(Item{"bm02", "1", false}), nullptr};
     session.extra = Json::parse(R"({"z":1,"a":[true]})");
-    EXPECT_EQ(engine::json::ToJsonText(session),
-              R"({"local_file_name":"20240501093000","training_ability_type":4,"maximum_score":100,)"
-              R"("stamp":9000000000,"training_time":12.5,"ratio":0.1,"label":"","levels":[1,2],)"
-              R"("items":[{"trainingType":"bm01","isFinished":null,"isAI":true}],"current":null,)"
-              R"("shared":[{"trainingType":"bm02","isFinished":"1","isAI":false},null],"extra":{"z":1,"a":[true]}})");
+    EXPECT_EQ(
+        engine::json::ToJsonText(session),
+        R"({"local_file_name":"20240501093000","training_ability_type":4,"maximum_score":100,)"
+        R"("stamp":9000000000,"training_time":12.5,"ratio":0.1,"label":"","levels":[1,2],)"
+        R"("items":[{"trainingType":"bm01","isFinished":null,"isAI":true}],"current":null,)"
+        R"("shared":[{"trainingType":"bm02","isFinished":"1","isAI":false},null],"extra":{"z":1,"a":[true]}})");
 }
 
 struct FloatHolder {
     float f = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("f", f);
-    }
+    template <class V> void Fields(V& v) { v("f", f); }
 };
 
 TEST(JsonRecord, FloatIsWrittenInShortestFloatForm) {
@@ -140,16 +136,16 @@ TEST(JsonRecord, WrongTypesFailNamingTheKey) {
         const char* json;
         const char* key;
     };
-    for (const auto& [json, key] : std::vector<Case>{{R"({"maximum_score":"seven"})", "\"maximum_score\""},
-                                                     {R"({"maximum_score":1.5})", "\"maximum_score\""},
-                                                     {R"({"maximum_score":99999999999})", "\"maximum_score\""},
-                                                     {R"({"label":[1]})", "\"label\""},
-                                                     {R"({"levels":{"a":1}})", "\"levels\""},
-                                                     {R"({"items":[{"isAI":"maybe"}]})", "\"items[0].isAI\""},
-                                                     {R"({"shared":[null,{"trainingType":{}}]})",
-                                                      "\"shared[1].trainingType\""},
-                                                     {R"([1,2])", "the document"},
-                                                     {R"({"label":)", "not valid JSON"}}) {
+    for (const auto& [json, key] :
+         std::vector<Case>{{R"({"maximum_score":"seven"})", "\"maximum_score\""},
+                           {R"({"maximum_score":1.5})", "\"maximum_score\""},
+                           {R"({"maximum_score":99999999999})", "\"maximum_score\""},
+                           {R"({"label":[1]})", "\"label\""},
+                           {R"({"levels":{"a":1}})", "\"levels\""},
+                           {R"({"items":[{"isAI":"maybe"}]})", "\"items[0].isAI\""},
+                           {R"({"shared":[null,{"trainingType":{}}]})", "\"shared[1].trainingType\""},
+                           {R"([1,2])", "the document"},
+                           {R"({"label":)", "not valid JSON"}}) {
         auto result = engine::json::ParseWithError<Session>(json);
         EXPECT_FALSE(result.value) << json;
         EXPECT_NE(result.error.find(key), std::string::npos) << json << " -> " << result.error;

@@ -19,7 +19,8 @@ class TextResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::SetAssetsFolder(scratch_.Path());
-        engine::AtomicFile::WriteTextWithBom(scratch_ / "resources" / "default-norm.json", "{\"code\":\"0\"}");
+        engine::AtomicFile::WriteTextWithBom(scratch_ / "resources" / "default-norm.json",
+                                             "{\"code\":\"0\"}");
         engine::AtomicFile::Write(scratch_ / "resources" / "bm15-topic-list.txt", "1+4\n2+3\n");
         engine::AtomicFile::Write(scratch_ / "resources" / "plain", "as named");
     }

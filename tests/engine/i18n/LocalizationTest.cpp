@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/i18n/LocalizedString.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ protected:
         sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view message) {
             if (level != engine::LogLevel::Info) logged_.emplace_back(message);
         });
-        Localization::AddTable("zh-TW", "Common", {{"Confirm", "確認"}, {"Greeting", "{0}您好"}, {"OnlyHere", "只有中文"}});
+        Localization::AddTable("zh-TW", "Common",
+                               {{"Confirm", "確認"}, {"Greeting", "{0}您好"}, {"OnlyHere", "只有中文"}});
         Localization::AddTable("ja", "Common", {{"Confirm", "確認"}, {"Greeting", "{0}さん、こんにちは"}});
         Localization::AddTable("en", "Common", {{"Confirm", "Confirm"}, {"Greeting", "Hello, {0}"}});
     }
@@ -71,10 +72,21 @@ TEST_F(LocalizationTest, LanguageRequestsMapToSupportedLocalesAndTags) {
         const char* tag;
     };
     const Case cases[] = {
-        {"ja_JP.UTF-8", "ja", "jp"}, {"ja", "ja", "jp"},        {"JA-jp", "ja", "jp"},  {"jp", "ja", "jp"},
-        {"en_US", "en", "en"},       {"en_GB.UTF-8", "en", "en"}, {"en", "en", "en"},   {"EN", "en", "en"},
-        {"zh_TW", "zh-TW", "tw"},    {"zh-TW", "zh-TW", "tw"},  {"zh_CN.UTF-8", "zh-TW", "tw"},
-        {"fr_FR", "zh-TW", "tw"},    {"C", "zh-TW", "tw"},      {"", "zh-TW", "tw"},    {"english", "zh-TW", "tw"},
+        {"ja_JP.UTF-8", "ja", "jp"},
+        {"ja", "ja", "jp"},
+        {"JA-jp", "ja", "jp"},
+        {"jp", "ja", "jp"},
+        {"en_US", "en", "en"},
+        {"en_GB.UTF-8", "en", "en"},
+        {"en", "en", "en"},
+        {"EN", "en", "en"},
+        {"zh_TW", "zh-TW", "tw"},
+        {"zh-TW", "zh-TW", "tw"},
+        {"zh_CN.UTF-8", "zh-TW", "tw"},
+        {"fr_FR", "zh-TW", "tw"},
+        {"C", "zh-TW", "tw"},
+        {"", "zh-TW", "tw"},
+        {"english", "zh-TW", "tw"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.requested);
@@ -175,7 +187,8 @@ TEST_F(LocalizationTest, ShippedCommonTableHasTheButtonTextsInEveryLocale) {
         SCOPED_TRACE(locale);
         Localization::SetLocale(locale);
         std::vector<std::string> found;
-        for (const char* entry : {"Confirm", "Cancel", "Close"}) found.push_back(Localization::GetOr("Common", entry, "?"));
+        for (const char* entry : {"Confirm", "Cancel", "Close"})
+            found.push_back(Localization::GetOr("Common", entry, "?"));
         EXPECT_EQ(found, texts);
     }
     EXPECT_TRUE(logged_.empty());
@@ -203,13 +216,17 @@ TEST_F(LocalizationTest, SystemLanguagePrefersLcAllThenLcMessagesThenLang) {
     for (const auto& c : cases) {
         const char* values[] = {c.lcAll, c.lcMessages, c.lang};
         for (int i = 0; i < 3; ++i) {
-            if (values[i]) ::setenv(names[i], values[i], 1);
-            else ::unsetenv(names[i]);
+            if (values[i])
+                ::setenv(names[i], values[i], 1);
+            else
+                ::unsetenv(names[i]);
         }
         EXPECT_EQ(Localization::SystemLanguage(), c.expected);
     }
     for (int i = 0; i < 3; ++i) {
-        if (saved[i]) ::setenv(names[i], saved[i]->c_str(), 1);
-        else ::unsetenv(names[i]);
+        if (saved[i])
+            ::setenv(names[i], saved[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i]);
     }
 }

@@ -1,6 +1,6 @@
+#include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
-#include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -23,12 +23,15 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Localization::Reset();
-        Localization::AddTable("zh-TW", "Common",
-                               {{"KEY_AM", "上午"},
-                                {"KEY_AI_COMMENT_GOODMORNING", "{0}早安！本週還有{1}天，今天還有{2}分鐘，腦年齡{3}歲"},
-                                {"KEY_ONLY_TW", "只有中文"}});
-        Localization::AddTable("ja", "Common", {{"KEY_AM", "午前"}, {"KEY_AI_COMMENT_GOODMORNING", "{0}さん、おはよう"}});
-        Localization::AddTable("en", "Common", {{"KEY_AM", "AM"}, {"KEY_AI_COMMENT_GOODMORNING", "Good morning, {0}"}});
+        Localization::AddTable(
+            "zh-TW", "Common",
+            {{"KEY_AM", "上午"},
+             {"KEY_AI_COMMENT_GOODMORNING", "{0}早安！本週還有{1}天，今天還有{2}分鐘，腦年齡{3}歲"},
+             {"KEY_ONLY_TW", "只有中文"}});
+        Localization::AddTable("ja", "Common",
+                               {{"KEY_AM", "午前"}, {"KEY_AI_COMMENT_GOODMORNING", "{0}さん、おはよう"}});
+        Localization::AddTable("en", "Common",
+                               {{"KEY_AM", "AM"}, {"KEY_AI_COMMENT_GOODMORNING", "Good morning, {0}"}});
         object = &GameObject::Create("Greeting");
         object->SetActive(false);
         localized = &object->AddComponent<LocalizeStringEvent>();
@@ -68,7 +71,8 @@ TEST_F(LocalizeStringEventTest, SmartValuesFillTheirPlaceholdersAndEachSetRender
         const char* expected;
     };
     const Step steps[] = {
-        {[&] { localized->SetSmartValue("王小明"); }, "王小明早安！本週還有{1}天，今天還有{2}分鐘，腦年齡{3}歲"},
+        {[&] { localized->SetSmartValue("王小明"); },
+         "王小明早安！本週還有{1}天，今天還有{2}分鐘，腦年齡{3}歲"},
         {[&] { localized->SetSmartValue2("10"); }, "王小明早安！本週還有天，今天還有10分鐘，腦年齡{3}歲"},
         {[&] { localized->SetSmartValue1("7"); }, "王小明早安！本週還有7天，今天還有10分鐘，腦年齡{3}歲"},
         {[&] { localized->SetSmartValue3("90"); }, "王小明早安！本週還有7天，今天還有10分鐘，腦年齡90歲"},
@@ -107,8 +111,10 @@ TEST_F(LocalizeStringEventTest, MissingTextsFallBackAndAnEmptyReferenceKeepsTheD
         shown.clear();
         localized->SetTableAndEntry(c.table, c.entry);
         localized->RefreshString();
-        if (c.expected) EXPECT_THAT(shown, ElementsAre(c.expected, c.expected));
-        else EXPECT_THAT(shown, IsEmpty());
+        if (c.expected)
+            EXPECT_THAT(shown, ElementsAre(c.expected, c.expected));
+        else
+            EXPECT_THAT(shown, IsEmpty());
     }
 }
 

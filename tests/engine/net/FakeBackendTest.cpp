@@ -24,7 +24,8 @@ TEST(FakeBackend, QueuedRepliesAreTakenInTurnAndTheLastRepeats) {
     FakeBackend backend;
     backend.Script("/a", {FakeReply::Json("1"), FakeReply::Status(500, "2")});
     const std::pair<long, std::string> expected[] = {{200, "1"}, {500, "2"}, {500, "2"}};
-    for (const auto& reply : expected) EXPECT_EQ(Fetch(backend, "/a"), reply);
+    for (const auto& reply : expected)
+        EXPECT_EQ(Fetch(backend, "/a"), reply);
 
     backend.Script("/a", FakeReply::Json("3"));
     EXPECT_EQ(Fetch(backend, "/a"), (std::pair<long, std::string>{200, "3"}));

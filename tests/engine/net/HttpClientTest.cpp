@@ -60,8 +60,8 @@ constexpr std::size_t kOverLimit = 16u * 1024 * 1024 + 1;
 TEST(HttpClient, PostFormEncodesReservedBytesAndChineseAndKeepsFieldOrder) {
     FakeBackend backend;
     backend.Script("/api/login", FakeReply::Json(R"({"code":0})"));
-    const engine::net::FormFields fields{{"token", "ab+c/d=="}, {"name", "张三 李"}, {"a&b", "c=d%"},
-                                         {"empty", ""}, {"app_name", "pellora"}};
+    const engine::net::FormFields fields{
+        {"token", "ab+c/d=="}, {"name", "张三 李"}, {"a&b", "c=d%"}, {"empty", ""}, {"app_name", "pellora"}};
 
     auto request = HttpClient::PostForm(backend.UrlOf("/api/login"), fields, 10);
     ASSERT_TRUE(PollUntilDone(*request));
@@ -104,7 +104,9 @@ struct ReplyCase {
 };
 
 // Names the case in test output instead of dumping its bytes.
-void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReplyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HttpClientReply : public testing::TestWithParam<ReplyCase> {};
 
@@ -128,18 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HttpClientReply,
     testing::Values(
         ReplyCase{"Json", FakeReply::Json("[ ]"), 10, HttpResult::Success, 200, "[ ]", ""},
-        ReplyCase{"Html", FakeReply::Raw("<html>oops</html>"), 10, HttpResult::Success, 200, "<html>oops</html>", ""},
-        ReplyCase{"ServerError", FakeReply::Status(500, "boom"), 10, HttpResult::ProtocolError, 500, "boom", "500"},
+        ReplyCase{"Html", FakeReply::Raw("<html>oops</html>"), 10, HttpResult::Success, 200,
+                  "<html>oops</html>", ""},
+        ReplyCase{"ServerError", FakeReply::Status(500, "boom"), 10, HttpResult::ProtocolError, 500, "boom",
+                  "500"},
         ReplyCase{"NotFound", FakeReply::Status(404), 10, HttpResult::ProtocolError, 404, "", "404"},
         ReplyCase{"TimeOut", FakeReply::Delay(5s), 1, HttpResult::ConnectionError, 0, "", "timed out"},
         ReplyCase{"Closed", FakeReply::Close(), 10, HttpResult::ConnectionError, 0, "", ""},
         ReplyCase{"BadEncoding",
-                  FakeReply::Raw("not gzip at all", "application/octet-stream").WithHeader("Content-Encoding", "gzip"),
+                  FakeReply::Raw("not gzip at all", "application/octet-stream")
+                      .WithHeader("Content-Encoding", "gzip"),
                   10, HttpResult::DataProcessingError, 200, "", ""},
         ReplyCase{"TooLargeAnnounced", FakeReply::Raw(std::string(kOverLimit, 'x'), "text/plain"), 10,
                   HttpResult::DataProcessingError, 200, "", "larger than 16 MB"},
         ReplyCase{"TooLargeUnpacked",
-                  FakeReply::Raw(GzipOfZeros(kOverLimit), "application/json").WithHeader("Content-Encoding", "gzip"),
+                  FakeReply::Raw(GzipOfZeros(kOverLimit), "application/json")
+                      .WithHeader("Content-Encoding", "gzip"),
                   10, HttpResult::DataProcessingError, 200, "", "larger than 16 MB"}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; });
 
@@ -155,8 +161,9 @@ TEST(HttpClient, ClosedPortIsAConnectionError) {
 TEST(HttpClient, RefusesNonHttpAddressesWithoutARequest) {
     FakeBackend backend;
     const std::string hostPort = "127.0.0.1:" + std::to_string(backend.port());
-    for (const std::string& url : std::vector<std::string>{"file:///etc/hostname", "ftp://" + hostPort + "/x", "gopher://" + hostPort + "/",
-                                  "httpx://" + hostPort + "/", "", "/api/login"}) {
+    for (const std::string& url : std::vector<std::string>{"file:///etc/hostname", "ftp://" + hostPort + "/x",
+                                                           "gopher://" + hostPort + "/",
+                                                           "httpx://" + hostPort + "/", "", "/api/login"}) {
         SCOPED_TRACE(url);
         auto request = HttpClient::PostForm(url, {{"a", "b"}}, 10);
         EXPECT_TRUE(request->isDone());
@@ -177,7 +184,8 @@ TEST(HttpClient, FollowsRedirectsOnlyToHttpAndAtMostFive) {
     auto moved = HttpClient::Get(backend.UrlOf("/moved"), 10);
     auto toFile = HttpClient::Get(backend.UrlOf("/to-file"), 10);
     auto loop = HttpClient::Get(backend.UrlOf("/loop"), 10);
-    for (const auto* request : {moved.get(), toFile.get(), loop.get()}) ASSERT_TRUE(PollUntilDone(*request));
+    for (const auto* request : {moved.get(), toFile.get(), loop.get()})
+        ASSERT_TRUE(PollUntilDone(*request));
 
     EXPECT_EQ(moved->result(), HttpResult::Success);
     EXPECT_EQ(moved->text(), R"({"ok":1})");
@@ -192,7 +200,8 @@ TEST(HttpClient, DroppingOrAbortingAnUnfinishedRequestFreesItsHandle) {
     auto dropped = HttpClient::Get(backend.UrlOf("/slow"), 60);
     auto aborted = HttpClient::Get(backend.UrlOf("/slow"), 60);
     EXPECT_EQ(HttpClient::LiveHandleCount(), 2);
-    while (!backend.WaitForRequests(2, 1ms)) HttpClient::Poll();
+    while (!backend.WaitForRequests(2, 1ms))
+        HttpClient::Poll();
 
     dropped.reset();
     EXPECT_EQ(HttpClient::LiveHandleCount(), 1);
@@ -208,9 +217,11 @@ TEST(HttpClient, PollReturnsAtOnceWhileAReplyIsPending) {
     FakeBackend backend;
     backend.Script("/slow", FakeReply::Delay(10s));
     auto request = HttpClient::Get(backend.UrlOf("/slow"), 60);
-    while (!backend.WaitForRequests(1, 1ms)) HttpClient::Poll();
+    while (!backend.WaitForRequests(1, 1ms))
+        HttpClient::Poll();
 
     // Were a Poll to wait for the reply, or even for 50 ms, the reply would be in before the last one.
-    for (int i = 0; i < 200; ++i) HttpClient::Poll();
+    for (int i = 0; i < 200; ++i)
+        HttpClient::Poll();
     EXPECT_FALSE(request->isDone());
 }

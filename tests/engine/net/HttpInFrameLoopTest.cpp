@@ -37,7 +37,8 @@ TEST(HttpInFrameLoop, ARoutineGetsEachReplyInTheFrameAfterItsRequest) {
     int succeeded = 0;
     const auto firstFrame = engine::Time::frameCount();
     const auto handle = host.StartRoutine(SequentialGets(backend.UrlOf("/api/ping"), kRequests, succeeded));
-    while (handle.isRunning() && engine::Time::frameCount() - firstFrame < 100) engine.RunFrame();
+    while (handle.isRunning() && engine::Time::frameCount() - firstFrame < 100)
+        engine.RunFrame();
     EXPECT_EQ(succeeded, kRequests);
     // Two frames a request would mean a reply waited a frame after it arrived.
     EXPECT_LT(engine::Time::frameCount() - firstFrame, 2 * kRequests);

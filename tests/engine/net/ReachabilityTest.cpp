@@ -11,7 +11,8 @@ using Interface = engine::net::Reachability::Interface;
 namespace {
 
 Interface Up(std::string name, bool routable = true) {
-    return {.name = std::move(name), .up = true, .running = true, .loopback = false, .routableAddress = routable};
+    return {
+        .name = std::move(name), .up = true, .running = true, .loopback = false, .routableAddress = routable};
 }
 
 } // namespace
@@ -34,9 +35,12 @@ TEST(Reachability, ClassifiesTheInterfacesThatAreUp) {
         {"link-local address only", {Up("eth0", false)}, NetworkReachability::NotReachable},
         {"ethernet", {loopback, Up("eth0")}, NetworkReachability::ReachableViaLocalAreaNetwork},
         {"wifi", {Up("wlan0")}, NetworkReachability::ReachableViaLocalAreaNetwork},
-        {"mobile data", {loopback, Up("wwan0"), Up("rmnet_data0")},
+        {"mobile data",
+         {loopback, Up("wwan0"), Up("rmnet_data0")},
          NetworkReachability::ReachableViaCarrierDataNetwork},
-        {"mobile data and wifi", {Up("wwan0"), Up("wlan0")}, NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"mobile data and wifi",
+         {Up("wwan0"), Up("wlan0")},
+         NetworkReachability::ReachableViaLocalAreaNetwork},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

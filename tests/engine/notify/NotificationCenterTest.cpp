@@ -27,9 +27,10 @@ class NotificationCenterTest : public support::PlatformFixture {
 protected:
     void SetUp() override {
         PlatformFixture::SetUp();
-        NotificationCenter::notificationReceived.Add([this](const NotificationData& data) { received.push_back(data); });
-        NotificationCenter::RegisterNotificationChannel({"reminder", "Default Channel", Importance::Default,
-                                                         "Generic notifications"});
+        NotificationCenter::notificationReceived.Add(
+            [this](const NotificationData& data) { received.push_back(data); });
+        NotificationCenter::RegisterNotificationChannel(
+            {"reminder", "Default Channel", Importance::Default, "Generic notifications"});
     }
 
     // The app stops and starts again: only the centre's file remembers.
@@ -37,12 +38,14 @@ protected:
 
     static std::vector<int> ScheduledIds() {
         std::vector<int> ids;
-        for (const auto& entry : NotificationCenter::ScheduledNotifications()) ids.push_back(entry.data.id);
+        for (const auto& entry : NotificationCenter::ScheduledNotifications())
+            ids.push_back(entry.data.id);
         return ids;
     }
     static std::vector<int> DisplayedIds() {
         std::vector<int> ids;
-        for (const auto& data : NotificationCenter::DisplayedNotifications()) ids.push_back(data.id);
+        for (const auto& data : NotificationCenter::DisplayedNotifications())
+            ids.push_back(data.id);
         return ids;
     }
 
@@ -92,8 +95,10 @@ TEST_F(NotificationCenterTest, ARepeatingNotificationIsReArmedAndSkipsMissedInte
 }
 
 TEST_F(NotificationCenterTest, WhatFellDueWhileTheAppWasNotRunningIsShownWithoutTheCallback) {
-    int once = NotificationCenter::SendNotification({"once", "b", FixedNow() + 60s, std::nullopt}, "reminder");
-    int weekly = NotificationCenter::SendNotification({"weekly", "b", std::nullopt, std::chrono::hours(24 * 7)}, "reminder");
+    int once =
+        NotificationCenter::SendNotification({"once", "b", FixedNow() + 60s, std::nullopt}, "reminder");
+    int weekly = NotificationCenter::SendNotification(
+        {"weekly", "b", std::nullopt, std::chrono::hours(24 * 7)}, "reminder");
     Restart();
     Time::SetNow(FixedNow() + std::chrono::hours(24 * 8));
     RunFrames(1);
@@ -101,15 +106,19 @@ TEST_F(NotificationCenterTest, WhatFellDueWhileTheAppWasNotRunningIsShownWithout
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(DisplayedIds(), (std::vector<int>{once, weekly}));
     EXPECT_EQ(ScheduledIds(), std::vector<int>{weekly});
-    EXPECT_EQ(NotificationCenter::ScheduledNotifications()[0].nextFireTime, FixedNow() + std::chrono::hours(24 * 14));
+    EXPECT_EQ(NotificationCenter::ScheduledNotifications()[0].nextFireTime,
+              FixedNow() + std::chrono::hours(24 * 14));
 }
 
 TEST_F(NotificationCenterTest, CancellingAndDeletingAChannelAreKeptAcrossARestart) {
     NotificationCenter::RegisterNotificationChannel({"alarm", "Default Channel", Importance::Default, "d"});
     int shown = NotificationCenter::SendNotification({"shown", "b"}, "reminder");
-    int cancelled = NotificationCenter::SendNotification({"cancelled", "b", FixedNow() + 10s, std::nullopt}, "reminder");
-    int onAlarm = NotificationCenter::SendNotification({"alarm", "b", FixedNow() + 10s, std::nullopt}, "alarm");
-    int kept = NotificationCenter::SendNotification({"kept", "b", FixedNow() + 3600s, std::nullopt}, "reminder");
+    int cancelled =
+        NotificationCenter::SendNotification({"cancelled", "b", FixedNow() + 10s, std::nullopt}, "reminder");
+    int onAlarm =
+        NotificationCenter::SendNotification({"alarm", "b", FixedNow() + 10s, std::nullopt}, "alarm");
+    int kept =
+        NotificationCenter::SendNotification({"kept", "b", FixedNow() + 3600s, std::nullopt}, "reminder");
     RunFrames(1);
     ASSERT_EQ(DisplayedIds(), std::vector<int>{shown});
 
@@ -122,7 +131,8 @@ TEST_F(NotificationCenterTest, CancellingAndDeletingAChannelAreKeptAcrossARestar
     EXPECT_EQ(received.size(), 1u);
     EXPECT_TRUE(DisplayedIds().empty());
     EXPECT_EQ(ScheduledIds(), std::vector<int>{kept});
-    for (int id : {shown, cancelled, onAlarm}) EXPECT_EQ(NotificationCenter::CheckScheduleStatus(id), NotificationStatus::Unknown);
+    for (int id : {shown, cancelled, onAlarm})
+        EXPECT_EQ(NotificationCenter::CheckScheduleStatus(id), NotificationStatus::Unknown);
     EXPECT_FALSE(NotificationCenter::GetNotificationChannel("alarm"));
 
     support::LogCapture log;

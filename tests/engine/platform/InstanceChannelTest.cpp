@@ -23,7 +23,8 @@ using Result = InstanceChannel::SendResult;
 // Sends on another thread while this one polls the channel, as the frame loop would.
 Result SendWhilePolling(InstanceChannel& channel, const fs::path& file, const std::string& text) {
     auto sent = std::async(std::launch::async, [&] { return InstanceChannel::Send(file, text); });
-    while (sent.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) channel.Poll();
+    while (sent.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+        channel.Poll();
     return sent.get();
 }
 

@@ -33,14 +33,16 @@ struct Arrival {
 class NativeBridgeTest : public support::PlatformFixture {
 protected:
     NativeBridge::Method Recorder(std::string method) {
-        return [this, method](const std::string& argument) { arrivals.push_back({method, argument, Time::frameCount()}); };
+        return [this, method](const std::string& argument) {
+            arrivals.push_back({method, argument, Time::frameCount()});
+        };
     }
 
     NativeBridge::ReceiverToken SetRootReceiver() {
         NativeBridge::Methods methods;
         for (const char* name : {"OnRequestExternalStoragePermissionSucceeded",
-                                 "OnRequestGooglePlayerAccountFromNativeSucceeded", "OnSingInWithWebSucceeded",
-                                 "OnTrainingCourseStartButtonClicked"})
+                                 "OnRequestGooglePlayerAccountFromNativeSucceeded",
+                                 "OnSingInWithWebSucceeded", "OnTrainingCourseStartButtonClicked"})
             methods[name] = Recorder(name);
         methods["Chain"] = [this](const std::string& argument) {
             arrivals.push_back({"Chain", argument, Time::frameCount()});
@@ -110,7 +112,8 @@ TEST_F(NativeBridgeTest, DeepLinksGoToTheMethodOfTheirScheme) {
         {"PELLORA://?data={}", "OnSingInWithWebSucceeded"},
         {"pelloratraining://?data={\"count\":1}", "OnTrainingCourseStartButtonClicked"},
     };
-    for (const auto& c : cases) NativeBridge::DeliverDeepLink(c.url);
+    for (const auto& c : cases)
+        NativeBridge::DeliverDeepLink(c.url);
     support::LogCapture log;
     NativeBridge::DeliverDeepLink("otherapp://?data={}");
     RunFrames(1);
@@ -145,8 +148,8 @@ TEST_F(NativeBridgeTest, TheDesktopStandInAnswersFromSettings) {
 
     plugin.RequestGooglePlayerAccount();
     RunFrames(1);
-    EXPECT_EQ(arrivals, (std::vector<Arrival>{{"OnRequestGooglePlayerAccountFromNativeSucceeded",
-                                               "grandma@example.org", 1}}));
+    EXPECT_EQ(arrivals, (std::vector<Arrival>{
+                            {"OnRequestGooglePlayerAccountFromNativeSucceeded", "grandma@example.org", 1}}));
 
     Settings::Set("companion.accountName", "");
     plugin.RequestGooglePlayerAccount();
@@ -163,10 +166,11 @@ TEST_F(NativeBridgeTest, PagesAndAppStartsAreRecordedAndNothingElseIsOpened) {
     plugin.OpenExtraAppWithJsonParameters("com.korvantis.walk", R"({"account":"a1"})");
 
     const auto& desktop = NativeBridge::desktopPlugin();
-    EXPECT_EQ(desktop.openedPages(), (std::vector<std::string>{"https://member.example.org/login?t=1",
-                                                               "file:///etc/passwd"}));
+    EXPECT_EQ(desktop.openedPages(),
+              (std::vector<std::string>{"https://member.example.org/login?t=1", "file:///etc/passwd"}));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "only http and https pages are opened"));
-    EXPECT_EQ(desktop.startedApps(), (std::vector<StartedApp>{{"com.korvantis.walk", R"({"account":"a1"})"}}));
+    EXPECT_EQ(desktop.startedApps(),
+              (std::vector<StartedApp>{{"com.korvantis.walk", R"({"account":"a1"})"}}));
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, R"(start app com.korvantis.walk with {"account":"a1"})"));
 }
 
@@ -196,14 +200,15 @@ TEST_F(NativeBridgeTest, TheRecordingFakeStandsInWhileItLives) {
         plugin.RequestGooglePlayerAccount();
         plugin.OpenWebViewWith("https://x.example/");
         plugin.ExitApplication();
-        EXPECT_EQ(bridge.calls(), (std::vector<support::RecordingBridge::Call>{
-                                      {"CheckAppIsExist", {"com.korvantis.walk"}},
-                                      {"RequestGooglePlayerAccount", {}},
-                                      {"OpenWebViewWith", {"https://x.example/"}},
-                                      {"ExitApplication", {}}}));
+        EXPECT_EQ(bridge.calls(),
+                  (std::vector<support::RecordingBridge::Call>{{"CheckAppIsExist", {"com.korvantis.walk"}},
+                                                               {"RequestGooglePlayerAccount", {}},
+                                                               {"OpenWebViewWith", {"https://x.example/"}},
+                                                               {"ExitApplication", {}}}));
         EXPECT_FALSE(engine().quitRequested());
         RunFrames(1);
-        EXPECT_EQ(arrivals, (std::vector<Arrival>{{"OnRequestGooglePlayerAccountFromNativeSucceeded", "a1", 1}}));
+        EXPECT_EQ(arrivals,
+                  (std::vector<Arrival>{{"OnRequestGooglePlayerAccountFromNativeSucceeded", "a1", 1}}));
     }
     EXPECT_EQ(&NativeBridge::plugin(), &NativeBridge::desktopPlugin());
     EXPECT_TRUE(NativeBridge::desktopPlugin().openedPages().empty());

@@ -14,7 +14,9 @@ namespace {
 
 using engine::Settings;
 
-std::filesystem::path ShippedDefaults() { return std::filesystem::path(PELLORA_SOURCE_DIR) / "assets" / "settings.json"; }
+std::filesystem::path ShippedDefaults() {
+    return std::filesystem::path(PELLORA_SOURCE_DIR) / "assets" / "settings.json";
+}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -44,8 +46,9 @@ TEST_F(SettingsTest, ShippedDefaultsHoldEveryKey) {
 }
 
 TEST_F(SettingsTest, OverrideSetsKnownKeysFlatOrNested) {
-    auto path = Override(R"({"backend.baseUrl": "http://127.0.0.1:8080", "companion": {"installedApps": ["a.b"]},)"
-                         R"( "bridge.openPages": true, "network.reachability": "none"})");
+    auto path =
+        Override(R"({"backend.baseUrl": "http://127.0.0.1:8080", "companion": {"installedApps": ["a.b"]},)"
+                 R"( "bridge.openPages": true, "network.reachability": "none"})");
     ASSERT_TRUE(Settings::Load(ShippedDefaults(), path)) << Settings::LastError();
     EXPECT_EQ(Settings::GetString("backend.baseUrl"), "http://127.0.0.1:8080");
     EXPECT_EQ(Settings::GetStringList("companion.installedApps"), std::vector<std::string>{"a.b"});
@@ -60,7 +63,8 @@ TEST_F(SettingsTest, RefusedOverrideNamesTheProblemAndChangesNothing) {
         const char* message;
     };
     for (const auto& [text, message] : std::vector<Case>{
-             {R"({"backend.baseUrl": "http://x", "backend.baseURL": "http://y"})", "unknown key \"backend.baseURL\""},
+             {R"({"backend.baseUrl": "http://x", "backend.baseURL": "http://y"})",
+              "unknown key \"backend.baseURL\""},
              {R"({"bridge.openPages": "yes"})", "\"bridge.openPages\" must be true or false"},
              {R"({"companion.installedApps": [1]})", "\"companion.installedApps\" must be a list of texts"},
              {R"({"network.reachability": "wifi"})", "\"network.reachability\" cannot be \"wifi\""},

@@ -24,7 +24,8 @@ TEST(FrameDiff, TheChangedAreaHoldsEveryChangedPixelAndNoMore) {
     const Image before(10, 8);
     for (const auto& c : cases) {
         Image after = before;
-        for (const auto& [x, y] : c.changed) after.Set(x, y, Rgba8{1, 2, 3, 4});
+        for (const auto& [x, y] : c.changed)
+            after.Set(x, y, Rgba8{1, 2, 3, 4});
         EXPECT_EQ(FrameDiff::ChangedArea(before, after), c.expected) << c.changed.size();
     }
     EXPECT_EQ(FrameDiff::ChangedArea(Image(4, 4), before), before.Bounds());

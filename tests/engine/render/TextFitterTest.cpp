@@ -31,19 +31,19 @@ TEST(TextFitter, ShrinksThenWrapsThenShortens) {
     const Case cases[] = {
         {"fits as given", "Start", 400, 80, 48, 40, true, 1, false, false},
         {"a little too wide shrinks on one line", "Weekly goal", 250, 70, 48, 40, true, 1, true, false},
-        {"too wide even at the minimum wraps at a space", "Weekly training goal", 300, 140, 48, 40, true, 2, false,
+        {"too wide even at the minimum wraps at a space", "Weekly training goal", 300, 140, 48, 40, true, 2,
+         false, false},
+        {"japanese wraps between characters", "毎日のトレーニング目標", 300, 140, 48, 40, true, 2, false,
          false},
-        {"japanese wraps between characters", "毎日のトレーニング目標", 300, 140, 48, 40, true, 2, false, false},
-        {"a word wider than the box is cut with an ellipsis, not split", "Concentration", 200, 140, 48, 40, true, 1,
-         true, true},
-        {"more lines than the box holds end in an ellipsis", "one two three four five six seven eight", 200, 60, 48,
-         40, true, 1, true, true},
+        {"a word wider than the box is cut with an ellipsis, not split", "Concentration", 200, 140, 48, 40,
+         true, 1, true, true},
+        {"more lines than the box holds end in an ellipsis", "one two three four five six seven eight", 200,
+         60, 48, 40, true, 1, true, true},
         {"no wrapping: one shortened line", "Weekly training goal", 200, 140, 48, 40, false, 1, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FittedText& fitted =
-            fitter.Fit({c.text, c.width, c.height, c.size, c.minSize, false, c.wrap});
+        const FittedText& fitted = fitter.Fit({c.text, c.width, c.height, c.size, c.minSize, false, c.wrap});
         EXPECT_FALSE(fitted.overflows);
         EXPECT_LE(fitted.widestLine(), c.width);
         EXPECT_LE(fitted.blockHeight(), c.height);

@@ -1,7 +1,7 @@
+#include "engine/routine/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Awaitables.h"
-#include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
@@ -99,12 +99,31 @@ TEST_P(WaitUnderTimeScale, ScaledWaitsFreezeAtZeroWhileRealTimeWaitsGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Awaitables, WaitUnderTimeScale,
-    ::testing::Values(
-        WaitCase{"Seconds", [](int& r) -> Routine { co_await Seconds{0.5}; ++r; }, 30, false},
-        WaitCase{"RealSeconds", [](int& r) -> Routine { co_await RealSeconds{0.5}; ++r; }, 30, true},
-        // 1/60 s frames against 0.02 s steps: the first step falls in the second frame.
-        WaitCase{"FixedStep", [](int& r) -> Routine { co_await FixedStep{}; ++r; }, 2, false},
-        WaitCase{"NextFrame", [](int& r) -> Routine { co_await NextFrame{}; ++r; }, 1, true}),
+    ::testing::Values(WaitCase{"Seconds",
+                               [](int& r) -> Routine {
+                                   co_await Seconds{0.5};
+                                   ++r;
+                               },
+                               30, false},
+                      WaitCase{"RealSeconds",
+                               [](int& r) -> Routine {
+                                   co_await RealSeconds{0.5};
+                                   ++r;
+                               },
+                               30, true},
+                      // 1/60 s frames against 0.02 s steps: the first step falls in the second frame.
+                      WaitCase{"FixedStep",
+                               [](int& r) -> Routine {
+                                   co_await FixedStep{};
+                                   ++r;
+                               },
+                               2, false},
+                      WaitCase{"NextFrame",
+                               [](int& r) -> Routine {
+                                   co_await NextFrame{};
+                                   ++r;
+                               },
+                               1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, UntilAndPolledOperationsAreTestedRightAwayAndOnceAFrame) {

@@ -16,7 +16,8 @@ using engine::AtomicFile;
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
     return names;
 }
 
@@ -65,9 +66,10 @@ TEST(AtomicFile, OnlyTheTemporariesOfInterruptedWritesAreRemovedAtStart) {
     EXPECT_LT(AtomicFile::WritesBeforeSimulatedCrash(), 0);
     AtomicFile::SimulateCrashAfter(-1);
     // Process 1 is always running: its write may be under way.
-    const char* kept[] = {"notes.tmp", "a.json.tmp", "a.json.12-x.tmp", "a.json.1-2.tmp.keep", ".1-2.tmp",
-                          "a.json.1-5.tmp"};
-    for (const char* name : kept) ASSERT_TRUE(AtomicFile::Write(scratch / name, "mine"));
+    const char* kept[] = {"notes.tmp",           "a.json.tmp", "a.json.12-x.tmp",
+                          "a.json.1-2.tmp.keep", ".1-2.tmp",   "a.json.1-5.tmp"};
+    for (const char* name : kept)
+        ASSERT_TRUE(AtomicFile::Write(scratch / name, "mine"));
 
     EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 1);
 

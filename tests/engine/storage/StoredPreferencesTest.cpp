@@ -66,7 +66,8 @@ TEST_F(StoredPreferencesTest, DeletesAreWrittenThroughAndNotified) {
 }
 
 TEST_F(StoredPreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
-    const std::vector<std::string> damagedFiles{"{\"a\": {\"type\": \"int\", \"val", "[1,2]", "not json", "{"};
+    const std::vector<std::string> damagedFiles{"{\"a\": {\"type\": \"int\", \"val", "[1,2]", "not json",
+                                                "{"};
     for (const auto& damaged : damagedFiles) {
         ASSERT_TRUE(engine::AtomicFile::Write(Path(), damaged));
         std::vector<std::string> errors;

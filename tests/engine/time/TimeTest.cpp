@@ -1,6 +1,6 @@
+#include "engine/time/Time.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

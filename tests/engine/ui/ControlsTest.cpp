@@ -68,10 +68,12 @@ TEST_F(ControlsTest, ToggleGroupMembersLeaveAndRejoinInJoinOrder) {
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 40; ++i)
         toggles.push_back(&MakeToggle(group, "T" + std::to_string(i), "", {0, 0, 10, 10}, &group));
-    for (int i = 0; i < 40; i += 2) toggles[static_cast<std::size_t>(i)]->SetGroup(nullptr);
+    for (int i = 0; i < 40; i += 2)
+        toggles[static_cast<std::size_t>(i)]->SetGroup(nullptr);
     toggles[0]->SetGroup(&group);
     std::vector<Toggle*> expected;
-    for (int i = 1; i < 40; i += 2) expected.push_back(toggles[static_cast<std::size_t>(i)]);
+    for (int i = 1; i < 40; i += 2)
+        expected.push_back(toggles[static_cast<std::size_t>(i)]);
     expected.push_back(toggles[0]);
     EXPECT_EQ(group.toggles(), expected);
     toggles[39]->SetIsOn(true);

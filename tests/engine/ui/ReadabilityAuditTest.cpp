@@ -1,9 +1,9 @@
+#include "engine/ui/ReadabilityAudit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Contrast.h"
 #include "engine/render/SpriteBook.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/ui/ReadabilityAudit.h"
 #include "engine/ui/UiBuilder.h"
 #include "support/UiFixture.h"
 
@@ -43,7 +43,9 @@ TEST(Contrast, RatiosOfKnownPairs) {
     EXPECT_NEAR(render::Contrast::Ratio({0, 0, 0, 1}, {1, 1, 1, 1}), 21, 0.01);
     EXPECT_NEAR(render::Contrast::Ratio({0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}), 1, 0.001);
     // Dark text on the home's orange day cell.
-    EXPECT_GT(render::Contrast::Ratio({0.08f, 0.08f, 0.1f, 1}, {0xFB / 255.0f, 0xB0 / 255.0f, 0x3B / 255.0f, 1}), 9.5);
+    EXPECT_GT(
+        render::Contrast::Ratio({0.08f, 0.08f, 0.1f, 1}, {0xFB / 255.0f, 0xB0 / 255.0f, 0x3B / 255.0f, 1}),
+        9.5);
     // Half-transparent black over white is mid grey.
     EXPECT_NEAR(render::Contrast::Over({0, 0, 0, 0.5f}, {1, 1, 1, 1}).r, 0.5f, 0.001);
 }

@@ -50,9 +50,12 @@ protected:
     static engine::ui::Button& BottleButton(JuicePosition position) {
         auto& bottles = Bottles();
         switch (position) {
-        case JuicePosition::Middle: return *bottles.bottle_middle;
-        case JuicePosition::Right: return *bottles.bottle_right;
-        case JuicePosition::Left: break;
+        case JuicePosition::Middle:
+            return *bottles.bottle_middle;
+        case JuicePosition::Right:
+            return *bottles.bottle_right;
+        case JuicePosition::Left:
+            break;
         }
         return *bottles.bottle_left;
     }
@@ -61,7 +64,7 @@ protected:
     }
     static engine::GameObject* Hand(JuicePosition position) {
         auto& bottles = Bottles();
-        return position == JuicePosition::Left ? bottles.Anim_promptHand_left
+        return position == JuicePosition::Left     ? bottles.Anim_promptHand_left
                : position == JuicePosition::Middle ? bottles.Anim_promptHand_middle
                                                    : bottles.Anim_promptHand_right;
     }
@@ -120,13 +123,15 @@ TEST_F(Bm01Game, FromTheGuideRightTapsMoveTheDropsAndTheSessionEndsOnTheResultSc
     EXPECT_EQ(ResultProbe()->GameData(), data.get());
     ASSERT_EQ(data->ans_level.size(), 1u);
     EXPECT_EQ(data->ans_level[0].difficulty, 10);
-    for (const auto& answer : data->ans_level[0].answerElementList) EXPECT_TRUE(answer.isAnsCorrect);
+    for (const auto& answer : data->ans_level[0].answerElementList)
+        EXPECT_TRUE(answer.isAnsCorrect);
 }
 
 TEST_F(Bm01Game, TwoQuickTapsOnTheSameBottleAreJudgedAgainstTheNewLowestDrop) {
     auto& game = Play();
     // Find a moment where the next target differs from the current one.
-    for (int guard = 0; guard < 50 && Drops().target() == ToJuicePosition(Drops().currentThirdRowPosition()); ++guard)
+    for (int guard = 0; guard < 50 && Drops().target() == ToJuicePosition(Drops().currentThirdRowPosition());
+         ++guard)
         ASSERT_TRUE(Tap(BottleButton(Drops().target())));
     const int answers = Recorded();
     const auto target = Drops().target();
@@ -167,7 +172,8 @@ TEST_F(Bm01Game, TheJuiceOfABottleRisesAtEveryFifthRightAnswerIntoIt) {
         if (!left) continue;
         ++intoLeft;
         const float y = bottles.TR_bottleJuice_left->anchoredPosition().y;
-        EXPECT_FLOAT_EQ(y, intoLeft < 5 ? bottles.Juice_LV1_Position.y : bottles.Juice_LV2_Position.y) << intoLeft;
+        EXPECT_FLOAT_EQ(y, intoLeft < 5 ? bottles.Juice_LV1_Position.y : bottles.Juice_LV2_Position.y)
+            << intoLeft;
     }
     EXPECT_EQ(game.fraction_left(), 30);
 }

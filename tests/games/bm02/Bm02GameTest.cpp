@@ -11,11 +11,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
-#include "engine/storage/Paths.h"
-#include "games/framework/GameText.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "games/framework/GameText.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,13 @@ protected:
         RunFrames(2);
         ASSERT_FALSE(IsLoaded(Bm02Scenes::kGuideScene));
     }
-    static Bm02GameRuleManager& Game() { return *engine::SceneManager::FindObjectOfType<Bm02GameRuleManager>(); }
+    static Bm02GameRuleManager& Game() {
+        return *engine::SceneManager::FindObjectOfType<Bm02GameRuleManager>();
+    }
     static Bm02GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm02GameUIHandler>(); }
-    static Bm02GameEffectHandler& Effect() { return *engine::SceneManager::FindObjectOfType<Bm02GameEffectHandler>(); }
+    static Bm02GameEffectHandler& Effect() {
+        return *engine::SceneManager::FindObjectOfType<Bm02GameEffectHandler>();
+    }
     // A tap on the button that is right (or wrong) for the pair in play.
     static bool TapAnswer(bool right) {
         const bool same = Game().topic()->IsSame();

@@ -45,14 +45,16 @@ protected:
     static Bm03GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm03GameUIHandler>(); }
     static engine::ui::Button& ButtonFor(C answer) {
         auto& view = View();
-        return answer == C::None ? *view.btn_tie : *view.answerButtons[static_cast<std::size_t>(AnswerIndex(answer))];
+        return answer == C::None ? *view.btn_tie
+                                 : *view.answerButtons[static_cast<std::size_t>(AnswerIndex(answer))];
     }
     static C WrongFor(C answer) { return answer == C::None ? C::Green : C::None; }
     static std::vector<engine::Vector2> Places() {
         std::vector<engine::Vector2> places;
         for (auto* button : View().answerButtons)
             places.push_back(button->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
-        places.push_back(View().btn_tie->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
+        places.push_back(
+            View().btn_tie->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
         return places;
     }
     // A tap on the right (or a wrong) button, then the hand game until the next topic is shown.
@@ -167,9 +169,11 @@ TEST_F(Bm03Game, TheHintMarksTheRightButtonAfterItsDelayAndAnAnswerClearsIt) {
         }
         RunUntil([&] { return engine::Time::time() - start >= c.checkAt; });
         int shown = 0;
-        for (auto* prompt : View().answerButtonPrompts) shown += prompt->activeSelf();
+        for (auto* prompt : View().answerButtonPrompts)
+            shown += prompt->activeSelf();
         EXPECT_EQ(shown, c.shown ? 1 : 0);
-        EXPECT_EQ(View().answerButtonPrompts[static_cast<std::size_t>(AnswerIndex(answer))]->activeSelf(), c.shown);
+        EXPECT_EQ(View().answerButtonPrompts[static_cast<std::size_t>(AnswerIndex(answer))]->activeSelf(),
+                  c.shown);
         engine::SceneManager::UnloadSceneAsync(Bm03Scenes::kGameScene);
         RunFrames(2);
     }

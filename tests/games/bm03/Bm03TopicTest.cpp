@@ -19,16 +19,22 @@ TEST(Bm03Topic, TheWinningHandsColourOrTheTieIsTheAnswer) {
         S left, right;
         C leftColor, rightColor, answer;
     } cases[] = {
-        {S::Paper, S::Stone, C::Green, C::Yellow, C::Green},      {S::Scissor, S::Paper, C::Orange, C::Green, C::Orange},
-        {S::Stone, S::Scissor, C::LightBlue, C::Green, C::LightBlue}, {S::Stone, S::Paper, C::Green, C::Yellow, C::Yellow},
-        {S::Paper, S::Scissor, C::Green, C::Orange, C::Orange},   {S::Scissor, S::Stone, C::Green, C::LightBlue, C::LightBlue},
-        {S::Paper, S::Paper, C::Green, C::Yellow, C::None},       {S::Stone, S::Stone, C::Orange, C::Orange, C::None},
-        {S::Scissor, S::Paper, C::Yellow, C::Yellow, C::Yellow},  {S::Paper, S::Scissor, C::Yellow, C::Yellow, C::Yellow},
+        {S::Paper, S::Stone, C::Green, C::Yellow, C::Green},
+        {S::Scissor, S::Paper, C::Orange, C::Green, C::Orange},
+        {S::Stone, S::Scissor, C::LightBlue, C::Green, C::LightBlue},
+        {S::Stone, S::Paper, C::Green, C::Yellow, C::Yellow},
+        {S::Paper, S::Scissor, C::Green, C::Orange, C::Orange},
+        {S::Scissor, S::Stone, C::Green, C::LightBlue, C::LightBlue},
+        {S::Paper, S::Paper, C::Green, C::Yellow, C::None},
+        {S::Stone, S::Stone, C::Orange, C::Orange, C::None},
+        {S::Scissor, S::Paper, C::Yellow, C::Yellow, C::Yellow},
+        {S::Paper, S::Scissor, C::Yellow, C::Yellow, C::Yellow},
     };
     for (const auto& c : cases) {
         TopicData topic{c.left, c.right, c.leftColor, c.rightColor, C::None};
         topic.FindAnswer();
-        EXPECT_EQ(topic.answerColor, c.answer) << static_cast<int>(c.left) << " vs " << static_cast<int>(c.right);
+        EXPECT_EQ(topic.answerColor, c.answer)
+            << static_cast<int>(c.left) << " vs " << static_cast<int>(c.right);
     }
 }
 
@@ -58,18 +64,21 @@ TEST(Bm03Topic, OverManySeedsTopicsAreSoundAndEveryAnswerOccurs) {
         const bool tie = topic.leftHandSignalType == topic.rightHandSignalType;
         ASSERT_EQ(topic.answerColor == C::None, tie) << seed;
         if (!tie) {
-            ASSERT_TRUE(topic.answerColor == topic.leftHandColor || topic.answerColor == topic.rightHandColor) << seed;
+            ASSERT_TRUE(topic.answerColor == topic.leftHandColor || topic.answerColor == topic.rightHandColor)
+                << seed;
         }
         ++answers[AnswerIndex(topic.answerColor)];
     }
-    for (int count : answers) EXPECT_GT(count, 200);
+    for (int count : answers)
+        EXPECT_GT(count, 200);
 }
 
 TEST(Bm03Topic, ButtonsTakeDistinctPlacesDrawnFromThoseLeft) {
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         engine::Random::Seed(seed);
         for (std::size_t places : {4u, 6u}) {
-            auto taken = Bm03GameUIHandler::DrawPlaces(4, places, [](int a, int b) { return engine::Random::Range(a, b); });
+            auto taken = Bm03GameUIHandler::DrawPlaces(
+                4, places, [](int a, int b) { return engine::Random::Range(a, b); });
             ASSERT_EQ(taken.size(), 4u);
             std::sort(taken.begin(), taken.end());
             ASSERT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end());

@@ -48,14 +48,19 @@ protected:
         engine::SceneManager::UnloadSceneAsync(Bm04Scenes::kGameScene);
         RunFrames(2);
     }
-    static Bm04GameRuleManager& Game() { return *engine::SceneManager::FindObjectOfType<Bm04GameRuleManager>(); }
+    static Bm04GameRuleManager& Game() {
+        return *engine::SceneManager::FindObjectOfType<Bm04GameRuleManager>();
+    }
     static Bm04GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm04GameUIHandler>(); }
-    static Bm04GameEffectHandler& Effect() { return *engine::SceneManager::FindObjectOfType<Bm04GameEffectHandler>(); }
+    static Bm04GameEffectHandler& Effect() {
+        return *engine::SceneManager::FindObjectOfType<Bm04GameEffectHandler>();
+    }
     // The shown button whose object is (or is not) the heaviest.
     static engine::ui::Button* ButtonFor(bool right) {
         const auto& view = View();
         for (std::size_t k = 0; k < view.shownObjects().size(); ++k)
-            if (Game().currentTopicData()->IsRight(view.shownObjects()[k]) == right) return view.lastAnswer()[k];
+            if (Game().currentTopicData()->IsRight(view.shownObjects()[k]) == right)
+                return view.lastAnswer()[k];
         return nullptr;
     }
     void Answer(bool right) {
@@ -66,7 +71,8 @@ protected:
     }
     std::vector<int> Difficulties() const {
         std::vector<int> levels;
-        for (const auto& level : data->ans_level) levels.push_back(level.difficulty);
+        for (const auto& level : data->ans_level)
+            levels.push_back(level.difficulty);
         return levels;
     }
 
@@ -81,8 +87,10 @@ TEST_F(Bm04Game, EachLevelShowsItsScalesAndButtonsWithTheHeavierObjectOnTheSinki
     for (const auto& c : cases) {
         for (int topic = 0; topic < 8; ++topic) {
             SCOPED_TRACE("level " + std::to_string(c.level) + " topic " + std::to_string(topic));
-            if (topic == 0) Play(c.level);
-            else Game().ChangeTopic();
+            if (topic == 0)
+                Play(c.level);
+            else
+                Game().ChangeTopic();
             const auto& scales = Effect().last_libra();
             ASSERT_EQ(scales.size(), c.scales);
             ASSERT_EQ(View().lastAnswer().size(), c.scales + 1);
@@ -97,13 +105,16 @@ TEST_F(Bm04Game, EachLevelShowsItsScalesAndButtonsWithTheHeavierObjectOnTheSinki
                 EXPECT_EQ(scale->mirrored(), Game().currentTopicData()->LibraDirection[i] == 1);
             }
             int marked = 0;
-            for (const auto* button : View().lastAnswer()) EXPECT_TRUE(button->gameObject().activeSelf());
-            for (const auto& object : View().shownObjects()) marked += Game().currentTopicData()->IsRight(object);
+            for (const auto* button : View().lastAnswer())
+                EXPECT_TRUE(button->gameObject().activeSelf());
+            for (const auto& object : View().shownObjects())
+                marked += Game().currentTopicData()->IsRight(object);
             EXPECT_EQ(marked, 1);
         }
         if (c.level == 8) {
             if (const char* shots = std::getenv("PELLORA_SCREENSHOT_DIR"))
-                engine::render::Screenshot::Save(Draw(), std::filesystem::path(shots) / "bm04_topic.png", 1024, 768);
+                engine::render::Screenshot::Save(Draw(), std::filesystem::path(shots) / "bm04_topic.png",
+                                                 1024, 768);
         }
         Unload();
     }
@@ -128,7 +139,8 @@ TEST_F(Bm04Game, ThreeRightAnswersRaiseTheLevelWhileBelowTheTop) {
         SCOPED_TRACE(c.name);
         data->maxDifficulty = c.maximum;
         auto& game = Play(c.start);
-        for (bool right : c.answers) Answer(right);
+        for (bool right : c.answers)
+            Answer(right);
         EXPECT_EQ(game.currentLevel(), c.level);
         EXPECT_EQ(game.currentTopicData()->Level, c.level);
         EXPECT_EQ(Difficulties(), c.levels);
@@ -162,7 +174,8 @@ TEST_F(Bm04Game, PlaysFromTheGuideToTheResult) {
     ASSERT_TRUE(Tap("btn_start"));
     ASSERT_TRUE(WaitForScene(Bm04Scenes::kGameScene));
     RunFrames(2);
-    for (bool right : {true, true, false, true}) Answer(right);
+    for (bool right : {true, true, false, true})
+        Answer(right);
     EXPECT_EQ(Difficulties(), (std::vector<int>{1, 2}));
     EXPECT_EQ(Game().fraction(), 30);
     ASSERT_TRUE(WaitForScene(support::TrainingResultProbe::kSceneName, 70));

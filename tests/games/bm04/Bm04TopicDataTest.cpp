@@ -32,7 +32,8 @@ TEST_F(Bm04TopicData, EveryTopicIsAChainEndingAtItsAnswerOverManySeeds) {
                 ASSERT_EQ(static_cast<int>(topic.LibraDirection.size()), n);
                 const int d = topic.LibraDirection.front();
                 ASSERT_TRUE(d == 0 || d == 1);
-                for (int direction : topic.LibraDirection) ASSERT_EQ(direction, d);
+                for (int direction : topic.LibraDirection)
+                    ASSERT_EQ(direction, d);
                 ASSERT_EQ(static_cast<int>(topic.topicSpriteData.size()), n + 1);
                 std::set<int> shown;
                 for (int k = 0; k <= n; ++k) {
@@ -53,14 +54,14 @@ TEST_F(Bm04TopicData, EveryTopicIsAChainEndingAtItsAnswerOverManySeeds) {
 
 TEST_F(Bm04TopicData, TheNumberOfScalesFollowsTheLevel) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {3, 1}, {4, 2}, {7, 2}, {8, 3}, {10, 3}, {14, 3}};
-    for (const auto& [level, scales] : cases) EXPECT_EQ(TopicData::LibraAmountFor(level), scales) << level;
+    for (const auto& [level, scales] : cases)
+        EXPECT_EQ(TopicData::LibraAmountFor(level), scales) << level;
 }
 
 TEST_F(Bm04TopicData, ObjectsSortHeavierFirst) {
-    const struct {
-        int a, b, compare;
-    } cases[] = {{3, 1, -1}, {1, 3, 1}, {2, 2, 0}};
-    for (const auto& c : cases) EXPECT_EQ((Games::BM04::TopicSpriteData{c.a, 0}.CompareTo({c.b, 1})), c.compare);
+    const struct { int a, b, compare; } cases[] = {{3, 1, -1}, {1, 3, 1}, {2, 2, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ((Games::BM04::TopicSpriteData{c.a, 0}.CompareTo({c.b, 1})), c.compare);
 }
 
 TEST_F(Bm04TopicData, TheSinkingPanNeverHoldsMoreCopiesThanTheOther) {
@@ -82,7 +83,8 @@ TEST_F(Bm04TopicData, TooFewPicturesRepeatPicturesInsteadOfFailing) {
     for (int pictures : {0, 2}) {
         const TopicData topic(8, pictures);
         ASSERT_EQ(topic.topicSpriteData.size(), 4u);
-        for (const auto& object : topic.topicSpriteData) EXPECT_LT(object.spriteIndex, std::max(pictures, 1));
+        for (const auto& object : topic.topicSpriteData)
+            EXPECT_LT(object.spriteIndex, std::max(pictures, 1));
     }
     EXPECT_TRUE(log.HasError("天秤圖片"));
 }

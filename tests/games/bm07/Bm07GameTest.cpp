@@ -79,18 +79,21 @@ protected:
     void Solve(const Bm07GameRuleManager& game) {
         WaitForAnswering(game);
         std::vector<int> order(game.topicData()->cloudDatas.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
         TapInOrder(game, order);
     }
     [[nodiscard]] std::vector<int> Scores() const {
         std::vector<int> scores;
         for (const auto& level : data->ans_level)
-            for (const auto& answer : level.answerElementList) scores.push_back(answer.score);
+            for (const auto& answer : level.answerElementList)
+                scores.push_back(answer.score);
         return scores;
     }
     static int ShownClouds() {
         int shown = 0;
-        for (auto* cloud : View().cloudPrefabList) shown += cloud->isShown();
+        for (auto* cloud : View().cloudPrefabList)
+            shown += cloud->isShown();
         return shown;
     }
     static void Shoot(const char* name) {
@@ -194,7 +197,8 @@ TEST_F(Bm07Game, StreakBonusFollowsTheConditionAndAConditionOfZeroGivesNone) {
     data->maxDifficulty = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        data->designValues = {{"WeightedCondition", c.condition}, {"WeightedScore", 5}, {"buildingFloors", 20}};
+        data->designValues = {
+            {"WeightedCondition", c.condition}, {"WeightedScore", 5}, {"buildingFloors", 20}};
         auto& game = Play(1);
         for (int topic = 0; topic < 8; ++topic) {
             if (topic == 6) {
@@ -219,7 +223,8 @@ TEST_F(Bm07Game, TheTowerGrowsAFloorPerTwoSolvedTopicsWithItsRoofThenSlides) {
     auto& tower = Effect();
     auto floorsShown = [&tower] {
         int shown = 0;
-        for (auto* floor : tower.building_floors) shown += floor->activeSelf();
+        for (auto* floor : tower.building_floors)
+            shown += floor->activeSelf();
         return shown;
     };
     auto roof = [&tower] {
@@ -230,8 +235,9 @@ TEST_F(Bm07Game, TheTowerGrowsAFloorPerTwoSolvedTopicsWithItsRoofThenSlides) {
     const struct {
         int solved, floors, roof;
         bool slides;
-    } steps[] = {{1, 0, -1, false}, {2, 1, 0, false}, {3, 1, 0, false}, {4, 2, 1, false}, {6, 3, 2, false},
-                 {8, 4, -1, false}, {9, 4, -1, false}, {10, 5, -1, true}, {11, 5, -1, false}, {12, 6, -1, true}};
+    } steps[] = {{1, 0, -1, false},  {2, 1, 0, false},  {3, 1, 0, false},  {4, 2, 1, false},
+                 {6, 3, 2, false},   {8, 4, -1, false}, {9, 4, -1, false}, {10, 5, -1, true},
+                 {11, 5, -1, false}, {12, 6, -1, true}};
     const float start = tower.building->anchoredPosition().y;
     int slides = 0;
     for (const auto& step : steps) {
@@ -263,7 +269,8 @@ TEST_F(Bm07Game, AFinishedTowerReachesTheResultOnceEightSecondsLaterThoughTheTim
     Shoot("bm07_tower_finished.png");
     ASSERT_TRUE(WaitForScene(support::TrainingResultProbe::kSceneName, 20));
     EXPECT_GE(engine::Time::time() - finished, Bm07GameRuleManager::kFinishedTowerDelay);
-    EXPECT_GT(finished + Bm07GameRuleManager::kFinishedTowerDelay, start + 60) << "the time-out fell in the wait";
+    EXPECT_GT(finished + Bm07GameRuleManager::kFinishedTowerDelay, start + 60)
+        << "the time-out fell in the wait";
     RunSeconds(12);
     EXPECT_FALSE(IsLoaded(Bm07Scenes::kGameScene));
     ASSERT_NE(ResultProbe(), nullptr);
@@ -284,7 +291,8 @@ TEST_F(Bm07Game, ThousandTopicsAtTheTopLevelKeepTheirSpacingOutsideTheLimitAreas
         std::vector<engine::Vector2> positions;
         for (const auto& cloud : topic.cloudDatas) {
             positions.push_back(cloud.localPosition);
-            for (const auto& limit : noGo) EXPECT_FALSE(limit.Contains(cloud.localPosition)) << seed;
+            for (const auto& limit : noGo)
+                EXPECT_FALSE(limit.Contains(cloud.localPosition)) << seed;
             EXPECT_GE(cloud.localPosition.x, area.xMin());
             EXPECT_LE(cloud.localPosition.y, area.yMax());
         }

@@ -54,7 +54,9 @@ protected:
     static ShapeType Answer(const Bm09GameRuleManager& game) {
         return game.currentTopicData()->_AnswerBallonData().shapeType;
     }
-    static ShapeType WrongFor(ShapeType shape) { return shape == ShapeType::Heart ? ShapeType::Star : ShapeType::Heart; }
+    static ShapeType WrongFor(ShapeType shape) {
+        return shape == ShapeType::Heart ? ShapeType::Star : ShapeType::Heart;
+    }
     static int ShownBalloons() {
         int shown = 0;
         for (auto* balloon : Effect().ballons)
@@ -111,7 +113,8 @@ TEST_F(Bm09Game, FromTheGuideAnswersAreFiledUnderTheRaisedLevelUntilTheResultSce
         EXPECT_EQ(data->GetTotalTopicCount(), static_cast<int>(i) + 1);
         if (i == 1) {
             if (const char* shots = std::getenv("PELLORA_SCREENSHOT_DIR"))
-                engine::render::Screenshot::Save(Draw(), std::filesystem::path(shots) / "bm09_topic.png", 1024, 768);
+                engine::render::Screenshot::Save(Draw(), std::filesystem::path(shots) / "bm09_topic.png",
+                                                 1024, 768);
         }
         RunSeconds(Bm09GameRuleManager::kNextTopicDelay + Bm09GameRuleManager::kOpenAnswerDelay + 0.05);
     }

@@ -37,7 +37,8 @@ TEST(Bm09Topic, EveryTopicHasTheLevelsCountTwoShapesAtLeastAndOneMarkedBalloon) 
 TEST(Bm09Topic, CountAndSpeedRowFollowTheLevel) {
     const struct {
         int level, balloons, speedRow;
-    } cases[] = {{0, 3, 0}, {1, 3, 0}, {2, 4, 1}, {3, 5, 2}, {4, 6, 3}, {5, 7, 4}, {6, 8, 5}, {7, 3, 0}, {12, 3, 0}};
+    } cases[] = {{0, 3, 0}, {1, 3, 0}, {2, 4, 1}, {3, 5, 2}, {4, 6, 3},
+                 {5, 7, 4}, {6, 8, 5}, {7, 3, 0}, {12, 3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(TopicData::BallonCountFor(c.level), c.balloons);

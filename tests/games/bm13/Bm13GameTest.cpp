@@ -40,7 +40,9 @@ protected:
         GameSessionFixture::TearDown();
         engine::Log::SetEchoToStderr(true);
     }
-    static Bm13GameRuleManager& Game() { return *engine::SceneManager::FindObjectOfType<Bm13GameRuleManager>(); }
+    static Bm13GameRuleManager& Game() {
+        return *engine::SceneManager::FindObjectOfType<Bm13GameRuleManager>();
+    }
     static Bm13GameUIHandler& View() { return *engine::SceneManager::FindObjectOfType<Bm13GameUIHandler>(); }
     static bool TapAnswer(bool right) {
         return Tap(Game().topic()->IsSame() == right ? *View().Button_Same : *View().Button_Different);
@@ -82,9 +84,13 @@ TEST_F(Bm13Game, PicturesOutsideTheSetsFallBackToTheFirstList) {
     LoadGame();
     auto* effect = engine::SceneManager::FindObjectOfType<Bm13GameEffectHandler>();
     const std::pair<int, const std::vector<Games::BM02::TopicPicture>*> cases[] = {
-        {0, &effect->type1Topics}, {1, &effect->type2Topics}, {6, &effect->type7Topics},
-        {7, &effect->type1Topics}, {-1, &effect->type1Topics}};
-    for (const auto& [type, list] : cases) EXPECT_EQ(&effect->TopicsOf(type), list) << type;
+        {0, &effect->type1Topics},
+        {1, &effect->type2Topics},
+        {6, &effect->type7Topics},
+        {7, &effect->type1Topics},
+        {-1, &effect->type1Topics}};
+    for (const auto& [type, list] : cases)
+        EXPECT_EQ(&effect->TopicsOf(type), list) << type;
 }
 
 TEST_F(Bm13Game, PlaysFromTheGuideToTheResultAndWarnsOfWrongAnswers) {
@@ -114,7 +120,8 @@ TEST_F(Bm13Game, PlaysFromTheGuideToTheResultAndWarnsOfWrongAnswers) {
         RunSeconds(0.55);
     }
     EXPECT_EQ(data->GetTotalTopicCount(), 3);
-    EXPECT_NEAR(data->ans_level[0].answerElementList[0].millisecond, 0.5, 0.05) << "timed from the start button";
+    EXPECT_NEAR(data->ans_level[0].answerElementList[0].millisecond, 0.5, 0.05)
+        << "timed from the start button";
     EXPECT_EQ(Game().fraction(), 20);
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "答錯，沒得到分數"));
     EXPECT_FALSE(log.Has(engine::LogLevel::Info, "答對"));

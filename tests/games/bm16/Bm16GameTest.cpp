@@ -43,7 +43,9 @@ protected:
         return LoadGameAtLevel<Bm16GameRuleManager>(*data, Bm16Scenes::kGameScene, level);
     }
     static Bm16GameUIHandler& Board() { return *engine::SceneManager::FindObjectOfType<Bm16GameUIHandler>(); }
-    static Bm16SystemUIHandler& Bar() { return *engine::SceneManager::FindObjectOfType<Bm16SystemUIHandler>(); }
+    static Bm16SystemUIHandler& Bar() {
+        return *engine::SceneManager::FindObjectOfType<Bm16SystemUIHandler>();
+    }
     // A gopher of the type risen out of its hole far enough to be tapped.
     static HolePrefab* UpHole(GophersType type) {
         for (auto* hole : Board().holePrefabList)
@@ -85,7 +87,8 @@ TEST_F(Bm16Game, FromTheGuideHitsInARowScoreMoreAndRaiseTheLevelUntilTheResultSc
         ASSERT_FALSE(Tap(*hole->button_gophers)) << "a sinking gopher cannot be hit again";
         if (i == 2) {
             if (const char* shots = std::getenv("PELLORA_SCREENSHOT_DIR"))
-                engine::render::Screenshot::Save(Draw(), std::filesystem::path(shots) / "bm16_topic.png", 1024, 768);
+                engine::render::Screenshot::Save(Draw(), std::filesystem::path(shots) / "bm16_topic.png",
+                                                 1024, 768);
         }
     }
     EXPECT_EQ(game.currentLevel(), 5);
@@ -189,7 +192,8 @@ protected:
     }
     static HolePrefab* HeadShowing() {
         for (auto* hole : Board().holePrefabList)
-            if (hole->isAppear() && !hole->isSinking() && hole->holeData().gophersType == GophersType::Demon &&
+            if (hole->isAppear() && !hole->isSinking() &&
+                hole->holeData().gophersType == GophersType::Demon &&
                 hole->gopherY() > HolePrefab::kDownY + kHeadHeight)
                 return hole;
         return nullptr;

@@ -16,8 +16,9 @@ using Games::BM16::HoleData;
 using Games::BM16::TopicData;
 
 int Angels(const std::vector<HoleData>& gophers) {
-    return static_cast<int>(std::count_if(gophers.begin(), gophers.end(),
-                                          [](const HoleData& h) { return h.gophersType == GophersType::Angel; }));
+    return static_cast<int>(std::count_if(gophers.begin(), gophers.end(), [](const HoleData& h) {
+        return h.gophersType == GophersType::Angel;
+    }));
 }
 
 TEST(Bm16Topic, WavesOverManySeedsKeepEveryLevelsLimitsInFreeDistinctHoles) {
@@ -97,7 +98,8 @@ TEST(Bm16Rules, RunMultipliersAndWaveIntervals) {
     const std::pair<int, int> runs[] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {7, 4}};
     for (const auto& [run, multiplier] : runs)
         EXPECT_EQ(Bm16GameRuleManager::RunMultiplier(run), multiplier) << run;
-    const std::pair<int, double> intervals[] = {{1, 2}, {3, 2}, {4, 1}, {7, 1}, {8, 0.5}, {9, 0.5}, {10, 0.3}, {11, 0.3}};
+    const std::pair<int, double> intervals[] = {{1, 2},   {3, 2},   {4, 1},    {7, 1},
+                                                {8, 0.5}, {9, 0.5}, {10, 0.3}, {11, 0.3}};
     for (const auto& [level, seconds] : intervals)
         EXPECT_EQ(Bm16GameRuleManager::IntervalFor(level), seconds) << level;
 }

@@ -106,7 +106,9 @@ TEST_F(SessionSkeleton, AnswersAreRefusedWhenTheGameCannotTakeThem) {
         {"after the time-out", {}, Before::TimeOut, "時間已經不足"},
         {"while paused", {}, Before::Pause, "遊戲暫停中"},
         {"a second time on a locked topic", {.lockTopics = true}, Before::OneAnswer, "本次已經回答過"},
-        {"before the game opens its topic", {.startAtCreation = false}, Before::TopicClosed,
+        {"before the game opens its topic",
+         {.startAtCreation = false},
+         Before::TopicClosed,
          TestRuleManager::kNotOpenMessage},
     };
     KeepGameSceneAfterTimeOut();
@@ -276,7 +278,7 @@ TEST_F(SessionSkeleton, TheTimeOutHandsTheAssetToTheResultSceneWhichReplacesTheG
 
 TEST_F(SessionSkeleton, WithoutAResultReceiverTheHandOffGivesUpAfterTenSecondsForRoot) {
     engine::SceneRegistry::Replace(support::TrainingResultProbe::kSceneName,
-                                    [](engine::Scene& scene) { scene.CreateRoot("NoReceiver"); });
+                                   [](engine::Scene& scene) { scene.CreateRoot("NoReceiver"); });
     StartSession();
     RunSeconds(60.5);
     ASSERT_TRUE(IsLoaded(support::TrainingResultProbe::kSceneName));

@@ -230,7 +230,8 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
 
         auto& screen = ShowSession(Bm05Session(3, 0));
         EXPECT_EQ(TextAt(std::string(kScore) + "Text_CurrentScore"), "本次分數 30（-）");
-        EXPECT_EQ(TextAt(std::string(kScore) + "Text_PrivousScore"), "還沒有上次分數") << "bm05's first session";
+        EXPECT_EQ(TextAt(std::string(kScore) + "Text_PrivousScore"), "還沒有上次分數")
+            << "bm05's first session";
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Level"), "-");
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Score"), "10");
         EXPECT_TRUE(screen.buttonContinueTraining->interactable());
@@ -256,8 +257,8 @@ TEST_F(TrainingResultSceneTest, ARecordThatCannotBeWrittenIsToldOnTheScreen) {
 
     // A file where the records' folder should be: no record can be written.
     std::filesystem::remove_all(SystemUtility::TRAINING_JSONFilePath());
-    ASSERT_TRUE(engine::AtomicFile::Write(std::filesystem::path(SystemUtility::TRAINING_JSONFilePath()).parent_path(),
-                                          "in the way"));
+    ASSERT_TRUE(engine::AtomicFile::Write(
+        std::filesystem::path(SystemUtility::TRAINING_JSONFilePath()).parent_path(), "in the way"));
     ShowSession(Bm05Session(3, 0));
     banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
     ASSERT_NE(banner, nullptr);

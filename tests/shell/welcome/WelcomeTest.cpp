@@ -32,8 +32,8 @@ constexpr const char* kCompanionAccount = "Q09NUEFOSU9O";
 constexpr const char* kSyncDialog = "SyncAccountTipScene";
 
 std::string SharedTable(int openCourse, const std::string& account) {
-    return R"({"Table":["com.korvantis.walk"],"OpenCourse":)" + std::to_string(openCourse) + R"(,"account":")" +
-           account + R"(","member_code":"TUMrLz0=","launcherTheme":{"dark":true}})";
+    return R"({"Table":["com.korvantis.walk"],"OpenCourse":)" + std::to_string(openCourse) +
+           R"(,"account":")" + account + R"(","member_code":"TUMrLz0=","launcherTheme":{"dark":true}})";
 }
 
 class WelcomeTest : public support::StartupFixture {
@@ -73,34 +73,44 @@ TEST_F(WelcomeTest, EntryDependsOnStoredStateAndTheSharedFile) {
     using Mode = SystemUtility::LoginMode;
     const std::vector<Case> cases{
         {"first launch waits", [](WelcomeTest&) {}, false, true, Mode::Account, false},
-        {"signed in before signs in again", [](WelcomeTest& t) {
+        {"signed in before signs in again",
+         [](WelcomeTest& t) {
              t.StoreAccount(kStoredAccount);
              t.configure().SetIsLoginIn(true);
-         }, false, true, Mode::Account, false},
-        {"after a failed request guest mode by itself", [](WelcomeTest& t) {
-             t.configure().IsDataRequestErrorHappened = true;
-         }, false, false, Mode::Anonymous, false},
-        {"companion account offered", [](WelcomeTest& t) {
+         },
+         false, true, Mode::Account, false},
+        {"after a failed request guest mode by itself",
+         [](WelcomeTest& t) { t.configure().IsDataRequestErrorHappened = true; }, false, false,
+         Mode::Anonymous, false},
+        {"companion account offered",
+         [](WelcomeTest& t) {
              t.bridge.installedApps = {kLauncherPackage};
              t.WriteSharedFile(SharedTable(1, kCompanionAccount));
-         }, true, true, Mode::Account, false},
-        {"same companion account is no offer", [](WelcomeTest& t) {
+         },
+         true, true, Mode::Account, false},
+        {"same companion account is no offer",
+         [](WelcomeTest& t) {
              t.bridge.installedApps = {kLauncherPackage};
              t.WriteSharedFile(SharedTable(1, kStoredAccount));
              t.StoreAccount(kStoredAccount);
              t.configure().SetIsLoginIn(true);
-         }, false, true, Mode::Account, false},
-        {"closed course flag is no offer", [](WelcomeTest& t) {
+         },
+         false, true, Mode::Account, false},
+        {"closed course flag is no offer",
+         [](WelcomeTest& t) {
              t.bridge.installedApps = {kLauncherPackage};
              t.WriteSharedFile(SharedTable(0, kCompanionAccount));
-         }, false, true, Mode::Account, false},
-        {"launcher missing is no offer", [](WelcomeTest& t) {
-             t.WriteSharedFile(SharedTable(1, kCompanionAccount));
-         }, false, true, Mode::Account, false},
-        {"damaged shared file is no offer", [](WelcomeTest& t) {
+         },
+         false, true, Mode::Account, false},
+        {"launcher missing is no offer",
+         [](WelcomeTest& t) { t.WriteSharedFile(SharedTable(1, kCompanionAccount)); }, false, true,
+         Mode::Account, false},
+        {"damaged shared file is no offer",
+         [](WelcomeTest& t) {
              t.bridge.installedApps = {kLauncherPackage};
              t.WriteSharedFile("{\"OpenCourse\":1,");
-         }, false, true, Mode::Account, false},
+         },
+         false, true, Mode::Account, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +134,8 @@ TEST_F(WelcomeTest, SkipEntersGuestModeAndClosesTheScreenOnce) {
     configure().LoginMode = SystemUtility::LoginMode::Account;
     OpenWelcome();
     int guestSignIns = 0;
-    auto token = configure().OnSimulateSignInWithWebInvoked.Add([&](const std::string& r) { guestSignIns += r.empty(); });
+    auto token = configure().OnSimulateSignInWithWebInvoked.Add(
+        [&](const std::string& r) { guestSignIns += r.empty(); });
     TapAt("Welcome:/Canvas/Background/Button_Skip");
     auto* skip = FindComponent<engine::ui::Button>("Welcome:/Canvas/Background/Button_Skip");
     if (skip) {
@@ -169,7 +180,8 @@ TEST_F(WelcomeTest, CompanionDialogConfirmSignsInWithThatAccountAndCloseClearsTh
         OpenWelcome();
         ASSERT_TRUE(WaitLoaded(kSyncDialog));
         RunFrames(2);
-        TapAt(std::string(kSyncDialog) + (confirm ? ":/Canvas/Panel/Button_Confirm" : ":/Canvas/Panel/Button_Close"));
+        TapAt(std::string(kSyncDialog) +
+              (confirm ? ":/Canvas/Panel/Button_Confirm" : ":/Canvas/Panel/Button_Close"));
         RunFrames(20);
         auto table = engine::json::Parse<engine::json::Json>(SharedFile());
         if (confirm) {

@@ -56,7 +56,8 @@ bool InNoGoArea(engine::Vector2 point, const std::vector<engine::Rect>& noGoArea
 
 float Clearance(engine::Vector2 point, const std::vector<engine::Vector2>& placed) {
     float nearest = kInfinite;
-    for (const auto& other : placed) nearest = std::min(nearest, engine::Vector2::Distance(point, other));
+    for (const auto& other : placed)
+        nearest = std::min(nearest, engine::Vector2::Distance(point, other));
     return nearest;
 }
 
@@ -73,9 +74,9 @@ struct Standing {
 
 Standing StandingOf(const std::vector<engine::Vector2>& positions, const ScatterRequest& request) {
     Standing standing;
-    standing.inNoGo = static_cast<int>(std::count_if(positions.begin(), positions.end(), [&](engine::Vector2 p) {
-        return InNoGoArea(p, request.noGoAreas);
-    }));
+    standing.inNoGo =
+        static_cast<int>(std::count_if(positions.begin(), positions.end(),
+                                       [&](engine::Vector2 p) { return InNoGoArea(p, request.noGoAreas); }));
     standing.closest = ScatterPlacement::ClosestPair(positions);
     return standing;
 }
@@ -105,7 +106,8 @@ private:
         keeps_ = true;
         std::vector<engine::Vector2> layout;
         layout.reserve(static_cast<std::size_t>(request_.count));
-        for (int i = 0; i < request_.count; ++i) layout.push_back(DrawPosition(layout));
+        for (int i = 0; i < request_.count; ++i)
+            layout.push_back(DrawPosition(layout));
         return layout;
     }
 
@@ -146,8 +148,9 @@ ScatterResult ScatterPlacement::Place(const ScatterRequest& request) {
     }
     auto result = Scatterer(request, draw).Run();
     if (!result.keepsEveryRule)
-        engine::Log::Warning(engine::Format::Template("散佈位置：{0} 次抽取仍找不到 {1} 個相距 {2} 的位置，改用最佳結果",
-                                                      kMaximumDraws, request.count, request.minimumDistance));
+        engine::Log::Warning(
+            engine::Format::Template("散佈位置：{0} 次抽取仍找不到 {1} 個相距 {2} 的位置，改用最佳結果",
+                                     kMaximumDraws, request.count, request.minimumDistance));
     return result;
 }
 

@@ -10,7 +10,8 @@ namespace Games::BM01 {
 
 void Bm01GuideIntroAnimationHandler::InitialzeDropPosition() {
     rows_.SetUp(engine::Random::Range(0, kJuicePositionCount));
-    for (int row = 0; row < Bm01DemoRows::kRowCount; ++row) ShowDrop(row, rows_.columns()[static_cast<std::size_t>(row)], true);
+    for (int row = 0; row < Bm01DemoRows::kRowCount; ++row)
+        ShowDrop(row, rows_.columns()[static_cast<std::size_t>(row)], true);
 }
 
 void Bm01GuideIntroAnimationHandler::StartPlayIntroductionAnimation() {
@@ -37,7 +38,8 @@ void Bm01GuideIntroAnimationHandler::LightTargetAndFall() {
     if (auto* light = LightAt(rows_.target())) light->SetActive(true);
     const auto before = rows_.Fall();
     for (int row = 0; row < Bm01DemoRows::kRowCount; ++row) {
-        const int old = before[static_cast<std::size_t>(row)], now = rows_.columns()[static_cast<std::size_t>(row)];
+        const int old = before[static_cast<std::size_t>(row)],
+                  now = rows_.columns()[static_cast<std::size_t>(row)];
         if (old == now) continue;
         ShowDrop(row, old, false);
         ShowDrop(row, now, true);
@@ -52,33 +54,43 @@ void Bm01GuideIntroAnimationHandler::StopIntroductionAnimation() {
     for (int column = 0; column < kJuicePositionCount; ++column) {
         if (auto* light = LightAt(column)) light->SetActive(false);
         if (auto* hand = HandAt(column)) hand->SetActive(false);
-        for (int row = 0; row < Bm01DemoRows::kRowCount; ++row) ShowDrop(row, column, false);
+        for (int row = 0; row < Bm01DemoRows::kRowCount; ++row)
+            ShowDrop(row, column, false);
     }
 }
 
 engine::GameObject* Bm01GuideIntroAnimationHandler::HandAt(int column) const {
     switch (ToJuicePosition(column)) {
-    case JuicePosition::Middle: return Anim_promptHand_middle;
-    case JuicePosition::Right: return Anim_promptHand_right;
-    case JuicePosition::Left: break;
+    case JuicePosition::Middle:
+        return Anim_promptHand_middle;
+    case JuicePosition::Right:
+        return Anim_promptHand_right;
+    case JuicePosition::Left:
+        break;
     }
     return Anim_promptHand_left;
 }
 
 engine::GameObject* Bm01GuideIntroAnimationHandler::LightAt(int column) const {
     switch (ToJuicePosition(column)) {
-    case JuicePosition::Middle: return Anim_bottleLight_middle;
-    case JuicePosition::Right: return Anim_bottleLight_right;
-    case JuicePosition::Left: break;
+    case JuicePosition::Middle:
+        return Anim_bottleLight_middle;
+    case JuicePosition::Right:
+        return Anim_bottleLight_right;
+    case JuicePosition::Left:
+        break;
     }
     return Anim_bottleLight_left;
 }
 
 const std::vector<engine::GameObject*>& Bm01GuideIntroAnimationHandler::Row(int row) const {
     switch (row) {
-    case 0: return lt_firstRow;
-    case 1: return lt_secondRow;
-    default: return lt_thirdRow;
+    case 0:
+        return lt_firstRow;
+    case 1:
+        return lt_secondRow;
+    default:
+        return lt_thirdRow;
     }
 }
 

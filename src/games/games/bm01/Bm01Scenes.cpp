@@ -48,7 +48,8 @@ struct Geometry {
 constexpr Geometry kGame{{574, 1024, 1474}, 130, 30, 165, 720, 300, 520};
 constexpr Geometry kDemo{{530, 830, 1130}, 80, 0, 95, 300, 170, 260};
 
-std::vector<engine::GameObject*> MakeDropRow(ui::UiParent parent, const Geometry& g, int row, const std::string& name) {
+std::vector<engine::GameObject*> MakeDropRow(ui::UiParent parent, const Geometry& g, int row,
+                                             const std::string& name) {
     std::vector<engine::GameObject*> drops;
     const float top = g.firstDropTop + g.dropPitch * static_cast<float>(row);
     for (int column = 0; column < 3; ++column) {
@@ -83,12 +84,14 @@ BottleParts MakeBottle(ui::UiParent parent, const Geometry& g, int column) {
     const float left = center - g.bottleWidth / 2;
     const std::string side = kSideNames[column];
     BottleParts parts;
-    auto& hand = ui::MakeRect(parent, "Anim_promptHand_" + side, {left - 60, g.bottleTop - 140, g.bottleWidth + 120,
-                                                                   g.bottleHeight + 180});
-    auto& ring = ui::MakeImage(hand.gameObject(), "Ring", {0, 100, g.bottleWidth + 120, g.bottleHeight + 80}, kHint);
+    auto& hand = ui::MakeRect(parent, "Anim_promptHand_" + side,
+                              {left - 60, g.bottleTop - 140, g.bottleWidth + 120, g.bottleHeight + 180});
+    auto& ring =
+        ui::MakeImage(hand.gameObject(), "Ring", {0, 100, g.bottleWidth + 120, g.bottleHeight + 80}, kHint);
     ring.SetCornerRadius(g.bottleWidth / 3);
     ring.SetRaycastTarget(false);
-    auto& marker = ui::MakeImage(hand.gameObject(), "Marker", {(g.bottleWidth + 120) / 2 - 45, 0, 90, 90}, kHint);
+    auto& marker =
+        ui::MakeImage(hand.gameObject(), "Marker", {(g.bottleWidth + 120) / 2 - 45, 0, 90, 90}, kHint);
     marker.SetShape(ui::Image::Shape::Ellipse);
     marker.SetRaycastTarget(false);
     hand.gameObject().SetActive(false);
@@ -96,11 +99,13 @@ BottleParts MakeBottle(ui::UiParent parent, const Geometry& g, int column) {
     parts.light = &MakeGlow(parent, "Anim_bottleLight_" + side,
                             {left - 50, g.bottleTop - 40, g.bottleWidth + 100, g.bottleHeight + 80}, kLight)
                        .gameObject();
-    auto& neck = ui::MakeImage(parent, "neck_" + side, {center - g.bottleWidth / 6, g.bottleTop - g.bottleHeight / 8,
-                                                        g.bottleWidth / 3, g.bottleHeight / 8 + 10},
+    auto& neck = ui::MakeImage(parent, "neck_" + side,
+                               {center - g.bottleWidth / 6, g.bottleTop - g.bottleHeight / 8,
+                                g.bottleWidth / 3, g.bottleHeight / 8 + 10},
                                kGlass);
     neck.SetRaycastTarget(false);
-    parts.body = &ui::MakeImage(parent, "bottle_" + side, {left, g.bottleTop, g.bottleWidth, g.bottleHeight}, kGlass);
+    parts.body =
+        &ui::MakeImage(parent, "bottle_" + side, {left, g.bottleTop, g.bottleWidth, g.bottleHeight}, kGlass);
     parts.body->SetCornerRadius(g.bottleWidth / 5);
     return parts;
 }
@@ -109,7 +114,8 @@ BottleParts MakeBottle(ui::UiParent parent, const Geometry& g, int column) {
 engine::RectTransform& MakeJuice(ui::Image& body, const Geometry& g, int column) {
     // The bottle clips its juice, so juice pushed below the bottom does not show.
     body.gameObject().AddComponent<engine::ui::RectMask2D>();
-    auto& juice = ui::MakeImage(body, "TR_bottleJuice", {0, 0, g.bottleWidth, g.bottleHeight}, kJuice[column]);
+    auto& juice =
+        ui::MakeImage(body, "TR_bottleJuice", {0, 0, g.bottleWidth, g.bottleHeight}, kJuice[column]);
     juice.SetCornerRadius(g.bottleWidth / 5);
     juice.SetRaycastTarget(false);
     ui::Place(*juice.rectTransform(), ui::Anchor::Center, {0, 0, g.bottleWidth, g.bottleHeight});
@@ -148,7 +154,8 @@ void BuildBottles(engine::GameObject& playArea, BottleHandler& bottles) {
         points.gameObject().SetActive(false);
         switch (column) {
         case 0:
-            bottles.bottle_left = &tap, bottles.TR_bottleJuice_left = &juice, bottles.Anim_bottleLight_left = parts.light;
+            bottles.bottle_left = &tap, bottles.TR_bottleJuice_left = &juice,
+            bottles.Anim_bottleLight_left = parts.light;
             bottles.Anim_promptHand_left = parts.hand, bottles.Anim_additionFraction_left = &points;
             break;
         case 1:
@@ -157,7 +164,8 @@ void BuildBottles(engine::GameObject& playArea, BottleHandler& bottles) {
             bottles.Anim_additionFraction_middle = &points;
             break;
         default:
-            bottles.bottle_right = &tap, bottles.TR_bottleJuice_right = &juice, bottles.Anim_bottleLight_right = parts.light;
+            bottles.bottle_right = &tap, bottles.TR_bottleJuice_right = &juice,
+            bottles.Anim_bottleLight_right = parts.light;
             bottles.Anim_promptHand_right = parts.hand, bottles.Anim_additionFraction_right = &points;
             break;
         }
@@ -179,10 +187,12 @@ void BuildIntroductionDemo(engine::GameObject& content, Bm01GuideIntroAnimationH
         const auto parts = MakeBottle(content, kDemo, column);
         auto& juice = MakeJuice(*parts.body, kDemo, column);
         juice.SetAnchoredPosition({0, -0.6f * kDemo.bottleHeight});
-        auto& light = column == 0 ? demo.Anim_bottleLight_left : column == 1 ? demo.Anim_bottleLight_middle
-                                                                            : demo.Anim_bottleLight_right;
-        auto& hand = column == 0 ? demo.Anim_promptHand_left : column == 1 ? demo.Anim_promptHand_middle
-                                                                          : demo.Anim_promptHand_right;
+        auto& light = column == 0   ? demo.Anim_bottleLight_left
+                      : column == 1 ? demo.Anim_bottleLight_middle
+                                    : demo.Anim_bottleLight_right;
+        auto& hand = column == 0   ? demo.Anim_promptHand_left
+                     : column == 1 ? demo.Anim_promptHand_middle
+                                   : demo.Anim_promptHand_right;
         light = parts.light;
         hand = parts.hand;
     }

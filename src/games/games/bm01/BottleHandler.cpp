@@ -23,15 +23,18 @@ void SetActive(engine::GameObject* object, bool active) {
 BottleHandler::Bottle BottleHandler::BottleAt(JuicePosition pos) {
     switch (pos) {
     case JuicePosition::Middle:
-        return {bottle_middle, TR_bottleJuice_middle, Anim_bottleLight_middle, Anim_additionFraction_middle,
-                Anim_promptHand_middle, &OnBottleMiddleTrigger};
+        return {bottle_middle,           TR_bottleJuice_middle,
+                Anim_bottleLight_middle, Anim_additionFraction_middle,
+                Anim_promptHand_middle,  &OnBottleMiddleTrigger};
     case JuicePosition::Right:
-        return {bottle_right, TR_bottleJuice_right, Anim_bottleLight_right, Anim_additionFraction_right,
-                Anim_promptHand_right, &OnBottleRightTrigger};
-    case JuicePosition::Left: break;
+        return {bottle_right,           TR_bottleJuice_right,
+                Anim_bottleLight_right, Anim_additionFraction_right,
+                Anim_promptHand_right,  &OnBottleRightTrigger};
+    case JuicePosition::Left:
+        break;
     }
-    return {bottle_left, TR_bottleJuice_left, Anim_bottleLight_left, Anim_additionFraction_left, Anim_promptHand_left,
-            &OnBottleLeftTrigger};
+    return {bottle_left,          TR_bottleJuice_left, Anim_bottleLight_left, Anim_additionFraction_left,
+            Anim_promptHand_left, &OnBottleLeftTrigger};
 }
 
 void BottleHandler::Initialize(float gamePromptTime) {
@@ -69,7 +72,8 @@ void BottleHandler::ShowBottleEffect(JuicePosition pos, int currentFraction) {
 void BottleHandler::RefreshJuiceAmount(const Bottle& bottle, int currentFraction) {
     const auto level = JuiceAmount::LevelFor(currentFraction);
     if (!bottle.juice || !level) return;
-    const engine::Vector3 positions[] = {Juice_LV1_Position, Juice_LV2_Position, Juice_LV3_Position, Juice_LV4_Position};
+    const engine::Vector3 positions[] = {Juice_LV1_Position, Juice_LV2_Position, Juice_LV3_Position,
+                                         Juice_LV4_Position};
     MoveJuice(*bottle.juice, positions[*level]);
 }
 
@@ -98,9 +102,13 @@ engine::Routine BottleHandler::ShowFor(engine::GameObject* object, double second
     SetActive(object, false);
 }
 
-void BottleHandler::PlayPromptHandAnimation(JuicePosition pos) { SetActive(BottleAt(pos).hand, true); }
+void BottleHandler::PlayPromptHandAnimation(JuicePosition pos) {
+    SetActive(BottleAt(pos).hand, true);
+}
 
-void BottleHandler::StopPromptHandAnimation() { SetActive(BottleAt(currentJuicePos_).hand, false); }
+void BottleHandler::StopPromptHandAnimation() {
+    SetActive(BottleAt(currentJuicePos_).hand, false);
+}
 
 void BottleHandler::ResetPrompt(JuicePosition nextPos) {
     StopPromptHandAnimation();

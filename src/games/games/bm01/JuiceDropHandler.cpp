@@ -6,7 +6,8 @@ namespace Games::BM01 {
 
 void JuiceDropHandler::InitializeJuicePosition() {
     rows_.Initialize(JuiceRows::FromEngineRandom());
-    for (int row = 0; row < JuiceRows::kRowCount; ++row) Show(Row(row), rows_.column(row), true);
+    for (int row = 0; row < JuiceRows::kRowCount; ++row)
+        Show(Row(row), rows_.column(row), true);
 }
 
 void JuiceDropHandler::JuiceDropEffect() {
@@ -16,8 +17,8 @@ void JuiceDropHandler::JuiceDropEffect() {
     OnJuiceDroping.Invoke();
 }
 
-void JuiceDropHandler::FreshTargetRowSprite(const std::vector<engine::GameObject*>& lt_rowRenderer, int reserveNum,
-                                            int newNum) {
+void JuiceDropHandler::FreshTargetRowSprite(const std::vector<engine::GameObject*>& lt_rowRenderer,
+                                            int reserveNum, int newNum) {
     if (reserveNum == newNum) return;
     Show(lt_rowRenderer, reserveNum, false);
     Show(lt_rowRenderer, newNum, true);
@@ -25,10 +26,14 @@ void JuiceDropHandler::FreshTargetRowSprite(const std::vector<engine::GameObject
 
 const std::vector<engine::GameObject*>& JuiceDropHandler::Row(int row) const {
     switch (row) {
-    case 0: return lt_firstRow;
-    case 1: return lt_secondRow;
-    case 2: return lt_thirdRow;
-    default: return lt_forthRow;
+    case 0:
+        return lt_firstRow;
+    case 1:
+        return lt_secondRow;
+    case 2:
+        return lt_thirdRow;
+    default:
+        return lt_forthRow;
     }
 }
 

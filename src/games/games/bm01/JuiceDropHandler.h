@@ -29,7 +29,8 @@ public:
     // The drops fall one row, a new one appears at the top.
     void JuiceDropEffect();
     // Hides the row's old drop and shows its new one, when they differ.
-    static void FreshTargetRowSprite(const std::vector<engine::GameObject*>& lt_rowRenderer, int reserveNum, int newNum);
+    static void FreshTargetRowSprite(const std::vector<engine::GameObject*>& lt_rowRenderer, int reserveNum,
+                                     int newNum);
 
     [[nodiscard]] int currentFirstRowPosition() const { return rows_.column(0); }
     [[nodiscard]] int currentSecondRowPosition() const { return rows_.column(1); }

@@ -14,6 +14,8 @@ inline constexpr int kJuicePositionCount = 3;
     return JuicePosition::Left;
 }
 
-[[nodiscard]] constexpr int ColumnOf(JuicePosition position) { return static_cast<int>(position); }
+[[nodiscard]] constexpr int ColumnOf(JuicePosition position) {
+    return static_cast<int>(position);
+}
 
 } // namespace Games::BM01

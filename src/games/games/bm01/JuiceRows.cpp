@@ -9,12 +9,14 @@ JuiceRows::Draw JuiceRows::FromEngineRandom() {
 }
 
 void JuiceRows::Initialize(const Draw& draw) {
-    for (auto& column : columns_) column = DrawColumn(draw);
+    for (auto& column : columns_)
+        column = DrawColumn(draw);
 }
 
 JuiceRows::Columns JuiceRows::Drop(const Draw& draw) {
     const Columns before = columns_;
-    for (std::size_t row = columns_.size() - 1; row > 0; --row) columns_[row] = columns_[row - 1];
+    for (std::size_t row = columns_.size() - 1; row > 0; --row)
+        columns_[row] = columns_[row - 1];
     columns_[0] = DrawColumn(draw);
     return before;
 }

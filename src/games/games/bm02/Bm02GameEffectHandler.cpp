@@ -11,10 +11,14 @@ namespace Games::BM02 {
 
 const std::vector<TopicPicture>& Bm02GameEffectHandler::TopicsOf(int topicType) const {
     switch (topicType) {
-    case 1: return wordTopics;
-    case 2: return squareTopics;
-    case 3: return trapezoidTopics;
-    default: return circleTopics;
+    case 1:
+        return wordTopics;
+    case 2:
+        return squareTopics;
+    case 3:
+        return trapezoidTopics;
+    default:
+        return circleTopics;
     }
 }
 
@@ -25,7 +29,9 @@ void Bm02GameEffectHandler::InitializeTopic(int type, int nextSpirteIndex) {
     if (clearsScoreOnFirstPicture_) SetAddScoreText("");
 }
 
-void Bm02GameEffectHandler::ChangeTopic(int nextSpirteIndex) { StartRoutine(SwapLater(nextSpirteIndex)); }
+void Bm02GameEffectHandler::ChangeTopic(int nextSpirteIndex) {
+    StartRoutine(SwapLater(nextSpirteIndex));
+}
 
 engine::Routine Bm02GameEffectHandler::SwapLater(int nextSpirteIndex) {
     co_await engine::Seconds{kSwapDelay};
@@ -37,7 +43,8 @@ engine::Routine Bm02GameEffectHandler::SwapLater(int nextSpirteIndex) {
 void Bm02GameEffectHandler::ChageGraph(int index) {
     const auto& pictures = TopicsOf(topicImageType_);
     if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) {
-        engine::Log::Error("圖組 " + std::to_string(topicImageType_) + " 沒有第 " + std::to_string(index) + " 張圖");
+        engine::Log::Error("圖組 " + std::to_string(topicImageType_) + " 沒有第 " + std::to_string(index) +
+                           " 張圖");
         return;
     }
     const auto& picture = pictures[static_cast<std::size_t>(index)];

@@ -71,8 +71,10 @@ void Bm02GameRuleManager::CheckAnswer(bool answer) {
         OnAnswerFault.Invoke();
         if (bm02GameEffectHandler) bm02GameEffectHandler->ShowAnswerResult(false, 0);
         FreshPlayerScoreData(false, 0);
-        if (variant_.warningLogs) engine::Log::Warning("答錯，沒得到分數");
-        else engine::Log::Info("答錯，沒得到分數");
+        if (variant_.warningLogs)
+            engine::Log::Warning("答錯，沒得到分數");
+        else
+            engine::Log::Info("答錯，沒得到分數");
     }
     ChangeTopic();
 }

@@ -18,15 +18,20 @@ void Bm02GameUIHandler::Initialize(StartAction startGame, AnswerAction answerAct
 
 void Bm02GameUIHandler::OnStartButtonClicked() {
     if (!startGuard_.TryEnter()) return;
-    if (Text_Prompt) Text_Prompt->SetText(engine::Localization::GetOr(kPromptTable, kPromptEntry, kPromptFallback));
+    if (Text_Prompt)
+        Text_Prompt->SetText(engine::Localization::GetOr(kPromptTable, kPromptEntry, kPromptFallback));
     if (Group_WaitingUI) Group_WaitingUI->SetActive(false);
     if (Group_PlayingUI) Group_PlayingUI->SetActive(true);
     if (_StartGameAction) _StartGameAction();
 }
 
-void Bm02GameUIHandler::OnSameButtonClicked() { Answer(true); }
+void Bm02GameUIHandler::OnSameButtonClicked() {
+    Answer(true);
+}
 
-void Bm02GameUIHandler::OnDifferentButtonClicked() { Answer(false); }
+void Bm02GameUIHandler::OnDifferentButtonClicked() {
+    Answer(false);
+}
 
 void Bm02GameUIHandler::Answer(bool same) {
     if (Text_Prompt && Text_Prompt->gameObject().activeSelf()) Text_Prompt->gameObject().SetActive(false);

@@ -7,7 +7,8 @@
 namespace Games::BM02 {
 
 void Bm02GuideManager::OnCreate() {
-    if (btn_clickToIntroduction) btn_clickToIntroduction->onClick.AddListener([this] { OnClickToIntroductionClicked(); });
+    if (btn_clickToIntroduction)
+        btn_clickToIntroduction->onClick.AddListener([this] { OnClickToIntroductionClicked(); });
 }
 
 void Bm02GuideManager::OnIntroductionButtonClicked() {

@@ -35,20 +35,33 @@ std::vector<TopicPicture> Bm02Pictures::Marks(const std::vector<std::string>& ma
     const Common::Picture card{"", kCardColour, Shape::Rectangle, 60};
     std::vector<TopicPicture> pictures;
     pictures.reserve(marks.size());
-    for (const auto& mark : marks) pictures.push_back({card, mark, kInk});
+    for (const auto& mark : marks)
+        pictures.push_back({card, mark, kInk});
     return pictures;
 }
 
-std::vector<TopicPicture> Bm02Pictures::Circles() { return ColouredShapes({"", {}, Shape::Ellipse, 0}); }
+std::vector<TopicPicture> Bm02Pictures::Circles() {
+    return ColouredShapes({"", {}, Shape::Ellipse, 0});
+}
 
-std::vector<TopicPicture> Bm02Pictures::Words() { return Marks({"山", "水", "火", "木", "日", "月"}); }
+std::vector<TopicPicture> Bm02Pictures::Words() {
+    return Marks({"山", "水", "火", "木", "日", "月"});
+}
 
-std::vector<TopicPicture> Bm02Pictures::Squares() { return ColouredShapes({"", {}, Shape::Rectangle, 0}); }
+std::vector<TopicPicture> Bm02Pictures::Squares() {
+    return ColouredShapes({"", {}, Shape::Rectangle, 0});
+}
 
-std::vector<TopicPicture> Bm02Pictures::Trapezoids() { return ColouredShapes({"ui_triangle", {}, Shape::Rectangle, 0}); }
+std::vector<TopicPicture> Bm02Pictures::Trapezoids() {
+    return ColouredShapes({"ui_triangle", {}, Shape::Rectangle, 0});
+}
 
-Common::Picture Bm02Pictures::Correct() { return {"game_correct", {1, 1, 1, 1}}; }
+Common::Picture Bm02Pictures::Correct() {
+    return {"game_correct", {1, 1, 1, 1}};
+}
 
-Common::Picture Bm02Pictures::Fault() { return {"game_fault", {1, 1, 1, 1}}; }
+Common::Picture Bm02Pictures::Fault() {
+    return {"game_fault", {1, 1, 1, 1}};
+}
 
 } // namespace Games::BM02

@@ -59,8 +59,8 @@ void ShowPicture(const TopicPicture& picture, ui::Image& image, ui::Text& mark) 
     mark.SetColor(picture.glyphColor);
 }
 
-ui::Button& MakeAnswerButton(ui::UiParent parent, const std::string& name, const std::string& handName, ui::Box box,
-                             ui::Color color, const char* entry, engine::GameObject*& hand) {
+ui::Button& MakeAnswerButton(ui::UiParent parent, const std::string& name, const std::string& handName,
+                             ui::Box box, ui::Color color, const char* entry, engine::GameObject*& hand) {
     auto& glow = ui::MakeImage(parent, handName, {box.x - 36, box.y - 36, box.w + 72, box.h + 72}, kHint);
     glow.SetCornerRadius(70);
     glow.SetRaycastTarget(false);
@@ -79,7 +79,8 @@ ui::Button& MakeAnswerButton(ui::UiParent parent, const std::string& name, const
     return button;
 }
 
-void BuildWaitingScreen(ui::UiParent playArea, Bm02GameUIHandler& view, const Bm02Scenes::ObjectNames& names) {
+void BuildWaitingScreen(ui::UiParent playArea, Bm02GameUIHandler& view,
+                        const Bm02Scenes::ObjectNames& names) {
     auto& waiting = ui::MakePanel(playArea, names.waitingGroup, ui::Anchor::Stretch, GameTheme::kOverlay);
     view.Group_WaitingUI = &waiting.gameObject();
     auto& card = ui::MakePanel(waiting, "Card", {324, 330, 1400, 720}, GameTheme::kCard);
@@ -96,8 +97,8 @@ void BuildWaitingScreen(ui::UiParent playArea, Bm02GameUIHandler& view, const Bm
 
 } // namespace
 
-void Bm02Scenes::BuildPlayArea(engine::GameObject& playArea, Bm02GameEffectHandler& effect, Bm02GameUIHandler& view,
-                               const ObjectNames& names) {
+void Bm02Scenes::BuildPlayArea(engine::GameObject& playArea, Bm02GameEffectHandler& effect,
+                               Bm02GameUIHandler& view, const ObjectNames& names) {
     auto& card = ui::MakePanel(playArea, "TopicCard", {624, 40, 800, 640}, GameTheme::kCard);
     card.SetCornerRadius(48);
     card.SetRaycastTarget(false);
@@ -115,18 +116,20 @@ void Bm02Scenes::BuildPlayArea(engine::GameObject& playArea, Bm02GameEffectHandl
 
     auto& playing = ui::MakeRect(playArea, names.playingGroup, ui::Anchor::Stretch).gameObject();
     view.Group_PlayingUI = &playing;
-    view.Text_Prompt = &MakeLabel(playing, "Text_Prompt", {0, 730, kScreenWidth, 110}, 64, GameTheme::kOnDark);
+    view.Text_Prompt =
+        &MakeLabel(playing, "Text_Prompt", {0, 730, kScreenWidth, 110}, 64, GameTheme::kOnDark);
     view.Button_Same = &MakeAnswerButton(playing, names.sameButton, "PromptHand_Same", {324, 920, 600, 300},
                                          GameTheme::kStart, "KEY_SAME", view.PromptHand_Same);
-    view.Button_Different = &MakeAnswerButton(playing, names.differentButton, "PromptHand_Different",
-                                              {1124, 920, 600, 300}, kDifferent, "KEY_DIFFERENT",
-                                              view.PromptHand_Different);
+    view.Button_Different =
+        &MakeAnswerButton(playing, names.differentButton, "PromptHand_Different", {1124, 920, 600, 300},
+                          kDifferent, "KEY_DIFFERENT", view.PromptHand_Different);
     playing.SetActive(false);
     BuildWaitingScreen(playArea, view, names);
 }
 
 void Bm02Scenes::Connect(const Common::GameSceneFrame& frame, Bm02GameRuleManager& manager,
-                         Bm02GameEffectHandler& effect, Bm02GameUIHandler& view, GameDataScriptableObject* gameData) {
+                         Bm02GameEffectHandler& effect, Bm02GameUIHandler& view,
+                         GameDataScriptableObject* gameData) {
     frame.Connect(manager);
     manager.gameData = gameData;
     manager.bm02GameEffectHandler = &effect;
@@ -151,7 +154,8 @@ void Bm02Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 }
 
 void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02GuideManager& manager,
-                                   const TopicPicture& first, const TopicPicture& other, const std::string& gameTable) {
+                                   const TopicPicture& first, const TopicPicture& other,
+                                   const std::string& gameTable) {
     auto& content = *layout.introductionContent;
     auto& example = ui::MakeRect(content, "Example", ui::Anchor::Stretch).gameObject();
     example.AddComponent<ui::CanvasGroup>();
@@ -160,15 +164,18 @@ void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02G
     for (int i = 0; i < 3; ++i) {
         const float x = 130 + static_cast<float>(i) * 520;
         ui::Text* mark = nullptr;
-        auto& picture = MakePicture(example, "ExamplePicture" + std::to_string(i + 1), {x, 20, 360, 360}, 200, mark);
+        auto& picture =
+            MakePicture(example, "ExamplePicture" + std::to_string(i + 1), {x, 20, 360, 360}, 200, mark);
         ShowPicture(*shown[i], picture, *mark);
-        auto& caption = MakeLabel(example, "txt_exampleCaption" + std::to_string(i + 1), {x - 80, 410, 520, 160},
-                                  GameTheme::kBodySize, GameTheme::kOnCard);
+        auto& caption = MakeLabel(example, "txt_exampleCaption" + std::to_string(i + 1),
+                                  {x - 80, 410, 520, 160}, GameTheme::kBodySize, GameTheme::kOnCard);
         Kit::SceneText::Bind(caption, {gameTable, captions[i]});
     }
     auto& animator = example.AddComponent<engine::Animator>();
-    animator.AddState(Bm02GuideManager::kDefaultState, 0.1f).tweens.push_back(engine::StateTween::Alpha(0, 0));
-    animator.AddState(Bm02GuideManager::kIntroductionState, 1.0f).tweens.push_back(engine::StateTween::Alpha(0, 1));
+    animator.AddState(Bm02GuideManager::kDefaultState, 0.1f)
+        .tweens.push_back(engine::StateTween::Alpha(0, 0));
+    animator.AddState(Bm02GuideManager::kIntroductionState, 1.0f)
+        .tweens.push_back(engine::StateTween::Alpha(0, 1));
     manager.anim_introduction = &animator;
 
     auto& tapToPlay = ui::MakeButton(content, "btn_clickToIntroduction", "", {430, 180, 800, 220});

@@ -40,13 +40,15 @@ public:
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);
 
     // The picture, the result mark, the waiting screen and the answer buttons, in the play area.
-    static void BuildPlayArea(engine::GameObject& playArea, Bm02GameEffectHandler& effect, Bm02GameUIHandler& view,
-                              const ObjectNames& names);
+    static void BuildPlayArea(engine::GameObject& playArea, Bm02GameEffectHandler& effect,
+                              Bm02GameUIHandler& view, const ObjectNames& names);
     static void Connect(const Common::GameSceneFrame& frame, Bm02GameRuleManager& manager,
-                        Bm02GameEffectHandler& effect, Bm02GameUIHandler& view, GameDataScriptableObject* gameData);
+                        Bm02GameEffectHandler& effect, Bm02GameUIHandler& view,
+                        GameDataScriptableObject* gameData);
     // The introduction's example, played by the guide's animator: two pictures alike, then one that differs.
     static void BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02GuideManager& manager,
-                                  const TopicPicture& first, const TopicPicture& other, const std::string& gameTable);
+                                  const TopicPicture& first, const TopicPicture& other,
+                                  const std::string& gameTable);
 };
 
 } // namespace Games::BM02

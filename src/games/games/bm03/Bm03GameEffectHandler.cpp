@@ -10,7 +10,8 @@
 namespace Games::BM03 {
 
 void Bm03GameEffectHandler::ChangeTopic(HandSignalType leftHand, HandSignalType rightHand,
-                                        HandSignalColorType leftHandColor, HandSignalColorType rightHandColor) {
+                                        HandSignalColorType leftHandColor,
+                                        HandSignalColorType rightHandColor) {
     shown_.leftHandSignalType = leftHand;
     shown_.rightHandSignalType = rightHand;
     shown_.leftHandColor = leftHandColor;
@@ -49,8 +50,10 @@ void Bm03GameEffectHandler::ShowAnswerResult(bool isCorrect, int addScore) {
         answerResult->gameObject().SetActive(true);
         (isCorrect ? correct : fault).ApplyTo(*answerResult);
     }
-    if (isCorrect) SetAddScoreText(engine::Format::Template("+{0}", addScore));
-    else SetAddScoreText("");
+    if (isCorrect)
+        SetAddScoreText(engine::Format::Template("+{0}", addScore));
+    else
+        SetAddScoreText("");
 }
 
 void Bm03GameEffectHandler::SetAddScoreText(const std::string& content) {

@@ -36,8 +36,8 @@ void Bm03GameRuleManager::DrawTopic() {
     topic_ = TopicData::Make(TopicData::FromEngineRandom());
     engine::Log::Info(engine::Format::Template("尋找答案顏色{0}", HandSignalColorName(topic_.answerColor)));
     if (bm03GameEffectHandler)
-        bm03GameEffectHandler->ChangeTopic(topic_.leftHandSignalType, topic_.rightHandSignalType, topic_.leftHandColor,
-                                           topic_.rightHandColor);
+        bm03GameEffectHandler->ChangeTopic(topic_.leftHandSignalType, topic_.rightHandSignalType,
+                                           topic_.leftHandColor, topic_.rightHandColor);
     if (bm03GameUIHandler) bm03GameUIHandler->ChangeTopic(topic_.answerColor);
 }
 

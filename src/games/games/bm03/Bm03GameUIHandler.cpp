@@ -20,9 +20,10 @@ void Bm03GameUIHandler::Initialize(Action answer, float gamePromptTime) {
             if (answer_) answer_(color);
         });
     }
-    if (btn_tie) btn_tie->onClick.AddListener([this] {
-        if (answer_) answer_(HandSignalColorType::None);
-    });
+    if (btn_tie)
+        btn_tie->onClick.AddListener([this] {
+            if (answer_) answer_(HandSignalColorType::None);
+        });
 }
 
 void Bm03GameUIHandler::ChangeTopicRefreshUI() {
@@ -31,9 +32,11 @@ void Bm03GameUIHandler::ChangeTopicRefreshUI() {
     StartPromptCountdown();
 }
 
-std::vector<std::size_t> Bm03GameUIHandler::DrawPlaces(std::size_t buttons, std::size_t places, const Draw& draw) {
+std::vector<std::size_t> Bm03GameUIHandler::DrawPlaces(std::size_t buttons, std::size_t places,
+                                                       const Draw& draw) {
     std::vector<std::size_t> left(places);
-    for (std::size_t i = 0; i < places; ++i) left[i] = i;
+    for (std::size_t i = 0; i < places; ++i)
+        left[i] = i;
     std::vector<std::size_t> taken;
     for (std::size_t button = 0; button < buttons && !left.empty(); ++button) {
         const auto pick = static_cast<std::size_t>(draw(0, static_cast<int>(left.size())));
@@ -47,7 +50,8 @@ void Bm03GameUIHandler::MessAnswerButtonsPosition() {
     const auto places = DrawPlaces(answerButtons.size(), answerButtonPositions.size(),
                                    [](int min, int max) { return engine::Random::Range(min, max); });
     for (std::size_t i = 0; i < places.size(); ++i)
-        if (answerButtons[i]) answerButtons[i]->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+        if (answerButtons[i])
+            answerButtons[i]->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
                 answerButtonPositions[places[i]]);
 }
 

@@ -41,7 +41,8 @@ public:
     void StartPromptCountdown();
 
     // For each colour button in order, the index of the place it takes: drawn without replacement.
-    [[nodiscard]] static std::vector<std::size_t> DrawPlaces(std::size_t buttons, std::size_t places, const Draw& draw);
+    [[nodiscard]] static std::vector<std::size_t> DrawPlaces(std::size_t buttons, std::size_t places,
+                                                             const Draw& draw);
     [[nodiscard]] HandSignalColorType answerColor() const { return answerColor_; }
 
 private:

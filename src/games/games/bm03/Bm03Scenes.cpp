@@ -73,8 +73,12 @@ ui::Image& MakeMark(ui::UiParent parent, std::string name, ui::Box box) {
     return mark;
 }
 
-Common::Picture Correct() { return {"game_correct", {1, 1, 1, 1}}; }
-Common::Picture Fault() { return {"game_fault", {1, 1, 1, 1}}; }
+Common::Picture Correct() {
+    return {"game_correct", {1, 1, 1, 1}};
+}
+Common::Picture Fault() {
+    return {"game_fault", {1, 1, 1, 1}};
+}
 
 void BuildHands(engine::GameObject& playArea, Bm03GameEffectHandler& effect) {
     effect.DisplayLeftHand = MakeHand(playArea, "DisplayLeftHand", {300, 40, 580, 520}, 170);
@@ -99,12 +103,14 @@ void BuildAnswerButtons(engine::GameObject& playArea, Bm03GameUIHandler& view) {
         auto& button = MakeAnswerButton(playArea, static_cast<HandSignalColorType>(i), box, 96);
         view.answerButtons.push_back(&button);
         view.answerButtonPrompts.push_back(&MakePrompt(button, kWidth, 90));
-        view.answerButtonPositions.push_back(button.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
+        view.answerButtonPositions.push_back(
+            button.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
     }
     auto& tie = MakeAnswerButton(playArea, HandSignalColorType::None, {674, 1090, 700, 200}, 96);
     view.btn_tie = &tie;
     view.answerButtonPrompts.push_back(&MakePrompt(tie, 700, 90));
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 1300, 2048, 70}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {0, 1300, 2048, 70}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Kit::SceneText::Bind(instruction, {Bm03Palette::kTable, "KEY_INSTRUCTION"});
 }
@@ -141,7 +147,8 @@ void Bm03Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 }
 
 void Bm03Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {Bm03Palette::kTable, "KEY_INTRODUCTION"});
+    auto layout =
+        Common::GuideSceneLayout::BuildWithSliders(scene, {Bm03Palette::kTable, "KEY_INTRODUCTION"});
     auto& manager = layout.AddManager<Bm03GuideManager>(scene, "Bm03GuideManager", gameData);
     BuildIntroductionDemo(*layout.introductionContent, manager);
 }

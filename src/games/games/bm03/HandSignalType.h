@@ -14,6 +14,8 @@ inline constexpr int kHandColorCount = 4;
 
 [[nodiscard]] std::string HandSignalColorName(HandSignalColorType color);
 // The button (or hint) index of an answer: the colour's value, the tie button last.
-[[nodiscard]] inline int AnswerIndex(HandSignalColorType color) { return static_cast<int>(color); }
+[[nodiscard]] inline int AnswerIndex(HandSignalColorType color) {
+    return static_cast<int>(color);
+}
 
 } // namespace Games::BM03

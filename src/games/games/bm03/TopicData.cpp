@@ -34,9 +34,12 @@ bool TopicData::Beats(HandSignalType a, HandSignalType b) {
 }
 
 void TopicData::FindAnswer() {
-    if (Beats(leftHandSignalType, rightHandSignalType)) answerColor = leftHandColor;
-    else if (leftHandSignalType == rightHandSignalType) answerColor = HandSignalColorType::None;
-    else answerColor = rightHandColor;
+    if (Beats(leftHandSignalType, rightHandSignalType))
+        answerColor = leftHandColor;
+    else if (leftHandSignalType == rightHandSignalType)
+        answerColor = HandSignalColorType::None;
+    else
+        answerColor = rightHandColor;
 }
 
 } // namespace Games::BM03

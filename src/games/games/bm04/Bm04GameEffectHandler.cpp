@@ -34,11 +34,15 @@ void Bm04GameEffectHandler::SetTopicEffect(const TopicData& newTopicData) {
     const int scales = newTopicData.libraAmount();
     const bool sameLayout = static_cast<int>(last_libra_->size()) == scales;
     for (auto* scale : *last_libra_) {
-        if (sameLayout) scale->ResetUI();
-        else scale->gameObject().SetActive(false);
+        if (sameLayout)
+            scale->ResetUI();
+        else
+            scale->gameObject().SetActive(false);
     }
     last_libra_ = &LayoutFor(scales);
-    const auto engineRange = [](int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); };
+    const auto engineRange = [](int min, int maxExclusive) {
+        return engine::Random::Range(min, maxExclusive);
+    };
     const auto& objects = newTopicData.topicSpriteData;
     for (std::size_t i = 0; i < last_libra_->size() && i + 1 < objects.size(); ++i) {
         auto* scale = (*last_libra_)[i];
@@ -52,9 +56,12 @@ void Bm04GameEffectHandler::SetTopicEffect(const TopicData& newTopicData) {
 
 const std::vector<Bm04GameLibra*>& Bm04GameEffectHandler::LayoutFor(int scales) const {
     switch (scales) {
-    case 1: return lt_libra_type1;
-    case 2: return lt_libra_type2;
-    default: return lt_libra_type3;
+    case 1:
+        return lt_libra_type1;
+    case 2:
+        return lt_libra_type2;
+    default:
+        return lt_libra_type3;
     }
 }
 

@@ -37,7 +37,8 @@ public:
     // other, so the side that sinks is heavier whatever the count.
     [[nodiscard]] static std::pair<int, int> DrawAmounts(const Range& range);
 
-    void Initialize(const std::vector<Common::Picture>& left_topicSprite, const std::vector<Common::Picture>& libras);
+    void Initialize(const std::vector<Common::Picture>& left_topicSprite,
+                    const std::vector<Common::Picture>& libras);
     void FreshTopic(const TopicData& newTopicData);
     void SetTopicEffect(const TopicData& newTopicData);
     void ShowAnswerResult(bool isCorrect, int addScore);

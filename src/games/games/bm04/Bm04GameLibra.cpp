@@ -16,8 +16,9 @@ constexpr float kScaleWidth = 600;
 constexpr float kBeamTilt = 12.5f;
 
 int CountShown(const std::vector<engine::ui::Image*>& stuff) {
-    return static_cast<int>(std::count_if(stuff.begin(), stuff.end(),
-                                          [](const auto* image) { return image && image->gameObject().activeSelf(); }));
+    return static_cast<int>(std::count_if(stuff.begin(), stuff.end(), [](const auto* image) {
+        return image && image->gameObject().activeSelf();
+    }));
 }
 
 // Across the scale's upright: x becomes its mirror image, the rest stays.
@@ -29,7 +30,8 @@ void MirrorAcross(engine::RectTransform& rect) {
 
 } // namespace
 
-void Bm04GameLibra::Initialize(std::vector<Common::Picture> sprites, std::vector<Common::Picture> libraPictures) {
+void Bm04GameLibra::Initialize(std::vector<Common::Picture> sprites,
+                               std::vector<Common::Picture> libraPictures) {
     topicSprite = std::move(sprites);
     libras = std::move(libraPictures);
     if (libra && !libras.empty()) libras.front().ApplyTo(*libra);
@@ -45,9 +47,9 @@ void Bm04GameLibra::SetUI(int libraDirection, int lightAmount, int heavierAmount
               [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
     const auto& larger = topicSpriteData[0];
     const auto& smaller = topicSpriteData[1];
-    engine::Log::Info(engine::Format::Template("秤子{0} ， 圖片數量 : {1} ，輕的級別 : {2}， 輕的數量 : {3} ， 重的級別 {4} ， 重的數量 : {5}",
-                                               libraDirection, topicSprite.size(), smaller.weight, lightAmount,
-                                               larger.weight, heavierAmount));
+    engine::Log::Info(engine::Format::Template(
+        "秤子{0} ， 圖片數量 : {1} ，輕的級別 : {2}， 輕的數量 : {3} ， 重的級別 {4} ， 重的數量 : {5}",
+        libraDirection, topicSprite.size(), smaller.weight, lightAmount, larger.weight, heavierAmount));
     // The left pan takes the heavier-weight object when the weights rise along the chain, the other
     // one when they fall; either way it is the object nearer the answer.
     heavier_ = libraDirection == 0 ? larger : smaller;
@@ -80,8 +82,12 @@ void Bm04GameLibra::SetMirrored(bool mirrored) {
     if (libra) libra->rectTransform()->SetLocalEulerAngles({0, 0, mirrored ? -kBeamTilt : kBeamTilt});
 }
 
-int Bm04GameLibra::lightShown() const { return CountShown(rightStuff); }
+int Bm04GameLibra::lightShown() const {
+    return CountShown(rightStuff);
+}
 
-int Bm04GameLibra::heavierShown() const { return CountShown(leftStuff); }
+int Bm04GameLibra::heavierShown() const {
+    return CountShown(leftStuff);
+}
 
 } // namespace Games::BM04

@@ -30,7 +30,8 @@ public:
 
     void Initialize(std::vector<Common::Picture> topicSprite, std::vector<Common::Picture> libras);
     // Copies of the lighter object on the right pan, of the heavier on the left.
-    void SetUI(int libraDirection, int lightAmount, int heavierAmount, std::vector<TopicSpriteData> topicSpriteData);
+    void SetUI(int libraDirection, int lightAmount, int heavierAmount,
+               std::vector<TopicSpriteData> topicSpriteData);
     void ResetUI();
     // The scale turned about its upright, so its left pan shows on the right.
     void SetMirrored(bool mirrored);

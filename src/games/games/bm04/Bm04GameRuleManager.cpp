@@ -15,8 +15,9 @@ void Bm04GameRuleManager::OnCreate() {
     OpenLevelSession();
     HookFrontPage();
     if (bm04GameUIHandler)
-        bm04GameUIHandler->Initialize(answerSprites, [this](const TopicSpriteData& choice) { CheckAnswer(choice); },
-                                      gameData->GamePromptTime());
+        bm04GameUIHandler->Initialize(
+            answerSprites, [this](const TopicSpriteData& choice) { CheckAnswer(choice); },
+            gameData->GamePromptTime());
     if (bm04GameEffectHandler) bm04GameEffectHandler->Initialize(left_topicSprite, libraSprites);
     StartGame();
 }
@@ -51,7 +52,8 @@ void Bm04GameRuleManager::CheckAnswer(const TopicSpriteData& choiceData) {
         FreshPlayerScoreData(false, 0);
         levelUp_.Count(false, false);
         engine::Log::Info(engine::Format::Template("答錯，圖片是 {0} ，你的答案是 {1} ，沒得到分數",
-                                                   currentTopicData_->AnswerData.spriteIndex, choiceData.spriteIndex));
+                                                   currentTopicData_->AnswerData.spriteIndex,
+                                                   choiceData.spriteIndex));
     }
     ResetTimestamp();
     SetAnswered(true);

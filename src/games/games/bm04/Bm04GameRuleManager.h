@@ -30,7 +30,9 @@ public:
     void ChangeTopic();
     void CheckAnswer(const TopicSpriteData& choiceData);
 
-    [[nodiscard]] const TopicData* currentTopicData() const { return currentTopicData_ ? &*currentTopicData_ : nullptr; }
+    [[nodiscard]] const TopicData* currentTopicData() const {
+        return currentTopicData_ ? &*currentTopicData_ : nullptr;
+    }
     [[nodiscard]] int currentLevelCorrectTimes() const { return levelUp_.count(); }
 
 protected:

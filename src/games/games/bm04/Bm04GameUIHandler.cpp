@@ -18,7 +18,8 @@ engine::ui::Image* ObjectImageOf(engine::ui::Button& button) {
 
 } // namespace
 
-void Bm04GameUIHandler::Initialize(std::vector<Common::Picture> sprites, AnswerAction action, float gamePromptTime) {
+void Bm04GameUIHandler::Initialize(std::vector<Common::Picture> sprites, AnswerAction action,
+                                   float gamePromptTime) {
     answerSprites = std::move(sprites);
     answerButtonEvent = std::move(action);
     _GamePromptTime = gamePromptTime;
@@ -30,13 +31,21 @@ void Bm04GameUIHandler::FreshTopic(const TopicData& topic) {
 }
 
 void Bm04GameUIHandler::FreshUI() {
-    for (auto* button : *lastAnswer_) button->gameObject().SetActive(false);
-    for (auto* prompt : *lastPrompt_) prompt->SetActive(false);
+    for (auto* button : *lastAnswer_)
+        button->gameObject().SetActive(false);
+    for (auto* prompt : *lastPrompt_)
+        prompt->SetActive(false);
     if (!topicData) return;
     switch (topicData->libraAmount()) {
-    case 1: lastAnswer_ = &lt_answer_type1, lastPrompt_ = &lt_prompt_type1; break;
-    case 2: lastAnswer_ = &lt_answer_type2, lastPrompt_ = &lt_prompt_type2; break;
-    default: lastAnswer_ = &lt_answer_type3, lastPrompt_ = &lt_prompt_type3; break;
+    case 1:
+        lastAnswer_ = &lt_answer_type1, lastPrompt_ = &lt_prompt_type1;
+        break;
+    case 2:
+        lastAnswer_ = &lt_answer_type2, lastPrompt_ = &lt_prompt_type2;
+        break;
+    default:
+        lastAnswer_ = &lt_answer_type3, lastPrompt_ = &lt_prompt_type3;
+        break;
     }
     shownObjects_ = topicData->topicSpriteData;
     engine::Random::Shuffle(shownObjects_);
@@ -46,12 +55,14 @@ void Bm04GameUIHandler::FreshUI() {
         const TopicSpriteData object = shownObjects_[k];
         button->gameObject().SetActive(true);
         const auto sprite = static_cast<std::size_t>(object.spriteIndex);
-        if (auto* image = ObjectImageOf(*button); image && sprite < answerSprites.size()) answerSprites[sprite].ApplyTo(*image);
+        if (auto* image = ObjectImageOf(*button); image && sprite < answerSprites.size())
+            answerSprites[sprite].ApplyTo(*image);
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this, object] {
             if (answerButtonEvent) answerButtonEvent(object);
         });
-        if (object.weight == topicData->AnswerData.weight && k < lastPrompt_->size()) currentPrompt_ = (*lastPrompt_)[k];
+        if (object.weight == topicData->AnswerData.weight && k < lastPrompt_->size())
+            currentPrompt_ = (*lastPrompt_)[k];
     }
     StartPromptCountdown();
 }

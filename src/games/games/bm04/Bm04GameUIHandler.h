@@ -34,7 +34,8 @@ public:
     std::vector<engine::GameObject*> lt_prompt_type2;
     std::vector<engine::GameObject*> lt_prompt_type3;
 
-    void Initialize(std::vector<Common::Picture> answerSprites, AnswerAction answerButtonEvent, float gamePromptTime);
+    void Initialize(std::vector<Common::Picture> answerSprites, AnswerAction answerButtonEvent,
+                    float gamePromptTime);
     void FreshTopic(const TopicData& topicData);
     void FreshUI();
     void StartPromptCountdown();

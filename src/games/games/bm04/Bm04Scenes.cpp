@@ -49,13 +49,14 @@ ui::Image& MakeShape(ui::UiParent parent, std::string name, ui::Box box, ui::Col
 }
 
 // A pan hanging from the beam: its string, two places for objects and the tray they stand on.
-engine::RectTransform& MakePan(ui::UiParent parent, std::string name, float x, float y, std::vector<ui::Image*>& stuff) {
+engine::RectTransform& MakePan(ui::UiParent parent, std::string name, float x, float y,
+                               std::vector<ui::Image*>& stuff) {
     auto& rect = ui::MakeRect(parent, std::move(name), {x, y, 200, 200});
     auto& pan = rect.gameObject();
     MakeShape(pan, "String", {98, 0, 4, 170}, kString);
     for (int i = 0; i < 2; ++i) {
-        auto& object = MakeShape(pan, "Stuff" + std::to_string(i + 1), {2 + static_cast<float>(i) * 101, 65, kStuffSize, kStuffSize},
-                                 {1, 1, 1, 1});
+        auto& object = MakeShape(pan, "Stuff" + std::to_string(i + 1),
+                                 {2 + static_cast<float>(i) * 101, 65, kStuffSize, kStuffSize}, {1, 1, 1, 1});
         object.gameObject().SetActive(false);
         stuff.push_back(&object);
     }
@@ -69,9 +70,11 @@ float RowLeft(int count, float width, float gap) {
 
 void BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler& effect) {
     auto& scales = ui::MakeRect(playArea, "Scales", ui::Anchor::Stretch).gameObject();
-    std::vector<Bm04GameLibra*>* layouts[] = {&effect.lt_libra_type1, &effect.lt_libra_type2, &effect.lt_libra_type3};
+    std::vector<Bm04GameLibra*>* layouts[] = {&effect.lt_libra_type1, &effect.lt_libra_type2,
+                                              &effect.lt_libra_type3};
     for (int count = 1; count <= 3; ++count) {
-        auto& layout = ui::MakeRect(scales, "lt_libra_type" + std::to_string(count), ui::Anchor::Stretch).gameObject();
+        auto& layout =
+            ui::MakeRect(scales, "lt_libra_type" + std::to_string(count), ui::Anchor::Stretch).gameObject();
         const float left = RowLeft(count, kScaleWidth, kScaleGap);
         for (int i = 0; i < count; ++i) {
             auto& scale = Bm04Scenes::MakeLibra(layout, i + 1,
@@ -91,7 +94,8 @@ void BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler& effect) {
     effect.correct = Bm04Pictures::Correct();
     effect.fault = Bm04Pictures::Fault();
 
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {0, 690, kScreenWidth, 100}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {0, 690, kScreenWidth, 100}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     instruction.SetBold(true);
     Kit::SceneText::Bind(instruction, {Bm04Scenes::kTable, "KEY_INSTRUCTION"});
@@ -99,23 +103,29 @@ void BuildScales(engine::GameObject& playArea, Bm04GameEffectHandler& effect) {
 
 void BuildAnswerLayouts(engine::GameObject& playArea, Bm04GameUIHandler& view) {
     auto& answers = ui::MakeRect(playArea, "Answers", ui::Anchor::Stretch).gameObject();
-    std::vector<ui::Button*>* buttons[] = {&view.lt_answer_type1, &view.lt_answer_type2, &view.lt_answer_type3};
-    std::vector<engine::GameObject*>* prompts[] = {&view.lt_prompt_type1, &view.lt_prompt_type2, &view.lt_prompt_type3};
+    std::vector<ui::Button*>* buttons[] = {&view.lt_answer_type1, &view.lt_answer_type2,
+                                           &view.lt_answer_type3};
+    std::vector<engine::GameObject*>* prompts[] = {&view.lt_prompt_type1, &view.lt_prompt_type2,
+                                                   &view.lt_prompt_type3};
     for (int type = 1; type <= 3; ++type) {
         const int count = type + 1;
-        auto& layout = ui::MakeRect(answers, "lt_answer_type" + std::to_string(type), ui::Anchor::Stretch).gameObject();
+        auto& layout =
+            ui::MakeRect(answers, "lt_answer_type" + std::to_string(type), ui::Anchor::Stretch).gameObject();
         const float left = RowLeft(count, kAnswerSize, kAnswerGap);
         for (int k = 0; k < count; ++k) {
             const float x = left + static_cast<float>(k) * (kAnswerSize + kAnswerGap);
-            auto& prompt = MakeShape(layout, "go_prompt" + std::to_string(k + 1), {x - 30, kAnswerTop - 30, kAnswerSize + 60, kAnswerSize + 60},
-                                     kHint, 60);
+            auto& prompt =
+                MakeShape(layout, "go_prompt" + std::to_string(k + 1),
+                          {x - 30, kAnswerTop - 30, kAnswerSize + 60, kAnswerSize + 60}, kHint, 60);
             prompt.gameObject().SetActive(false);
             prompts[type - 1]->push_back(&prompt.gameObject());
-            auto& button = ui::MakeButton(layout, "btn_answer" + std::to_string(k + 1), "", {x, kAnswerTop, kAnswerSize, kAnswerSize});
+            auto& button = ui::MakeButton(layout, "btn_answer" + std::to_string(k + 1), "",
+                                          {x, kAnswerTop, kAnswerSize, kAnswerSize});
             auto* card = button.gameObject().GetComponent<ui::Image>();
             card->SetColor(GameTheme::kCard);
             card->SetCornerRadius(40);
-            MakeShape(button, Bm04GameUIHandler::kObjectImageName, {50, 50, kAnswerSize - 100, kAnswerSize - 100}, {1, 1, 1, 1});
+            MakeShape(button, Bm04GameUIHandler::kObjectImageName,
+                      {50, 50, kAnswerSize - 100, kAnswerSize - 100}, {1, 1, 1, 1});
             button.gameObject().SetActive(false);
             buttons[type - 1]->push_back(&button);
         }

@@ -30,7 +30,8 @@ std::vector<int> TopicData::GetRandomLibraDirection(const Range& range) const {
     return std::vector<int>(static_cast<std::size_t>(libraAmount()), range(0, 2));
 }
 
-std::vector<TopicSpriteData> TopicData::GetRandomTopicSpriteData(int libraDirection, const Range& range) const {
+std::vector<TopicSpriteData> TopicData::GetRandomTopicSpriteData(int libraDirection,
+                                                                 const Range& range) const {
     const int n = libraAmount();
     std::vector<int> free(static_cast<std::size_t>(std::max(spriteAmount, 0)));
     std::iota(free.begin(), free.end(), 0);
@@ -38,7 +39,8 @@ std::vector<TopicSpriteData> TopicData::GetRandomTopicSpriteData(int libraDirect
     for (int k = 0; k <= n; ++k) {
         // Fewer pictures than objects: the pictures repeat rather than the topic failing.
         if (free.empty()) {
-            engine::Log::Error("天秤圖片只有 " + std::to_string(spriteAmount) + " 張，不夠 " + std::to_string(n + 1) + " 個物件");
+            engine::Log::Error("天秤圖片只有 " + std::to_string(spriteAmount) + " 張，不夠 " +
+                               std::to_string(n + 1) + " 個物件");
             free.resize(static_cast<std::size_t>(std::max(spriteAmount, 1)));
             std::iota(free.begin(), free.end(), 0);
         }

@@ -29,8 +29,11 @@ public:
     [[nodiscard]] static int LibraAmountFor(int level);
     [[nodiscard]] int libraAmount() const { return LibraAmountFor(Level); }
     [[nodiscard]] std::vector<int> GetRandomLibraDirection(const Range& range) const;
-    [[nodiscard]] std::vector<TopicSpriteData> GetRandomTopicSpriteData(int libraDirection, const Range& range) const;
-    [[nodiscard]] bool IsRight(const TopicSpriteData& choice) const { return choice.weight == AnswerData.weight; }
+    [[nodiscard]] std::vector<TopicSpriteData> GetRandomTopicSpriteData(int libraDirection,
+                                                                        const Range& range) const;
+    [[nodiscard]] bool IsRight(const TopicSpriteData& choice) const {
+        return choice.weight == AnswerData.weight;
+    }
 };
 
 } // namespace Games::BM04

@@ -35,8 +35,10 @@ void Bm07GameEffectHandler::SetBuildingFloor(int allCorrectAnswer) {
 }
 
 void Bm07GameEffectHandler::DisplayFloors(int amount) {
-    const auto shown = static_cast<std::size_t>(std::clamp(amount, 0, static_cast<int>(building_floors.size())));
-    for (std::size_t i = 0; i < shown; ++i) Show(building_floors[i], true);
+    const auto shown =
+        static_cast<std::size_t>(std::clamp(amount, 0, static_cast<int>(building_floors.size())));
+    for (std::size_t i = 0; i < shown; ++i)
+        Show(building_floors[i], true);
 }
 
 void Bm07GameEffectHandler::DisplayTop(int displayFloorAmount) {

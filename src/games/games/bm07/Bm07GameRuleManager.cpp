@@ -84,12 +84,14 @@ void Bm07GameRuleManager::CheckAnswer(int cloudIndex) {
 }
 
 void Bm07GameRuleManager::OnRightTap(int cloudIndex) {
-    engine::Log::Info(engine::Format::Template("正確，回答的數字為 : {0} ， 答案為 : {1}", cloudIndex, cloudIndex));
+    engine::Log::Info(
+        engine::Format::Template("正確，回答的數字為 : {0} ， 答案為 : {1}", cloudIndex, cloudIndex));
     OnAnswerCorrect.Invoke();
     topicData_->cloudDatas.erase(topicData_->cloudDatas.begin());
     if (bm07GameUIHandler) bm07GameUIHandler->PlayAnswerCloudAnimation(cloudIndex, true);
     if (!topicData_->cloudDatas.empty()) {
-        if (bm07GameUIHandler) bm07GameUIHandler->StartPromptCountdown(topicData_->cloudDatas.front().cloudIndex);
+        if (bm07GameUIHandler)
+            bm07GameUIHandler->StartPromptCountdown(topicData_->cloudDatas.front().cloudIndex);
         return;
     }
     OnTopicSolved();
@@ -120,7 +122,8 @@ void Bm07GameRuleManager::OnWrongTap(int cloudIndex, int expected) {
     SetAnswered(true);
     StartRoutine(NextTopicLater());
     if (bm07GameUIHandler) bm07GameUIHandler->PlayAnswerCloudAnimation(cloudIndex, false);
-    engine::Log::Info(engine::Format::Template("錯誤，回答的數字為 : {0} ， 答案為 : {1}", cloudIndex, expected));
+    engine::Log::Info(
+        engine::Format::Template("錯誤，回答的數字為 : {0} ， 答案為 : {1}", cloudIndex, expected));
 }
 
 int Bm07GameRuleManager::SolvedTopicScore() const {
@@ -131,8 +134,9 @@ int Bm07GameRuleManager::SolvedTopicScore() const {
 
 void Bm07GameRuleManager::ApplyLevelRule() {
     if (!CanRaiseLevel()) return;
-    const auto atLevel = std::count_if(gameData->ans_level.begin(), gameData->ans_level.end(),
-                                       [this](const AnswerLevel& level) { return level.difficulty == currentLevel(); });
+    const auto atLevel =
+        std::count_if(gameData->ans_level.begin(), gameData->ans_level.end(),
+                      [this](const AnswerLevel& level) { return level.difficulty == currentLevel(); });
     // Every solved topic below the top opens an entry; the third at a level opens the next level's.
     if (atLevel >= kSolvedTopicsPerLevel)
         RaiseLevel();

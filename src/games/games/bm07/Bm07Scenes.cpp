@@ -65,13 +65,21 @@ engine::AnimationCurve UpAndBack() {
 
 void AddCloudStates(engine::Animator& animator) {
     using engine::StateTween;
-    animator.AddState(CloudPrefab::kDefault, 0.1f).AddTween(StateTween::Alpha(0, 0)).AddTween(StateTween::UniformScale(1, 1));
-    animator.AddState(CloudPrefab::kAppear, 0.4f).AddTween(StateTween::Alpha(0, 1)).AddTween(StateTween::UniformScale(0.5f, 1));
+    animator.AddState(CloudPrefab::kDefault, 0.1f)
+        .AddTween(StateTween::Alpha(0, 0))
+        .AddTween(StateTween::UniformScale(1, 1));
+    animator.AddState(CloudPrefab::kAppear, 0.4f)
+        .AddTween(StateTween::Alpha(0, 1))
+        .AddTween(StateTween::UniformScale(0.5f, 1));
     animator.AddState(CloudPrefab::kPrompt, 0.8f)
         .Looping()
         .AddTween(StateTween::UniformScale(1, 1.25f).WithCurve(UpAndBack()));
-    animator.AddState(CloudPrefab::kFade, 0.4f).AddTween(StateTween::Alpha(1, 0.45f)).AddTween(StateTween::UniformScale(1, 1));
-    animator.AddState(CloudPrefab::kWhite, 0.3f).AddTween(StateTween::Alpha(1, 1)).AddTween(StateTween::UniformScale(1.2f, 1));
+    animator.AddState(CloudPrefab::kFade, 0.4f)
+        .AddTween(StateTween::Alpha(1, 0.45f))
+        .AddTween(StateTween::UniformScale(1, 1));
+    animator.AddState(CloudPrefab::kWhite, 0.3f)
+        .AddTween(StateTween::Alpha(1, 1))
+        .AddTween(StateTween::UniformScale(1.2f, 1));
 }
 
 void MakePuff(ui::UiParent parent, const char* name, ui::Box box, ui::Color color) {
@@ -102,7 +110,8 @@ CloudPrefab& MakeCloud(ui::UiParent sky, std::string name, float scale) {
     cloud.animator = &object.AddComponent<engine::Animator>();
     AddCloudStates(*cloud.animator);
     const float mark = 0.62f * h;
-    auto& prompt = ui::MakeImage(object, "resultPrompt", {(w - mark) / 2, (h - mark) / 2 + 0.1f * h, mark, mark});
+    auto& prompt =
+        ui::MakeImage(object, "resultPrompt", {(w - mark) / 2, (h - mark) / 2 + 0.1f * h, mark, mark});
     prompt.SetRaycastTarget(false);
     prompt.gameObject().SetActive(false);
     cloud.resultPrompt = &prompt;
@@ -144,7 +153,8 @@ engine::GameObject& MakeFloor(ui::UiParent building, int index, float buildingHe
 engine::GameObject& MakeRoof(ui::UiParent building, int onFloor, float buildingHeight) {
     // Resting on the floor's top edge.
     const float y = buildingHeight - static_cast<float>(onFloor + 1) * kFloorPitch - 90;
-    auto& roof = ui::MakeImage(building, "Roof" + std::to_string(onFloor + 1), {10, y, kTowerWidth - 20, 100}, kRoof);
+    auto& roof =
+        ui::MakeImage(building, "Roof" + std::to_string(onFloor + 1), {10, y, kTowerWidth - 20, 100}, kRoof);
     roof.SetCornerRadius(50);
     roof.SetRaycastTarget(false);
     roof.gameObject().SetActive(false);
@@ -152,20 +162,25 @@ engine::GameObject& MakeRoof(ui::UiParent building, int onFloor, float buildingH
 }
 
 engine::RectTransform& BuildTower(engine::GameObject& playArea, Bm07GameEffectHandler& effect, int floors) {
-    auto& column = ui::MakeRect(playArea, "TowerColumn", {kPlayWidth - kTowerWidth, 0, kTowerWidth, kPlayHeight});
+    auto& column =
+        ui::MakeRect(playArea, "TowerColumn", {kPlayWidth - kTowerWidth, 0, kTowerWidth, kPlayHeight});
     column.gameObject().AddComponent<ui::RectMask2D>();
     ui::MakeImage(column, "Ground", {0, kPlayHeight - kGroundHeight, kTowerWidth, kGroundHeight}, kGround)
         .SetRaycastTarget(false);
     const float height = static_cast<float>(floors) * kFloorPitch + 120;
-    auto& building = ui::MakeRect(column, "building", ui::Anchor::Bottom, {0, -kGroundHeight, kTowerWidth, height});
-    for (int i = 0; i < floors; ++i) effect.building_floors.push_back(&MakeFloor(building, i, height));
-    for (int i = 0; i < 3; ++i) effect.building_tops.push_back(&MakeRoof(building, i, height));
+    auto& building =
+        ui::MakeRect(column, "building", ui::Anchor::Bottom, {0, -kGroundHeight, kTowerWidth, height});
+    for (int i = 0; i < floors; ++i)
+        effect.building_floors.push_back(&MakeFloor(building, i, height));
+    for (int i = 0; i < 3; ++i)
+        effect.building_tops.push_back(&MakeRoof(building, i, height));
     effect.building = &building;
     return column;
 }
 
 engine::GameObject& MakeFinishEffect(ui::UiParent parent) {
-    auto& card = ui::MakePanel(parent, "buildingFinishEffect", {(kPlayWidth - kTowerWidth) / 2 - 520, 760, 1040, 260}, kGold);
+    auto& card = ui::MakePanel(parent, "buildingFinishEffect",
+                               {(kPlayWidth - kTowerWidth) / 2 - 520, 760, 1040, 260}, kGold);
     card.SetCornerRadius(60);
     card.SetRaycastTarget(false);
     auto& text = ui::MakeText(card, "txt_towerFinished", "", {20, 0, 1000, 260}, GameTheme::kTitleSize);
@@ -177,9 +192,11 @@ engine::GameObject& MakeFinishEffect(ui::UiParent parent) {
 }
 
 engine::RectTransform& MakeInstruction(ui::UiParent parent, float width) {
-    auto& strip = ui::MakePanel(parent, "Instruction", {0, 0, width, kInstructionHeight}, {0.07f, 0.11f, 0.18f, 0.55f});
+    auto& strip =
+        ui::MakePanel(parent, "Instruction", {0, 0, width, kInstructionHeight}, {0.07f, 0.11f, 0.18f, 0.55f});
     strip.SetRaycastTarget(false);
-    auto& text = ui::MakeText(strip, "txt_instruction", "", {30, 0, width - 60, kInstructionHeight}, GameTheme::kBodySize);
+    auto& text = ui::MakeText(strip, "txt_instruction", "", {30, 0, width - 60, kInstructionHeight},
+                              GameTheme::kBodySize);
     text.SetColor(GameTheme::kOnDark);
     text.SetBold(true);
     Kit::SceneText::Bind(text, {kTable, "KEY_INSTRUCTION"});
@@ -192,7 +209,8 @@ struct Sky {
     std::vector<engine::RectTransform*> limitRanges;
 };
 
-Sky BuildSky(engine::GameObject& playArea, Bm07GameUIHandler& view, Bm07GameEffectHandler& effect, int floors) {
+Sky BuildSky(engine::GameObject& playArea, Bm07GameUIHandler& view, Bm07GameEffectHandler& effect,
+             int floors) {
     Sky built;
     auto& sky = MakeSky(playArea, {0, 0, kPlayWidth, kPlayHeight});
     built.limitRanges.push_back(&MakeInstruction(sky, kPlayWidth - kTowerWidth));
@@ -200,8 +218,9 @@ Sky BuildSky(engine::GameObject& playArea, Bm07GameUIHandler& view, Bm07GameEffe
     for (int i = 0; i < Bm07Scenes::kCloudPool; ++i)
         view.cloudPrefabList.push_back(&MakeCloud(sky, "Cloud" + std::to_string(i + 1), 1));
     built.placement = {&sky, kCloudSize, kCloudSpacing};
-    auto& banner = ui::MakeImage(playArea, "answerPrompt", {(kPlayWidth - kTowerWidth) / 2 - 160, 360, 320, 320},
-                                 {1, 1, 1, 1}, "game_correct");
+    auto& banner =
+        ui::MakeImage(playArea, "answerPrompt", {(kPlayWidth - kTowerWidth) / 2 - 160, 360, 320, 320},
+                      {1, 1, 1, 1}, "game_correct");
     banner.SetRaycastTarget(false);
     banner.gameObject().SetActive(false);
     effect.answerPrompt = &banner.gameObject();
@@ -221,7 +240,8 @@ void BuildDemonstration(engine::GameObject& content, Bm07GuideManager& manager) 
     }
     manager.placement = {&sky, kCloudSize * kGuideCloudScale, kCloudSpacing * kGuideCloudScale};
     auto& hand = ui::MakeImage(sky, "cloudAnswerPrompt", {0, 0, kHandSize, kHandSize}, kGold);
-    ui::Place(*hand.gameObject().GetComponent<engine::RectTransform>(), ui::Anchor::Center, {0, 0, kHandSize, kHandSize});
+    ui::Place(*hand.gameObject().GetComponent<engine::RectTransform>(), ui::Anchor::Center,
+              {0, 0, kHandSize, kHandSize});
     hand.SetShape(ui::Image::Shape::Ellipse);
     hand.SetRaycastTarget(false);
     auto& arrow = ui::MakeText(hand, "Arrow", "▲", {0, 0, kHandSize, kHandSize}, 60);

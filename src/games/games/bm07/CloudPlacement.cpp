@@ -19,7 +19,8 @@ engine::Rect CloudPlacement::Area() const {
     return Grown({-size.w / 2, -size.h / 2, size.w, size.h}, -half);
 }
 
-std::vector<engine::Rect> CloudPlacement::NoGoAreas(const std::vector<engine::RectTransform*>& limitRanges) const {
+std::vector<engine::Rect>
+CloudPlacement::NoGoAreas(const std::vector<engine::RectTransform*>& limitRanges) const {
     std::vector<engine::Rect> areas;
     if (!sky) return areas;
     // Screen rectangles (y down) into the sky's local space (centre origin, y up).

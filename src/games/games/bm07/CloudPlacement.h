@@ -22,9 +22,11 @@ struct CloudPlacement {
     float spacing = TopicData::kPanding;
 
     [[nodiscard]] engine::Rect Area() const;
-    [[nodiscard]] std::vector<engine::Rect> NoGoAreas(const std::vector<engine::RectTransform*>& limitRanges) const;
+    [[nodiscard]] std::vector<engine::Rect>
+    NoGoAreas(const std::vector<engine::RectTransform*>& limitRanges) const;
     // A placed topic of `level` clouds.
-    [[nodiscard]] TopicData MakeTopic(int level, const std::vector<engine::RectTransform*>& limitRanges) const;
+    [[nodiscard]] TopicData MakeTopic(int level,
+                                      const std::vector<engine::RectTransform*>& limitRanges) const;
 };
 
 } // namespace Games::BM07

@@ -17,7 +17,8 @@ void CloudPrefab::Initialize(std::function<void()> onTap) {
 
 void CloudPrefab::FreshTopic(const CloudData& data) {
     cloudData = data;
-    if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(data.localPosition);
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition(data.localPosition);
 }
 
 void CloudPrefab::PlayAppearAnimation(int normalizedTime) {

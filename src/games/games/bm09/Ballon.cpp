@@ -41,7 +41,8 @@ void Ballon::SetBollonShapeSprite(const BallonData& data) {
     data_ = data;
     const auto& pictures = PicturesFor(data);
     if (pictures.empty()) {
-        engine::Log::Error("氣球 " + gameObject().name() + " 缺少 " + ShapeTypeName(data.shapeType) + " 的圖片");
+        engine::Log::Error("氣球 " + gameObject().name() + " 缺少 " + ShapeTypeName(data.shapeType) +
+                           " 的圖片");
     } else if (Image_Ballon) {
         const int pick = engine::Random::Range(0, static_cast<int>(pictures.size()));
         pictures[static_cast<std::size_t>(pick)].ApplyTo(*Image_Ballon);

@@ -25,7 +25,8 @@ void Bm09GameEffectHandler::SetTopicEffect(float minimumSpeed, float maximumSpee
     const auto starts = Ballon::ScatterStarts(static_cast<int>(balloons.size()), skyHeight);
     for (std::size_t i = 0; i < balloons.size() && i < ballons.size(); ++i)
         if (ballons[i])
-            ballons[i]->PlayBallonEffect(engine::Random::Range(minimumSpeed, maximumSpeed), balloons[i], starts[i]);
+            ballons[i]->PlayBallonEffect(engine::Random::Range(minimumSpeed, maximumSpeed), balloons[i],
+                                         starts[i]);
 }
 
 void Bm09GameEffectHandler::SetBallonsDefault() {

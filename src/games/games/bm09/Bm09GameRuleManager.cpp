@@ -15,7 +15,8 @@ void Bm09GameRuleManager::OnCreate() {
     OpenLevelSession();
     HookFrontPage();
     if (bm09GameUIHandler)
-        bm09GameUIHandler->Initialize([this](ShapeType shape) { CheckAnswer(shape); }, gameData->GamePromptTime());
+        bm09GameUIHandler->Initialize([this](ShapeType shape) { CheckAnswer(shape); },
+                                      gameData->GamePromptTime());
     StartGame();
 }
 
@@ -59,7 +60,8 @@ void Bm09GameRuleManager::CheckAnswer(ShapeType answerShapeType) {
         // Raised first, so the answer is filed under the new level.
         RaiseLevel();
         FreshPlayerScoreData(true, gameData->answer_score);
-        engine::Log::Info(engine::Format::Template("正確，回答的數字為 : {0}", ShapeTypeName(answerShapeType)));
+        engine::Log::Info(
+            engine::Format::Template("正確，回答的數字為 : {0}", ShapeTypeName(answerShapeType)));
     } else {
         OnAnswerFault.Invoke();
         if (bm09GameEffectHandler) bm09GameEffectHandler->ShowAnswer(false);

@@ -52,7 +52,8 @@ void Bm09GuideManager::LaunchDemonstration() {
     const auto starts = Ballon::ScatterStarts(static_cast<int>(balloons.size()), skyHeight);
     for (std::size_t i = 0; i < ballons.size() && i < balloons.size(); ++i)
         if (ballons[i])
-            ballons[i]->PlayBallonEffect(engine::Random::Range(kMinimumSpeed, kMaximumSpeed), balloons[i], starts[i]);
+            ballons[i]->PlayBallonEffect(engine::Random::Range(kMinimumSpeed, kMaximumSpeed), balloons[i],
+                                         starts[i]);
 }
 
 void Bm09GuideManager::LightAnswer() {

@@ -103,7 +103,8 @@ engine::GameObject& MakeHintMarker(ui::UiParent parent, ui::Box box) {
 }
 
 void BuildAnswerButtons(engine::GameObject& playArea, Bm09GameUIHandler& view) {
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {kSkyWidth, 20, 448, 200}, GameTheme::kBodySize);
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {kSkyWidth, 20, 448, 200}, GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     for (std::size_t i = 0; i < kAllShapeTypes.size(); ++i) {
@@ -122,7 +123,8 @@ void BuildSky(engine::GameObject& playArea, Bm09GameEffectHandler& effect) {
     auto& sky = MakeSky(playArea, {0, 0, kSkyWidth, kPlayHeight});
     for (std::size_t i = 0; i < Bm09GameEffectHandler::kMinimumPool; ++i)
         effect.ballons.push_back(&MakeBallon(sky, "Ballon" + std::to_string(i + 1), kPlayHeight, 1, 1));
-    auto& banner = ui::MakeImage(playArea, "answerPrompt", {kSkyWidth / 2 - 170, kPlayHeight / 2 - 170, 340, 340});
+    auto& banner =
+        ui::MakeImage(playArea, "answerPrompt", {kSkyWidth / 2 - 170, kPlayHeight / 2 - 170, 340, 340});
     banner.SetRaycastTarget(false);
     banner.gameObject().SetActive(false);
     effect.answerPrompt = &banner;

@@ -31,7 +31,8 @@ void FillPictureSets(Bm13GameEffectHandler& effect) {
 }
 
 BM02::Bm02Scenes::ObjectNames Bm13Names() {
-    return {"answerResult", "currentTopic", "grp_waitingUI", "grp_playingUI", "btn_start", "btn_same", "btn_different"};
+    return {"answerResult", "currentTopic", "grp_waitingUI", "grp_playingUI",
+            "btn_start",    "btn_same",     "btn_different"};
 }
 
 } // namespace

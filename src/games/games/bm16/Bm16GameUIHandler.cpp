@@ -17,7 +17,8 @@ void Bm16GameUIHandler::Initialize(const HolePrefab::HoleAction& answerAction,
 
 void Bm16GameUIHandler::SetNewTopic(const TopicData& newTopicData) {
     for (const auto& gopher : newTopicData.topicDataList)
-        if (auto* hole = HoleAt(gopher.hillPosition); hole && !hole->isAppear()) hole->ShowCurrentTopicEffect(gopher);
+        if (auto* hole = HoleAt(gopher.hillPosition); hole && !hole->isAppear())
+            hole->ShowCurrentTopicEffect(gopher);
 }
 
 void Bm16GameUIHandler::GophersHiddenEffect(int index, int additionFraction) {

@@ -66,7 +66,8 @@ HolePrefab& MakeHole(ui::UiParent board, int index, ui::Box box) {
     auto& object = ui::MakeRect(board, "Hole" + std::to_string(index + 1), box).gameObject();
     auto& hole = object.AddComponent<HolePrefab>();
     MakeDecoration(object, "Pit", {0, box.h - 110, box.w, 110}, {0.03f, 0.04f, 0.06f, 1});
-    auto& window = ui::MakeRect(object, "Window", {(box.w - kGopherWidth) / 2 - 10, 0, kGopherWidth + 20, box.h - 55});
+    auto& window =
+        ui::MakeRect(object, "Window", {(box.w - kGopherWidth) / 2 - 10, 0, kGopherWidth + 20, box.h - 55});
     window.gameObject().AddComponent<ui::RectMask2D>();
 
     auto& gopher = ui::MakeButton(window, "button_gophers", "", {0, 0, kGopherWidth, kGopherHeight});
@@ -111,8 +112,8 @@ void BuildBoard(engine::GameObject& playArea, Bm16GameUIHandler& board) {
 }
 
 void BuildStatistics(engine::GameObject& playArea, Bm16SystemUIHandler& bar) {
-    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {60, 30, 1300, 110}, GameTheme::kBodySize,
-                                     ui::TextAnchor::MiddleLeft);
+    auto& instruction = ui::MakeText(playArea, "txt_instruction", "", {60, 30, 1300, 110},
+                                     GameTheme::kBodySize, ui::TextAnchor::MiddleLeft);
     instruction.SetColor(GameTheme::kOnDark);
     Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     auto& label = ui::MakeText(playArea, "txt_hitsLabel", "", {1400, 30, 260, 110}, GameTheme::kBarTextSize,
@@ -134,8 +135,8 @@ void BuildIntroductionExample(engine::GameObject& content) {
     } examples[] = {{kDemon, false, 300}, {kAngel, true, 1100}};
     for (const auto& example : examples) {
         MakeDecoration(content, "ExamplePit", {example.x - 60, 300, 360, 110}, {0.03f, 0.04f, 0.06f, 1});
-        auto& body = MakeDecoration(content, "ExampleGopher", {example.x + 25, 120, kGopherWidth, kGopherHeight},
-                                    example.body);
+        auto& body = MakeDecoration(content, "ExampleGopher",
+                                    {example.x + 25, 120, kGopherWidth, kGopherHeight}, example.body);
         auto& halo = MakeFace(body);
         halo.SetActive(example.halo);
     }
@@ -143,7 +144,8 @@ void BuildIntroductionExample(engine::GameObject& content) {
     hit.SetColor({0.3f, 0.85f, 0.4f, 1});
     auto& spare = ui::MakeText(content, "txt_exampleSpare", "✕", {1360, 150, 200, 200}, 160);
     spare.SetColor({1.0f, 0.25f, 0.2f, 1});
-    auto& caption = ui::MakeText(content, "txt_exampleCaption", "", {0, 450, 1660, 110}, GameTheme::kBodySize);
+    auto& caption =
+        ui::MakeText(content, "txt_exampleCaption", "", {0, 450, 1660, 110}, GameTheme::kBodySize);
     caption.SetColor(GameTheme::kOnCard);
     Kit::SceneText::Bind(caption, {kTable, "KEY_INSTRUCTION"});
 }

@@ -29,7 +29,8 @@ void HolePrefab::Awake() {
     }
 }
 
-void HolePrefab::Initialize(HoleAction checkAnswer, HoleAction removeTopicData, std::function<void()> addMissAmount) {
+void HolePrefab::Initialize(HoleAction checkAnswer, HoleAction removeTopicData,
+                            std::function<void()> addMissAmount) {
     checkAnswer_ = std::move(checkAnswer);
     removeTopicData_ = std::move(removeTopicData);
     addMissAmount_ = std::move(addMissAmount);
@@ -58,7 +59,9 @@ void HolePrefab::PlayHideEffect(bool isHitted) {
 
 void HolePrefab::AdditionPointsEffect(int points) {
     if (points == 0 || !image_fraction) return;
-    const auto& picture = points == 5 ? fraction_fivePoints : points == 10 ? fraction_tenPoints : fraction_twentyPoints;
+    const auto& picture = points == 5    ? fraction_fivePoints
+                          : points == 10 ? fraction_tenPoints
+                                         : fraction_twentyPoints;
     picture.ApplyTo(*image_fraction);
     if (text_fraction) text_fraction->SetText(engine::Format::Template("+{0}", points));
     image_fraction->gameObject().SetActive(true);
@@ -117,9 +120,11 @@ void HolePrefab::SetGopherPicture(bool hit) {
     auto* image = button_gophers ? button_gophers->gameObject().GetComponent<engine::ui::Image>() : nullptr;
     if (!image) return;
     const bool angel = holeData_.gophersType == GophersType::Angel;
-    (angel ? (hit ? angel_gophers_hit : angel_gophers_default) : (hit ? demon_gophers_hit : demon_gophers_default))
+    (angel ? (hit ? angel_gophers_hit : angel_gophers_default)
+           : (hit ? demon_gophers_hit : demon_gophers_default))
         .ApplyTo(*image);
-    if (auto* rect = button_gophers->gameObject().GetComponent<engine::RectTransform>()) rect->SetLocalScale({1, 1, 1});
+    if (auto* rect = button_gophers->gameObject().GetComponent<engine::RectTransform>())
+        rect->SetLocalScale({1, 1, 1});
 }
 
 } // namespace Games::BM16

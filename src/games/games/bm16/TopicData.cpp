@@ -33,8 +33,9 @@ void TopicData::CreateData(const Draws& draws) {
     const auto [lo, hi] = sameTimeAmountList[row];
     // Upper bounds are excluded; the draw gives lo when the bounds meet.
     const int n = lo > room ? 0 : draws.range(lo, std::min(room, hi));
-    const int angelsOut = static_cast<int>(std::count_if(currentHoleDataList.begin(), currentHoleDataList.end(),
-                                                         [](const HoleData& h) { return h.gophersType == GophersType::Angel; }));
+    const int angelsOut = static_cast<int>(
+        std::count_if(currentHoleDataList.begin(), currentHoleDataList.end(),
+                      [](const HoleData& h) { return h.gophersType == GophersType::Angel; }));
     const int angelBound = std::min(n, angelAmount[row] - angelsOut);
     const int k = angelBound <= 0 ? 0 : draws.range(0, angelBound);
     const auto freeHoles = FreeHolesInGuidOrder(draws);
@@ -51,7 +52,8 @@ std::vector<int> TopicData::FreeHolesInGuidOrder(const Draws& draws) const {
                                        [hole](const HoleData& h) { return h.hillPosition == hole; });
         if (!taken) keyed.emplace_back(draws.guidHash(), hole);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> holes;
     for (const auto& entry : keyed)
         holes.push_back(entry.second);

@@ -34,7 +34,8 @@ public:
     // Tables only.
     TopicData() = default;
     // Draws a wave at level beside the gophers already out.
-    TopicData(int level, std::vector<HoleData> currentHoleDataList, const Draws& draws = Draws::FromEngineRandom());
+    TopicData(int level, std::vector<HoleData> currentHoleDataList,
+              const Draws& draws = Draws::FromEngineRandom());
 
     // The row of a level in the tables; levels outside 1-10 use the nearest row.
     [[nodiscard]] static std::size_t TableIndex(int level);

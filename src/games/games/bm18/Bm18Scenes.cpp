@@ -80,8 +80,8 @@ FruitBoardGameObject& MakeBoard(ui::UiParent area, int index, float size, float 
     board.image_fruitBoard = &card;
     board.turner = &card.gameObject().AddComponent<Common::FlipTurner>();
     board.turner->axis = Common::FlipTurner::Axis::X;
-    MakeFruitFace(card.gameObject(), size, size, std::max(size * 0.25f, ui::UiTheme::kMinTextSize), board.image_fruit,
-                  board.text_fruitName);
+    MakeFruitFace(card.gameObject(), size, size, std::max(size * 0.25f, ui::UiTheme::kMinTextSize),
+                  board.image_fruit, board.text_fruitName);
     // Every layer at full size: a smaller back board would shrink its name below a readable size. The
     // layers still read by their drawing order.
     board.boardScale = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};

@@ -40,7 +40,8 @@ std::string TrainingRecordButtonEvent::MemberIdPathSegment(std::string_view memb
     return PathSegmentOf(SystemUtility::Base64Encode(Trimmed(memberId)));
 }
 
-std::string TrainingRecordButtonEvent::MemberProfileAddress(std::string_view profileUri, std::string_view areaMemberId,
+std::string TrainingRecordButtonEvent::MemberProfileAddress(std::string_view profileUri,
+                                                            std::string_view areaMemberId,
                                                             std::string_view languageTag) {
     return std::string(profileUri) + "/" + MemberIdPathSegment(areaMemberId) + "/" +
            std::string(SystemUtility::KEY_APP_NAME) + "/" + std::string(languageTag);
@@ -58,7 +59,8 @@ std::optional<std::string> TrainingRecordButtonEvent::PageAddress(const URIListS
         engine::Log::Error("找不到 " + std::string(id) + " 網址");
         return std::nullopt;
     }
-    auto address = URIListScriptableObject::Resolve(engine::Settings::GetString("backend.baseUrl"), element->URI);
+    auto address =
+        URIListScriptableObject::Resolve(engine::Settings::GetString("backend.baseUrl"), element->URI);
     if (!AndroidPluginManager::IsWebAddress(address)) {
         engine::Log::Error("沒有伺服器網址，" + std::string(id) + " 無法開啟：" + address);
         return std::nullopt;

@@ -29,7 +29,8 @@ public:
 
     // profileUri/<member id>/<app name>/<language>, the id as Base64 of its trimmed text without "=" or
     // line breaks. "+" and "/" of the Base64 text are percent-encoded so the id stays one path segment.
-    [[nodiscard]] static std::string MemberProfileAddress(std::string_view profileUri, std::string_view areaMemberId,
+    [[nodiscard]] static std::string MemberProfileAddress(std::string_view profileUri,
+                                                          std::string_view areaMemberId,
                                                           std::string_view languageTag);
     // The member id as one path segment: Base64 of its trimmed text, without "=" or line breaks, "+" and
     // "/" percent-encoded.
@@ -37,7 +38,8 @@ public:
     // Guest mode, or an account that is not signed in.
     [[nodiscard]] static bool IsGuest(const PlayerConfigureScriptableObject* playerConfigure);
     // The endpoint's address on the backend; none (logged) when the list lacks it or it is no web page.
-    [[nodiscard]] static std::optional<std::string> PageAddress(const URIListScriptableObject* uriList, std::string_view id);
+    [[nodiscard]] static std::optional<std::string> PageAddress(const URIListScriptableObject* uriList,
+                                                                std::string_view id);
     // The current player's address; none (logged) without a player, an id or the endpoint.
     [[nodiscard]] std::optional<std::string> CurrentPlayerProfileAddress() const;
 };

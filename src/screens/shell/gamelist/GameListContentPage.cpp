@@ -22,13 +22,15 @@ void GameListContentPage::Refresh(GameListConfigureScriptableObject* gameListCon
 
 engine::Routine GameListContentPage::IERefresh(GameListConfigureScriptableObject* gameListConfigure) {
     const std::vector<engine::GameObject*> old = gameObject().children();
-    for (auto* child : old) engine::Destroy(*child);
+    for (auto* child : old)
+        engine::Destroy(*child);
     co_await engine::NextFrame{};
     if (!gameListConfigure || !pageContentChild) {
         engine::Log::Error("GameListContentPage: no game list or no tile template");
         co_return;
     }
-    for (auto& element : gameListConfigure->GetAllGameList()) AddTile(element);
+    for (auto& element : gameListConfigure->GetAllGameList())
+        AddTile(element);
     co_await engine::EndOfFrame{};
 }
 
@@ -70,7 +72,8 @@ engine::Routine GameListContentPage::OpenGame(std::string sceneName) {
     if (openingGame_) co_return;
     if (auto* open = engine::SceneManager::GetSceneByName(sceneName); open && open->isLoaded()) co_return;
     openingGame_ = true;
-    auto load = Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive, false);
+    auto load =
+        Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive, false);
     co_await load;
     openingGame_ = false;
 }

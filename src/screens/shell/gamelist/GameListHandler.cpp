@@ -17,7 +17,9 @@
 
 namespace MainApplication {
 
-void GameListHandler::Start() { BuildPages(); }
+void GameListHandler::Start() {
+    BuildPages();
+}
 
 void GameListHandler::BuildPages() {
     if (!gameListConfigureGroup || !horizontalScrollSnapContent || !horizontalScrollSnapContent->content() ||
@@ -26,21 +28,26 @@ void GameListHandler::BuildPages() {
         return;
     }
     ClearPages();
-    for (auto* gameList : gameListConfigureGroup->GameListConfigs()) AddPage(gameList);
+    for (auto* gameList : gameListConfigureGroup->GameListConfigs())
+        AddPage(gameList);
     paginationManger->RecollectToggles();
     horizontalScrollSnapContent->SetEndless(true);
     horizontalScrollSnapContent->UpdatePages();
 }
 
 void GameListHandler::ClearPages() {
-    const std::vector<engine::GameObject*> pages = horizontalScrollSnapContent->content()->gameObject().children();
-    for (auto* page : pages) engine::Destroy(*page);
+    const std::vector<engine::GameObject*> pages =
+        horizontalScrollSnapContent->content()->gameObject().children();
+    for (auto* page : pages)
+        engine::Destroy(*page);
     const std::vector<engine::GameObject*> indicators = paginationManger->gameObject().children();
-    for (auto* indicator : indicators) engine::Destroy(*indicator);
+    for (auto* indicator : indicators)
+        engine::Destroy(*indicator);
 }
 
 void GameListHandler::AddPage(GameListConfigureScriptableObject* gameList) {
-    auto& page = engine::Instantiate(*horizontalScrollSnapContentChild, &horizontalScrollSnapContent->content()->gameObject());
+    auto& page = engine::Instantiate(*horizontalScrollSnapContentChild,
+                                     &horizontalScrollSnapContent->content()->gameObject());
     page.SetActive(true);
     if (auto* content = page.GetComponent<GameListContentPage>())
         content->Refresh(gameList);

@@ -34,7 +34,8 @@ engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
     auto& object = button.gameObject();
     auto& cover = ui::MakeImage(object, "Image_Cover", {16, 16, kTileSize.x - 32, kTileSize.y - 146});
     cover.SetRaycastTarget(false);
-    auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 124, kTileSize.x - 16, 116}, kNameTextSize);
+    auto& name = ui::MakeText(object, "Text_GameName", "", {8, kTileSize.y - 124, kTileSize.x - 16, 116},
+                              kNameTextSize);
     name.SetBold(true);
     auto& localized = Kit::SceneText::Bind(name);
     auto& tile = object.AddComponent<Common::GameListContentPageChild>();
@@ -45,8 +46,10 @@ engine::GameObject& BuildTileTemplate(ui::UiParent templates) {
     return object;
 }
 
-engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject& tile, const AppAssets& assets) {
-    auto& grid = ui::MakeGrid(templates, "Page", {0, 0, kPager.w, kPager.h}, kTileSize, kTileSpacing, kColumns);
+engine::GameObject& BuildPageTemplate(ui::UiParent templates, engine::GameObject& tile,
+                                      const AppAssets& assets) {
+    auto& grid =
+        ui::MakeGrid(templates, "Page", {0, 0, kPager.w, kPager.h}, kTileSize, kTileSpacing, kColumns);
     auto& page = grid.gameObject().AddComponent<MainApplication::GameListContentPage>();
     page.pageContentChild = &tile;
     page.tipConfigureGameUnavailable = assets.FindTip(DialogNames::kGameUnavailable);

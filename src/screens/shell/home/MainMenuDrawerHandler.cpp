@@ -5,7 +5,9 @@
 
 namespace MainApplication::MainMenu::V2 {
 
-bool MainMenuDrawerHandler::IsSideMenuClose() const { return !sideMenu || sideMenu->state() == engine::ui::SlideMenu::kClosed; }
+bool MainMenuDrawerHandler::IsSideMenuClose() const {
+    return !sideMenu || sideMenu->state() == engine::ui::SlideMenu::kClosed;
+}
 
 void MainMenuDrawerHandler::Open() {
     if (sideMenu) sideMenu->Open();

@@ -27,7 +27,6 @@ public:
     [[nodiscard]] bool IsSideMenuClose() const override;
     void Open() override;
     void Close() override;
-
 };
 
 } // namespace MainApplication::MainMenu::V2

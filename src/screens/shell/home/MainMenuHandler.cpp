@@ -46,9 +46,13 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr long long kWeeklyResetDays = 7;
 
-engine::LocalDateTime LocalNow() { return engine::LocalDateTime::FromTimePoint(engine::Time::Now()); }
+engine::LocalDateTime LocalNow() {
+    return engine::LocalDateTime::FromTimePoint(engine::Time::Now());
+}
 
-std::string Whole(int value) { return engine::Format::Template("{0}", value); }
+std::string Whole(int value) {
+    return engine::Format::Template("{0}", value);
+}
 
 } // namespace
 
@@ -69,7 +73,9 @@ void MainMenuHandler::OnEnable() {
         *this, [this](const CourseList& list) { OnCoachCourseListFromAIUpdated(list); });
 }
 
-void MainMenuHandler::Start() { StartRoutine(StartAtFirstFrame()); }
+void MainMenuHandler::Start() {
+    StartRoutine(StartAtFirstFrame());
+}
 
 void MainMenuHandler::OnApplicationPause(bool paused) {
     if (!paused) StartRoutine(BackToForeground());
@@ -143,7 +149,9 @@ void MainMenuHandler::OnWeeklyGoalDaysUpdated() {
     OnRefreshAIComment();
 }
 
-void MainMenuHandler::OnWeeklyRemainingDaysUpdated() { RefreshWeeklyRing(); }
+void MainMenuHandler::OnWeeklyRemainingDaysUpdated() {
+    RefreshWeeklyRing();
+}
 
 void MainMenuHandler::OnDailyGoalMinutesUpdated() {
     if (!playerConfigure) return;
@@ -152,10 +160,13 @@ void MainMenuHandler::OnDailyGoalMinutesUpdated() {
     OnRefreshAIComment();
 }
 
-void MainMenuHandler::OnDailyRemainingMinutesUpdated() { RefreshDailyRing(); }
+void MainMenuHandler::OnDailyRemainingMinutesUpdated() {
+    RefreshDailyRing();
+}
 
 void MainMenuHandler::OnCoachCourseListFromAIUpdated(const CourseList& courseList) {
-    if (textTrainingLevel) textTrainingLevel->SetText(engine::Format::Template("Level {0}", CourseLevel(courseList)));
+    if (textTrainingLevel)
+        textTrainingLevel->SetText(engine::Format::Template("Level {0}", CourseLevel(courseList)));
 }
 
 void MainMenuHandler::RefreshWeeklyRing() {
@@ -190,7 +201,9 @@ void MainMenuHandler::OnButtonDrawerClicked() {
     if (mainMenuDrawer) mainMenuDrawer->Open();
 }
 
-void MainMenuHandler::CallbackActiveMainMenuDrawer(IMainMenuDrawer& drawer) { mainMenuDrawer = &drawer; }
+void MainMenuHandler::CallbackActiveMainMenuDrawer(IMainMenuDrawer& drawer) {
+    mainMenuDrawer = &drawer;
+}
 
 // ---- routines ----------------------------------------------------------------------------------
 
@@ -257,8 +270,12 @@ engine::Routine MainMenuHandler::RefreshAccountByMovarix() {
 engine::Routine MainMenuHandler::OfferCompanionAccount() {
     if (!tipConfigureIsSyncAccount || !networkSourceRequester) co_return;
     auto* requester = networkSourceRequester;
-    tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent = [this, requester] { StartRoutine(requester->SignOut(false)); };
-    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] { PlatformUtility::ResetOpenCourseStatusOfMovarixFile(); };
+    tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent = [this, requester] {
+        StartRoutine(requester->SignOut(false));
+    };
+    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] {
+        PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
+    };
     auto show = tipConfigureIsSyncAccount->ShowTip("", "", false);
     co_await show;
 }
@@ -266,7 +283,8 @@ engine::Routine MainMenuHandler::OfferCompanionAccount() {
 // ---- what the screen shows ---------------------------------------------------------------------
 
 void MainMenuHandler::RefreshPlayerInformation(const Player& player) {
-    if (textUserInformation) textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+    if (textUserInformation)
+        textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
     OnRefreshAIComment();
 }
 
@@ -291,7 +309,8 @@ void MainMenuHandler::CheckToResetReaminingWeeklyDays() {
         return;
     }
     const auto days = DaysSinceStamp(stamp, LocalNow());
-    if (days && *days >= kWeeklyResetDays) playerConfigure->SetWeellyRemainingDays(playerConfigure->WeeklyGoalDays());
+    if (days && *days >= kWeeklyResetDays)
+        playerConfigure->SetWeellyRemainingDays(playerConfigure->WeeklyGoalDays());
     OnWeeklyGoalDaysUpdated();
 }
 
@@ -334,14 +353,16 @@ std::optional<CompleteDateJsonObject::Root> MainMenuHandler::MonthOf(const engin
     }
     if (!createWhenMissing) return std::nullopt;
     auto month = NewMonth(date.year, date.month);
-    storage.WriteObjectAsJSONFileWithPlayerConfigure(*playerConfigure, folder, name, engine::json::ToJsonText(month));
+    storage.WriteObjectAsJSONFileWithPlayerConfigure(*playerConfigure, folder, name,
+                                                     engine::json::ToJsonText(month));
     return month;
 }
 
 void MainMenuHandler::OnRefreshAIComment() {
     if (!localizeStringAIComment) return;
     const auto now = LocalNow();
-    localizeStringAIComment->SetTableAndEntry(kGreetingTable, std::string(GreetingKeyAt(now.hour, now.minute, now.second)));
+    localizeStringAIComment->SetTableAndEntry(kGreetingTable,
+                                              std::string(GreetingKeyAt(now.hour, now.minute, now.second)));
     SetGreetingArguments();
 }
 
@@ -364,7 +385,8 @@ int MainMenuHandler::DisplayComplexScore() const {
         *reportReading_ = std::nullopt;
         return 0;
     }
-    ReportReading reading{*file, std::filesystem::file_size(*file, error), std::filesystem::last_write_time(*file, error)};
+    ReportReading reading{*file, std::filesystem::file_size(*file, error),
+                          std::filesystem::last_write_time(*file, error)};
     if (error || *reportReading_ != reading) {
         reading.complexScore = ComplexScoreOf(storage.ReadCSVScreenAreas(*playerConfigure).abilityScoreArea);
         *reportReading_ = reading;
@@ -389,7 +411,8 @@ int MainMenuHandler::CourseLevel(const CourseList& courseList) {
         return std::count_if(courseList->data.begin(), courseList->data.end(),
                              [&](const auto& item) { return item && item->difficulty == difficulty; });
     };
-    constexpr std::array<std::pair<std::string_view, int>, 4> kLevels{{{"7", 5}, {"6", 4}, {"3", 3}, {"2", 2}}};
+    constexpr std::array<std::pair<std::string_view, int>, 4> kLevels{
+        {{"7", 5}, {"6", 4}, {"3", 3}, {"2", 2}}};
     for (const auto& [difficulty, level] : kLevels)
         if (countOf(difficulty) == 4) return level;
     return 1;
@@ -397,7 +420,8 @@ int MainMenuHandler::CourseLevel(const CourseList& courseList) {
 
 float MainMenuHandler::RingFillValue(int goal, int remaining) {
     if (goal <= 0) return 0;
-    const float value = (static_cast<float>(goal) - static_cast<float>(remaining)) / static_cast<float>(goal) * 100.0f;
+    const float value =
+        (static_cast<float>(goal) - static_cast<float>(remaining)) / static_cast<float>(goal) * 100.0f;
     return std::clamp(value, 0.0f, 100.0f);
 }
 
@@ -406,9 +430,11 @@ int MainMenuHandler::ComplexScoreOf(const std::optional<engine::DataTable>& abil
     return abilities ? Figures::ComplexScore(abilities->radar) : 0;
 }
 
-std::array<engine::LocalDateTime, MainMenuHandler::kStripLength> MainMenuHandler::StripDates(const engine::LocalDateTime& now) {
+std::array<engine::LocalDateTime, MainMenuHandler::kStripLength>
+MainMenuHandler::StripDates(const engine::LocalDateTime& now) {
     std::array<engine::LocalDateTime, kStripLength> dates;
-    for (std::size_t i = 0; i < kStripLength; ++i) dates[i] = now.AddDays(static_cast<long long>(i) - 3);
+    for (std::size_t i = 0; i < kStripLength; ++i)
+        dates[i] = now.AddDays(static_cast<long long>(i) - 3);
     return dates;
 }
 
@@ -424,7 +450,8 @@ CompleteDateJsonObject::Root MainMenuHandler::NewMonth(int year, int month) {
     return root;
 }
 
-std::optional<long long> MainMenuHandler::DaysSinceStamp(const std::string& stamp, const engine::LocalDateTime& now) {
+std::optional<long long> MainMenuHandler::DaysSinceStamp(const std::string& stamp,
+                                                         const engine::LocalDateTime& now) {
     const auto date = PlayerConfigureScriptableObject::ParseDateStamp(stamp);
     if (!date) return std::nullopt;
     const long long seconds = now.SecondsSinceEpoch() - date->SecondsSinceEpoch();

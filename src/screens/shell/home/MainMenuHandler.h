@@ -132,18 +132,21 @@ public:
     // number; 0 without a usable table.
     [[nodiscard]] static int ComplexScoreOf(const std::optional<engine::DataTable>& abilityTable);
     // Today and three days either side, oldest first.
-    [[nodiscard]] static std::array<engine::LocalDateTime, kStripLength> StripDates(const engine::LocalDateTime& now);
+    [[nodiscard]] static std::array<engine::LocalDateTime, kStripLength>
+    StripDates(const engine::LocalDateTime& now);
     // "S", "M", "T", "W", "T", "F", "S" for Sunday to Saturday.
     [[nodiscard]] static std::string DayOfWeekLetter(const engine::LocalDateTime& date);
     // Every day of the month, none completed.
     [[nodiscard]] static CompleteDateJsonObject::Root NewMonth(int year, int month);
     // Whole days from the stored stamp to now; none when the stamp is empty or unreadable.
-    [[nodiscard]] static std::optional<long long> DaysSinceStamp(const std::string& stamp, const engine::LocalDateTime& now);
+    [[nodiscard]] static std::optional<long long> DaysSinceStamp(const std::string& stamp,
+                                                                 const engine::LocalDateTime& now);
 
 private:
     // The month file of date's month; a missing, empty or damaged file of the current month is
     // replaced by a fresh month, other months are only read.
-    std::optional<CompleteDateJsonObject::Root> MonthOf(const engine::LocalDateTime& date, bool createWhenMissing) const;
+    std::optional<CompleteDateJsonObject::Root> MonthOf(const engine::LocalDateTime& date,
+                                                        bool createWhenMissing) const;
     void RefreshWeeklyRing();
     void RefreshDailyRing();
     void SetGreetingArguments();

@@ -21,9 +21,9 @@
 #include "training/RecommendedTrainingListController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/core/Log.h"
 #include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/HtmlColor.h"
@@ -57,8 +57,8 @@ struct Goal {
 };
 
 // A ring with the goal's number in its middle and a label with the unit beside it.
-Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, const char* unitEntry, ui::Box box,
-               engine::render::Color ringColor) {
+Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, const char* unitEntry,
+               ui::Box box, engine::render::Color ringColor) {
     auto& area = ui::MakeRect(panel, name, box);
     const ui::Box ring{0, 0, box.h, box.h};
     auto& fill = Kit::SceneShapes::Ring(area, ring, 36, kRingTrack, ringColor, kCard);
@@ -88,7 +88,8 @@ WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box b
     constexpr float kSlashWidth = 28;
     const float side = (w - kSlashWidth) / 2;
     cell.textDaysOfWeek = &ui::MakeText(plate, "Text_DaysOfWeek", "-", {0, 4, w, 60}, kSmallSize);
-    cell.textMonth = &ui::MakeText(plate, "Text_Month", "-", {0, 64, side, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
+    cell.textMonth =
+        &ui::MakeText(plate, "Text_Month", "-", {0, 64, side, 60}, kSmallSize, ui::TextAnchor::MiddleRight);
     ui::MakeText(plate, "Text_Slash", "/", {side, 64, kSlashWidth, 60}, kSmallSize);
     cell.textDay = &ui::MakeText(plate, "Text_Day", "-", {side + kSlashWidth, 64, side, 60}, kSmallSize,
                                  ui::TextAnchor::MiddleLeft);
@@ -108,7 +109,8 @@ void BuildHeader(ui::UiParent canvas, MainMenuHandler& handler) {
 }
 
 void BuildGreeting(ui::UiParent canvas, MainMenuHandler& handler) {
-    auto& text = ui::MakeText(canvas, "Text_AIComment", "", {60, 180, 1928, 150}, kLineSize, ui::TextAnchor::MiddleLeft);
+    auto& text = ui::MakeText(canvas, "Text_AIComment", "", {60, 180, 1928, 150}, kLineSize,
+                              ui::TextAnchor::MiddleLeft);
     auto& localized = Kit::SceneText::Bind(text);
     Kit::SceneText::MakeSmart(localized);
     handler.localizeStringAIComment = &localized;
@@ -117,13 +119,16 @@ void BuildGreeting(ui::UiParent canvas, MainMenuHandler& handler) {
 void BuildGoals(ui::UiParent canvas, MainMenuHandler& handler) {
     auto& panel = ui::MakePanel(canvas, "GoalPanel", ui::Box{60, 350, 1928, 340}, kCard);
     panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
-    const auto weekly = BuildGoal(panel, "WeeklyDays", "KEY_WEEKLY_GOAL", "KEY_DAYS_UNIT", {40, 30, 650, 280}, kWeeklyRing);
+    const auto weekly =
+        BuildGoal(panel, "WeeklyDays", "KEY_WEEKLY_GOAL", "KEY_DAYS_UNIT", {40, 30, 650, 280}, kWeeklyRing);
     handler.textWeeklyDays = weekly.value;
     handler.circleFillWeeklyDays = weekly.ring;
-    const auto daily = BuildGoal(panel, "DailyMinutes", "KEY_DAILY_GOAL", "KEY_MINUTES_UNIT", {720, 30, 650, 280}, kDailyRing);
+    const auto daily = BuildGoal(panel, "DailyMinutes", "KEY_DAILY_GOAL", "KEY_MINUTES_UNIT",
+                                 {720, 30, 650, 280}, kDailyRing);
     handler.textDailyTimes = daily.value;
     handler.circleFillDailyMinutes = daily.ring;
-    handler.textTrainingLevel = &ui::MakeText(panel, "Text_TrainingLevel", "Level 1", {1400, 30, 480, 110}, kHeadlineSize);
+    handler.textTrainingLevel =
+        &ui::MakeText(panel, "Text_TrainingLevel", "Level 1", {1400, 30, 480, 110}, kHeadlineSize);
     handler.textTrainingLevel->SetBold(true);
     auto& myClass = kText.MakeButton(panel, "Button_MyClass", "KEY_MY_CLASS", {1400, 170, 480, 140});
     myClass.onClick.Bind([&handler] { handler.OnButtonMyClassClicked(); });
@@ -140,7 +145,8 @@ void BuildWeeklyStrip(ui::UiParent canvas, MainMenuHandler& handler) {
             &BuildDayCell(strip, i, {static_cast<float>(i) * (kCellWidth + kGap), 0, kCellWidth, 230}));
 }
 
-void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, float y, std::function<void()> action) {
+void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, float y,
+                       std::function<void()> action) {
     kText.MakeButton(menu, name, entry, {40, y, 560, 140}).onClick.Bind(std::move(action));
 }
 
@@ -149,7 +155,8 @@ void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, f
 bool IsLegacyHomeForm() {
     const auto form = engine::Settings::GetString(kHomeFormSetting);
     if (form == "legacy") return true;
-    if (!form.empty() && form != "live") engine::Log::Error("home.form \"" + form + "\" is unknown; the live home is shown");
+    if (!form.empty() && form != "live")
+        engine::Log::Error("home.form \"" + form + "\" is unknown; the live home is shown");
     return false;
 }
 
@@ -184,8 +191,8 @@ void BuildMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
     BuildWeeklyStrip(canvas, handler);
     kText.MakeText(canvas, "Text_RecommendedTitle", "KEY_RECOMMENDED", {60, 1040, 900, 70}, kLineSize)
         .SetBold(true);
-    handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(canvas, assets, {60, 1120, 1928, 390},
-                                                                           kRecommendedTiles);
+    handler.RTLC = &Common::Utility::RecommendedTrainingListBuilder::Build(
+        canvas, assets, {60, 1120, 1928, 390}, kRecommendedTiles);
 }
 
 void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
@@ -208,12 +215,14 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     kText.MakeText(menu, "Text_DrawerTitle", "KEY_MENU", {40, 40, 560, 100}, kHeadlineSize).SetBold(true);
     BuildDrawerButton(menu, "Button_TrainingRecord", "KEY_TRAINING_RECORD", 200,
                       [&record] { record.OnButtonTrainingRecordClicked(); });
-    BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", 380, [&signOut] { signOut.OnButtonSignOutClicked(); });
+    BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", 380,
+                      [&signOut] { signOut.OnButtonSignOutClicked(); });
     auto& opener = canvas.gameObject().AddComponent<ChangeSceneManager>();
     BuildDrawerButton(menu, "Button_Settings", "KEY_SETTINGS", 740, [&opener, &drawer] {
         drawer.Close();
         opener.OpenAdditiveWithOutProgressing(SceneNames::kSystemSettings);
     });
-    BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", 560, [&exit] { exit.OnButtonExitApplicationClicked(); });
+    BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", 560,
+                      [&exit] { exit.OnButtonExitApplicationClicked(); });
     BuildDrawerButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", 1300, [&drawer] { drawer.Close(); });
 }

@@ -31,7 +31,6 @@ public:
     // An HTML colour text; one that does not parse leaves the colour as it is.
     void SetPanelColor(std::string_view htmlColor);
     void SetMark(bool isCompleted);
-
 };
 
 } // namespace MainApplication::MainMenu::V2

@@ -10,7 +10,9 @@
 
 namespace MainApplication {
 
-void AutoScrollPageHandler::Start() { StartRoutine(ScrollAfterFirstFrame()); }
+void AutoScrollPageHandler::Start() {
+    StartRoutine(ScrollAfterFirstFrame());
+}
 
 engine::Routine AutoScrollPageHandler::ScrollAfterFirstFrame() {
     co_await engine::EndOfFrame{};
@@ -20,10 +22,12 @@ engine::Routine AutoScrollPageHandler::ScrollAfterFirstFrame() {
 
 engine::Routine AutoScrollPageHandler::IEAutoScroll() {
     if (!autoPlay || !scrollRect) co_return;
-    engine::Log::Info("verticalNormalizedPosition: " + std::to_string(scrollRect->verticalNormalizedPosition()));
+    engine::Log::Info("verticalNormalizedPosition: " +
+                      std::to_string(scrollRect->verticalNormalizedPosition()));
     // Without a positive speed the loop below would never reach the bottom.
     if (speed <= 0) {
-        engine::Log::Error("AutoScrollPageHandler: speed " + std::to_string(speed) + " cannot scroll, staying put");
+        engine::Log::Error("AutoScrollPageHandler: speed " + std::to_string(speed) +
+                           " cannot scroll, staying put");
         co_return;
     }
     while (scrollRect->verticalNormalizedPosition() > 0) {

@@ -5,6 +5,7 @@
 namespace MainApplication {
 
 // The page of the scene "DementiaIntroduction".
-class DementiaIntroductionHandler : public engine::ComponentT<DementiaIntroductionHandler, AutoScrollPageHandler> {};
+class DementiaIntroductionHandler
+    : public engine::ComponentT<DementiaIntroductionHandler, AutoScrollPageHandler> {};
 
 } // namespace MainApplication

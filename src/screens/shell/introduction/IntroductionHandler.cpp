@@ -34,7 +34,8 @@ void IntroductionHandler::Open(const char* sceneName) {
     // A second tap while the first load runs would load the screen twice.
     if (leaving_) return;
     leaving_ = true;
-    StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, true));
+    StartRoutine(
+        Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, true));
 }
 
 } // namespace MainApplication

@@ -45,9 +45,12 @@ ui::Canvas& MakeScreen(engine::Scene& scene, const char* titleEntry) {
 engine::Animator& AddDisplayAnimator(engine::GameObject& object) {
     object.AddComponent<ui::CanvasGroup>().SetAlpha(0);
     auto& animator = object.AddComponent<engine::Animator>();
-    animator.AddState(AD8ScreeningScaleHandler::kHiddenState, kHideSeconds).AddTween(engine::StateTween::Alpha(0, 0));
-    animator.AddState(AD8ScreeningScaleHandler::kDisplayState, kShowSeconds).AddTween(engine::StateTween::Alpha(0, 1));
-    for (const char* state : {AD8ScreeningScaleHandler::kDisplayState, AD8ScreeningScaleHandler::kHiddenState}) {
+    animator.AddState(AD8ScreeningScaleHandler::kHiddenState, kHideSeconds)
+        .AddTween(engine::StateTween::Alpha(0, 0));
+    animator.AddState(AD8ScreeningScaleHandler::kDisplayState, kShowSeconds)
+        .AddTween(engine::StateTween::Alpha(0, 1));
+    for (const char* state :
+         {AD8ScreeningScaleHandler::kDisplayState, AD8ScreeningScaleHandler::kHiddenState}) {
         auto transition = engine::AnimatorTransition::OnTrigger(state, state);
         transition.canTransitionToSelf = false;
         animator.AddAnyStateTransition(transition);
@@ -94,7 +97,8 @@ void BuildIntroductionScene(engine::Scene& scene) {
 }
 
 void BuildDementiaIntroductionScene(engine::Scene& scene) {
-    BuildScrollingPage<MainApplication::DementiaIntroductionHandler>(scene, "KEY_DEMENTIA_TITLE", "KEY_DEMENTIA_BODY_");
+    BuildScrollingPage<MainApplication::DementiaIntroductionHandler>(scene, "KEY_DEMENTIA_TITLE",
+                                                                     "KEY_DEMENTIA_BODY_");
 }
 
 void BuildOTIntroductionScene(engine::Scene& scene) {

@@ -15,7 +15,8 @@ namespace MainApplication::Users {
 class PlayerRecordRef {
 public:
     PlayerRecordRef() = default;
-    PlayerRecordRef(std::size_t index, const Player& player) : index_(index), memberCode_(player.member_code) {}
+    PlayerRecordRef(std::size_t index, const Player& player)
+        : index_(index), memberCode_(player.member_code) {}
 
     [[nodiscard]] bool IsSet() const { return index_.has_value(); }
     [[nodiscard]] Player* Resolve(std::vector<Player>& players) const;

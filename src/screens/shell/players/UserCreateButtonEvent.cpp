@@ -14,7 +14,8 @@ void UserCreateButtonEvent::OnButtonNewUserClicked() {
     StartRoutine(AddressableManager::PUBLIC_LoadSceneWithNameAlsoFind<UserEditorHandler>(
         SceneNames::kUserEditor, engine::LoadSceneMode::Additive,
         [](UserEditorHandler& editor) {
-            editor.StartRoutine(editor.Initialze(MainApplication::Users::PlayerRecordRef{}, UserEditorHandler::Mode::NewPlayer));
+            editor.StartRoutine(editor.Initialze(MainApplication::Users::PlayerRecordRef{},
+                                                 UserEditorHandler::Mode::NewPlayer));
         },
         false));
 }

@@ -59,7 +59,8 @@ std::optional<int> At(const std::vector<int>& list, int index) {
 void ReplaceOptions(engine::ui::Dropdown& dropdown, const std::vector<int>& values) {
     std::vector<engine::ui::Dropdown::OptionData> options;
     options.reserve(values.size());
-    for (int v : values) options.push_back({std::to_string(v), {}});
+    for (int v : values)
+        options.push_back({std::to_string(v), {}});
     dropdown.SetOptions(std::move(options));
 }
 
@@ -69,21 +70,37 @@ void Select(engine::ui::Dropdown* dropdown, int index) {
     dropdown->RefreshShownValue();
 }
 
-int ThisYear() { return engine::LocalDateTime::FromTimePoint(engine::Time::Now()).year; }
+int ThisYear() {
+    return engine::LocalDateTime::FromTimePoint(engine::Time::Now()).year;
+}
 
 } // namespace
 
-std::vector<int> UserEditorHandler::Years100(int thisYear) { return Range(thisYear, thisYear - 99); }
-std::vector<int> UserEditorHandler::Months12() { return Range(1, 12); }
+std::vector<int> UserEditorHandler::Years100(int thisYear) {
+    return Range(thisYear, thisYear - 99);
+}
+std::vector<int> UserEditorHandler::Months12() {
+    return Range(1, 12);
+}
 std::vector<int> UserEditorHandler::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12 || year < 1) return {};
     return Range(1, engine::LocalDateTime::DaysInMonth(year, month));
 }
-std::vector<int> UserEditorHandler::MSHights() { return Range(210, 120); }
-std::vector<int> UserEditorHandler::MSWeights() { return Range(200, 20); }
-std::vector<int> UserEditorHandler::IMPHightFeet() { return Range(12, 1); }
-std::vector<int> UserEditorHandler::IMPHightInches() { return Range(0, 99); }
-std::vector<int> UserEditorHandler::IMPWeights() { return Range(200, 20); }
+std::vector<int> UserEditorHandler::MSHights() {
+    return Range(210, 120);
+}
+std::vector<int> UserEditorHandler::MSWeights() {
+    return Range(200, 20);
+}
+std::vector<int> UserEditorHandler::IMPHightFeet() {
+    return Range(12, 1);
+}
+std::vector<int> UserEditorHandler::IMPHightInches() {
+    return Range(0, 99);
+}
+std::vector<int> UserEditorHandler::IMPWeights() {
+    return Range(200, 20);
+}
 
 Player& UserEditorHandler::copyPlayerForEdit() {
     if (userEditorMode_ == Mode::EditPlayer && playerConfigure && record_.IsSet()) {
@@ -103,14 +120,17 @@ engine::Routine UserEditorHandler::Initialze(PlayerRecordRef record, Mode mode) 
     record_ = mode == Mode::EditPlayer ? record : PlayerRecordRef{};
     ownRecord_ = Player{};
     if (mode == Mode::EditPlayer) {
-        if (Player* held = playerConfigure ? record_.Resolve(playerConfigure->Players) : nullptr) ownRecord_ = *held;
-        else engine::Log::Error("要編輯的玩家不在玩家清單中");
+        if (Player* held = playerConfigure ? record_.Resolve(playerConfigure->Players) : nullptr)
+            ownRecord_ = *held;
+        else
+            engine::Log::Error("要編輯的玩家不在玩家清單中");
     }
     auto refresh = RefreshBasicPropertyWithMode(mode);
     co_await refresh;
 }
 
-std::optional<std::string> UserEditorHandler::Decipher(const std::optional<std::string>& encoded, std::string_view field) {
+std::optional<std::string> UserEditorHandler::Decipher(const std::optional<std::string>& encoded,
+                                                       std::string_view field) {
     if (!encoded) return std::nullopt;
     try {
         return SystemUtility::QuelmarDecode(*encoded);
@@ -120,7 +140,9 @@ std::optional<std::string> UserEditorHandler::Decipher(const std::optional<std::
     }
 }
 
-std::string UserEditorHandler::Encipher(const std::string& text) { return SystemUtility::QuelmarEncode(text); }
+std::string UserEditorHandler::Encipher(const std::string& text) {
+    return SystemUtility::QuelmarEncode(text);
+}
 
 engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
     co_await engine::NextFrame{};
@@ -136,7 +158,8 @@ engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
         community = Decipher(record.area_name, "area_name");
     } else {
         const auto& current = playerConfigure ? playerConfigure->CurrentPlayer() : std::nullopt;
-        community = current ? SystemUtility::QuelmarDecodeOrEmpty(current->area_name, "area_name") : std::string{};
+        community =
+            current ? SystemUtility::QuelmarDecodeOrEmpty(current->area_name, "area_name") : std::string{};
     }
     if (textLogoTitle) textLogoTitle->SetText(title);
     // A stored value that does not decipher is shown empty and left as it is, rather than replaced
@@ -159,8 +182,10 @@ engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
     const Player& record = copyPlayerForEdit();
     const auto birthday = record.birthday ? engine::DateFormat::ParseLenient(*record.birthday) : std::nullopt;
     // A missing or unreadable birthday is not written over in edit mode; a new player gets the defaults.
-    if (birthday || mode == Mode::NewPlayer) RefreshCopyBirthdayDateTime(birthday.value_or(engine::LocalDateTime{}));
-    else copyBirthdayDateTime_ = engine::LocalDateTime{};
+    if (birthday || mode == Mode::NewPlayer)
+        RefreshCopyBirthdayDateTime(birthday.value_or(engine::LocalDateTime{}));
+    else
+        copyBirthdayDateTime_ = engine::LocalDateTime{};
     RefreshBirthdayLists();
     RefreshDaysWithMode(mode, false);
     filling_ = false;
@@ -170,7 +195,8 @@ void UserEditorHandler::RefreshMeasureLists() {
     const Player& record = copyPlayerForEdit();
     const auto height = WholeNumber(record.height);
     const auto weight = WholeNumber(record.weight);
-    const auto feetInches = height ? std::optional(SystemUtility::CentimetresToFeetInches(*height)) : std::nullopt;
+    const auto feetInches =
+        height ? std::optional(SystemUtility::CentimetresToFeetInches(*height)) : std::nullopt;
     const bool edit = userEditorMode_ == Mode::EditPlayer;
     auto stored = [edit](std::optional<int> value) { return edit ? value : std::nullopt; };
     FillMeasure(dropdownIMPHightFeet, IMPHightFeetList, IMPHightFeet(), defaultIMPHightFeet,
@@ -182,18 +208,24 @@ void UserEditorHandler::RefreshMeasureLists() {
     FillMeasure(dropdownMSWeight, MSWeightList, MSWeights(), defaultMSWeight, stored(weight));
 }
 
-void UserEditorHandler::FillMeasure(engine::ui::Dropdown* dropdown, std::vector<int>& list, std::vector<int> values,
-                                    int newValue, std::optional<int> storedValue) {
+void UserEditorHandler::FillMeasure(engine::ui::Dropdown* dropdown, std::vector<int>& list,
+                                    std::vector<int> values, int newValue, std::optional<int> storedValue) {
     list = std::move(values);
     if (!dropdown) return;
     ReplaceOptions(*dropdown, list);
-    const int index = IndexOf(list, userEditorMode_ == Mode::NewPlayer ? std::optional(newValue) : storedValue);
+    const int index =
+        IndexOf(list, userEditorMode_ == Mode::NewPlayer ? std::optional(newValue) : storedValue);
     // Remembered even when the drop-down does not change (and so raises nothing).
-    if (dropdown == dropdownIMPHightFeet) selectedIMPHFeetIndex = index;
-    else if (dropdown == dropdownIMPHightInches) selectedIMPHInchesIndex = index;
-    else if (dropdown == dropdownIMPWeight) selectedIMPWIndex = index;
-    else if (dropdown == dropdownMSHight) selectedMSHIndex = index;
-    else if (dropdown == dropdownMSWeight) selectedMSWIndex = index;
+    if (dropdown == dropdownIMPHightFeet)
+        selectedIMPHFeetIndex = index;
+    else if (dropdown == dropdownIMPHightInches)
+        selectedIMPHInchesIndex = index;
+    else if (dropdown == dropdownIMPWeight)
+        selectedIMPWIndex = index;
+    else if (dropdown == dropdownMSHight)
+        selectedMSHIndex = index;
+    else if (dropdown == dropdownMSWeight)
+        selectedMSWIndex = index;
     const bool unchanged = dropdown->value() == index;
     Select(dropdown, index);
     // A new player takes the shown default even when the drop-down already showed it.
@@ -307,7 +339,8 @@ void UserEditorHandler::WriteHeightFromFeetInches() {
     const auto feet = At(IMPHightFeetList, selectedIMPHFeetIndex);
     const auto inches = At(IMPHightInchesList, selectedIMPHInchesIndex);
     if (!feet || !inches) return;
-    copyPlayerForEdit().height = std::to_string(SystemUtility::FeetInchesToCentimetres(*feet, static_cast<float>(*inches)));
+    copyPlayerForEdit().height =
+        std::to_string(SystemUtility::FeetInchesToCentimetres(*feet, static_cast<float>(*inches)));
 }
 
 void UserEditorHandler::OnDropdownYearValueChanged(int index) {
@@ -366,14 +399,20 @@ engine::Routine UserEditorHandler::IEOnButtonConfirmClicked() {
 // ---- listeners ---------------------------------------------------------------------------------
 
 void UserEditorHandler::OnEnable() {
-    auto input = [this](engine::ui::InputField* field, void (UserEditorHandler::*handler)(const std::string&)) {
-        if (field) field->onValueChanged.Subscribe(*this, [this, handler](std::string text) { (this->*handler)(text); });
+    auto input = [this](engine::ui::InputField* field,
+                        void (UserEditorHandler::*handler)(const std::string&)) {
+        if (field)
+            field->onValueChanged.Subscribe(*this,
+                                            [this, handler](std::string text) { (this->*handler)(text); });
     };
     auto list = [this](engine::ui::Dropdown* dropdown, void (UserEditorHandler::*handler)(int)) {
-        if (dropdown) dropdown->onValueChanged.Subscribe(*this, [this, handler](int index) { (this->*handler)(index); });
+        if (dropdown)
+            dropdown->onValueChanged.Subscribe(*this,
+                                               [this, handler](int index) { (this->*handler)(index); });
     };
     auto toggle = [this](engine::ui::Toggle* control, void (UserEditorHandler::*handler)(bool)) {
-        if (control) control->onValueChanged.Subscribe(*this, [this, handler](bool isOn) { (this->*handler)(isOn); });
+        if (control)
+            control->onValueChanged.Subscribe(*this, [this, handler](bool isOn) { (this->*handler)(isOn); });
     };
     toggle(_EXToggleMan, &UserEditorHandler::OnEXToggleManValueChanged);
     toggle(_EXToggleWomen, &UserEditorHandler::OnEXToggleWomenValueChanged);

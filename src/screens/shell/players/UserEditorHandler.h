@@ -124,15 +124,16 @@ private:
     engine::Routine RefreshBasicPropertyWithMode(Mode mode);
     engine::Routine IEOnButtonConfirmClicked();
     void RefreshMeasureLists();
-    void FillMeasure(engine::ui::Dropdown* dropdown, std::vector<int>& list, std::vector<int> values, int newValue,
-                     std::optional<int> storedValue);
+    void FillMeasure(engine::ui::Dropdown* dropdown, std::vector<int>& list, std::vector<int> values,
+                     int newValue, std::optional<int> storedValue);
     void RefreshBirthdayLists();
     void RefreshDaysWithMode(Mode mode, bool isEditing);
     void RefreshCopyBirthdayDateTime(const engine::LocalDateTime& date);
     void SetBirthday(int year, int month, int day);
     [[nodiscard]] bool Writes(const engine::ui::Dropdown* dropdown) const;
     void WriteHeightFromFeetInches();
-    static std::optional<std::string> Decipher(const std::optional<std::string>& encoded, std::string_view field);
+    static std::optional<std::string> Decipher(const std::optional<std::string>& encoded,
+                                               std::string_view field);
     static std::string Encipher(const std::string& text);
 
     Mode userEditorMode_ = Mode::NewPlayer;

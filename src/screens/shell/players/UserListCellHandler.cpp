@@ -43,7 +43,9 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 
 } // namespace
 
-void UserListCellHandler::SetPlayerOrderNumber(int number) { SetText(textUID, std::to_string(number)); }
+void UserListCellHandler::SetPlayerOrderNumber(int number) {
+    SetText(textUID, std::to_string(number));
+}
 
 void UserListCellHandler::SetEXToggleGroup(engine::ui::ToggleGroup* group) {
     if (exToggleSelection) exToggleSelection->SetGroup(group);
@@ -119,7 +121,9 @@ void UserListCellHandler::WriteChoiceToSharedFile(const Player& player) {
     });
 }
 
-void UserListCellHandler::OnButtonModifyClicked() { StartRoutine(ActiveUserEditor()); }
+void UserListCellHandler::OnButtonModifyClicked() {
+    StartRoutine(ActiveUserEditor());
+}
 
 engine::Routine UserListCellHandler::ActiveUserEditor() {
     Common::AddressableManager loader;
@@ -168,13 +172,18 @@ void UserListCellHandler::OnEnable() {
     if (buttonModify) buttonModify->onClick.Subscribe(*this, [this] { OnButtonModifyClicked(); });
     if (buttonDelete) buttonDelete->onClick.Subscribe(*this, [this] { OnButtonDeleteClicked(); });
     if (exToggleSelection)
-        exToggleSelection->onValueChanged.Subscribe(*this, [this](bool isOn) { OnExToggleSelectionValueChanged(isOn); });
+        exToggleSelection->onValueChanged.Subscribe(
+            *this, [this](bool isOn) { OnExToggleSelectionValueChanged(isOn); });
     if (tapSelection)
-        tapSelection->onPointerClick.Subscribe(*this, [this](const engine::ui::PointerEventData&) { OnSelectionTapped(); });
+        tapSelection->onPointerClick.Subscribe(
+            *this, [this](const engine::ui::PointerEventData&) { OnSelectionTapped(); });
     if (playerConfigure)
-        playerConfigure->OnCurrentPlayerUpdate.Subscribe(*this, [this](const Player& player) { OnCurrentPlayerUpdate(player); });
+        playerConfigure->OnCurrentPlayerUpdate.Subscribe(
+            *this, [this](const Player& player) { OnCurrentPlayerUpdate(player); });
 }
 
-void UserListCellHandler::OnDisable() { deleting_ = false; }
+void UserListCellHandler::OnDisable() {
+    deleting_ = false;
+}
 
 } // namespace MainApplication::Users

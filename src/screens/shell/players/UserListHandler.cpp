@@ -7,8 +7,8 @@
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
-#include "platform/QuelmarTableJsonObject.h"
 #include "platform/QuelmarTableFile.h"
+#include "platform/QuelmarTableJsonObject.h"
 #include "scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
@@ -40,9 +40,13 @@ void UserListHandler::OnEnable() {
     if (playerConfigure) playerConfigure->OnPlayersUpdated.Subscribe(*this, [this] { OnPlayersUpdated(); });
 }
 
-void UserListHandler::Start() { OnPlayersUpdated(); }
+void UserListHandler::Start() {
+    OnPlayersUpdated();
+}
 
-void UserListHandler::OnPlayersUpdated() { StartRoutine(RefreshList()); }
+void UserListHandler::OnPlayersUpdated() {
+    StartRoutine(RefreshList());
+}
 
 void UserListHandler::OnButtonBackClicked() {
     if (playerConfigure && !IsAPlayerOfTheListCurrent()) {
@@ -50,15 +54,17 @@ void UserListHandler::OnButtonBackClicked() {
         playerConfigure->LoginMode = SystemUtility::LoginMode::Anonymous;
         playerConfigure->SetIsLoginIn(false);
     }
-    if (auto* scene = gameObject().scene()) StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
+    if (auto* scene = gameObject().scene())
+        StartRoutine(Common::AddressableManager::PUBLIC_UnloadSceneAsync(*scene));
 }
 
 bool UserListHandler::IsAPlayerOfTheListCurrent() const {
     if (!playerConfigure || playerConfigure->LoginMode != SystemUtility::LoginMode::Account) return false;
     const auto& current = playerConfigure->CurrentPlayer();
     if (!current) return false;
-    return std::any_of(playerConfigure->Players.begin(), playerConfigure->Players.end(),
-                       [&current](const Player& player) { return PlayerRecordRef::IsSameRecord(player, *current); });
+    return std::any_of(
+        playerConfigure->Players.begin(), playerConfigure->Players.end(),
+        [&current](const Player& player) { return PlayerRecordRef::IsSameRecord(player, *current); });
 }
 
 void UserListHandler::SortByAreaMemberId(std::vector<Player>& players) {
@@ -70,10 +76,12 @@ void UserListHandler::SortByAreaMemberId(std::vector<Player>& players) {
     });
 }
 
-int UserListHandler::IndexOfMemberCode(const std::vector<Player>& players, const std::optional<std::string>& memberCode) {
+int UserListHandler::IndexOfMemberCode(const std::vector<Player>& players,
+                                       const std::optional<std::string>& memberCode) {
     if (!memberCode) return 0;
-    const auto found = std::find_if(players.begin(), players.end(),
-                                    [&memberCode](const Player& player) { return player.member_code == memberCode; });
+    const auto found = std::find_if(players.begin(), players.end(), [&memberCode](const Player& player) {
+        return player.member_code == memberCode;
+    });
     return found == players.end() ? 0 : static_cast<int>(found - players.begin());
 }
 
@@ -92,7 +100,8 @@ int UserListHandler::IndexFromSharedFile() const {
     if (!PlatformUtility::IsMovarixCSVFileExist(content) || content.empty()) return 0;
     const auto table = QuelmarTableFile::Parse(content);
     const auto account = playerConfigure->GetAccountInfo();
-    if (!table || !table->account || !account || !account->account || *table->account != *account->account) return 0;
+    if (!table || !table->account || !account || !account->account || *table->account != *account->account)
+        return 0;
     return IndexOfMemberCode(playerConfigure->Players, table->member_code);
 }
 
@@ -100,7 +109,8 @@ std::vector<UserListCellHandler*> UserListHandler::Rows() const {
     std::vector<UserListCellHandler*> rows;
     if (!userListContent) return rows;
     for (auto* child : userListContent->children())
-        if (auto* row = child->GetComponent<UserListCellHandler>(); row && !child->isDestroyed()) rows.push_back(row);
+        if (auto* row = child->GetComponent<UserListCellHandler>(); row && !child->isDestroyed())
+            rows.push_back(row);
     return rows;
 }
 

@@ -41,7 +41,8 @@ public:
     // order they came (stable).
     static void SortByAreaMemberId(std::vector<Player>& players);
     // The first player whose member_code is memberCode; 0 when there is none.
-    static int IndexOfMemberCode(const std::vector<Player>& players, const std::optional<std::string>& memberCode);
+    static int IndexOfMemberCode(const std::vector<Player>& players,
+                                 const std::optional<std::string>& memberCode);
 
     void OnEnable() override;
     void Start() override;
@@ -50,7 +51,6 @@ private:
     engine::Routine RefreshList();
     [[nodiscard]] int IndexFromSharedFile() const;
     [[nodiscard]] std::vector<UserListCellHandler*> Rows() const;
-
 };
 
 } // namespace MainApplication::Users

@@ -33,7 +33,8 @@ constexpr engine::render::Color kCard{1, 1, 1, 1};
 constexpr Kit::SceneText kText{"Users", kLineSize, ui::TextAnchor::MiddleLeft};
 
 ui::Text& Cell(ui::UiParent row, std::string name, float x, float w) {
-    auto& text = ui::MakeText(row, std::move(name), "", {x, 0, w, kRowHeight}, kLineSize, ui::TextAnchor::MiddleLeft);
+    auto& text =
+        ui::MakeText(row, std::move(name), "", {x, 0, w, kRowHeight}, kLineSize, ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
     return text;
 }
@@ -176,8 +177,10 @@ void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     kText.MakeText(metric, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
     editor.dropdownMSWeight = dropdown(metric, "MSWeight", "", {kFieldX - kLabelX, 150, 300, 120});
     kText.MakeText(imperial, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
-    editor.dropdownIMPHightFeet = dropdown(imperial, "IMPHightFeet", "KEY_FEET", {kFieldX - kLabelX, 0, 220, 120});
-    editor.dropdownIMPHightInches = dropdown(imperial, "IMPHightInches", "KEY_INCHES", {kFieldX - kLabelX + 400, 0, 220, 120});
+    editor.dropdownIMPHightFeet =
+        dropdown(imperial, "IMPHightFeet", "KEY_FEET", {kFieldX - kLabelX, 0, 220, 120});
+    editor.dropdownIMPHightInches =
+        dropdown(imperial, "IMPHightInches", "KEY_INCHES", {kFieldX - kLabelX + 400, 0, 220, 120});
     kText.MakeText(imperial, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
     editor.dropdownIMPWeight = dropdown(imperial, "IMPWeight", "", {kFieldX - kLabelX, 150, 300, 120});
     auto* metricObject = &metric.gameObject();

@@ -45,7 +45,8 @@ bool IsInState(const engine::Animator* animator, const char* state) {
 
 void AD8ScreeningScaleHandler::OnEnable() {
     if (buttonNext) buttonNext->onClick.AddListener([this] { OnButtonNextClicked(); });
-    if (toggleYes) toggleYes->onValueChanged.AddListener([this](bool isOn) { OnToggleYesValueChanged(isOn); });
+    if (toggleYes)
+        toggleYes->onValueChanged.AddListener([this](bool isOn) { OnToggleYesValueChanged(isOn); });
     if (toggleNo) toggleNo->onValueChanged.AddListener([this](bool isOn) { OnToggleNoValueChanged(isOn); });
 }
 
@@ -69,7 +70,8 @@ void AD8ScreeningScaleHandler::Start() {
 }
 
 void AD8ScreeningScaleHandler::FixedUpdate() {
-    for (engine::Animator* animator : {textDisplayAnimator, toggleGroupDisplayAnimator, buttonNextDisplayAnimator})
+    for (engine::Animator* animator :
+         {textDisplayAnimator, toggleGroupDisplayAnimator, buttonNextDisplayAnimator})
         if (animator) animator->SetFloat(kSpeedParameter, speed);
 }
 
@@ -123,15 +125,16 @@ engine::Routine AD8ScreeningScaleHandler::Result() {
     toggleGroupDisplayAnimator->gameObject().SetActive(false);
     buttonNextDisplayAnimator->gameObject().SetActive(false);
     textDisplayAnimator->gameObject().SetActive(false);
-    auto& loadingPanel = imageLoadingAnimator->gameObject().parent() ? *imageLoadingAnimator->gameObject().parent()
-                                                                     : imageLoadingAnimator->gameObject();
+    auto& loadingPanel = imageLoadingAnimator->gameObject().parent()
+                             ? *imageLoadingAnimator->gameObject().parent()
+                             : imageLoadingAnimator->gameObject();
     loadingPanel.SetActive(true);
     auto loading = engine::Seconds{AD8QuestionsConfigure->ResultDurction()};
     co_await loading;
     loadingPanel.SetActive(false);
     const int yes = AD8QuestionsConfigure->CountYesAnswers();
-    auto result =
-        TextStep(yes < 2 ? AD8QuestionsConfigure->ResultGoodText() : AD8QuestionsConfigure->ResultBadText(), true);
+    auto result = TextStep(
+        yes < 2 ? AD8QuestionsConfigure->ResultGoodText() : AD8QuestionsConfigure->ResultBadText(), true);
     co_await result;
     if (buttonConfirm) buttonConfirm->gameObject().SetActive(true);
     resultShown_ = true;
@@ -196,8 +199,10 @@ int AD8ScreeningScaleHandler::lastQuestionIndex() const {
 }
 
 void AD8ScreeningScaleHandler::OnButtonNextClicked() {
-    if (!AD8QuestionsConfigure || AD8QuestionsConfigure->Questions.empty() || isPacing() || resultStarted_) return;
-    const auto& question = AD8QuestionsConfigure->Questions.at(static_cast<std::size_t>(currentQuestionIndex));
+    if (!AD8QuestionsConfigure || AD8QuestionsConfigure->Questions.empty() || isPacing() || resultStarted_)
+        return;
+    const auto& question =
+        AD8QuestionsConfigure->Questions.at(static_cast<std::size_t>(currentQuestionIndex));
     if (!question.Answer.has_value()) return;
     if (currentQuestionIndex >= lastQuestionIndex()) {
         resultStarted_ = true;

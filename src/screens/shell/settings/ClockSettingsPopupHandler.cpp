@@ -54,7 +54,9 @@ void ClockSettingsPopupHandler::OnEnable() {
     if (buttonSave) buttonSave->onClick.Subscribe(*this, [this] { OnButtonSaveClicked(); });
 }
 
-void ClockSettingsPopupHandler::Start() { StartRoutine(FillAndOpenOnAlarm()); }
+void ClockSettingsPopupHandler::Start() {
+    StartRoutine(FillAndOpenOnAlarm());
+}
 
 engine::Routine ClockSettingsPopupHandler::FillAndOpenOnAlarm() {
     co_await engine::EndOfFrame{};

@@ -45,7 +45,6 @@ public:
 
 private:
     engine::Routine FillAndOpenOnAlarm();
-
 };
 
 } // namespace MyNamespace

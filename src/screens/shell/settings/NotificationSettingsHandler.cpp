@@ -18,8 +18,7 @@ namespace {
 
 using KORVANTIS_UIPackage::UISwitch;
 
-template <typename Listener>
-void Listen(engine::Component& owner, UISwitch* control, Listener listener) {
+template <typename Listener> void Listen(engine::Component& owner, UISwitch* control, Listener listener) {
     if (control) control->OnSwitchStatusUpdated.Subscribe(owner, std::move(listener));
 }
 
@@ -36,16 +35,19 @@ void NotificationSettingsHandler::OnEnable() {
 
 void NotificationSettingsHandler::Start() {
     if (NotificationManager::Instance()) {
-        if (switchInUsedNotification && ReminderSchedule::IsWeekReminderOn()) switchInUsedNotification->SetOnWithOutNotification();
-        if (switchAlarmNotification && ReminderSchedule::IsAlarmReminderOn()) switchAlarmNotification->SetOnWithOutNotification();
+        if (switchInUsedNotification && ReminderSchedule::IsWeekReminderOn())
+            switchInUsedNotification->SetOnWithOutNotification();
+        if (switchAlarmNotification && ReminderSchedule::IsAlarmReminderOn())
+            switchAlarmNotification->SetOnWithOutNotification();
     }
     if (playerConfigure) OnClockSettingUpdated(playerConfigure->AlarmTime());
 }
 
 void NotificationSettingsHandler::OnClockSettingUpdated(const engine::LocalDateTime& time) {
     if (localizeStringDayAndNight)
-        localizeStringDayAndNight->SetTableAndEntry(std::string(ReminderSchedule::kTable),
-                                                    std::string(ReminderSchedule::DayAndNightEntry(time.hour)));
+        localizeStringDayAndNight->SetTableAndEntry(
+            std::string(ReminderSchedule::kTable),
+            std::string(ReminderSchedule::DayAndNightEntry(time.hour)));
     if (textTime) textTime->SetText(ReminderSchedule::ClockText(time));
 }
 
@@ -55,7 +57,8 @@ void NotificationSettingsHandler::OnSwitchInUsedNotificationStatusUpdated(bool s
     if (status)
         ReminderSchedule::StartWeekReminder(*service);
     else
-        service->DisableNotificationWithAndroidTimeIntervalNotificationID(SystemUtility::KEY_IN_USED_NOTIFICATION);
+        service->DisableNotificationWithAndroidTimeIntervalNotificationID(
+            SystemUtility::KEY_IN_USED_NOTIFICATION);
 }
 
 void NotificationSettingsHandler::OnSwitchAlarmNotificationStatusUpdated(bool status) {

@@ -58,7 +58,8 @@ int PickerItems::IndexOfValue(const std::vector<std::string>& texts, int value) 
 
 std::vector<int> PickerItems::Range(int first, int last, int step) {
     std::vector<int> values;
-    for (int value = first; value <= last; value += step) values.push_back(value);
+    for (int value = first; value <= last; value += step)
+        values.push_back(value);
     return values;
 }
 

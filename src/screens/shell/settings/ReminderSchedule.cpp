@@ -13,7 +13,8 @@ constexpr int kNoonHour = 12;
 
 } // namespace
 
-engine::LocalDateTime ReminderSchedule::NextFireTime(const engine::LocalDateTime& alarm, const engine::LocalDateTime& now) {
+engine::LocalDateTime ReminderSchedule::NextFireTime(const engine::LocalDateTime& alarm,
+                                                     const engine::LocalDateTime& now) {
     auto next = now.Date();
     next.hour = alarm.hour;
     next.minute = alarm.minute;
@@ -22,9 +23,11 @@ engine::LocalDateTime ReminderSchedule::NextFireTime(const engine::LocalDateTime
 
 void ReminderSchedule::StartWeekReminder(NotificationManager& service) {
     service.DisableNotificationWithAndroidTimeIntervalNotificationID(SystemUtility::KEY_IN_USED_NOTIFICATION);
-    service.StartRoutine(service.RegisterTimeIntervalNotificationWithID(
-        std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), std::string(NotificationManager::kReminderTitle),
-        std::string(NotificationManager::kInUsedReminderBody), NotificationManager::kInUsedReminderInterval, true));
+    service.StartRoutine(
+        service.RegisterTimeIntervalNotificationWithID(std::string(SystemUtility::KEY_IN_USED_NOTIFICATION),
+                                                       std::string(NotificationManager::kReminderTitle),
+                                                       std::string(NotificationManager::kInUsedReminderBody),
+                                                       NotificationManager::kInUsedReminderInterval, true));
 }
 
 void ReminderSchedule::StartAlarmReminder(NotificationManager& service, const engine::LocalDateTime& alarm) {
@@ -43,7 +46,9 @@ bool ReminderSchedule::IsAlarmReminderOn() {
     return NotificationManager::CheckNotificationOnScheduleWithID(SystemUtility::KEY_ALARM_NOTIFICATION);
 }
 
-std::string_view ReminderSchedule::DayAndNightEntry(int hour) { return hour < kNoonHour ? kMorningEntry : kAfternoonEntry; }
+std::string_view ReminderSchedule::DayAndNightEntry(int hour) {
+    return hour < kNoonHour ? kMorningEntry : kAfternoonEntry;
+}
 
 std::string ReminderSchedule::ClockText(const engine::LocalDateTime& time) {
     return engine::Format::Template(time.minute < 10 ? "{0}:0{1}" : "{0}:{1}", time.hour, time.minute);

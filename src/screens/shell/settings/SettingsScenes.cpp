@@ -46,7 +46,8 @@ constexpr int kWeeklyToggles = 7;
 constexpr engine::render::Color kCard{1, 1, 1, 1};
 constexpr Kit::SceneText kText{"Settings", kLineSize, ui::TextAnchor::MiddleLeft};
 
-ui::Button& Button(ui::UiParent parent, std::string name, const char* entry, ui::Box box, std::function<void()> action) {
+ui::Button& Button(ui::UiParent parent, std::string name, const char* entry, ui::Box box,
+                   std::function<void()> action) {
     auto& button = kText.MakeButton(parent, std::move(name), entry, box);
     if (action) button.onClick.Bind(std::move(action));
     return button;
@@ -74,7 +75,8 @@ Screen MakeScreen(engine::Scene& scene, const char* titleEntry) {
     kText.MakeText(*screen.canvas, "Text_Title", titleEntry, {60, 20, 1400, 140}, kTitleSize)
         .SetColor(ui::UiTheme::kOnAccent);
     auto* back = screen.back;
-    Button(*screen.canvas, "Button_Close", "KEY_CLOSE", {1668, 25, 340, 130}, [back] { back->DismissCurrent(); });
+    Button(*screen.canvas, "Button_Close", "KEY_CLOSE", {1668, 25, 340, 130},
+           [back] { back->DismissCurrent(); });
     return screen;
 }
 
@@ -144,7 +146,8 @@ void RegisterSettingsScenes(const AppAssets& assets) {
         {Names::kClockSettingsPopup, BuildClockSettingsPopupScene},
     }};
     for (const auto& [name, build] : scenes)
-        engine::SceneRegistry::Register(std::string(name), [&assets, build](engine::Scene& scene) { build(scene, assets); });
+        engine::SceneRegistry::Register(std::string(name),
+                                        [&assets, build](engine::Scene& scene) { build(scene, assets); });
 }
 
 void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets) {
@@ -154,7 +157,8 @@ void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     handler.playerConfigure = &assets.PlayerConfigure();
     auto& selector = canvas.gameObject().AddComponent<Common::ButtonEvents::GameTipSelectorEvent>();
     selector.playerConfigure = &assets.PlayerConfigure();
-    for (const auto& gameData : assets.gameDataAssets()) selector.gameDataScriptableObjects.push_back(gameData.get());
+    for (const auto& gameData : assets.gameDataAssets())
+        selector.gameDataScriptableObjects.push_back(gameData.get());
 
     auto& prompt = Card(canvas, "Panel_GamePromptTime", {60, 240, 1928, 330});
     kText.MakeText(prompt, "Text_GamePromptTime", "KEY_GAME_PROMPT_TIME", {50, 30, 1200, 110}, kLineSize)
@@ -175,9 +179,9 @@ void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets) {
     auto& more = Card(canvas, "Panel_More", {60, 630, 1928, 420});
     Button(more, "Button_GoalSettings", "KEY_GOAL_SETTINGS", {50, 50, 880, 150},
            [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kTargetSettings)); });
-    handler.buttonNotificationSettings =
-        &Button(more, "Button_NotificationSettings", "KEY_NOTIFICATION_SETTINGS", {998, 50, 880, 150},
-                [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kNotificationSettings)); });
+    handler.buttonNotificationSettings = &Button(
+        more, "Button_NotificationSettings", "KEY_NOTIFICATION_SETTINGS", {998, 50, 880, 150},
+        [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kNotificationSettings)); });
 
     auto& account = Card(canvas, "Panel_Account", {60, 1110, 1928, 230});
     kText.MakeText(account, "Text_Account", "KEY_ACCOUNT", {50, 40, 1000, 150}, kLineSize).SetBold(true);
@@ -211,12 +215,14 @@ void BuildTargetSettingsScene(engine::Scene& scene, const AppAssets& assets) {
 
     auto& daily = Card(canvas, "Panel_DailyMinutes", {60, 860, 1928, 300});
     kText.MakeText(daily, "Text_DailyMinutesTitle", "KEY_DAILY_MINUTES", {50, 30, 1200, 110}).SetBold(true);
-    handler.textDailyMinute = &ui::MakeText(daily, "Text_DailyMinute", "-", {50, 150, 220, 120}, 80, ui::TextAnchor::MiddleRight);
+    handler.textDailyMinute =
+        &ui::MakeText(daily, "Text_DailyMinute", "-", {50, 150, 220, 120}, 80, ui::TextAnchor::MiddleRight);
     handler.textDailyMinute->SetBold(true);
     kText.MakeText(daily, "Text_MinutesUnit", "KEY_MINUTES_UNIT", {300, 150, 400, 120});
     auto* opener = screen.opener;
-    Button(daily, "Button_ChangeDailyMinutes", "KEY_CHANGE", {1378, 90, 500, 150},
-           [opener] { opener->OpenAdditiveWithOutProgressing(std::string(Names::kTargetDailySettingsPopup)); });
+    Button(daily, "Button_ChangeDailyMinutes", "KEY_CHANGE", {1378, 90, 500, 150}, [opener] {
+        opener->OpenAdditiveWithOutProgressing(std::string(Names::kTargetDailySettingsPopup));
+    });
 }
 
 void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AppAssets& assets) {
@@ -226,7 +232,8 @@ void BuildTargetDailySettingsPopupScene(engine::Scene& scene, const AppAssets& a
     auto& handler = screen.canvas->gameObject().AddComponent<TargetDailySettingsPopupSceneHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
     handler.paneNumberChild = &MakeNumberTemplate(*card);
-    auto& scroller = ui::MakeVerticalSnapScroller(*card, "VerticalScroller_Minutes", {250, 180, 300, 3 * kItemHeight}, kItemHeight);
+    auto& scroller = ui::MakeVerticalSnapScroller(*card, "VerticalScroller_Minutes",
+                                                  {250, 180, 300, 3 * kItemHeight}, kItemHeight);
     scroller.onFocusedItemChanged.Bind([&handler](int index) { handler.SetMinute(index); });
     handler.verticalScroller = &scroller;
     kText.MakeText(*card, "Text_MinutesUnit", "KEY_MINUTES_UNIT", {580, 180 + kItemHeight, 300, kItemHeight});
@@ -248,21 +255,25 @@ void BuildNotificationSettingsScene(engine::Scene& scene, const AppAssets& asset
         const char* entry;
         KORVANTIS_UIPackage::UISwitch** target;
     };
-    const std::array rows{Row{"Switch_InUsedNotification", "KEY_IN_USED_REMINDER", &handler.switchInUsedNotification},
-                          Row{"Switch_AlarmNotification", "KEY_ALARM_REMINDER", &handler.switchAlarmNotification},
-                          Row{"Switch_RemoteNotification", "KEY_REMOTE_NOTIFICATION", &handler.switchRemoteNotification}};
+    const std::array rows{
+        Row{"Switch_InUsedNotification", "KEY_IN_USED_REMINDER", &handler.switchInUsedNotification},
+        Row{"Switch_AlarmNotification", "KEY_ALARM_REMINDER", &handler.switchAlarmNotification},
+        Row{"Switch_RemoteNotification", "KEY_REMOTE_NOTIFICATION", &handler.switchRemoteNotification}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto& row = ui::MakeRect(switches, std::string("Row_") + rows[i].name, {50, 20 + static_cast<float>(i) * 200, 1828, 190});
+        auto& row = ui::MakeRect(switches, std::string("Row_") + rows[i].name,
+                                 {50, 20 + static_cast<float>(i) * 200, 1828, 190});
         kText.MakeText(row, "Text_Label", rows[i].entry, {0, 30, 1400, 130});
         *rows[i].target = &MakeSwitch(row, rows[i].name);
     }
 
     auto& clock = Card(canvas, "Panel_Clock", {60, 920, 1928, 300});
     kText.MakeText(clock, "Text_ReminderTime", "KEY_REMINDER_TIME", {50, 30, 900, 110}).SetBold(true);
-    auto& dayAndNight = ui::MakeText(clock, "Text_DayAndNight", "", {50, 150, 200, 120}, kLineSize, ui::TextAnchor::MiddleLeft);
+    auto& dayAndNight = ui::MakeText(clock, "Text_DayAndNight", "", {50, 150, 200, 120}, kLineSize,
+                                     ui::TextAnchor::MiddleLeft);
     handler.localizeStringDayAndNight = &Kit::SceneText::Bind(
         dayAndNight, {std::string(ReminderSchedule::kTable), std::string(ReminderSchedule::kMorningEntry)});
-    handler.textTime = &ui::MakeText(clock, "Text_Time", "", {260, 150, 400, 120}, 80, ui::TextAnchor::MiddleLeft);
+    handler.textTime =
+        &ui::MakeText(clock, "Text_Time", "", {260, 150, 400, 120}, 80, ui::TextAnchor::MiddleLeft);
     handler.textTime->SetBold(true);
     auto* opener = screen.opener;
     Button(clock, "Button_SetTime", "KEY_SET_TIME", {1378, 90, 500, 150},
@@ -279,12 +290,17 @@ void BuildClockSettingsPopupScene(engine::Scene& scene, const AppAssets& assets)
 
     // The hour list runs 0-23, so a morning/afternoon column beside it could only repeat it ("afternoon
     // 15") or contradict it ("afternoon 3" saving 03:00): the picker has none.
-    kText.MakeText(*card, "Text_Hour", "KEY_HOUR", {300, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
-    handler.verticalHours = &ui::MakeVerticalSnapScroller(*card, "Vertical_Hours", {300, 260, 350, 3 * kItemHeight}, kItemHeight);
-    kText.MakeText(*card, "Text_Minute", "KEY_MINUTE", {750, 160, 350, 90}, kLineSize, ui::TextAnchor::MiddleCenter);
-    handler.verticalMinutes = &ui::MakeVerticalSnapScroller(*card, "Vertical_Minutes", {750, 260, 350, 3 * kItemHeight}, kItemHeight);
+    kText.MakeText(*card, "Text_Hour", "KEY_HOUR", {300, 160, 350, 90}, kLineSize,
+                   ui::TextAnchor::MiddleCenter);
+    handler.verticalHours =
+        &ui::MakeVerticalSnapScroller(*card, "Vertical_Hours", {300, 260, 350, 3 * kItemHeight}, kItemHeight);
+    kText.MakeText(*card, "Text_Minute", "KEY_MINUTE", {750, 160, 350, 90}, kLineSize,
+                   ui::TextAnchor::MiddleCenter);
+    handler.verticalMinutes = &ui::MakeVerticalSnapScroller(*card, "Vertical_Minutes",
+                                                            {750, 260, 350, 3 * kItemHeight}, kItemHeight);
 
     auto* back = screen.back;
     Button(*card, "Button_Cancel", "KEY_CANCEL", {200, 660, 450, 140}, [back] { back->DismissCurrent(); });
-    handler.buttonSave = &Button(*card, "Button_Save", "KEY_SAVE", {750, 660, 450, 140}, [back] { back->DismissCurrent(); });
+    handler.buttonSave =
+        &Button(*card, "Button_Save", "KEY_SAVE", {750, 660, 450, 140}, [back] { back->DismissCurrent(); });
 }

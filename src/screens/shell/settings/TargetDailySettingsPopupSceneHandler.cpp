@@ -12,19 +12,25 @@
 
 namespace MainApplication::Settings {
 
-void TargetDailySettingsPopupSceneHandler::Start() { StartRoutine(FillAndOpenOnGoal()); }
+void TargetDailySettingsPopupSceneHandler::Start() {
+    StartRoutine(FillAndOpenOnGoal());
+}
 
 engine::Routine TargetDailySettingsPopupSceneHandler::FillAndOpenOnGoal() {
     co_await engine::EndOfFrame{};
     if (!verticalScroller || !paneNumberChild || !playerConfigure) co_return;
-    PickerItems::Fill(*verticalScroller, *paneNumberChild, PickerItems::Range(kMinuteStep, kItemCount * kMinuteStep, kMinuteStep));
-    const int index = PickerItems::IndexOfValue(PickerItems::Texts(*verticalScroller), playerConfigure->DailyGoalMinutes());
+    PickerItems::Fill(*verticalScroller, *paneNumberChild,
+                      PickerItems::Range(kMinuteStep, kItemCount * kMinuteStep, kMinuteStep));
+    const int index =
+        PickerItems::IndexOfValue(PickerItems::Texts(*verticalScroller), playerConfigure->DailyGoalMinutes());
     co_await engine::NextFrame{};
     verticalScroller->UpdateChildren();
     verticalScroller->GoToItem(index);
 }
 
-void TargetDailySettingsPopupSceneHandler::SetMinute(int index) { selectedMinuteIndex = index; }
+void TargetDailySettingsPopupSceneHandler::SetMinute(int index) {
+    selectedMinuteIndex = index;
+}
 
 void TargetDailySettingsPopupSceneHandler::Save() {
     const auto texts = verticalScroller ? PickerItems::Texts(*verticalScroller) : std::vector<std::string>{};
@@ -34,7 +40,8 @@ void TargetDailySettingsPopupSceneHandler::Save() {
     }
     const auto minutes = PickerItems::ParseWhole(texts[static_cast<std::size_t>(selectedMinuteIndex)]);
     if (!minutes) {
-        engine::Log::Error("每日目標分鐘的選項不是整數：" + texts[static_cast<std::size_t>(selectedMinuteIndex)]);
+        engine::Log::Error("每日目標分鐘的選項不是整數：" +
+                           texts[static_cast<std::size_t>(selectedMinuteIndex)]);
         return;
     }
     if (playerConfigure) playerConfigure->SetDailyGoalMinutes(*minutes);

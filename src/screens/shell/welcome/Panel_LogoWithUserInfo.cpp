@@ -24,12 +24,14 @@ void Panel_LogoWithUserInfo::OnEnable() {
 
 void Panel_LogoWithUserInfo::Start() {
     if (textVersionNumber) textVersionNumber->SetText(appVersion);
-    if (playerConfigure && playerConfigure->CurrentPlayer()) OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
+    if (playerConfigure && playerConfigure->CurrentPlayer())
+        OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
     PointAt(localizeAppVersion, kTable, kAppVersionEntry);
     PointAt(localizeUserName, kTable, kUserNameEntry);
 }
 
 void Panel_LogoWithUserInfo::OnCurrentPlayerUpdate(const Player& player) {
     // A name that does not decipher shows as empty rather than stopping the panel.
-    if (textUserName) textUserName->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+    if (textUserName)
+        textUserName->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
 }

@@ -36,7 +36,8 @@ void SignInButtonEvent::OnButtonSignInClicked() {
         return;
     }
     networkSourceRequester->SignInWithWeb();
-    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
+    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer)
+        tipConfigureNoServer->ShowNotice(*this);
 }
 
 void SignInButtonEvent::SignInWithQuelmarTableAccount(const AccountInfo& accountInfo) {

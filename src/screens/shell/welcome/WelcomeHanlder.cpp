@@ -19,7 +19,9 @@ void WelcomeHanlder::OnEnable() {
     if (buttonSkip) buttonSkip->onClick.Subscribe(*this, [this] { OnButtonSkipClicked(); });
 }
 
-void WelcomeHanlder::Start() { LoginLogicQuelmarGroup(); }
+void WelcomeHanlder::Start() {
+    LoginLogicQuelmarGroup();
+}
 
 void WelcomeHanlder::OnButtonSkipClicked() {
     // A second tap while the screen closes would sign in as guest twice.
@@ -96,6 +98,8 @@ void WelcomeHanlder::OfferQuelmarTableAccount(const AccountInfo& account) {
     tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent = [requester, account] {
         if (requester) requester->Simulate_SignInWithWeb(account);
     };
-    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] { PlatformUtility::ResetOpenCourseStatusOfMovarixFile(); };
+    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] {
+        PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
+    };
     StartRoutine(tipConfigureIsSyncAccount->ShowTip("", "", false));
 }

@@ -46,11 +46,11 @@ void BuildLogoPanel(ui::UiParent parent, const AppAssets& assets) {
     logo.localizeAppVersion = &Kit::SceneText::Bind(versionTitle);
     logo.textVersionNumber = &ui::MakeText(panel, "Text_VersionNumber", "", {800, 260, 600, 100},
                                            ui::UiTheme::kBodyTextSize, TextAnchor::MiddleLeft);
-    auto& userTitle = ui::MakeText(panel, "Text_UserTitle", "", {200, 380, 560, 100}, ui::UiTheme::kBodyTextSize,
-                                   TextAnchor::MiddleRight);
+    auto& userTitle = ui::MakeText(panel, "Text_UserTitle", "", {200, 380, 560, 100},
+                                   ui::UiTheme::kBodyTextSize, TextAnchor::MiddleRight);
     logo.localizeUserName = &Kit::SceneText::Bind(userTitle);
-    logo.textUserName = &ui::MakeText(panel, "Text_UserName", "", {800, 380, 600, 100}, ui::UiTheme::kBodyTextSize,
-                                      TextAnchor::MiddleLeft);
+    logo.textUserName = &ui::MakeText(panel, "Text_UserName", "", {800, 380, 600, 100},
+                                      ui::UiTheme::kBodyTextSize, TextAnchor::MiddleLeft);
 }
 
 } // namespace

@@ -116,7 +116,8 @@ engine::Routine TrainingResultSceneHandler::ShowResult() {
 
     // The previous score needs this session's row and the one before it.
     constexpr std::size_t kHistoryRowsShown = 2;
-    report_ = FileStorageManager().ReadCSVScreenAreas(*playerConfigure, SessionTrainingType(), kHistoryRowsShown);
+    report_ =
+        FileStorageManager().ReadCSVScreenAreas(*playerConfigure, SessionTrainingType(), kHistoryRowsShown);
     DisplayPrivousScore();
     DisplayCurrentScore();
     DisplayTotalTopicAndAnswerCount();

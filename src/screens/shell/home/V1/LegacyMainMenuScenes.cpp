@@ -80,8 +80,10 @@ void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AppAssets& asset
         button.onClick.Bind(std::move(action));
         return button;
     };
-    drawer.buttonSignIn = &entry("Button_SignIn", "KEY_SIGN_IN", [&drawer] { drawer.OnButtonSignInClicked(); });
-    drawer.buttonSignOut = &entry("Button_SignOut", "KEY_SIGN_OUT", [&drawer] { drawer.OnButtonSignOutClicked(); });
+    drawer.buttonSignIn =
+        &entry("Button_SignIn", "KEY_SIGN_IN", [&drawer] { drawer.OnButtonSignInClicked(); });
+    drawer.buttonSignOut =
+        &entry("Button_SignOut", "KEY_SIGN_OUT", [&drawer] { drawer.OnButtonSignOutClicked(); });
     y += 170;
     entry("Button_UserList", "KEY_PLAYER_LIST", [&drawer] { drawer.OnButtonUserListSelectionClicked(); });
     y += 170;

@@ -16,9 +16,13 @@
 
 namespace MainApplication::MainMenu::V1 {
 
-void MainMenuDrawerHandler::Open() { _OnOpenInvoke.Invoke(); }
+void MainMenuDrawerHandler::Open() {
+    _OnOpenInvoke.Invoke();
+}
 
-void MainMenuDrawerHandler::Close() { _OnCloseInvoke.Invoke(); }
+void MainMenuDrawerHandler::Close() {
+    _OnCloseInvoke.Invoke();
+}
 
 void MainMenuDrawerHandler::OnEnable() {
     if (playerConfigure)
@@ -51,7 +55,8 @@ void MainMenuDrawerHandler::OnButtonSignInClicked() {
         return;
     }
     networkSourceRequester->SignInWithWeb();
-    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
+    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer)
+        tipConfigureNoServer->ShowNotice(*this);
 }
 
 void MainMenuDrawerHandler::OnButtonSignOutClicked() {
@@ -89,7 +94,8 @@ void MainMenuDrawerHandler::OnButtonOTClicked() {
 
 void MainMenuDrawerHandler::OpenAsOnlyScene(const std::string& sceneName) {
     try {
-        StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, true));
+        StartRoutine(Common::AddressableManager::PUBLIC_LoadSceneAsync(sceneName,
+                                                                       engine::LoadSceneMode::Single, true));
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
     }

@@ -63,7 +63,6 @@ public:
 private:
     void ShowSignedIn(bool signedIn);
     void OpenAsOnlyScene(const std::string& sceneName);
-
 };
 
 } // namespace MainApplication::MainMenu::V1

@@ -30,8 +30,7 @@ namespace {
 constexpr float kReadyProgress = 0.9f;
 
 // Every button handler keeps its own failures: they are logged and the screen stays as it is.
-template <typename Action>
-void Guarded(Action action) {
+template <typename Action> void Guarded(Action action) {
     try {
         action();
     } catch (const std::exception& error) {
@@ -43,8 +42,10 @@ void Guarded(Action action) {
 
 void MainMenuHandler::OnEnable() {
     if (buttonMyClass) buttonMyClass->onClick.Subscribe(*this, [this] { OnButtonMyClassClicked(); });
-    if (buttonStartTraining) buttonStartTraining->onClick.Subscribe(*this, [this] { OnButtonStartTrainingClicked(); });
-    if (buttonHalthPassport) buttonHalthPassport->onClick.Subscribe(*this, [this] { OnButtonHalthPassportClicked(); });
+    if (buttonStartTraining)
+        buttonStartTraining->onClick.Subscribe(*this, [this] { OnButtonStartTrainingClicked(); });
+    if (buttonHalthPassport)
+        buttonHalthPassport->onClick.Subscribe(*this, [this] { OnButtonHalthPassportClicked(); });
     if (buttonDrawer) buttonDrawer->onClick.Subscribe(*this, [this] { OnButtonDrawerClicked(); });
     if (playerConfigure) {
         playerConfigure->OnPlayersUpdated.Subscribe(*this, [this] { OnPlayersUpdated(); });
@@ -53,12 +54,15 @@ void MainMenuHandler::OnEnable() {
     }
 }
 
-void MainMenuHandler::Start() { StartRoutine(StartAtFirstFrame()); }
+void MainMenuHandler::Start() {
+    StartRoutine(StartAtFirstFrame());
+}
 
 engine::Routine MainMenuHandler::StartAtFirstFrame() {
     if (textVersionDetail) textVersionDetail->SetText(std::string("V") + PELLORA_VERSION);
     // Coming back from another screen: the player is current already and no event will say so.
-    if (playerConfigure && playerConfigure->CurrentPlayer()) OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
+    if (playerConfigure && playerConfigure->CurrentPlayer())
+        OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
     auto drawer = LoadDrawerScene();
     co_await drawer;
     EnterGuestModeWhenNobodyIsSignedIn();
@@ -103,7 +107,8 @@ engine::Routine MainMenuHandler::LoadDrawerScene() {
 }
 
 void MainMenuHandler::OnCurrentPlayerUpdate(const Player& player) {
-    if (textUserInformation) textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
+    if (textUserInformation)
+        textUserInformation->SetText(PlayerConfigureScriptableObject::DisplayText(player.name, "name"));
 }
 
 void MainMenuHandler::OnButtonMyClassClicked() {
@@ -144,8 +149,10 @@ void MainMenuHandler::OpenMemberPage(Page page) {
         return;
     }
     const auto language = SystemUtility::GetLanguageTag();
-    const auto address = page == Page::DailyTask ? DailyTaskAddress(*base, *player->member_id, language)
-                                                 : TrainingRecordButtonEvent::MemberProfileAddress(*base, *player->member_id, language);
+    const auto address =
+        page == Page::DailyTask
+            ? DailyTaskAddress(*base, *player->member_id, language)
+            : TrainingRecordButtonEvent::MemberProfileAddress(*base, *player->member_id, language);
     PluginsManager plugins;
     plugins.OpenURI(address);
     plugins.Dispose();

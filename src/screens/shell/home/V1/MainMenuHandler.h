@@ -65,15 +65,14 @@ public:
     engine::Routine LoadDrawerScene();
 
     // dailyTaskUri/<member id>/<language>.
-    [[nodiscard]] static std::string DailyTaskAddress(std::string_view dailyTaskUri, std::string_view memberId,
-                                                      std::string_view languageTag);
+    [[nodiscard]] static std::string
+    DailyTaskAddress(std::string_view dailyTaskUri, std::string_view memberId, std::string_view languageTag);
 
 private:
     enum class Page { DailyTask, Profile };
     void OpenMemberPage(Page page);
     void ShowTip(TipConfigureScriptableObject* tip);
     void EnterGuestModeWhenNobodyIsSignedIn();
-
 };
 
 } // namespace MainApplication::MainMenu::V1
