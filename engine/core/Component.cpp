@@ -11,12 +11,24 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 
 Component::~Component() {
+    EndSubscriptions();
     if (routineCount_ > 0)
         if (auto* engine = Engine::Current()) engine->routines().Forget(*this);
+}
+
+void Component::EndSubscriptions() {
+    auto ending = std::exchange(subscriptions_, {});
+    for (auto& link : ending) link->End();
+}
+
+void HoldSubscription(Component& owner, std::shared_ptr<SubscriptionLink> link) {
+    std::erase_if(owner.subscriptions_, [](const auto& held) { return !held->live; });
+    owner.subscriptions_.push_back(std::move(link));
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/Task.h"
@@ -23,6 +24,7 @@ class RoutineScheduler;
 //  Update, LateUpdate each frame; FixedUpdate each fixed step (none while the time scale is 0)
 //  OnDestroy  when it (or its object) is destroyed at the end of the frame, if it was ever awake
 // Its routines stop when it is destroyed or its object becomes inactive, not when it is disabled.
+// Its subscriptions (Event::Subscribe) end just before each OnDisable and when it is destroyed.
 class Component {
 public:
     Component() = default;
@@ -91,13 +93,17 @@ private:
         co_await task;
     }
 
+    void EndSubscriptions();
+
     friend class GameObject;
     friend class Lifecycle;
+    friend void HoldSubscription(Component& owner, std::shared_ptr<SubscriptionLink> link);
     friend class RoutineScheduler;
     friend class Engine;
 
     GameObject* gameObject_ = nullptr;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    std::vector<std::shared_ptr<SubscriptionLink>> subscriptions_;
     std::uint32_t routineCount_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,6 +40,20 @@ public:
         positions_.emplace(token, entries_.size());
         entries_.push_back({token, std::make_unique<Listener>(std::move(listener))});
         return token;
+    }
+
+    // A listener that lasts while its owner stays enabled: the owner's next disable or its
+    // destruction removes it. A listener ended during a raise is not called.
+    Subscription Subscribe(Component& owner, Listener listener) {
+        auto link = std::make_shared<SubscriptionLink>();
+        auto token = Add([link, listener = std::move(listener)](Args... args) {
+            if (link->live) listener(std::forward<Args>(args)...);
+        });
+        link->detach = [this, token, alive = life_.Watch()] {
+            if (!alive.expired()) Remove(token);
+        };
+        HoldSubscription(owner, link);
+        return Subscription(link);
     }
 
     void Remove(ListenerToken token) {
@@ -105,6 +121,7 @@ private:
     mutable std::unordered_map<ListenerToken, std::size_t> positions_;
     mutable int raising_ = 0;
     ListenerToken nextToken_ = 1;
+    LifeMark life_;
 };
 
 // An event with design-time bindings (made by a scene builder) plus runtime listeners.
@@ -116,6 +133,9 @@ public:
 
     void Bind(Listener binding) { bindings_.push_back(std::move(binding)); }
     ListenerToken AddListener(Listener listener) { return runtime_.Add(std::move(listener)); }
+    Subscription Subscribe(Component& owner, Listener listener) {
+        return runtime_.Subscribe(owner, std::move(listener));
+    }
     void RemoveListener(ListenerToken token) { runtime_.Remove(token); }
     void RemoveAllListeners() { runtime_.Clear(); }
 

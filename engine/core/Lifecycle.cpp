@@ -59,6 +59,7 @@ void Lifecycle::RefreshEnabled(Component& c) {
         Invoke(c, "OnEnable", [&c] { c.OnEnable(); });
     } else if (!wanted && c.onEnableCalled_) {
         c.onEnableCalled_ = false;
+        c.EndSubscriptions();
         Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     if (c.routineCount_ > 0 && !c.gameObject_->activeInHierarchy_)
@@ -87,6 +88,7 @@ void Lifecycle::TearDown(const std::vector<Component*>& components) {
     for (auto* c : due)
         if (c->onEnableCalled_) {
             c->onEnableCalled_ = false;
+            c->EndSubscriptions();
             Invoke(*c, "OnDisable", [c] { c->OnDisable(); });
         }
     auto* engine = Engine::Current();
@@ -94,6 +96,7 @@ void Lifecycle::TearDown(const std::vector<Component*>& components) {
         for (auto* c : due) engine->routines().StopAll(*c);
     for (auto* c : due)
         if (c->awoken_) Invoke(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    for (auto* c : due) c->EndSubscriptions();
     if (engine)
         for (auto* c : due) engine->routines().Forget(*c);
 }

@@ -10,12 +10,6 @@
 
 namespace engine {
 
-LocalizeStringEvent::LocalizeStringEvent(const LocalizeStringEvent& other)
-    : ComponentT(other), onUpdateString(other.onUpdateString), reference_(other.reference_),
-      arguments_(other.arguments_), argumentCount_(other.argumentCount_), text_(other.text_), target_(other.target_) {}
-
-LocalizeStringEvent::~LocalizeStringEvent() { StopListening(); }
-
 void LocalizeStringEvent::SetStringReference(LocalizedString reference) {
     reference_ = std::move(reference);
     RefreshIfEnabled();
@@ -69,21 +63,12 @@ void LocalizeStringEvent::SetTargetText(ui::Text* text) {
 }
 
 void LocalizeStringEvent::OnEnable() {
-    StopListening();
-    localeListener_ = Localization::localeChanged.Add([this] { RefreshString(); });
+    Localization::localeChanged.Subscribe(*this, [this] { RefreshString(); });
     RefreshString();
 }
 
-void LocalizeStringEvent::OnDisable() { StopListening(); }
-
 void LocalizeStringEvent::RefreshIfEnabled() {
     if (hasGameObject() && isActiveAndEnabled()) RefreshString();
-}
-
-void LocalizeStringEvent::StopListening() {
-    if (localeListener_ == 0) return;
-    Localization::localeChanged.Remove(localeListener_);
-    localeListener_ = 0;
 }
 
 } // namespace engine

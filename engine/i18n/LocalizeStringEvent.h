@@ -24,10 +24,6 @@ class LocalizeStringEvent : public ComponentT<LocalizeStringEvent> {
 public:
     static constexpr int kArgumentCount = 4;
 
-    LocalizeStringEvent() = default;
-    LocalizeStringEvent(const LocalizeStringEvent& other);
-    ~LocalizeStringEvent() override;
-
     [[nodiscard]] const LocalizedString& StringReference() const { return reference_; }
     void SetStringReference(LocalizedString reference);
     void SetTable(std::string table);
@@ -61,18 +57,15 @@ public:
     DesignEvent<std::string> onUpdateString;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void RefreshIfEnabled();
-    void StopListening();
 
     LocalizedString reference_;
     std::array<std::string, kArgumentCount> arguments_;
     int argumentCount_ = 0;
     std::string text_;
     Ref<ui::Text> target_;
-    ListenerToken localeListener_ = 0;
 };
 
 } // namespace engine

@@ -9,14 +9,8 @@ void ButtonClickSound::NoteAnswerSound() {
 }
 
 void ButtonClickSound::OnEnable() {
-    if (isDuplicate() || token_) return;
-    token_ = engine::ui::Button::pressed.Add([this](engine::ui::Button&) { OnButtonPressed(); });
-}
-
-void ButtonClickSound::OnDisable() {
-    if (!token_) return;
-    engine::ui::Button::pressed.Remove(token_);
-    token_ = 0;
+    if (isDuplicate()) return;
+    engine::ui::Button::pressed.Subscribe(*this, [this](engine::ui::Button&) { OnButtonPressed(); });
 }
 
 void ButtonClickSound::OnButtonPressed() {

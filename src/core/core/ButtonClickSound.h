@@ -25,12 +25,10 @@ public:
     [[nodiscard]] int clicksPlayed() const { return clicksPlayed_; }
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnButtonPressed();
 
-    engine::ListenerToken token_ = 0;
     std::int64_t answerFrame_ = -1;
     int clicksPlayed_ = 0;
 };

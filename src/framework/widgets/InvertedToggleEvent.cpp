@@ -10,12 +10,7 @@ void InvertedToggleEvent::Awake() {
 }
 
 void InvertedToggleEvent::OnEnable() {
-    if (toggle) listener_ = toggle->onValueChanged.AddListener([this](bool on) { OnToggleValueChanged(on); });
-}
-
-void InvertedToggleEvent::OnDisable() {
-    if (toggle && listener_ != 0) toggle->onValueChanged.RemoveListener(listener_);
-    listener_ = 0;
+    if (toggle) toggle->onValueChanged.Subscribe(*this, [this](bool on) { OnToggleValueChanged(on); });
 }
 
 void InvertedToggleEvent::OnToggleValueChanged(bool on) {

@@ -19,12 +19,10 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void OnToggleValueChanged(bool on);
 
 private:
-    engine::ListenerToken listener_ = 0;
 };
 
 } // namespace MainApplication

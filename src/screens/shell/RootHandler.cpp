@@ -94,10 +94,10 @@ void RootHandler::Awake() { SystemUtility::SystemInitialize(); }
 
 void RootHandler::OnEnable() {
     if (playerConfigure) {
-        signInToken_ = playerConfigure->OnSimulateSignInWithWebInvoked.Add(
-            [this](const std::string& result) { OnSingInWithWebSucceeded(result); });
-        trainingToken_ = playerConfigure->OnSimulateTrainingCourseInvoked.Add(
-            [this](const std::string& result) { OnTrainingCourseStartButtonClicked(result); });
+        playerConfigure->OnSimulateSignInWithWebInvoked.Subscribe(
+            *this, [this](const std::string& result) { OnSingInWithWebSucceeded(result); });
+        playerConfigure->OnSimulateTrainingCourseInvoked.Subscribe(
+            *this, [this](const std::string& result) { OnTrainingCourseStartButtonClicked(result); });
     } else {
         engine::Log::Error("RootHandler: 沒有設定 playerConfigure");
     }
@@ -105,10 +105,6 @@ void RootHandler::OnEnable() {
 }
 
 void RootHandler::OnDisable() {
-    if (playerConfigure) {
-        playerConfigure->OnSimulateSignInWithWebInvoked.Remove(signInToken_);
-        playerConfigure->OnSimulateTrainingCourseInvoked.Remove(trainingToken_);
-    }
     engine::platform::NativeBridge::ClearReceiver(receiverToken_);
 }
 

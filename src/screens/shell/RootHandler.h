@@ -87,8 +87,6 @@ private:
     engine::Routine StartHeldCourseOnceAPlayerIsChosen();
     void SignInBroughtNoPlayers(Common::PlayersRequestOutcome outcome);
 
-    engine::ListenerToken signInToken_ = 0;
-    engine::ListenerToken trainingToken_ = 0;
     engine::platform::NativeBridge::ReceiverToken receiverToken_ = 0;
     engine::ui::NotCopied<engine::RoutineHandle> heldCourse_;
 };

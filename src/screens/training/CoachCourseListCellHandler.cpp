@@ -34,13 +34,7 @@ void CoachCourseListCellHandler::OnButtonGameIntroClicked() {
 }
 
 void CoachCourseListCellHandler::OnEnable() {
-    if (buttonGameIntro && introListener_ == 0)
-        introListener_ = buttonGameIntro->onClick.AddListener([this] { OnButtonGameIntroClicked(); });
-}
-
-void CoachCourseListCellHandler::OnDisable() {
-    if (buttonGameIntro && introListener_ != 0) buttonGameIntro->onClick.RemoveListener(introListener_);
-    introListener_ = 0;
+    if (buttonGameIntro) buttonGameIntro->onClick.Subscribe(*this, [this] { OnButtonGameIntroClicked(); });
 }
 
 } // namespace Common

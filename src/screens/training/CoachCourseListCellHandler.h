@@ -41,11 +41,9 @@ public:
 
     // The button is bound here, not at design time, so that each copy answers for itself.
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     std::shared_ptr<CoachCourseListJsonObject::Data> courseData_;
-    engine::ListenerToken introListener_ = 0;
 };
 
 } // namespace Common

@@ -23,22 +23,13 @@ namespace Common {
 
 void CoachExtraApplicationHandler::OnEnable() {
     if (networkSourceRequester) {
-        appIdentifierListener_ = networkSourceRequester->OnAppIdentifierJsonObjectUpdate.Add(
-            [this](const auto& json) { OnAppIdentifierJsonObjectUpdate(json); });
-        dailyTrainingListener_ = networkSourceRequester->OnDailyTrainingDataJsonObjectUpdate.Add(
-            [this](const auto& json) { OnDailyTrainingDataJsonObjectUpdate(json); });
+        networkSourceRequester->OnAppIdentifierJsonObjectUpdate.Subscribe(
+            *this, [this](const auto& json) { OnAppIdentifierJsonObjectUpdate(json); });
+        networkSourceRequester->OnDailyTrainingDataJsonObjectUpdate.Subscribe(
+            *this, [this](const auto& json) { OnDailyTrainingDataJsonObjectUpdate(json); });
     }
-    if (buttonActivity) activityListener_ = buttonActivity->onClick.AddListener([this] { m_OnButtonActivityClicked(); });
-    if (buttonCancel) cancelListener_ = buttonCancel->onClick.AddListener([this] { m_OnButtonCancelClicked(); });
-}
-
-void CoachExtraApplicationHandler::OnDisable() {
-    if (networkSourceRequester) {
-        networkSourceRequester->OnAppIdentifierJsonObjectUpdate.Remove(appIdentifierListener_);
-        networkSourceRequester->OnDailyTrainingDataJsonObjectUpdate.Remove(dailyTrainingListener_);
-    }
-    if (buttonActivity) buttonActivity->onClick.RemoveAllListeners();
-    if (buttonCancel) buttonCancel->onClick.RemoveAllListeners();
+    if (buttonActivity) buttonActivity->onClick.Subscribe(*this, [this] { m_OnButtonActivityClicked(); });
+    if (buttonCancel) buttonCancel->onClick.Subscribe(*this, [this] { m_OnButtonCancelClicked(); });
 }
 
 void CoachExtraApplicationHandler::Start() { StartRoutine(LoadCourses()); }

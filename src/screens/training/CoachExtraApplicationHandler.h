@@ -50,7 +50,6 @@ public:
     std::function<void()> OnButtonCancelClicked;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     void OnAppIdentifierJsonObjectUpdate(const std::optional<AppIdentifierJsonObject::Root>& appIdentifierJson);
@@ -82,10 +81,6 @@ private:
     std::optional<AppIdentifierJsonObject::Root> m_AppIdentifierJson;
     std::optional<DailyTrainingDataJsonObject::Root> m_DailyTrainingDataJson;
     int _NextExtraApplicationIndex = 0;
-    engine::ListenerToken appIdentifierListener_ = 0;
-    engine::ListenerToken dailyTrainingListener_ = 0;
-    engine::ListenerToken activityListener_ = 0;
-    engine::ListenerToken cancelListener_ = 0;
     bool closing_ = false;
 };
 

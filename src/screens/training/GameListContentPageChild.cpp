@@ -15,17 +15,11 @@ constexpr engine::render::Color kDisabledVeil{1, 1, 1, 0.6f};
 }
 
 void GameListContentPageChild::OnEnable() {
-    if (buttonGame) buttonGame->onClick.AddListener([this] { OnButtonGameClicked(); });
+    if (buttonGame) buttonGame->onClick.Subscribe(*this, [this] { OnButtonGameClicked(); });
     if (disabledTapArea)
-        disabledTapToken_ = disabledTapArea->onPointerClick.AddListener([this](const engine::ui::PointerEventData&) {
+        disabledTapArea->onPointerClick.Subscribe(*this, [this](const engine::ui::PointerEventData&) {
             if (auto action = OnDisabledGameClicked) action();
         });
-}
-
-void GameListContentPageChild::OnDisable() {
-    if (buttonGame) buttonGame->onClick.RemoveAllListeners();
-    if (disabledTapArea) disabledTapArea->onPointerClick.RemoveListener(disabledTapToken_);
-    disabledTapToken_ = 0;
 }
 
 void GameListContentPageChild::OnButtonGameClicked() {

@@ -34,7 +34,6 @@ public:
 
     void OnEnable() override;
     // Removes every runtime click listener of the button, its own among them, and its own of the tap area.
-    void OnDisable() override;
 
     void OnButtonGameClicked();
     void SetCover(const std::string& gameCover);
@@ -45,7 +44,6 @@ public:
     void MakeDisabledTapArea();
 
 private:
-    engine::ListenerToken disabledTapToken_ = 0;
 };
 
 } // namespace Common

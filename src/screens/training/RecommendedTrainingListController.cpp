@@ -57,14 +57,8 @@ std::optional<int> CourseNumber(const std::optional<std::string>& text) {
 
 void RecommendedTrainingListController::OnEnable() {
     if (!networkSourceRequester) return;
-    courseListener_ = networkSourceRequester->OnGetOfflineCourseWithID.Add(
-        [this](const OfflineCourseList& course) { OnGetOfflineCourseWithID(course); });
-}
-
-void RecommendedTrainingListController::OnDisable() {
-    if (networkSourceRequester && courseListener_ != 0)
-        networkSourceRequester->OnGetOfflineCourseWithID.Remove(courseListener_);
-    courseListener_ = 0;
+    networkSourceRequester->OnGetOfflineCourseWithID.Subscribe(
+        *this, [this](const OfflineCourseList& course) { OnGetOfflineCourseWithID(course); });
 }
 
 engine::Routine RecommendedTrainingListController::RefreshTrainingList() {

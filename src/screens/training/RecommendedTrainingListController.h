@@ -52,7 +52,6 @@ public:
 
     void OnEnable() override;
     // Removes its own course listener only.
-    void OnDisable() override;
 
     // Fetches (account) or builds (guest) today's course and fills the tiles.
     engine::Routine RefreshTrainingList();
@@ -90,7 +89,6 @@ private:
     static void CopyCourseSettings(const GameListElement& game, const CourseItem& item);
     void HideTilesFrom(std::size_t index);
 
-    engine::ListenerToken courseListener_ = 0;
     engine::RoutineHandle guideLoad_;
 };
 

@@ -116,13 +116,8 @@ engine::Routine NotificationManager::StartRoutineOfInUsedReminder() {
 
 void NotificationManager::OnEnable() {
     if (isDuplicate()) return;
-    receivedListener_ = NotificationCenter::notificationReceived.Add(
-        [this](const engine::notify::NotificationData& data) { OnNotificationReceived(data); });
-}
-
-void NotificationManager::OnDisable() {
-    NotificationCenter::notificationReceived.Remove(receivedListener_);
-    receivedListener_ = 0;
+    NotificationCenter::notificationReceived.Subscribe(
+        *this, [this](const engine::notify::NotificationData& data) { OnNotificationReceived(data); });
 }
 
 void NotificationManager::OnNotificationReceived(const engine::notify::NotificationData& data) {

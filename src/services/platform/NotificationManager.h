@@ -70,7 +70,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     engine::Routine StartRoutineOfInUsedReminder();
     void OnNotificationReceived(const engine::notify::NotificationData& data);
@@ -83,5 +82,4 @@ private:
 
     std::optional<int> _AndroidTimeIntervalNotificationID;
     std::optional<int> _AndroidClanderNotificationID;
-    engine::ListenerToken receivedListener_ = 0;
 };

@@ -22,20 +22,11 @@ void Bm01GameRuleManager::OnCreate() {
 }
 
 void Bm01GameRuleManager::OnEnable() {
-    if (!bottleHandler || subscribed_) return;
-    tokens_[0] = bottleHandler->OnBottleLeftTrigger.AddListener([this] { CheckAnswer(JuicePosition::Left); });
-    tokens_[1] = bottleHandler->OnBottleMiddleTrigger.AddListener([this] { CheckAnswer(JuicePosition::Middle); });
-    tokens_[2] = bottleHandler->OnBottleRightTrigger.AddListener([this] { CheckAnswer(JuicePosition::Right); });
-    subscribed_ = true;
-}
-
-void Bm01GameRuleManager::OnDisable() {
-    // Only what this manager added: listeners bound to the bottles at design time stay.
-    if (!bottleHandler || !subscribed_) return;
-    bottleHandler->OnBottleLeftTrigger.RemoveListener(tokens_[0]);
-    bottleHandler->OnBottleMiddleTrigger.RemoveListener(tokens_[1]);
-    bottleHandler->OnBottleRightTrigger.RemoveListener(tokens_[2]);
-    subscribed_ = false;
+    // Ends on disable with only what this manager added: bindings made at design time stay.
+    if (!bottleHandler) return;
+    bottleHandler->OnBottleLeftTrigger.Subscribe(*this, [this] { CheckAnswer(JuicePosition::Left); });
+    bottleHandler->OnBottleMiddleTrigger.Subscribe(*this, [this] { CheckAnswer(JuicePosition::Middle); });
+    bottleHandler->OnBottleRightTrigger.Subscribe(*this, [this] { CheckAnswer(JuicePosition::Right); });
 }
 
 void Bm01GameRuleManager::Start() {

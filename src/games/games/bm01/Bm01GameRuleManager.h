@@ -36,13 +36,10 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
     std::array<int, kJuicePositionCount> bottles_{};
-    std::array<engine::ListenerToken, kJuicePositionCount> tokens_{};
-    bool subscribed_ = false;
 };
 
 } // namespace Games::BM01

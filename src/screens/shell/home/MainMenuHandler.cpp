@@ -57,31 +57,16 @@ std::string Whole(int value) { return engine::Format::Template("{0}", value); }
 void MainMenuHandler::OnEnable() {
     if (!playerConfigure) return;
     auto& c = *playerConfigure;
-    auto& l = *listeners_;
-    l.players = c.OnPlayersUpdated.Add([this] { OnPlayersUpdated(); });
-    l.currentPlayer = c.OnCurrentPlayerUpdate.Add([this](const Player& player) { OnCurrentPlayerUpdate(player); });
-    l.signIn = c.OnPlayerSignInUpdated.Add(
-        [this](bool isLogin, const std::string& error) { OnPlayerSignInUpdated(isLogin, error); });
-    l.weeklyGoal = c.OnWeeklyGoalDaysUpdated.Add([this] { OnWeeklyGoalDaysUpdated(); });
-    l.weeklyRemaining = c.OnWeeklyRemainingDaysUpdated.Add([this] { OnWeeklyRemainingDaysUpdated(); });
-    l.dailyGoal = c.OnDailyGoalMinutesUpdated.Add([this] { OnDailyGoalMinutesUpdated(); });
-    l.dailyRemaining = c.OnDailyRemainingMinutesUpdated.Add([this] { OnDailyRemainingMinutesUpdated(); });
-    l.course = c.OnCoachCourseListFromAIUpdated.Add([this](const CourseList& list) { OnCoachCourseListFromAIUpdated(list); });
-}
-
-void MainMenuHandler::OnDisable() {
-    if (!playerConfigure) return;
-    auto& c = *playerConfigure;
-    const auto& l = *listeners_;
-    c.OnPlayersUpdated.Remove(l.players);
-    c.OnCurrentPlayerUpdate.Remove(l.currentPlayer);
-    c.OnPlayerSignInUpdated.Remove(l.signIn);
-    c.OnWeeklyGoalDaysUpdated.Remove(l.weeklyGoal);
-    c.OnWeeklyRemainingDaysUpdated.Remove(l.weeklyRemaining);
-    c.OnDailyGoalMinutesUpdated.Remove(l.dailyGoal);
-    c.OnDailyRemainingMinutesUpdated.Remove(l.dailyRemaining);
-    c.OnCoachCourseListFromAIUpdated.Remove(l.course);
-    listeners_ = Listeners{};
+    c.OnPlayersUpdated.Subscribe(*this, [this] { OnPlayersUpdated(); });
+    c.OnCurrentPlayerUpdate.Subscribe(*this, [this](const Player& player) { OnCurrentPlayerUpdate(player); });
+    c.OnPlayerSignInUpdated.Subscribe(
+        *this, [this](bool isLogin, const std::string& error) { OnPlayerSignInUpdated(isLogin, error); });
+    c.OnWeeklyGoalDaysUpdated.Subscribe(*this, [this] { OnWeeklyGoalDaysUpdated(); });
+    c.OnWeeklyRemainingDaysUpdated.Subscribe(*this, [this] { OnWeeklyRemainingDaysUpdated(); });
+    c.OnDailyGoalMinutesUpdated.Subscribe(*this, [this] { OnDailyGoalMinutesUpdated(); });
+    c.OnDailyRemainingMinutesUpdated.Subscribe(*this, [this] { OnDailyRemainingMinutesUpdated(); });
+    c.OnCoachCourseListFromAIUpdated.Subscribe(
+        *this, [this](const CourseList& list) { OnCoachCourseListFromAIUpdated(list); });
 }
 
 void MainMenuHandler::Start() { StartRoutine(StartAtFirstFrame()); }

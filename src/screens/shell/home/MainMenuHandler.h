@@ -82,7 +82,6 @@ public:
     engine::Ref<IMainMenuDrawer> mainMenuDrawer;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
@@ -150,11 +149,6 @@ private:
     void SetGreetingArguments();
     engine::Routine OfferCompanionAccount();
 
-    struct Listeners {
-        engine::ListenerToken players = 0, currentPlayer = 0, signIn = 0, weeklyGoal = 0, weeklyRemaining = 0,
-                              dailyGoal = 0, dailyRemaining = 0, course = 0;
-    };
-    engine::ui::NotCopied<Listeners> listeners_;
     engine::ui::NotCopied<engine::RoutineHandle> userList_;
     engine::ui::NotCopied<bool> userListAgain_;
     engine::ui::NotCopied<engine::RoutineHandle> coachStart_;

@@ -367,13 +367,13 @@ engine::Routine UserEditorHandler::IEOnButtonConfirmClicked() {
 
 void UserEditorHandler::OnEnable() {
     auto input = [this](engine::ui::InputField* field, void (UserEditorHandler::*handler)(const std::string&)) {
-        if (field) inputTokens_.emplace_back(field, field->onValueChanged.AddListener([this, handler](std::string text) { (this->*handler)(text); }));
+        if (field) field->onValueChanged.Subscribe(*this, [this, handler](std::string text) { (this->*handler)(text); });
     };
     auto list = [this](engine::ui::Dropdown* dropdown, void (UserEditorHandler::*handler)(int)) {
-        if (dropdown) dropdownTokens_.emplace_back(dropdown, dropdown->onValueChanged.AddListener([this, handler](int index) { (this->*handler)(index); }));
+        if (dropdown) dropdown->onValueChanged.Subscribe(*this, [this, handler](int index) { (this->*handler)(index); });
     };
     auto toggle = [this](engine::ui::Toggle* control, void (UserEditorHandler::*handler)(bool)) {
-        if (control) toggleTokens_.emplace_back(control, control->onValueChanged.AddListener([this, handler](bool isOn) { (this->*handler)(isOn); }));
+        if (control) control->onValueChanged.Subscribe(*this, [this, handler](bool isOn) { (this->*handler)(isOn); });
     };
     toggle(_EXToggleMan, &UserEditorHandler::OnEXToggleManValueChanged);
     toggle(_EXToggleWomen, &UserEditorHandler::OnEXToggleWomenValueChanged);
@@ -388,17 +388,10 @@ void UserEditorHandler::OnEnable() {
     list(dropdownYear, &UserEditorHandler::OnDropdownYearValueChanged);
     list(dropdownMonth, &UserEditorHandler::OnDropdownMonthValueChanged);
     list(dropdownDay, &UserEditorHandler::OnDropdownDayValueChanged);
-    if (buttonConfirm) confirmToken_ = buttonConfirm->onClick.AddListener([this] { OnButtonConfirmClicked(); });
+    if (buttonConfirm) buttonConfirm->onClick.Subscribe(*this, [this] { OnButtonConfirmClicked(); });
 }
 
 void UserEditorHandler::OnDisable() {
-    for (auto& [field, token] : inputTokens_) field->onValueChanged.RemoveListener(token);
-    for (auto& [dropdown, token] : dropdownTokens_) dropdown->onValueChanged.RemoveListener(token);
-    for (auto& [control, token] : toggleTokens_) control->onValueChanged.RemoveListener(token);
-    inputTokens_.clear();
-    dropdownTokens_.clear();
-    toggleTokens_.clear();
-    if (buttonConfirm) buttonConfirm->onClick.RemoveListener(confirmToken_);
     confirming_ = false;
 }
 

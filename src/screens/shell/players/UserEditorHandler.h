@@ -143,10 +143,6 @@ private:
     // a metric height would come back rounded through feet and inches.
     bool filling_ = false;
     bool confirming_ = false;
-    std::vector<std::pair<engine::ui::InputField*, engine::ListenerToken>> inputTokens_;
-    std::vector<std::pair<engine::ui::Dropdown*, engine::ListenerToken>> dropdownTokens_;
-    std::vector<std::pair<engine::ui::Toggle*, engine::ListenerToken>> toggleTokens_;
-    engine::ListenerToken confirmToken_ = 0;
 };
 
 } // namespace MainApplication::Users

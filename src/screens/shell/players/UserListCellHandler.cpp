@@ -165,23 +165,16 @@ engine::Routine UserListCellHandler::DeleteSelectedPlayer() {
 }
 
 void UserListCellHandler::OnEnable() {
-    if (buttonModify) modifyToken_ = buttonModify->onClick.AddListener([this] { OnButtonModifyClicked(); });
-    if (buttonDelete) deleteToken_ = buttonDelete->onClick.AddListener([this] { OnButtonDeleteClicked(); });
+    if (buttonModify) buttonModify->onClick.Subscribe(*this, [this] { OnButtonModifyClicked(); });
+    if (buttonDelete) buttonDelete->onClick.Subscribe(*this, [this] { OnButtonDeleteClicked(); });
     if (exToggleSelection)
-        toggleToken_ = exToggleSelection->onValueChanged.AddListener([this](bool isOn) { OnExToggleSelectionValueChanged(isOn); });
+        exToggleSelection->onValueChanged.Subscribe(*this, [this](bool isOn) { OnExToggleSelectionValueChanged(isOn); });
     if (tapSelection)
-        tapToken_ = tapSelection->onPointerClick.AddListener([this](const engine::ui::PointerEventData&) { OnSelectionTapped(); });
+        tapSelection->onPointerClick.Subscribe(*this, [this](const engine::ui::PointerEventData&) { OnSelectionTapped(); });
     if (playerConfigure)
-        playerToken_ = playerConfigure->OnCurrentPlayerUpdate.Add([this](const Player& player) { OnCurrentPlayerUpdate(player); });
+        playerConfigure->OnCurrentPlayerUpdate.Subscribe(*this, [this](const Player& player) { OnCurrentPlayerUpdate(player); });
 }
 
-void UserListCellHandler::OnDisable() {
-    if (buttonModify) buttonModify->onClick.RemoveListener(modifyToken_);
-    if (buttonDelete) buttonDelete->onClick.RemoveListener(deleteToken_);
-    if (exToggleSelection) exToggleSelection->onValueChanged.RemoveListener(toggleToken_);
-    if (tapSelection) tapSelection->onPointerClick.RemoveListener(tapToken_);
-    if (playerConfigure) playerConfigure->OnCurrentPlayerUpdate.Remove(playerToken_);
-    deleting_ = false;
-}
+void UserListCellHandler::OnDisable() { deleting_ = false; }
 
 } // namespace MainApplication::Users

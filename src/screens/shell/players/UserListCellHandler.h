@@ -80,11 +80,6 @@ private:
     PlayerRecordRef record_;
     bool isNotify_ = true;
     bool deleting_ = false;
-    engine::ListenerToken modifyToken_ = 0;
-    engine::ListenerToken deleteToken_ = 0;
-    engine::ListenerToken toggleToken_ = 0;
-    engine::ListenerToken tapToken_ = 0;
-    engine::ListenerToken playerToken_ = 0;
 };
 
 } // namespace MainApplication::Users

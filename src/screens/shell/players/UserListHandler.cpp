@@ -37,11 +37,7 @@ std::optional<long long> WholeNumber(const std::optional<std::string>& text) {
 } // namespace
 
 void UserListHandler::OnEnable() {
-    if (playerConfigure) playersToken_ = playerConfigure->OnPlayersUpdated.Add([this] { OnPlayersUpdated(); });
-}
-
-void UserListHandler::OnDisable() {
-    if (playerConfigure) playerConfigure->OnPlayersUpdated.Remove(playersToken_);
+    if (playerConfigure) playerConfigure->OnPlayersUpdated.Subscribe(*this, [this] { OnPlayersUpdated(); });
 }
 
 void UserListHandler::Start() { OnPlayersUpdated(); }

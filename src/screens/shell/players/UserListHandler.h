@@ -44,7 +44,6 @@ public:
     static int IndexOfMemberCode(const std::vector<Player>& players, const std::optional<std::string>& memberCode);
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
@@ -52,7 +51,6 @@ private:
     [[nodiscard]] int IndexFromSharedFile() const;
     [[nodiscard]] std::vector<UserListCellHandler*> Rows() const;
 
-    engine::ListenerToken playersToken_ = 0;
 };
 
 } // namespace MainApplication::Users

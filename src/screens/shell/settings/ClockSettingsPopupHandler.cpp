@@ -41,30 +41,17 @@ void OpenOn(engine::ui::VerticalSnapScroller& list, int value) {
 }
 
 template <typename Listener>
-engine::ListenerToken Listen(engine::ui::VerticalSnapScroller* list, Listener listener) {
-    return list ? list->onFocusedItemChanged.AddListener(std::move(listener)) : 0;
-}
-
-void StopListening(engine::ui::VerticalSnapScroller* list, engine::ListenerToken& token) {
-    if (list) list->onFocusedItemChanged.RemoveListener(token);
-    token = 0;
+void Listen(engine::Component& owner, engine::ui::VerticalSnapScroller* list, Listener listener) {
+    if (list) list->onFocusedItemChanged.Subscribe(owner, std::move(listener));
 }
 
 } // namespace
 
 void ClockSettingsPopupHandler::OnEnable() {
-    dayAndNightListener_ = Listen(verticalDayAndNight, [this](int index) { OnDayAndNightFocusChanged(index); });
-    hoursListener_ = Listen(verticalHours, [this](int index) { OnHoursFocusChanged(index); });
-    minutesListener_ = Listen(verticalMinutes, [this](int index) { OnMinutesFocusChanged(index); });
-    if (buttonSave) saveListener_ = buttonSave->onClick.AddListener([this] { OnButtonSaveClicked(); });
-}
-
-void ClockSettingsPopupHandler::OnDisable() {
-    StopListening(verticalDayAndNight, dayAndNightListener_);
-    StopListening(verticalHours, hoursListener_);
-    StopListening(verticalMinutes, minutesListener_);
-    if (buttonSave) buttonSave->onClick.RemoveListener(saveListener_);
-    saveListener_ = 0;
+    Listen(*this, verticalDayAndNight, [this](int index) { OnDayAndNightFocusChanged(index); });
+    Listen(*this, verticalHours, [this](int index) { OnHoursFocusChanged(index); });
+    Listen(*this, verticalMinutes, [this](int index) { OnMinutesFocusChanged(index); });
+    if (buttonSave) buttonSave->onClick.Subscribe(*this, [this] { OnButtonSaveClicked(); });
 }
 
 void ClockSettingsPopupHandler::Start() { StartRoutine(FillAndOpenOnAlarm()); }

@@ -36,7 +36,6 @@ public:
     int minutes = 0;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     void OnDayAndNightFocusChanged(int index);
@@ -47,10 +46,6 @@ public:
 private:
     engine::Routine FillAndOpenOnAlarm();
 
-    engine::ListenerToken dayAndNightListener_ = 0;
-    engine::ListenerToken hoursListener_ = 0;
-    engine::ListenerToken minutesListener_ = 0;
-    engine::ListenerToken saveListener_ = 0;
 };
 
 } // namespace MyNamespace

@@ -19,32 +19,19 @@ namespace {
 using KORVANTIS_UIPackage::UISwitch;
 
 template <typename Listener>
-engine::ListenerToken Listen(UISwitch* control, Listener listener) {
-    return control ? control->OnSwitchStatusUpdated.AddListener(std::move(listener)) : 0;
-}
-
-void StopListening(UISwitch* control, engine::ListenerToken& token) {
-    if (control) control->OnSwitchStatusUpdated.RemoveListener(token);
-    token = 0;
+void Listen(engine::Component& owner, UISwitch* control, Listener listener) {
+    if (control) control->OnSwitchStatusUpdated.Subscribe(owner, std::move(listener));
 }
 
 } // namespace
 
 void NotificationSettingsHandler::OnEnable() {
-    inUsedListener_ = Listen(switchInUsedNotification, [this](bool on) { OnSwitchInUsedNotificationStatusUpdated(on); });
-    alarmListener_ = Listen(switchAlarmNotification, [this](bool on) { OnSwitchAlarmNotificationStatusUpdated(on); });
-    remoteListener_ = Listen(switchRemoteNotification, [this](bool on) { OnSwitchRemoteNotificationStatusUpdated(on); });
+    Listen(*this, switchInUsedNotification, [this](bool on) { OnSwitchInUsedNotificationStatusUpdated(on); });
+    Listen(*this, switchAlarmNotification, [this](bool on) { OnSwitchAlarmNotificationStatusUpdated(on); });
+    Listen(*this, switchRemoteNotification, [this](bool on) { OnSwitchRemoteNotificationStatusUpdated(on); });
     if (playerConfigure)
-        clockListener_ = playerConfigure->OnClockSettingUpdated.Add(
-            [this](const engine::LocalDateTime& time) { OnClockSettingUpdated(time); });
-}
-
-void NotificationSettingsHandler::OnDisable() {
-    StopListening(switchInUsedNotification, inUsedListener_);
-    StopListening(switchAlarmNotification, alarmListener_);
-    StopListening(switchRemoteNotification, remoteListener_);
-    if (playerConfigure) playerConfigure->OnClockSettingUpdated.Remove(clockListener_);
-    clockListener_ = 0;
+        playerConfigure->OnClockSettingUpdated.Subscribe(
+            *this, [this](const engine::LocalDateTime& time) { OnClockSettingUpdated(time); });
 }
 
 void NotificationSettingsHandler::Start() {

@@ -31,7 +31,6 @@ public:
     engine::ui::Text* textTime = nullptr;
 
     void OnEnable() override;
-    void OnDisable() override;
     // The switches show the reminders' present state without raising their events.
     void Start() override;
 
@@ -41,10 +40,6 @@ public:
     void OnSwitchRemoteNotificationStatusUpdated(bool status);
 
 private:
-    engine::ListenerToken inUsedListener_ = 0;
-    engine::ListenerToken alarmListener_ = 0;
-    engine::ListenerToken remoteListener_ = 0;
-    engine::ListenerToken clockListener_ = 0;
 };
 
 } // namespace MainApplication::Settings

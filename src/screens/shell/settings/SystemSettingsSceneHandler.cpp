@@ -25,16 +25,9 @@ void ShowParent(engine::ui::Button* button, bool shown) {
 
 void SystemSettingsSceneHandler::OnEnable() {
     if (!playerConfigure) return;
-    promptTimeListener_ = playerConfigure->OnGamePromptTimeUpdated.Add([this] { OnGamePromptTimeUpdated(); });
-    signInListener_ = playerConfigure->OnPlayerSignInUpdated.Add(
-        [this](bool status, const std::string& error) { OnPlayerSignInUpdated(status, error); });
-}
-
-void SystemSettingsSceneHandler::OnDisable() {
-    if (!playerConfigure) return;
-    playerConfigure->OnGamePromptTimeUpdated.Remove(promptTimeListener_);
-    playerConfigure->OnPlayerSignInUpdated.Remove(signInListener_);
-    promptTimeListener_ = signInListener_ = 0;
+    playerConfigure->OnGamePromptTimeUpdated.Subscribe(*this, [this] { OnGamePromptTimeUpdated(); });
+    playerConfigure->OnPlayerSignInUpdated.Subscribe(
+        *this, [this](bool status, const std::string& error) { OnPlayerSignInUpdated(status, error); });
 }
 
 void SystemSettingsSceneHandler::Start() {

@@ -29,7 +29,6 @@ public:
     static constexpr std::string_view kAccountRemovedWarning = "KEY_ACCOUNT_INFO was remove";
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     // Shows the stored prompt time on its toggle, without writing it again.
@@ -40,8 +39,6 @@ public:
     [[nodiscard]] static bool NameCarriesSeconds(std::string_view name, int seconds);
 
 private:
-    engine::ListenerToken promptTimeListener_ = 0;
-    engine::ListenerToken signInListener_ = 0;
 };
 
 } // namespace MainApplication::Settings

@@ -10,15 +10,8 @@ namespace MainApplication::Settings {
 
 void TargetSettingsSceneHandler::OnEnable() {
     if (!playerConfigure) return;
-    weeklyListener_ = playerConfigure->OnWeeklyGoalDaysUpdated.Add([this] { OnWeeklyGoalDaysUpdated(); });
-    dailyListener_ = playerConfigure->OnDailyGoalMinutesUpdated.Add([this] { OnDailyGoalMinutesUpdated(); });
-}
-
-void TargetSettingsSceneHandler::OnDisable() {
-    if (!playerConfigure) return;
-    playerConfigure->OnWeeklyGoalDaysUpdated.Remove(weeklyListener_);
-    playerConfigure->OnDailyGoalMinutesUpdated.Remove(dailyListener_);
-    weeklyListener_ = dailyListener_ = 0;
+    playerConfigure->OnWeeklyGoalDaysUpdated.Subscribe(*this, [this] { OnWeeklyGoalDaysUpdated(); });
+    playerConfigure->OnDailyGoalMinutesUpdated.Subscribe(*this, [this] { OnDailyGoalMinutesUpdated(); });
 }
 
 void TargetSettingsSceneHandler::Start() {

@@ -23,7 +23,6 @@ public:
     engine::ui::Text* textDailyMinute = nullptr;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     // Shows the goal without raising the toggle's action: setting the goal again would restart the
@@ -32,8 +31,6 @@ public:
     void OnDailyGoalMinutesUpdated();
 
 private:
-    engine::ListenerToken weeklyListener_ = 0;
-    engine::ListenerToken dailyListener_ = 0;
 };
 
 } // namespace MainApplication::Settings

@@ -18,11 +18,8 @@ void PointAt(engine::LocalizeStringEvent* localized, const char* table, const ch
 
 void Panel_LogoWithUserInfo::OnEnable() {
     if (playerConfigure)
-        playerToken_ = playerConfigure->OnCurrentPlayerUpdate.Add([this](const Player& player) { OnCurrentPlayerUpdate(player); });
-}
-
-void Panel_LogoWithUserInfo::OnDisable() {
-    if (playerConfigure) playerConfigure->OnCurrentPlayerUpdate.Remove(playerToken_);
+        playerConfigure->OnCurrentPlayerUpdate.Subscribe(
+            *this, [this](const Player& player) { OnCurrentPlayerUpdate(player); });
 }
 
 void Panel_LogoWithUserInfo::Start() {

@@ -35,11 +35,9 @@ public:
     std::string appVersion = PELLORA_VERSION;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     void OnCurrentPlayerUpdate(const Player& player);
 
 private:
-    engine::ListenerToken playerToken_ = 0;
 };

@@ -16,11 +16,7 @@
 #include "engine/ui/Button.h"
 
 void WelcomeHanlder::OnEnable() {
-    if (buttonSkip) skipToken_ = buttonSkip->onClick.AddListener([this] { OnButtonSkipClicked(); });
-}
-
-void WelcomeHanlder::OnDisable() {
-    if (buttonSkip) buttonSkip->onClick.RemoveListener(skipToken_);
+    if (buttonSkip) buttonSkip->onClick.Subscribe(*this, [this] { OnButtonSkipClicked(); });
 }
 
 void WelcomeHanlder::Start() { LoginLogicQuelmarGroup(); }

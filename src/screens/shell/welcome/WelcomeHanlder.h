@@ -38,7 +38,6 @@ public:
     TipConfigureScriptableObject* tipConfigureSignInError = nullptr;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     // Guest mode; the welcome screen closes.
@@ -54,6 +53,5 @@ private:
     void SignInOrFallBack();
     engine::Routine TellThenEnterGuestMode();
 
-    engine::ListenerToken skipToken_ = 0;
     bool skipped_ = false;
 };

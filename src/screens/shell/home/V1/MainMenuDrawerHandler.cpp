@@ -22,13 +22,8 @@ void MainMenuDrawerHandler::Close() { _OnCloseInvoke.Invoke(); }
 
 void MainMenuDrawerHandler::OnEnable() {
     if (playerConfigure)
-        signInToken_ = playerConfigure->OnPlayerSignInUpdated.Add(
-            [this](bool status, const std::string& error) { OnPlayerSignInUpdated(status, error); });
-}
-
-void MainMenuDrawerHandler::OnDisable() {
-    if (playerConfigure) playerConfigure->OnPlayerSignInUpdated.Remove(signInToken_);
-    signInToken_ = 0;
+        playerConfigure->OnPlayerSignInUpdated.Subscribe(
+            *this, [this](bool status, const std::string& error) { OnPlayerSignInUpdated(status, error); });
 }
 
 void MainMenuDrawerHandler::Start() {

@@ -49,7 +49,6 @@ public:
     void Close() override;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     void OnPlayerSignInUpdated(bool status, const std::string& error);
@@ -65,7 +64,6 @@ private:
     void ShowSignedIn(bool signedIn);
     void OpenAsOnlyScene(const std::string& sceneName);
 
-    engine::ListenerToken signInToken_ = 0;
 };
 
 } // namespace MainApplication::MainMenu::V1

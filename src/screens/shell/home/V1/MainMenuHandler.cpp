@@ -42,29 +42,15 @@ void Guarded(Action action) {
 } // namespace
 
 void MainMenuHandler::OnEnable() {
-    if (buttonMyClass) myClassToken_ = buttonMyClass->onClick.AddListener([this] { OnButtonMyClassClicked(); });
-    if (buttonStartTraining)
-        startTrainingToken_ = buttonStartTraining->onClick.AddListener([this] { OnButtonStartTrainingClicked(); });
-    if (buttonHalthPassport)
-        passportToken_ = buttonHalthPassport->onClick.AddListener([this] { OnButtonHalthPassportClicked(); });
-    if (buttonDrawer) drawerToken_ = buttonDrawer->onClick.AddListener([this] { OnButtonDrawerClicked(); });
+    if (buttonMyClass) buttonMyClass->onClick.Subscribe(*this, [this] { OnButtonMyClassClicked(); });
+    if (buttonStartTraining) buttonStartTraining->onClick.Subscribe(*this, [this] { OnButtonStartTrainingClicked(); });
+    if (buttonHalthPassport) buttonHalthPassport->onClick.Subscribe(*this, [this] { OnButtonHalthPassportClicked(); });
+    if (buttonDrawer) buttonDrawer->onClick.Subscribe(*this, [this] { OnButtonDrawerClicked(); });
     if (playerConfigure) {
-        playersToken_ = playerConfigure->OnPlayersUpdated.Add([this] { OnPlayersUpdated(); });
-        currentPlayerToken_ =
-            playerConfigure->OnCurrentPlayerUpdate.Add([this](const Player& player) { OnCurrentPlayerUpdate(player); });
+        playerConfigure->OnPlayersUpdated.Subscribe(*this, [this] { OnPlayersUpdated(); });
+        playerConfigure->OnCurrentPlayerUpdate.Subscribe(
+            *this, [this](const Player& player) { OnCurrentPlayerUpdate(player); });
     }
-}
-
-void MainMenuHandler::OnDisable() {
-    if (buttonMyClass) buttonMyClass->onClick.RemoveListener(myClassToken_);
-    if (buttonStartTraining) buttonStartTraining->onClick.RemoveListener(startTrainingToken_);
-    if (buttonHalthPassport) buttonHalthPassport->onClick.RemoveListener(passportToken_);
-    if (buttonDrawer) buttonDrawer->onClick.RemoveListener(drawerToken_);
-    if (playerConfigure) {
-        playerConfigure->OnPlayersUpdated.Remove(playersToken_);
-        playerConfigure->OnCurrentPlayerUpdate.Remove(currentPlayerToken_);
-    }
-    myClassToken_ = startTrainingToken_ = passportToken_ = drawerToken_ = playersToken_ = currentPlayerToken_ = 0;
 }
 
 void MainMenuHandler::Start() { StartRoutine(StartAtFirstFrame()); }

@@ -50,7 +50,6 @@ public:
     engine::Ref<IMainMenuDrawer> mainMenuDrawer;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     void OnPlayersUpdated() {}
@@ -74,9 +73,6 @@ private:
     void OpenMemberPage(Page page);
     void ShowTip(TipConfigureScriptableObject* tip);
     void EnterGuestModeWhenNobodyIsSignedIn();
-
-    engine::ListenerToken myClassToken_ = 0, startTrainingToken_ = 0, passportToken_ = 0, drawerToken_ = 0;
-    engine::ListenerToken playersToken_ = 0, currentPlayerToken_ = 0;
 };
 
 } // namespace MainApplication::MainMenu::V1
