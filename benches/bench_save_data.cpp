@@ -28,10 +28,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,14 +78,50 @@ std::string ReportWithRows(const Player& player, std::int64_t rows) {
 
 using Clock = std::chrono::steady_clock;
 
-// Every file below root written after since.
+// What tells one version of a file from the next: an atomic replace makes a new inode, a write in
+// place a new size or change time. File times alone miss writes: they tick coarser than the clock.
+struct FileVersion {
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool operator==(const FileVersion& other) const {
+        return inode == other.inode && size == other.size && changed.tv_sec == other.changed.tv_sec &&
+               changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+using FileVersions = std::map<std::filesystem::path, FileVersion>;
+
+FileVersions VersionsBelow(const std::filesystem::path& root) {
+    FileVersions versions;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        struct stat status {};
+        if (!entry.is_regular_file() || entry.path().extension() == ".raw" ||
+            ::stat(entry.path().c_str(), &status) != 0)
+            continue;
+        versions[entry.path()] = {status.st_ino, status.st_size, status.st_ctim};
+    }
+    return versions;
+}
+
+// Every file below root that is new or another version than in before.
 std::vector<std::filesystem::path> FilesWrittenSince(const std::filesystem::path& root,
-                                                     std::filesystem::file_time_type since) {
+                                                     const FileVersions& before) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-        if (entry.is_regular_file() && entry.path().extension() != ".raw" && entry.last_write_time() >= since)
-            files.push_back(entry.path());
+    for (const auto& [path, version] : VersionsBelow(root)) {
+        const auto old = before.find(path);
+        if (old == before.end() || !(old->second == version)) files.push_back(path);
+    }
     return files;
+}
+
+// Commits what the untimed steps left in the file system's journal, so that neither timed part pays
+// for the other's (or the setup's) renames and freed blocks.
+void SettleFileSystem(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
 }
 
 // The yardstick: the same bytes written in place and synced, one plain write a file.
@@ -136,7 +174,8 @@ void BM_SaveData(benchmark::State& state) {
         for (auto _ : state) {
             store.WriteObjectAsCSVFile(configure, report);
             engine.RunFrame();
-            const auto since = std::filesystem::file_time_type::clock::now();
+            const auto before = VersionsBelow(scratch.Path());
+            SettleFileSystem(scratch.Path());
             const auto start = Clock::now();
             const auto handle = host->StartRoutine(game.SaveData());
             while (handle.isRunning())
@@ -144,7 +183,9 @@ void BM_SaveData(benchmark::State& state) {
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             state.SetIterationTime(seconds);
             saveSeconds += seconds;
-            rawSeconds += RawWriteSeconds(FilesWrittenSince(scratch.Path(), since));
+            const auto written = FilesWrittenSince(scratch.Path(), before);
+            SettleFileSystem(scratch.Path());
+            rawSeconds += RawWriteSeconds(written);
         }
         state.SetComplexityN(state.range(0));
         state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1e3, benchmark::Counter::kAvgIterations);
