@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -88,6 +90,14 @@ public:
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            Close();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
 
     [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
     [[nodiscard]] int Get() const { return fd_; }
@@ -114,14 +124,21 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteAndSync(const std::filesystem::path& temporary, std::string_view head, std::string_view bytes,
-                  std::string& failure) {
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+bool CreateAndWrite(FileDescriptor& file, const std::filesystem::path& temporary, std::string_view head,
+                    std::string_view bytes, std::string& failure) {
     if (!file.IsOpen()) {
         failure = "cannot create " + temporary.string() + ": " + ErrnoText();
         return false;
     }
-    if (!WriteAll(file.Get(), head) || !WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+    if (!WriteAll(file.Get(), head) || !WriteAll(file.Get(), bytes)) {
+        failure = "cannot write " + temporary.string() + ": " + ErrnoText();
+        return false;
+    }
+    return true;
+}
+
+bool SyncAndClose(FileDescriptor& file, const std::filesystem::path& temporary, std::string& failure) {
+    if (::fsync(file.Get()) != 0) {
         failure = "cannot write " + temporary.string() + ": " + ErrnoText();
         return false;
     }
@@ -131,6 +148,22 @@ bool WriteAndSync(const std::filesystem::path& temporary, std::string_view head,
     }
     return true;
 }
+
+// Starts putting the data on the disk without waiting, so that the syncs after it find it under way
+// and one journal commit carries several files.
+void StartWriteBack([[maybe_unused]] const FileDescriptor& file) {
+#ifdef __linux__
+    ::sync_file_range(file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+// One file of a WriteEach on its way: its temporary is open until synced.
+struct PendingWrite {
+    const AtomicFile::Content* content;
+    std::filesystem::path temporary;
+    FileDescriptor file{-1};
+    bool ok = true;
+};
 
 // Makes a new name durable; a folder that cannot be synced is not worth failing the write.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -146,36 +179,71 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view head, std::string_view bytes) {
-    std::error_code error;
-    auto folder = path.parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) {
-        Log::Error("AtomicFile: cannot create folder " + folder.string() + ": " + error.message());
-        return false;
-    }
-    // A process that died writes nothing more.
-    if (CrashedEarlier()) return false;
-    auto temporary = TemporaryPathFor(path);
-    std::string failure;
-    if (!WriteAndSync(temporary, head, bytes, failure)) {
-        std::filesystem::remove(temporary, error);
+    const Content content{path, head, bytes};
+    return WriteEach({&content, 1}).front();
+}
+
+std::vector<bool> AtomicFile::WriteEach(std::span<const Content> files) {
+    std::vector<PendingWrite> pending;
+    pending.reserve(files.size());
+    const auto fail = [](PendingWrite& write, const std::string& failure) {
+        std::error_code ignored;
+        if (!write.temporary.empty()) std::filesystem::remove(write.temporary, ignored);
         Log::Error("AtomicFile: " + failure);
-        return false;
+        write.ok = false;
+    };
+    for (const auto& content : files) {
+        auto& write = pending.emplace_back(PendingWrite{&content, {}});
+        std::error_code error;
+        const auto folder = content.path.parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder, error);
+        if (error) {
+            fail(write, "cannot create folder " + folder.string() + ": " + error.message());
+            continue;
+        }
+        // A process that died writes nothing more.
+        if (CrashedEarlier()) {
+            write.ok = false;
+            continue;
+        }
+        write.temporary = TemporaryPathFor(content.path);
+        write.file =
+            FileDescriptor(::open(write.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        std::string failure;
+        if (!CreateAndWrite(write.file, write.temporary, content.head, content.bytes, failure))
+            fail(write, failure);
+        else if (files.size() > 1)
+            StartWriteBack(write.file);
     }
-    if (CrashesNow()) {
-        Log::Error("AtomicFile: simulated crash before replacing " + path.string());
-        return false;
+    for (auto& write : pending) {
+        std::string failure;
+        if (write.ok && !SyncAndClose(write.file, write.temporary, failure)) fail(write, failure);
     }
     // A file that replaces another needs no folder sync: should the rename not outlive a power loss,
     // the old whole file is still there. A new one (a session record) must not vanish.
-    const bool replaces = std::filesystem::exists(path, error);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("AtomicFile: cannot replace " + path.string() + ": " + ErrnoText());
-        std::filesystem::remove(temporary, error);
-        return false;
+    std::set<std::filesystem::path> foldersWithNewNames;
+    std::vector<bool> written;
+    written.reserve(pending.size());
+    for (auto& write : pending) {
+        const auto& path = write.content->path;
+        // A simulated death leaves this temporary and those after it, as a real one would.
+        if (write.ok && (CrashedEarlier() || CrashesNow())) {
+            Log::Error("AtomicFile: simulated crash before replacing " + path.string());
+            write.ok = false;
+        }
+        if (write.ok) {
+            std::error_code error;
+            const bool replaces = std::filesystem::exists(path, error);
+            if (::rename(write.temporary.c_str(), path.c_str()) != 0)
+                fail(write, "cannot replace " + path.string() + ": " + ErrnoText());
+            else if (!replaces)
+                foldersWithNewNames.insert(path.parent_path());
+        }
+        written.push_back(write.ok);
     }
-    if (!replaces) SyncFolder(folder);
-    return true;
+    for (const auto& folder : foldersWithNewNames)
+        SyncFolder(folder);
+    return written;
 }
 
 bool AtomicFile::WriteTextWithBom(const std::filesystem::path& path, std::string_view text) {

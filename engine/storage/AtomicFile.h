@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,17 @@ public:
     // head, then bytes, as one file.
     static bool Write(const std::filesystem::path& path, std::string_view head, std::string_view bytes);
     static bool WriteTextWithBom(const std::filesystem::path& path, std::string_view text);
+
+    // One file of WriteEach: head, then bytes.
+    struct Content {
+        std::filesystem::path path;
+        std::string_view head;
+        std::string_view bytes;
+    };
+    // Writes each file as Write does, every one whole on its own and replaced in the given order; the
+    // data of all goes to the disk at once, so that their syncs share one journal commit, and every
+    // folder that got a new name is synced once at the end. Tells for each file whether it was written.
+    static std::vector<bool> WriteEach(std::span<const Content> files);
 
     // The whole file, or nothing when it is missing or unreadable.
     static std::optional<std::string> ReadBytes(const std::filesystem::path& path);

@@ -358,7 +358,10 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
         engine::AtomicFile::SimulateCrashAfter(-1);
         // The next start: the stores read what reached the disk, the interrupted write is cleared away.
         engine::StoredPreferences::Open(prefs);
-        EXPECT_EQ(engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder()), killed ? 1 : 0);
+        // The record and the report are synced together: a kill before the record is put in place
+        // leaves the report's temporary as well.
+        const int interrupted = !killed ? 0 : writesDone == 0 ? 2 : 1;
+        EXPECT_EQ(engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder()), interrupted);
 
         SCOPED_TRACE("killed after " + std::to_string(writesDone) + " writes");
         const bool recordThere = std::filesystem::exists(record);

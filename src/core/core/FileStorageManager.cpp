@@ -7,6 +7,7 @@
 #include "engine/core/ExceptionText.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Utf8Bom.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,14 +43,20 @@ bool FileStorageManager::WriteObjectAsJSONFileWithPlayerConfigure(
 }
 
 bool FileStorageManager::WritePlayerDataAsJSON(const PlayerConfigureScriptableObject& configure) const {
+    return WriteFileText(PlayerDataJSON(configure));
+}
+
+std::optional<FileStorageManager::FileText>
+FileStorageManager::PlayerDataJSON(const PlayerConfigureScriptableObject& configure) const {
     const auto& record = configure.LastGamePlayedData;
     if (!record) {
         engine::Log::Error("沒有最後一次的訓練紀錄，無法寫入紀錄檔");
-        return false;
+        return std::nullopt;
     }
-    return WriteObjectAsJSONFileWithPlayerConfigure(configure, SystemUtility::TRAINING_JSONFilePath(),
-                                                    record->local_file_name.value_or(""),
-                                                    engine::json::ToJsonText(*record));
+    const auto folder = PlayerFolder(configure, SystemUtility::TRAINING_JSONFilePath());
+    if (!folder) return std::nullopt;
+    return FileText{*folder / JsonFileName(record->local_file_name.value_or("")),
+                    engine::json::ToJsonText(*record)};
 }
 
 std::string FileStorageManager::ReadJSONFileContentWithName(const PlayerConfigureScriptableObject& configure,
@@ -120,16 +127,48 @@ bool FileStorageManager::DeleteCSVFile(const PlayerConfigureScriptableObject& co
 }
 
 bool FileStorageManager::WritePlayerDataAsCSVFile(const PlayerConfigureScriptableObject& configure) const {
+    return WriteFileText(PlayerDataCSV(configure));
+}
+
+std::optional<FileStorageManager::FileText>
+FileStorageManager::PlayerDataCSV(const PlayerConfigureScriptableObject& configure) const {
     const auto& session = configure.LastGamePlayedData;
     if (!session) {
         engine::Log::Error("沒有最後一次的訓練紀錄，無法更新訓練報表");
-        return false;
+        return std::nullopt;
     }
     const auto file = CSVFile(configure);
-    if (!file) return false;
-    const std::string report =
-        CsvTrainingReport::Rebuild(ReadText(*file).value_or(""), *configure.CurrentPlayer(), *session);
-    return engine::AtomicFile::WriteTextWithBom(*file, report);
+    if (!file) return std::nullopt;
+    return FileText{*file, CsvTrainingReport::Rebuild(ReadText(*file).value_or(""),
+                                                      *configure.CurrentPlayer(), *session)};
+}
+
+FileStorageManager::SessionFilesWritten
+FileStorageManager::WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure) const {
+    // Each file is made on its own, so that one that cannot be made still leaves the other written.
+    const auto made = [](const char* what, const auto& make) -> std::optional<FileText> {
+        try {
+            return make();
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string("無法產生") + what + "：" + engine::ExceptionText::Of(error));
+            return std::nullopt;
+        }
+    };
+    const auto record = made("訓練紀錄檔", [&] { return PlayerDataJSON(configure); });
+    const auto report = made("訓練報表", [&] { return PlayerDataCSV(configure); });
+    std::vector<engine::AtomicFile::Content> contents;
+    for (const auto* file : {&record, &report})
+        if (*file) contents.push_back({(*file)->path, engine::Utf8Bom::kBytes, (*file)->text});
+    const auto written = engine::AtomicFile::WriteEach(contents);
+    SessionFilesWritten result;
+    // The record, when there is one, is the first file written and the report the last.
+    result.record = record.has_value() && written.front();
+    result.report = report.has_value() && written.back();
+    return result;
+}
+
+bool FileStorageManager::WriteFileText(const std::optional<FileText>& file) {
+    return file && engine::AtomicFile::WriteTextWithBom(file->path, file->text);
 }
 
 std::optional<engine::DataTable>

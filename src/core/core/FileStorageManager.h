@@ -72,6 +72,13 @@ public:
     bool DeleteCSVFile(const PlayerConfigureScriptableObject& configure, std::string_view fileName) const;
     // Rebuilds the report with LastGamePlayedData as its newest session; false when nothing was written.
     bool WritePlayerDataAsCSVFile(const PlayerConfigureScriptableObject& configure) const;
+    struct SessionFilesWritten {
+        bool record = false;
+        bool report = false;
+    };
+    // WritePlayerDataAsJSON and WritePlayerDataAsCSVFile in one go: both files are synced together,
+    // the record is put in place first, and a failure of one never keeps the other from being written.
+    SessionFilesWritten WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure) const;
     // None when there is no report or it is empty.
     std::optional<engine::DataTable>
     GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
@@ -94,6 +101,15 @@ public:
     std::optional<Path> CSVFile(const PlayerConfigureScriptableObject& configure) const;
 
 private:
+    // A file's place and its whole text, ready to be written.
+    struct FileText {
+        Path path;
+        std::string text;
+    };
+    std::optional<FileText> PlayerDataJSON(const PlayerConfigureScriptableObject& configure) const;
+    std::optional<FileText> PlayerDataCSV(const PlayerConfigureScriptableObject& configure) const;
+    static bool WriteFileText(const std::optional<FileText>& file);
+
     struct PlayerNames {
         std::string area;
         std::string idAndName;

@@ -204,14 +204,12 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
 }
 
 bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
-    const FileStorageManager storage;
     bool written = false;
     Guarded("record", [&] {
-        written = storage.WritePlayerDataAsJSON(configure);
-        if (!written) engine::Log::Error("訓練紀錄檔沒有寫入");
-    });
-    Guarded("CSV report", [&] {
-        if (!storage.WritePlayerDataAsCSVFile(configure)) engine::Log::Error("訓練報表沒有更新");
+        const auto files = FileStorageManager().WritePlayerDataAsJSONAndCSV(configure);
+        written = files.record;
+        if (!files.record) engine::Log::Error("訓練紀錄檔沒有寫入");
+        if (!files.report) engine::Log::Error("訓練報表沒有更新");
     });
     return written;
 }

@@ -88,6 +88,42 @@ TEST(AtomicFile, WriteIntoAFileInPlaceOfAFolderFailsWithoutThrowing) {
     EXPECT_EQ(AtomicFile::ReadBytes(scratch / "blocker"), "x");
 }
 
+TEST(AtomicFile, WriteEachWritesEveryFileItCanAndTellsWhichFailed) {
+    support::ScratchFolder scratch;
+    ASSERT_TRUE(AtomicFile::Write(scratch / "blocker", "a file where a folder should be"));
+    ASSERT_TRUE(AtomicFile::Write(scratch / "CSV" / "report.csv", "old report"));
+    const std::vector<AtomicFile::Content> files{
+        {scratch / "TRAINING" / "record.json", "", "record"},
+        {scratch / "blocker" / "lost.json", "", "lost"},
+        {scratch / "CSV" / "report.csv", engine::Utf8Bom::kBytes, "new report"}};
+
+    EXPECT_EQ(AtomicFile::WriteEach(files), (std::vector<bool>{true, false, true}));
+
+    EXPECT_EQ(AtomicFile::ReadBytes(scratch / "TRAINING" / "record.json"), "record");
+    EXPECT_EQ(AtomicFile::ReadText(scratch / "CSV" / "report.csv"), "new report");
+    EXPECT_EQ(FileNames(scratch / "TRAINING"), std::vector<std::string>{"record.json"});
+    EXPECT_EQ(FileNames(scratch / "CSV"), std::vector<std::string>{"report.csv"});
+}
+
+TEST(AtomicFile, ACrashInsideWriteEachLeavesTheFilesNotYetReplacedAsTheyWere) {
+    support::ScratchFolder scratch;
+    for (const char* name : {"a.json", "b.json", "c.json"})
+        ASSERT_TRUE(AtomicFile::Write(scratch / name, "old"));
+    const std::vector<AtomicFile::Content> files{
+        {scratch / "a.json", "", "new"}, {scratch / "b.json", "", "new"}, {scratch / "c.json", "", "new"}};
+
+    AtomicFile::SimulateCrashAfter(1);
+    const auto written = AtomicFile::WriteEach(files);
+    AtomicFile::SimulateCrashAfter(-1);
+
+    EXPECT_EQ(written, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(AtomicFile::ReadBytes(scratch / "a.json"), "new");
+    EXPECT_EQ(AtomicFile::ReadBytes(scratch / "b.json"), "old");
+    EXPECT_EQ(AtomicFile::ReadBytes(scratch / "c.json"), "old");
+    // The two files in flight at the crash left their temporaries, as a real crash would.
+    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 2);
+}
+
 TEST(Utf8Bom, StripRemovesOnlyALeadingMark) {
     EXPECT_EQ(engine::Utf8Bom::Strip("\xEF\xBB\xBF{}"), "{}");
     EXPECT_EQ(engine::Utf8Bom::Strip("{}\xEF\xBB\xBF"), "{}\xEF\xBB\xBF");
