@@ -250,7 +250,46 @@ bool AtomicFile::WriteTextWithBom(const std::filesystem::path& path, std::string
     return Write(path, Utf8Bom::kBytes, text);
 }
 
-std::optional<std::string> AtomicFile::ReadBytes(const std::filesystem::path& path) {
+namespace {
+
+bool ReadFully(int fd, char* into, std::size_t size, off_t offset, std::size_t& got) {
+    got = 0;
+    while (got < size) {
+        const ssize_t read = ::pread(fd, into + got, size - got, offset + static_cast<off_t>(got));
+        if (read == 0) return true;
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return false;
+        got += static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
+// The whole file from offset on, read straight into the text: reports grow with the history, and a
+// copy through a buffer, or a move to drop a mark, costs as much as the reading.
+std::optional<std::string> ReadFileFrom(const std::filesystem::path& path, int fd, off_t offset) {
+    struct stat status {};
+    const off_t size = ::fstat(fd, &status) == 0 ? status.st_size : 0;
+    std::string content(size > offset ? static_cast<std::size_t>(size - offset) : 0, '\0');
+    std::size_t got = 0;
+    bool ok = ReadFully(fd, content.data(), content.size(), offset, got);
+    content.resize(got);
+    // A file that grew meanwhile is read to its end.
+    char more[1 << 12];
+    while (ok && got == content.size()) {
+        std::size_t extra = 0;
+        ok = ReadFully(fd, more, sizeof more, offset + static_cast<off_t>(content.size()), extra);
+        if (extra == 0) break;
+        content.append(more, extra);
+        got = content.size();
+    }
+    if (!ok) {
+        Log::Error("AtomicFile: cannot read " + path.string());
+        return std::nullopt;
+    }
+    return content;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, bool dropBom) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -258,29 +297,24 @@ std::optional<std::string> AtomicFile::ReadBytes(const std::filesystem::path& pa
         Log::Error("AtomicFile: cannot open " + path.string());
         return std::nullopt;
     }
-    // Read straight into the text: reports grow with the history, and a copy through a stream doubles
-    // the memory and the time.
-    std::string content;
-    struct stat status {};
-    if (::fstat(file.Get(), &status) == 0 && status.st_size > 0)
-        content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got == 0) return content;
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            Log::Error("AtomicFile: cannot read " + path.string());
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
+    off_t offset = 0;
+    if (dropBom) {
+        char head[Utf8Bom::kBytes.size()];
+        std::size_t got = 0;
+        if (ReadFully(file.Get(), head, sizeof head, 0, got) && Utf8Bom::StartsWith({head, got}))
+            offset = static_cast<off_t>(got);
     }
+    return ReadFileFrom(path, file.Get(), offset);
+}
+
+} // namespace
+
+std::optional<std::string> AtomicFile::ReadBytes(const std::filesystem::path& path) {
+    return ReadFile(path, false);
 }
 
 std::optional<std::string> AtomicFile::ReadText(const std::filesystem::path& path) {
-    auto bytes = ReadBytes(path);
-    if (bytes && Utf8Bom::StartsWith(*bytes)) bytes->erase(0, Utf8Bom::kBytes.size());
-    return bytes;
+    return ReadFile(path, true);
 }
 
 int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {

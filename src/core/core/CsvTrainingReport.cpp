@@ -77,12 +77,16 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
         AppendLine(report, line);
     AppendLine(report, {});
     AppendLine(report, kHistoryHeader);
-    std::size_t newLineCount = kFirstHistoryLine + AppendHistoryRows(report, HistoryPart(oldReport));
+    const auto oldHistory = HistoryPart(oldReport);
+    const auto copied = AppendHistoryRows(report, oldHistory.value_or(std::string_view()));
+    std::size_t newLineCount = kFirstHistoryLine + copied.kept;
     AppendLine(report, HistoryCells(session));
     ++newLineCount;
-    const auto oldLineCount =
-        oldReport.empty() ? 0
-                          : static_cast<long long>(std::count(oldReport.begin(), oldReport.end(), '\n')) + 1;
+    // The history's line feeds were counted while it was copied; a report without one is short.
+    const std::size_t oldLineFeeds =
+        oldHistory ? kFirstHistoryLine + copied.lineFeeds
+                   : static_cast<std::size_t>(std::count(oldReport.begin(), oldReport.end(), '\n'));
+    const auto oldLineCount = oldReport.empty() ? 0LL : static_cast<long long>(oldLineFeeds) + 1;
     // Counts only: the lines hold the player's deciphered name.
     engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(oldLineCount) + " 行，新報表 " +
                       engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
@@ -275,42 +279,46 @@ std::vector<std::optional<std::string>> CsvTrainingReport::RowCells(std::string_
     return row;
 }
 
-std::string_view CsvTrainingReport::HistoryPart(std::string_view report) {
+std::optional<std::string_view> CsvTrainingReport::HistoryPart(std::string_view report) {
     std::size_t start = 0;
     for (std::size_t line = 0; line < kFirstHistoryLine; ++line) {
         const std::size_t end = report.find('\n', start);
-        if (end == std::string_view::npos) return {};
+        if (end == std::string_view::npos) return std::nullopt;
         start = end + 1;
     }
     return report.substr(start);
 }
 
-std::size_t CsvTrainingReport::AppendHistoryRows(std::string& report, std::string_view rows) {
-    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-    const auto isSpace = [&](char c) { return kWhiteSpace.find(c) != std::string_view::npos; };
-    std::size_t kept = 0, runStart = 0, start = 0;
+CsvTrainingReport::CopiedRows CsvTrainingReport::AppendHistoryRows(std::string& report,
+                                                                   std::string_view rows) {
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
+    CopiedRows copied;
+    std::size_t runStart = 0, start = 0;
     while (start < rows.size()) {
         std::size_t end = rows.find('\n', start);
         const bool lastLine = end == std::string_view::npos;
         if (lastLine) end = rows.size();
+        if (!lastLine) ++copied.lineFeeds;
         const std::string_view line = rows.substr(start, end - start);
         // Rows as the report writes them go on in one piece with their neighbours; others are trimmed
         // (a last row without its line feed gets one) and blank ones dropped.
         if (!lastLine && !line.empty() && !isSpace(line.front()) && !isSpace(line.back())) {
-            ++kept;
+            ++copied.kept;
         } else {
             report.append(rows.substr(runStart, start - runStart));
             if (const auto row = Trim(line); !row.empty()) {
                 report.append(row);
                 report += '\n';
-                ++kept;
+                ++copied.kept;
             }
             runStart = end + 1;
         }
         start = end + 1;
     }
     if (runStart < rows.size()) report.append(rows.substr(runStart));
-    return kept;
+    return copied;
 }
 
 std::vector<std::string_view> CsvTrainingReport::SplitLines(std::string_view text, std::size_t maxLines) {

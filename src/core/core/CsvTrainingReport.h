@@ -74,10 +74,14 @@ private:
     // The line's cell at index, as RowCells would give it; none past the last cell.
     static std::optional<std::string_view> CellAt(std::string_view line, std::size_t index);
     static std::vector<std::optional<std::string>> RowCells(std::string_view line, std::size_t columns);
-    // The text from line 9 on; empty when it has no line 9.
-    static std::string_view HistoryPart(std::string_view report);
-    // Appends the non-blank rows, each trimmed and ended by a line feed; gives how many.
-    static std::size_t AppendHistoryRows(std::string& report, std::string_view rows);
+    // The text from line 9 on; none when the report has no line 9.
+    static std::optional<std::string_view> HistoryPart(std::string_view report);
+    struct CopiedRows {
+        std::size_t kept = 0;
+        std::size_t lineFeeds = 0;
+    };
+    // Appends the non-blank rows, each trimmed and ended by a line feed.
+    static CopiedRows AppendHistoryRows(std::string& report, std::string_view rows);
     static std::vector<std::string_view>
     SplitLines(std::string_view text, std::size_t maxLines = std::numeric_limits<std::size_t>::max());
     static std::vector<std::string_view> SplitCells(std::string_view line);

@@ -62,10 +62,16 @@ FileStorageManager::PlayerDataJSON(const PlayerConfigureScriptableObject& config
 std::string FileStorageManager::ReadJSONFileContentWithName(const PlayerConfigureScriptableObject& configure,
                                                             const Path& mainPath,
                                                             std::string_view fileName) const {
+    return ReadJSONFileTextWithName(configure, mainPath, fileName).value_or("");
+}
+
+std::optional<std::string>
+FileStorageManager::ReadJSONFileTextWithName(const PlayerConfigureScriptableObject& configure,
+                                             const Path& mainPath, std::string_view fileName) const {
     const auto folder = PlayerFolder(configure, mainPath);
-    if (!folder) return "";
+    if (!folder) return std::nullopt;
     const auto file = FindJsonFileByName(*folder, fileName);
-    if (!file) return "";
+    if (!file) return std::nullopt;
     return ReadText(*file).value_or("");
 }
 

@@ -37,6 +37,11 @@ public:
     template <class T>
     std::optional<T> ReadJSONFileToObjectWithName(const PlayerConfigureScriptableObject& configure,
                                                   const Path& mainPath, std::string_view fileName) const;
+    // The whole text of the file found by name ("" when it cannot be read); none when the folder or the
+    // file is missing.
+    std::optional<std::string> ReadJSONFileTextWithName(const PlayerConfigureScriptableObject& configure,
+                                                        const Path& mainPath,
+                                                        std::string_view fileName) const;
     // "" when the folder or the file is missing.
     std::string ReadJSONFileContentWithName(const PlayerConfigureScriptableObject& configure,
                                             const Path& mainPath, std::string_view fileName) const;

@@ -175,12 +175,13 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
     const std::string name = MonthFileName(today.year, today.month);
     const FileStorageManager storage;
     CompleteDateJsonObject::Root month;
-    if (!storage.CheckIfFileExistWithFileName(configure, folder, name)) {
+    // One search of the folder for both the file and its text.
+    const auto text = storage.ReadJSONFileTextWithName(configure, folder, name);
+    if (!text) {
         month = NewMonth(today);
     } else {
-        const std::string text = storage.ReadJSONFileContentWithName(configure, folder, name);
-        auto parsed = StringExtension::IsValidJson(text)
-                          ? engine::json::Parse<CompleteDateJsonObject::Root>(text)
+        auto parsed = StringExtension::IsValidJson(*text)
+                          ? engine::json::Parse<CompleteDateJsonObject::Root>(*text)
                           : std::nullopt;
         if (!parsed) {
             engine::Log::Error("月份完成檔案損毀，今天不標記：" + name);
