@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace engine {
@@ -124,13 +125,34 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// head, then bytes, in one call when the system takes them at once.
+bool WriteAll(int fd, std::string_view head, std::string_view bytes) {
+    while (!head.empty()) {
+        iovec parts[2] = {{const_cast<char*>(head.data()), head.size()},
+                          {const_cast<char*>(bytes.data()), bytes.size()}};
+        const ssize_t written = ::writev(fd, parts, 2);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        const auto count = static_cast<std::size_t>(written);
+        if (count < head.size()) {
+            head.remove_prefix(count);
+            continue;
+        }
+        bytes.remove_prefix(count - head.size());
+        head = {};
+    }
+    return WriteAll(fd, bytes);
+}
+
 bool CreateAndWrite(FileDescriptor& file, const std::filesystem::path& temporary, std::string_view head,
                     std::string_view bytes, std::string& failure) {
     if (!file.IsOpen()) {
         failure = "cannot create " + temporary.string() + ": " + ErrnoText();
         return false;
     }
-    if (!WriteAll(file.Get(), head) || !WriteAll(file.Get(), bytes)) {
+    if (!WriteAll(file.Get(), head, bytes)) {
         failure = "cannot write " + temporary.string() + ": " + ErrnoText();
         return false;
     }

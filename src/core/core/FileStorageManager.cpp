@@ -282,9 +282,25 @@ std::vector<FileStorageManager::Path> FileStorageManager::JsonFilesBelow(const P
 std::optional<FileStorageManager::Path> FileStorageManager::FindJsonFileByName(const Path& folder,
                                                                                std::string_view fileName) {
     const Path wanted = FileNameSanitizer::Sanitize(fileName);
+    // A folder without subfolders holds the only place the search could find: look there alone.
+    const Path direct = folder / JsonFileName(fileName);
+    if (direct.stem() == wanted && direct.extension() == kJsonExtension && !HasSubfolder(folder)) {
+        std::error_code error;
+        if (fs::is_regular_file(direct, error)) return direct;
+        return std::nullopt;
+    }
     for (const auto& file : JsonFilesBelow(folder))
         if (file.stem() == wanted) return file;
     return std::nullopt;
+}
+
+bool FileStorageManager::HasSubfolder(const Path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) return true;
+    }
+    return false;
 }
 
 std::string FileStorageManager::ReasonWithoutContent(const std::string& parseError) {

@@ -132,6 +132,7 @@ private:
     // Every ".json" file below folder, in name order; empty when the folder is missing.
     static std::vector<Path> JsonFilesBelow(const Path& folder);
     static std::optional<Path> FindJsonFileByName(const Path& folder, std::string_view fileName);
+    static bool HasSubfolder(const Path& folder);
     static std::optional<std::string> ReadText(const Path& file);
     // The parser's reason without the quoted text it stopped at, so no file content reaches the log.
     static std::string ReasonWithoutContent(const std::string& parseError);
