@@ -234,7 +234,7 @@ std::vector<bool> AtomicFile::WriteEach(std::span<const Content> files) {
         std::string failure;
         if (!CreateAndWrite(write.file, write.temporary, content.head, content.bytes, failure))
             fail(write, failure);
-        else if (files.size() > 1)
+        else if (&write != &pending.front())
             StartWriteBack(write.file);
     }
     for (auto& write : pending) {

@@ -295,7 +295,10 @@ std::optional<FileStorageManager::Path> FileStorageManager::FindJsonFileByName(c
 }
 
 bool FileStorageManager::HasSubfolder(const Path& folder) {
+    // A folder's link count is 2 and one more for each subfolder where the file system keeps it so;
+    // any other count (none kept, or subfolders) is settled by a listing.
     std::error_code error;
+    if (fs::is_directory(folder, error) && fs::hard_link_count(folder, error) == 2 && !error) return false;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) return true;
