@@ -56,6 +56,21 @@ TEST_F(FileStorageManagerTest, LookupByNameIsExactAndCaseSensitive) {
     EXPECT_FALSE(store_.CheckIfFileExistWithFileName(configure_, Main("NEVER_WRITTEN"), "bm01"));
 }
 
+TEST_F(FileStorageManagerTest, LookupByNameFindsFilesInSubfoldersFirstInPathOrder) {
+    configure_.SetCurrentPlayer(MakePlayer("1024", "王小明", "大安社區"));
+    const auto folder = store_.PlayerFolder(configure_, Main("TRAINING_NORM"));
+    ASSERT_TRUE(folder);
+    ASSERT_TRUE(store_.WriteContentTo(*folder / "later" / "bm02.json", R"({"at":"later"})"));
+    EXPECT_EQ(store_.ReadJSONFileContentWithName(configure_, Main("TRAINING_NORM"), "bm02"),
+              R"({"at":"later"})");
+
+    // "A" sorts before "bm03.json", so its file is the one found.
+    ASSERT_TRUE(store_.WriteContentTo(*folder / "bm03.json", R"({"at":"folder"})"));
+    ASSERT_TRUE(store_.WriteContentTo(*folder / "A" / "bm03.json", R"({"at":"A"})"));
+    EXPECT_EQ(store_.ReadJSONFileContentWithName(configure_, Main("TRAINING_NORM"), "bm03"), R"({"at":"A"})");
+    EXPECT_FALSE(store_.CheckIfFileExistWithFileName(configure_, Main("TRAINING_NORM"), "bm04"));
+}
+
 TEST_F(FileStorageManagerTest, PlayersWithOneNameAndDifferentIdsKeepSeparateFolders) {
     const Player first = MakePlayer("7", "陳美玲", "大安社區");
     const Player second = MakePlayer("70", "陳美玲", "大安社區");
