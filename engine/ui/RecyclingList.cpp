@@ -75,6 +75,11 @@ void RecyclingList::LateUpdate() {
 void RecyclingList::Refresh() {
     const Window window = WindowInView();
     shown_ = window;
+    if (!template_ || !content()) {
+        if (window.last > window.first) Log::Error("RecyclingList has no row template or no content");
+        return;
+    }
+    std::erase_if(slots_, [](const Slot& slot) { return !slot.row; });
     for (auto& slot : slots_)
         if (slot.index && (*slot.index < window.first || *slot.index >= window.last)) slot.index.reset();
     for (std::size_t index = window.first; index < window.last; ++index)
@@ -86,18 +91,12 @@ void RecyclingList::Refresh() {
 RecyclingList::Slot& RecyclingList::FreeSlot() {
     for (auto& slot : slots_)
         if (!slot.index && slot.row) return slot;
-    auto* rect = content();
-    if (!template_ || !rect) {
-        Log::Error("RecyclingList has no row template or no content");
-        return slots_.emplace_back();
-    }
-    auto& row = Instantiate(*template_, &rect->gameObject());
+    auto& row = Instantiate(*template_, &content()->gameObject());
     return slots_.emplace_back(Slot{&row, std::nullopt});
 }
 
 void RecyclingList::Bind(Slot& slot, std::size_t index) {
     slot.index = index;
-    if (!slot.row) return;
     if (auto* rect = slot.row->GetComponent<RectTransform>(); rect && template_)
         if (const auto* shape = template_->GetComponent<RectTransform>()) {
             const auto first = shape->anchoredPosition();
