@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -59,44 +60,43 @@ std::uint8_t Predict(int filter, std::uint8_t a, std::uint8_t b, std::uint8_t c)
     }
 }
 
-// Screenshots are flat colours and text: the "up" filter alone (each byte less the one above) turns
-// their repeated rows into zeros, at a fraction of the cost of trying every filter on every row.
-constexpr std::uint8_t kUpFilter = 2;
-// Fast deflate: most of a screenshot's gain comes from the filter; higher levels cost several times
-// the time for a few per cent of the size.
+// Screenshots are flat colours and text. Unfiltered, deflate already finds their runs (three bytes
+// back) and repeated rows (one row back); measured on app screens, the "up" filter made files no
+// smaller, often larger, and cost a pass of its own.
+constexpr std::uint8_t kNoFilter = 0;
+// Fast deflate: higher levels cost several times the time for a few per cent of the size.
 constexpr int kCompressionLevel = 1;
-// Rows are filtered a block at a time, about this many bytes: small enough to stay in cache, large
+// Rows are prepared a block at a time, about this many bytes: small enough to stay in cache, large
 // enough that each call into deflate does real work.
 constexpr std::size_t kBlockBytes = 1 << 16;
 
-// The "up" filter of one row straight from the RGBA source rows, its alpha bytes dropped when `rgb`.
-// `above` is null for the first row, which has nothing above it.
-void FilterRowUp(const std::uint8_t* row, const std::uint8_t* above, std::size_t pixels, bool rgb,
-                 std::uint8_t* out) {
-    *out++ = kUpFilter;
+// Four RGBA pixels to twelve RGB bytes.
+void DropAlphaOfFour(const std::uint8_t* rgba, std::uint8_t* rgb) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t p[4];
+        std::memcpy(p, rgba, sizeof p);
+        const std::uint32_t words[3] = {(p[0] & 0xFFFFFFu) | (p[1] << 24),
+                                        ((p[1] >> 8) & 0xFFFFu) | (p[2] << 16),
+                                        ((p[2] >> 16) & 0xFFu) | (p[3] << 8)};
+        std::memcpy(rgb, words, sizeof words);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(rgb + i * 3, rgba + i * 4, 3);
+    }
+}
+
+// One row as PNG stores it: the filter byte, then the pixels, their alpha bytes dropped when `rgb`.
+void PrepareRow(const std::uint8_t* rgba, std::size_t pixels, bool rgb, std::uint8_t* out) {
+    *out++ = kNoFilter;
     if (!rgb) {
-        if (above == nullptr) {
-            std::memcpy(out, row, pixels * 4);
-            return;
-        }
-        for (std::size_t i = 0; i < pixels * 4; ++i)
-            out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+        std::memcpy(out, rgba, pixels * 4);
         return;
     }
-    for (std::size_t p = 0; p < pixels; ++p) {
-        const std::uint8_t* s = row + p * 4;
-        std::uint8_t* d = out + p * 3;
-        if (above == nullptr) {
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
-        } else {
-            const std::uint8_t* u = above + p * 4;
-            d[0] = static_cast<std::uint8_t>(s[0] - u[0]);
-            d[1] = static_cast<std::uint8_t>(s[1] - u[1]);
-            d[2] = static_cast<std::uint8_t>(s[2] - u[2]);
-        }
-    }
+    std::size_t p = 0;
+    for (; p + 4 <= pixels; p += 4)
+        DropAlphaOfFour(rgba + p * 4, out + p * 3);
+    for (; p < pixels; ++p)
+        std::memcpy(out + p * 3, rgba + p * 4, 3);
 }
 
 bool IsOpaque(std::span<const std::uint8_t> rgba) {
@@ -217,11 +217,8 @@ std::vector<std::uint8_t> Png::Encode(int width, int height, std::span<const std
     std::vector<std::uint8_t> block(line * std::min(blockRows, rows));
     for (std::size_t y = 0; y < rows;) {
         std::size_t count = std::min(blockRows, rows - y);
-        for (std::size_t i = 0; i < count; ++i, ++y) {
-            const std::uint8_t* source = rgba.data() + y * pixels * 4;
-            FilterRowUp(source, y > 0 ? source - pixels * 4 : nullptr, pixels, opaque,
-                        block.data() + i * line);
-        }
+        for (std::size_t i = 0; i < count; ++i, ++y)
+            PrepareRow(rgba.data() + y * pixels * 4, pixels, opaque, block.data() + i * line);
         deflater.Add(block.data(), count * line);
     }
     const std::span<const std::uint8_t> packed = deflater.Finish();
