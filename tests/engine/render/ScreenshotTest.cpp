@@ -49,6 +49,14 @@ std::size_t DifferentPixels(const Image& a, const Image& b) {
     return n;
 }
 
+// FNV-1a of the pixel bytes.
+std::uint64_t Fingerprint(const Image& image) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::uint8_t byte : image.bytes())
+        hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
 } // namespace
 
 TEST(Screenshot, SavesTheFrameAtTheRequestedSize) {
@@ -94,4 +102,13 @@ TEST(Screenshot, RepeatedShotsHoldExactlyTheFrameAFreshCanvasDraws) {
         SoftwareCanvas fresh(RenderService::Text(), RenderService::Sprites());
         EXPECT_EQ(DifferentPixels(*saved, fresh.Render(*shot.list, shot.width, shot.height)), 0u);
     }
+}
+
+// The busy frame's exact pixels, taken from the straightforward per-pixel drawing code: faster
+// drawing must not change a single byte. With another font file the text differs, so that is skipped.
+TEST(Screenshot, BusyFrameKeepsItsExactPixels) {
+    if (RenderService::Text().fontPath().filename() != "wqy-microhei.ttc" || !RenderService::Text().HasFont())
+        GTEST_SKIP() << "not the font the fingerprint was taken with";
+    SoftwareCanvas canvas(RenderService::Text(), RenderService::Sprites());
+    EXPECT_EQ(Fingerprint(canvas.Render(BusyFrame(), 1024, 768)), 11708953616435605267ull);
 }
