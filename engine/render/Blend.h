@@ -63,6 +63,28 @@ inline void MixPixel(std::uint8_t* dst, std::uint32_t src, unsigned weight) {
     std::memcpy(dst, &d, 4);
 }
 
+// Mixes an opaque `src` over `count` pixels, each with weight coverage[i] (0..255) times `alpha` (0..256).
+// Per channel in 16 bits, the arithmetic MixPixel does on packed words, so the result is the same to
+// the bit; in this form the compiler blends several pixels an instruction.
+inline void MixCoverageRow(std::uint8_t* dst, const std::uint8_t* coverage, int count, Rgba8 src,
+                           unsigned alpha) {
+    const std::uint16_t channels[4] = {src.r, src.g, src.b, 255};
+    auto mix = [&](int i, std::uint16_t weight) {
+        auto inv = static_cast<std::uint16_t>(256 - weight);
+        std::uint8_t* p = dst + static_cast<std::size_t>(i) * 4;
+        for (int c = 0; c < 4; ++c) // the sum stays below 2^16: at most 255 * 256
+            p[c] =
+                static_cast<std::uint8_t>(static_cast<std::uint16_t>(channels[c] * weight + p[c] * inv) >> 8);
+    };
+    if (alpha >= 256) {
+        for (int i = 0; i < count; ++i)
+            mix(i, static_cast<std::uint16_t>(Weight(coverage[i])));
+    } else {
+        for (int i = 0; i < count; ++i)
+            mix(i, static_cast<std::uint16_t>((Weight(coverage[i]) * alpha) >> 8));
+    }
+}
+
 // A run of `count` pixels at one coverage.
 inline void MixSpan(std::uint8_t* dst, int count, std::uint32_t src, unsigned weight) {
     if (weight == 0 || count <= 0) return;
