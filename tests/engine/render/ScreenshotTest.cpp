@@ -27,13 +27,17 @@ DrawList BusyFrame() {
         list.Add(DrawSprite{{x, y, 171, 133}, sprites[i % 5], tint, i % 7 == 0 ? 15.0f : 0.0f});
     }
     list.Add(PopClip{});
+    // Every alignment, some bold, some translucent, some allowed to shrink and wrap.
     for (int i = 0; i < 40; ++i) {
-        float x = static_cast<float>((i % 4) * 500 + 20), y = static_cast<float>((i / 4) * 150 + 10);
-        list.Add(DrawText{{x, y, 380, 70},
-                          "第" + std::to_string(i + 1) + "題 答對了 Score " + std::to_string(i * 10),
-                          36,
-                          {0.1f, 0.1f, 0.2f, 1},
-                          TextAlign::MiddleLeft});
+        DrawText text;
+        text.rect = {static_cast<float>((i % 4) * 500 + 20), static_cast<float>((i / 4) * 150 + 10), 380, 70};
+        text.text = "第" + std::to_string(i + 1) + "題 答對了 Score " + std::to_string(i * 10);
+        text.fontSize = 36;
+        text.color = {0.1f, 0.1f, 0.2f, i % 5 == 0 ? 0.5f : 1.0f};
+        text.align = static_cast<TextAlign>(i % 9);
+        text.bold = i % 3 == 0;
+        text.minFontSize = i % 2 == 0 ? 20.0f : 0.0f;
+        list.Add(text);
     }
     return list;
 }
@@ -110,5 +114,5 @@ TEST(Screenshot, BusyFrameKeepsItsExactPixels) {
     if (RenderService::Text().fontPath().filename() != "wqy-microhei.ttc" || !RenderService::Text().HasFont())
         GTEST_SKIP() << "not the font the fingerprint was taken with";
     SoftwareCanvas canvas(RenderService::Text(), RenderService::Sprites());
-    EXPECT_EQ(Fingerprint(canvas.Render(BusyFrame(), 1024, 768)), 11708953616435605267ull);
+    EXPECT_EQ(Fingerprint(canvas.Render(BusyFrame(), 1024, 768)), 3048646468369994584ull);
 }
