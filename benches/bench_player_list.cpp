@@ -1,5 +1,6 @@
-// The player list of a large account: the list opens, fills a row a player, preselects the current
-// player and closes, as after a sign-in with the drawer closed. The cost should stay linear.
+// The player list of a large account: the list opens, sorts the players, makes the rows in view,
+// preselects the current player and closes, as after a sign-in with the drawer closed. The cost should
+// stay linear.
 #include "shell/home/IMainMenuDrawer.h"
 #include "shell/players/UserScenes.h"
 

@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -63,6 +64,33 @@ inline void MixPixel(std::uint8_t* dst, std::uint32_t src, unsigned weight) {
     std::memcpy(dst, &d, 4);
 }
 
+// MixPixel per channel in 16 bits: the same arithmetic as on packed words, so the same result to the
+// bit, in a form the compiler vectorises, several pixels an instruction. `weight` is 0..256.
+inline void MixChannels(std::uint8_t* dst, const std::array<std::uint16_t, 4>& src, std::uint16_t weight) {
+    auto inv = static_cast<std::uint16_t>(256 - weight);
+    for (std::size_t c = 0; c < 4; ++c) // the sum stays below 2^16: at most 255 * 256
+        dst[c] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(src[c] * weight + dst[c] * inv) >> 8);
+}
+
+inline std::array<std::uint16_t, 4> Channels(Rgba8 c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// Mixes an opaque `src` over `count` pixels, each with weight coverage[i] (0..255) times `alpha` (0..256).
+inline void MixCoverageRow(std::uint8_t* dst, const std::uint8_t* coverage, int count, Rgba8 src,
+                           unsigned alpha) {
+    src.a = 255;
+    const auto channels = Channels(src);
+    auto pixel = [dst](int i) { return dst + static_cast<std::size_t>(i) * 4; };
+    if (alpha >= 256) {
+        for (int i = 0; i < count; ++i)
+            MixChannels(pixel(i), channels, static_cast<std::uint16_t>(Weight(coverage[i])));
+    } else {
+        for (int i = 0; i < count; ++i)
+            MixChannels(pixel(i), channels, static_cast<std::uint16_t>((Weight(coverage[i]) * alpha) >> 8));
+    }
+}
+
 // A run of `count` pixels at one coverage.
 inline void MixSpan(std::uint8_t* dst, int count, std::uint32_t src, unsigned weight) {
     if (weight == 0 || count <= 0) return;
@@ -71,8 +99,11 @@ inline void MixSpan(std::uint8_t* dst, int count, std::uint32_t src, unsigned we
             std::memcpy(dst + static_cast<std::size_t>(i) * 4, &src, 4);
         return;
     }
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &src, 4);
+    const std::array<std::uint16_t, 4> channels{bytes[0], bytes[1], bytes[2], bytes[3]};
     for (int i = 0; i < count; ++i)
-        MixPixel(dst + static_cast<std::size_t>(i) * 4, src, weight);
+        MixChannels(dst + static_cast<std::size_t>(i) * 4, channels, static_cast<std::uint16_t>(weight));
 }
 
 } // namespace engine::render

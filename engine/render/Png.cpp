@@ -4,7 +4,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -58,18 +60,43 @@ std::uint8_t Predict(int filter, std::uint8_t a, std::uint8_t b, std::uint8_t c)
     }
 }
 
-// Screenshots are flat colours and text: the "up" filter alone (each byte less the one above) turns
-// their repeated rows into zeros, at a fraction of the cost of trying every filter on every row.
-constexpr std::uint8_t kUpFilter = 2;
-// Fast deflate: most of a screenshot's gain comes from the filter; higher levels cost several times
-// the time for a few per cent of the size.
+// Screenshots are flat colours and text. Unfiltered, deflate already finds their runs (three bytes
+// back) and repeated rows (one row back); measured on app screens, the "up" filter made files no
+// smaller, often larger, and cost a pass of its own.
+constexpr std::uint8_t kNoFilter = 0;
+// Fast deflate: higher levels cost several times the time for a few per cent of the size.
 constexpr int kCompressionLevel = 1;
-constexpr std::size_t kDeflateChunk = 1 << 16;
+// Rows are prepared a block at a time, about this many bytes: small enough to stay in cache, large
+// enough that each call into deflate does real work.
+constexpr std::size_t kBlockBytes = 1 << 16;
 
-void FilterRowUp(const std::uint8_t* row, const std::uint8_t* prev, std::size_t stride, std::uint8_t* out) {
-    out[0] = kUpFilter;
-    for (std::size_t i = 0; i < stride; ++i)
-        out[1 + i] = static_cast<std::uint8_t>(row[i] - (prev ? prev[i] : 0));
+// Four RGBA pixels to twelve RGB bytes.
+void DropAlphaOfFour(const std::uint8_t* rgba, std::uint8_t* rgb) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t p[4];
+        std::memcpy(p, rgba, sizeof p);
+        const std::uint32_t words[3] = {(p[0] & 0xFFFFFFu) | (p[1] << 24),
+                                        ((p[1] >> 8) & 0xFFFFu) | (p[2] << 16),
+                                        ((p[2] >> 16) & 0xFFu) | (p[3] << 8)};
+        std::memcpy(rgb, words, sizeof words);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(rgb + i * 3, rgba + i * 4, 3);
+    }
+}
+
+// One row as PNG stores it: the filter byte, then the pixels, their alpha bytes dropped when `rgb`.
+void PrepareRow(const std::uint8_t* rgba, std::size_t pixels, bool rgb, std::uint8_t* out) {
+    *out++ = kNoFilter;
+    if (!rgb) {
+        std::memcpy(out, rgba, pixels * 4);
+        return;
+    }
+    std::size_t p = 0;
+    for (; p + 4 <= pixels; p += 4)
+        DropAlphaOfFour(rgba + p * 4, out + p * 3);
+    for (; p < pixels; ++p)
+        std::memcpy(out + p * 3, rgba + p * 4, 3);
 }
 
 bool IsOpaque(std::span<const std::uint8_t> rgba) {
@@ -78,54 +105,45 @@ bool IsOpaque(std::span<const std::uint8_t> rgba) {
     return true;
 }
 
-// One RGBA row without its alpha bytes.
-void DropAlpha(const std::uint8_t* rgba, std::size_t pixels, std::uint8_t* rgb) {
-    for (std::size_t p = 0; p < pixels; ++p) {
-        rgb[p * 3] = rgba[p * 4];
-        rgb[p * 3 + 1] = rgba[p * 4 + 1];
-        rgb[p * 3 + 2] = rgba[p * 4 + 2];
-    }
-}
-
-// Filters and deflates the image a row at a time into small buffers: a whole filtered copy of a
-// screen-sized image costs more in fresh memory than the compression itself.
-class RowDeflater {
+// Deflates into one buffer of the worst-case size, allocated uninitialised: only the pages the
+// compressed data reaches are ever touched, and nothing is copied chunk by chunk.
+class Deflater {
 public:
-    RowDeflater() { ready_ = deflateInit(&stream_, kCompressionLevel) == Z_OK; }
-    ~RowDeflater() {
+    explicit Deflater(std::size_t inputBytes) {
+        ready_ = deflateInit(&stream_, kCompressionLevel) == Z_OK;
+        if (!ready_) return;
+        capacity_ = deflateBound(&stream_, static_cast<uLong>(inputBytes));
+        packed_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
+        stream_.next_out = packed_.get();
+        stream_.avail_out = static_cast<uInt>(capacity_);
+    }
+    ~Deflater() {
         if (ready_) deflateEnd(&stream_);
     }
-    RowDeflater(const RowDeflater&) = delete;
-    RowDeflater& operator=(const RowDeflater&) = delete;
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
 
-    void Add(const std::uint8_t* row, std::size_t size) { Run(row, size, Z_NO_FLUSH); }
-    std::vector<std::uint8_t> Finish() {
-        Run(nullptr, 0, Z_FINISH);
-        return ready_ ? std::move(packed_) : std::vector<std::uint8_t>{};
-    }
-
-private:
-    void Run(const std::uint8_t* data, std::size_t size, int flush) {
+    void Add(const std::uint8_t* data, std::size_t size) {
         if (!ready_) return;
         stream_.next_in = const_cast<Bytef*>(data);
         stream_.avail_in = static_cast<uInt>(size);
-        int result = Z_OK;
-        do {
-            stream_.next_out = chunk_.data();
-            stream_.avail_out = static_cast<uInt>(chunk_.size());
-            result = deflate(&stream_, flush);
-            if (result == Z_STREAM_ERROR) {
-                ready_ = false;
-                return;
-            }
-            packed_.insert(packed_.end(), chunk_.data(), chunk_.data() + (chunk_.size() - stream_.avail_out));
-        } while (stream_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        // The buffer holds the worst case, so one call takes all the input.
+        if (deflate(&stream_, Z_NO_FLUSH) != Z_OK || stream_.avail_in != 0) ready_ = false;
+    }
+    // The compressed stream; empty when zlib failed.
+    std::span<const std::uint8_t> Finish() {
+        if (!ready_) return {};
+        stream_.next_in = nullptr;
+        stream_.avail_in = 0;
+        if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return {};
+        return {packed_.get(), capacity_ - stream_.avail_out};
     }
 
+private:
     z_stream stream_{};
     bool ready_ = false;
-    std::array<std::uint8_t, kDeflateChunk> chunk_{};
-    std::vector<std::uint8_t> packed_;
+    std::size_t capacity_ = 0;
+    std::unique_ptr<std::uint8_t[]> packed_;
 };
 struct Header {
     std::uint32_t width = 0, height = 0;
@@ -189,32 +207,33 @@ std::uint8_t Sample(const std::uint8_t* row, std::size_t index, int depth, bool 
 } // namespace
 
 std::vector<std::uint8_t> Png::Encode(int width, int height, std::span<const std::uint8_t> rgba) {
-    // An opaque image (every screenshot) is written as RGB: a quarter less to compress.
-    const bool opaque =
-        IsOpaque(rgba.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4));
     const auto pixels = static_cast<std::size_t>(width);
-    const std::size_t stride = pixels * (opaque ? 3 : 4);
-    auto deflater = std::make_unique<RowDeflater>();
-    std::vector<std::uint8_t> filtered(stride + 1), row(stride), previous(stride);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const std::uint8_t* source = rgba.data() + y * pixels * 4;
-        if (opaque)
-            DropAlpha(source, pixels, row.data());
-        else
-            std::memcpy(row.data(), source, stride);
-        FilterRowUp(row.data(), y > 0 ? previous.data() : nullptr, stride, filtered.data());
-        deflater->Add(filtered.data(), filtered.size());
-        row.swap(previous);
+    const auto rows = static_cast<std::size_t>(height);
+    // An opaque image (every screenshot) is written as RGB: a quarter less to compress.
+    const bool opaque = IsOpaque(rgba.first(pixels * rows * 4));
+    const std::size_t line = 1 + pixels * (opaque ? 3 : 4);
+    const std::size_t blockRows = std::max<std::size_t>(1, kBlockBytes / line);
+    Deflater deflater(line * rows);
+    std::vector<std::uint8_t> block(line * std::min(blockRows, rows));
+    for (std::size_t y = 0; y < rows;) {
+        std::size_t count = std::min(blockRows, rows - y);
+        for (std::size_t i = 0; i < count; ++i, ++y)
+            PrepareRow(rgba.data() + y * pixels * 4, pixels, opaque, block.data() + i * line);
+        deflater.Add(block.data(), count * line);
     }
-    const std::vector<std::uint8_t> packed = deflater->Finish();
+    const std::span<const std::uint8_t> packed = deflater.Finish();
+    if (packed.empty()) return {};
 
-    std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
     std::vector<std::uint8_t> header;
     PutU32(header, static_cast<std::uint32_t>(width));
     PutU32(header, static_cast<std::uint32_t>(height));
     constexpr std::uint8_t kRgb = 2, kRgba = 6;
     // 8 bits a sample, deflate, filter method 0, no interlace.
     header.insert(header.end(), {8, opaque ? kRgb : kRgba, 0, 0, 0});
+    constexpr std::size_t kChunkFrame = 12;
+    std::vector<std::uint8_t> out;
+    out.reserve(kSignature.size() + 3 * kChunkFrame + header.size() + packed.size());
+    out.assign(kSignature.begin(), kSignature.end());
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", packed);
     PutChunk(out, "IEND", {});
@@ -230,6 +249,10 @@ bool Png::Write(const std::filesystem::path& path, int width, int height,
         return false;
     }
     std::vector<std::uint8_t> bytes = Encode(width, height, rgba);
+    if (bytes.empty()) {
+        Log::Error("PNG not written, compressing the pixels failed: " + path.string());
+        return false;
+    }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path temporary = path;

@@ -1,5 +1,7 @@
 #include "engine/render/RenderService.h"
 
+#include "engine/render/SoftwareCanvas.h"
+
 #include "engine/storage/Paths.h"
 
 #include <algorithm>
@@ -14,6 +16,9 @@ struct RenderState {
     RenderService::Settings settings;
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<SpriteBook> sprites;
+    // Holds references to text and sprites: released before them.
+    std::unique_ptr<SoftwareCanvas> offscreen;
+    Image offscreenFrame;
 };
 
 RenderState& State() {
@@ -65,8 +70,21 @@ SpriteBook& RenderService::Sprites() {
     return *state.sprites;
 }
 
+const Image& RenderService::RenderOffscreen(const DrawList& list, int width, int height) {
+    auto& state = State();
+    if (!state.offscreen) state.offscreen = std::make_unique<SoftwareCanvas>(Text(), Sprites());
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    Image& frame = state.offscreenFrame;
+    if (frame.width() != width || frame.height() != height) frame = Image(width, height);
+    state.offscreen->Render(list, frame);
+    return frame;
+}
+
 void RenderService::Reset() {
     auto& state = State();
+    state.offscreen.reset();
+    state.offscreenFrame = Image();
     state.text.reset();
     state.sprites.reset();
 }

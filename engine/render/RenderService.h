@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteBook.h"
 #include "engine/render/TextRenderer.h"
 
@@ -23,7 +25,12 @@ public:
 
     static TextRenderer& Text();
     static SpriteBook& Sprites();
-    // Releases the font and the sprite book (at shutdown, or for a test that needs a fresh start).
+    // Draws a frame off screen (screenshots) with the shared font and sprite book. One canvas and one
+    // frame buffer serve every call, so a series of frames keeps its fitted texts and its memory. The
+    // reference is valid until the next call or Reset.
+    static const Image& RenderOffscreen(const DrawList& list, int width, int height);
+    // Releases the font, the sprite book and the offscreen canvas (at shutdown, or for a test that needs a
+    // fresh start).
     static void Reset();
 
     static std::filesystem::path DefaultAssetsFolder();

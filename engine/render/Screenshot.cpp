@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/SoftwareCanvas.h"
 
 namespace engine::render {
 
@@ -12,8 +11,7 @@ bool Screenshot::Save(const DrawList& list, const std::filesystem::path& path, i
         Log::Error("Screenshot size out of range: " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     }
-    SoftwareCanvas canvas(RenderService::Text(), RenderService::Sprites());
-    return Png::Write(path, canvas.Render(list, width, height));
+    return Png::Write(path, RenderService::RenderOffscreen(list, width, height));
 }
 
 } // namespace engine::render

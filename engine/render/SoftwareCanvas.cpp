@@ -293,16 +293,13 @@ void SoftwareCanvas::BlitMask(const GlyphMask& mask, int x, int y, const Color& 
     if (area.Empty()) return;
     Rgba8 opaque = ToRgba8(color);
     unsigned alpha = Weight(opaque.a);
-    opaque.a = 255;
-    std::uint32_t src = Pack(opaque);
     for (int py = area.y0; py < area.y1; ++py) {
         const std::uint8_t* coverage =
-            mask.alpha.data() + static_cast<std::size_t>(py - y) * static_cast<std::size_t>(mask.width);
-        std::uint8_t* row = target_->Row(py);
-        for (int px = area.x0; px < area.x1; ++px) {
-            // Branch-free: most of a line's mask is empty or full, in no predictable order.
-            MixPixel(row + static_cast<std::size_t>(px) * 4, src, (Weight(coverage[px - x]) * alpha) >> 8);
-        }
+            mask.alpha.data() + static_cast<std::size_t>(py - y) * static_cast<std::size_t>(mask.width) +
+            static_cast<std::size_t>(area.x0 - x);
+        // Branch-free: most of a line's mask is empty or full, in no predictable order.
+        MixCoverageRow(target_->Row(py) + static_cast<std::size_t>(area.x0) * 4, coverage, area.Width(),
+                       opaque, alpha);
     }
 }
 

@@ -288,7 +288,9 @@ InputField& MakeInputField(UiParent parent, std::string name, Box box, std::stri
     return field;
 }
 
-ScrollRect& MakeScrollView(UiParent parent, std::string name, Box box, bool vertical) {
+namespace {
+// A clipped, draggable frame with an empty content rectangle (top edge, full width).
+ScrollRect& MakeScrollFrame(UiParent parent, std::string name, Box box, bool vertical) {
     GameObject& object = MakeRect(parent, std::move(name), box).gameObject();
     // Clear, so a drag on the gaps between rows still scrolls.
     object.AddComponent<Image>().SetColor(UiTheme::kClear);
@@ -296,7 +298,14 @@ ScrollRect& MakeScrollView(UiParent parent, std::string name, Box box, bool vert
     auto& scroll = object.AddComponent<ScrollRect>();
     scroll.SetVertical(vertical);
     scroll.SetHorizontal(!vertical);
-    RectTransform& content = MakeContent(object);
+    scroll.SetContent(&MakeContent(object));
+    return scroll;
+}
+} // namespace
+
+ScrollRect& MakeScrollView(UiParent parent, std::string name, Box box, bool vertical) {
+    auto& scroll = MakeScrollFrame(parent, std::move(name), box, vertical);
+    RectTransform& content = *scroll.content();
     auto& fitter = content.gameObject().AddComponent<ContentSizeFitter>();
     if (vertical) {
         auto& layout = content.gameObject().AddComponent<VerticalLayoutGroup>();
@@ -311,8 +320,15 @@ ScrollRect& MakeScrollView(UiParent parent, std::string name, Box box, bool vert
         layout.SetChildControlHeight(true);
         fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     }
-    scroll.SetContent(&content);
     return scroll;
+}
+
+RecyclingList& MakeRecyclingList(UiParent parent, std::string name, Box box, float pitch) {
+    auto& scroll = MakeScrollFrame(parent, std::move(name), box, true);
+    auto& list = scroll.gameObject().AddComponent<RecyclingList>();
+    list.SetScrollRect(&scroll);
+    list.SetPitch(pitch);
+    return list;
 }
 
 VerticalLayoutGroup& MakeVerticalLayout(UiParent parent, std::string name, Box box, float spacing) {

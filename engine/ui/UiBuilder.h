@@ -14,6 +14,7 @@
 #include "engine/ui/Pagination.h"
 #include "engine/ui/PointerClickTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SlideMenu.h"
 #include "engine/ui/Slider.h"
@@ -93,6 +94,8 @@ Dropdown& MakeDropdown(UiParent parent, std::string name, Box box,
 InputField& MakeInputField(UiParent parent, std::string name, Box box, std::string placeholder = {});
 // A scroll view whose "Content" lays its children out in a column (or a row) and grows with them.
 ScrollRect& MakeScrollView(UiParent parent, std::string name, Box box, bool vertical = true);
+// A vertical scroll view whose rows are made only while in view (RecyclingList); pitch: a row and its gap.
+RecyclingList& MakeRecyclingList(UiParent parent, std::string name, Box box, float pitch);
 VerticalLayoutGroup& MakeVerticalLayout(UiParent parent, std::string name, Box box,
                                         float spacing = UiTheme::kSpacing);
 HorizontalLayoutGroup& MakeHorizontalLayout(UiParent parent, std::string name, Box box,

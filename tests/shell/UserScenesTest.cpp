@@ -19,6 +19,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerClickTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -146,6 +148,49 @@ TEST_F(UserScenesTest, WithTheDrawerOpenOnlyATapChoosesEvenThePreselectedRow) {
     RunFrames(2);
     ASSERT_TRUE(configure().CurrentPlayer());
     EXPECT_EQ(configure().CurrentPlayer()->member_code, "A");
+    EXPECT_TRUE(WaitLoaded("UserList", false));
+}
+
+TEST_F(UserScenesTest, ALargeAccountShowsThePreselectedPlayerAndKeepsItsHighlightWhileScrolling) {
+    for (int i = 1000; i >= 1; --i)
+        configure().Players.push_back(
+            MakePlayer(std::to_string(i), "玩家" + std::to_string(i), "M" + std::to_string(i)));
+    Player current = MakePlayer("700", "玩家700", "M700");
+    configure().SetCurrentPlayer(current);
+    OpenList(false);
+    auto highlighted = [] {
+        std::vector<std::string> on;
+        for (auto* row : Rows())
+            if (row->gameObject().activeInHierarchy() && row->exToggleSelection->isOn())
+                on.push_back(row->textUID->text() + " " + row->textName->text());
+        return on;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !highlighted().empty(); }));
+    EXPECT_LE(Rows().size(), 40u) << "rows are made for the players in view only";
+    EXPECT_EQ(highlighted(), std::vector<std::string>{"700 玩家700"});
+
+    auto* list =
+        SceneManager::Find("UserList:/Canvas/Scroll_UserList")->GetComponent<engine::ui::RecyclingList>();
+    auto* content = list->scrollRect()->content();
+    const float pitch = list->pitch();
+    content->SetAnchoredPosition({0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(highlighted().empty()) << "a reused row does not keep another player's highlight";
+    content->SetAnchoredPosition({0, 699 * pitch});
+    RunFrames(1);
+    EXPECT_EQ(highlighted(), std::vector<std::string>{"700 玩家700"});
+
+    // A tap on a row that came into view chooses its player, not the row's earlier one.
+    content->SetAnchoredPosition({0, 2 * pitch});
+    RunFrames(1);
+    auto rows = Rows();
+    auto* third = *std::find_if(rows.begin(), rows.end(), [](auto* row) {
+        return row->gameObject().activeInHierarchy() && row->textUID->text() == "3";
+    });
+    ASSERT_TRUE(engine::ui::EventSystem::Tap(third->tapSelection->gameObject()).pressed);
+    RunFrames(2);
+    ASSERT_TRUE(configure().CurrentPlayer());
+    EXPECT_EQ(configure().CurrentPlayer()->member_code, "M3");
     EXPECT_TRUE(WaitLoaded("UserList", false));
 }
 

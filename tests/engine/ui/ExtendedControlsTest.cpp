@@ -148,3 +148,55 @@ TEST_F(ExtendedControlsTest, SlideMenuChangesStateAtOnceAndSlidesOnUnscaledTime)
 }
 
 } // namespace
+
+TEST_F(ExtendedControlsTest, RecyclingListMakesRowsOnlyNearTheViewAndReusesThemWhileScrolling) {
+    // 10,000 items 100 apart in a 500-high view.
+    auto& list = MakeRecyclingList(*canvas, "List", {0, 0, 300, 500}, 100);
+    auto& rowTemplate = MakeText(*canvas, "Row", "", {0, 0, 300, 90});
+    rowTemplate.gameObject().SetActive(false);
+    list.SetTemplate(&rowTemplate.gameObject());
+    int binds = 0;
+    list.onBindRow = [&binds](GameObject& row, std::size_t index) {
+        ++binds;
+        row.GetComponent<Text>()->SetText(std::to_string(index));
+    };
+    list.SetCount(10'000);
+    auto shown = [&](std::size_t index) -> std::string {
+        const auto* row = list.RowOf(index);
+        if (!row || !row->activeInHierarchy()) return "-";
+        return row->GetComponent<Text>()->text() + "@" +
+               std::to_string(static_cast<int>(row->GetComponent<RectTransform>()->screenRect().y));
+    };
+    EXPECT_EQ(shown(0), "0@0");
+    EXPECT_EQ(shown(4), "4@400");
+    EXPECT_EQ(shown(200), "-");
+    EXPECT_LE(list.rowCount(), 16u) << "a screenful either side at most";
+
+    // A drag of 250 up shows items 2.5 to 7.5; the rows follow on the next frame.
+    EventSystem::PointerDown(150, 400);
+    EventSystem::PointerMove(150, 150);
+    EventSystem::PointerUp(150, 150);
+    RunFrames(1);
+    EXPECT_EQ(shown(3), "3@50");
+    EXPECT_EQ(shown(7), "7@450");
+
+    // Far down and back: the same rows, given to other items.
+    list.ScrollTo(9'000);
+    EXPECT_EQ(shown(9'000), "9000@0");
+    EXPECT_EQ(shown(3), "-");
+    list.ScrollTo(9'999);
+    EXPECT_EQ(shown(9'999), "9999@400") << "the list ends at the view's bottom";
+    list.ScrollTo(2);
+    EXPECT_EQ(shown(2), "2@0");
+    EXPECT_LE(list.rowCount(), 16u) << "rows scrolled away are reused";
+    EXPECT_LT(binds, 100);
+
+    // A shorter list: no row beyond its end stays shown.
+    list.SetCount(3);
+    EXPECT_EQ(shown(0), "0@0");
+    EXPECT_EQ(shown(2), "2@200");
+    int active = 0;
+    for (const auto* row : list.scrollRect()->content()->gameObject().children())
+        active += row->activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, 3);
+}

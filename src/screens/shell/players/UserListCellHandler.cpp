@@ -68,6 +68,11 @@ void UserListCellHandler::SetDefaultToggle(bool status, bool notify) {
     if (exToggleSelection) exToggleSelection->SetIsOn(status);
 }
 
+void UserListCellHandler::ShowSelection(bool status, bool notify) {
+    isNotify_ = notify;
+    if (exToggleSelection) exToggleSelection->SetIsOnWithoutNotify(status);
+}
+
 void UserListCellHandler::OnExToggleSelectionValueChanged(bool isOn) {
     if (!isOn || !isNotify_) return;
     engine::Log::Info("OnExToggleSelectionValueChanged");

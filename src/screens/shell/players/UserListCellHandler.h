@@ -57,6 +57,8 @@ public:
     // index: the player's place in the shared list, which edits write into.
     void SetPlayerData(const Player& player, std::size_t index);
     void SetDefaultToggle(bool status, bool notify);
+    // A reused row takes on its new player's selection, raising nothing.
+    void ShowSelection(bool status, bool notify);
 
     void OnExToggleSelectionValueChanged(bool isOn);
     void OnSelectionTapped();

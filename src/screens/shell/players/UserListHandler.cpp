@@ -16,6 +16,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ToggleGroup.h"
 
 #include <algorithm>
@@ -105,41 +106,42 @@ int UserListHandler::IndexFromSharedFile() const {
     return IndexOfMemberCode(playerConfigure->Players, table->member_code);
 }
 
-std::vector<UserListCellHandler*> UserListHandler::Rows() const {
-    std::vector<UserListCellHandler*> rows;
-    if (!userListContent) return rows;
-    for (auto* child : userListContent->children())
-        if (auto* row = child->GetComponent<UserListCellHandler>(); row && !child->isDestroyed())
-            rows.push_back(row);
-    return rows;
+UserListCellHandler* UserListHandler::RowAt(std::size_t index) const {
+    auto* row = rowList ? rowList->RowOf(index) : nullptr;
+    return row ? row->GetComponent<UserListCellHandler>() : nullptr;
+}
+
+void UserListHandler::BindRow(engine::GameObject& object, std::size_t index) {
+    auto* row = object.GetComponent<UserListCellHandler>();
+    if (!row || !playerConfigure || index >= playerConfigure->Players.size()) return;
+    row->SetPlayerOrderNumber(static_cast<int>(index) + 1);
+    row->SetEXToggleGroup(exToggleGroup);
+    row->SetPlayerData(playerConfigure->Players[index], index);
+    const bool preselected = preselection_ && preselection_->index == index;
+    row->ShowSelection(preselected, preselected ? preselection_->notify : true);
 }
 
 engine::Routine UserListHandler::RefreshList() {
     co_await engine::NextFrame{};
-    if (!playerConfigure || !userListContent || !userListCell) {
+    if (!playerConfigure || !userListContent || !userListCell || !rowList) {
         engine::Log::Error("UserListHandler has no list to fill");
         co_return;
     }
-    for (auto* child : userListContent->children())
-        if (child != &userListCell->gameObject()) engine::Destroy(*child);
+    preselection_.reset();
     auto& players = playerConfigure->Players;
     SortByAreaMemberId(players);
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        auto& copy = engine::Instantiate(userListCell->gameObject(), userListContent);
-        copy.SetActive(true);
-        auto* row = copy.GetComponent<UserListCellHandler>();
-        if (!row) continue;
-        row->SetPlayerOrderNumber(static_cast<int>(i) + 1);
-        row->SetEXToggleGroup(exToggleGroup);
-        row->SetPlayerData(players[i], i);
-    }
+    rowList->SetTemplate(&userListCell->gameObject());
+    rowList->onBindRow = [this](engine::GameObject& row, std::size_t index) { BindRow(row, index); };
+    rowList->SetCount(players.size());
     co_await engine::EndOfFrame{};
     const int index = GetUserIndex();
     auto* drawer = engine::SceneManager::FindObjectOfType<MainMenu::IMainMenuDrawer>();
     if (!drawer) co_return;
-    const auto rows = Rows();
-    if (index >= 0 && static_cast<std::size_t>(index) < rows.size())
-        rows[static_cast<std::size_t>(index)]->SetDefaultToggle(true, drawer->IsSideMenuClose());
+    if (index < 0 || static_cast<std::size_t>(index) >= rowList->count()) co_return;
+    const auto at = static_cast<std::size_t>(index);
+    preselection_ = Preselection{at, drawer->IsSideMenuClose()};
+    rowList->ScrollTo(at);
+    if (auto* row = RowAt(at)) row->SetDefaultToggle(true, preselection_->notify);
 }
 
 } // namespace MainApplication::Users

@@ -14,8 +14,9 @@
 class PlayerConfigureScriptableObject;
 
 namespace engine::ui {
+class RecyclingList;
 class ToggleGroup;
-}
+} // namespace engine::ui
 
 namespace MainApplication::Users {
 
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::ui::ToggleGroup> exToggleGroup;
     engine::Ref<engine::GameObject> userListContent;
     engine::Ref<UserListCellHandler> userListCell;
+    // Over userListContent: rows are made for the players in view only, so a large account opens fast.
+    engine::Ref<engine::ui::RecyclingList> rowList;
 
     void OnPlayersUpdated();
     // Leaves the list. Unless a player of this list is current, the sign-in is given up and the
@@ -50,7 +53,16 @@ public:
 private:
     engine::Routine RefreshList();
     [[nodiscard]] int IndexFromSharedFile() const;
-    [[nodiscard]] std::vector<UserListCellHandler*> Rows() const;
+    // Shows the player at index on a row, as it comes into view.
+    void BindRow(engine::GameObject& row, std::size_t index);
+    [[nodiscard]] UserListCellHandler* RowAt(std::size_t index) const;
+
+    struct Preselection {
+        std::size_t index = 0;
+        bool notify = true;
+    };
+    // Kept so the preselected player's row shows it again after scrolling away and back.
+    std::optional<Preselection> preselection_;
 };
 
 } // namespace MainApplication::Users

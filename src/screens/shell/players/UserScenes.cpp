@@ -116,8 +116,10 @@ void BuildUserListScene(engine::Scene& scene, const AppAssets& assets) {
         create.OnButtonNewUserClicked();
     });
     BuildColumnTitles(canvas);
-    auto& list = ui::MakeScrollView(canvas, "Scroll_UserList", {120, 290, 1808, 1200});
-    handler.userListContent = &list.content()->gameObject();
+    auto& list = ui::MakeRecyclingList(canvas, "Scroll_UserList", {120, 290, 1808, 1200},
+                                       kRowHeight + ui::UiTheme::kSpacing);
+    handler.rowList = &list;
+    handler.userListContent = &list.scrollRect()->content()->gameObject();
     handler.exToggleGroup = &ui::MakeToggleGroup(canvas, "ToggleGroup_Users", {0, 0, 0, 0}, true);
     auto& templates = ui::MakeRect(canvas, "Templates", {0, 0, 0, 0});
     handler.userListCell = &BuildRowTemplate(templates, assets);
