@@ -180,6 +180,24 @@ TEST_F(SaveData, AMissingMonthFileIsCreatedAsTheHomeScreenMakesItThenMarked) {
         EXPECT_EQ(element.Status, element.CompleteDate == "2026-03-15");
 }
 
+TEST_F(SaveData, LaterSavesOfTheDayLeaveTheMarkedMonthFileAloneUnlessItChanged) {
+    configure_.SetWeellyRemainingDays(0);
+    ASSERT_TRUE(Run(game.SaveData()));
+    ASSERT_EQ(MarkOf("2026-03-15"), true);
+    const auto written = std::filesystem::last_write_time(MonthFile());
+
+    // Another save that day: today is marked in the file as it stands, so nothing is written.
+    MoveNowBy(std::chrono::minutes(5));
+    ASSERT_TRUE(Run(game.SaveData()));
+    EXPECT_EQ(std::filesystem::last_write_time(MonthFile()), written);
+
+    // The file replaced meanwhile without today's mark: the next save reads it and marks today again.
+    engine::AtomicFile::Write(MonthFile(), R"({"Elements":[{"Status":false,"CompleteDate":"2026-03-15"}]})");
+    MoveNowBy(std::chrono::minutes(5));
+    ASSERT_TRUE(Run(game.SaveData()));
+    EXPECT_EQ(MarkOf("2026-03-15"), true);
+}
+
 struct DamagedFileCase {
     std::string name;
     bool damageReport;

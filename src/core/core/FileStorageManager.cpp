@@ -68,11 +68,17 @@ std::string FileStorageManager::ReadJSONFileContentWithName(const PlayerConfigur
 std::optional<std::string>
 FileStorageManager::ReadJSONFileTextWithName(const PlayerConfigureScriptableObject& configure,
                                              const Path& mainPath, std::string_view fileName) const {
-    const auto folder = PlayerFolder(configure, mainPath);
-    if (!folder) return std::nullopt;
-    const auto file = FindJsonFileByName(*folder, fileName);
+    const auto file = FindJSONFileWithName(configure, mainPath, fileName);
     if (!file) return std::nullopt;
     return ReadText(*file).value_or("");
+}
+
+std::optional<FileStorageManager::Path>
+FileStorageManager::FindJSONFileWithName(const PlayerConfigureScriptableObject& configure,
+                                         const Path& mainPath, std::string_view fileName) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    if (!folder) return std::nullopt;
+    return FindJsonFileByName(*folder, fileName);
 }
 
 bool FileStorageManager::CheckIfFileExistWithFileName(const PlayerConfigureScriptableObject& configure,

@@ -42,6 +42,9 @@ public:
     std::optional<std::string> ReadJSONFileTextWithName(const PlayerConfigureScriptableObject& configure,
                                                         const Path& mainPath,
                                                         std::string_view fileName) const;
+    // The file found by name; none when the folder or the file is missing.
+    std::optional<Path> FindJSONFileWithName(const PlayerConfigureScriptableObject& configure,
+                                             const Path& mainPath, std::string_view fileName) const;
     // "" when the folder or the file is missing.
     std::string ReadJSONFileContentWithName(const PlayerConfigureScriptableObject& configure,
                                             const Path& mainPath, std::string_view fileName) const;

@@ -2,6 +2,7 @@
 
 #include "core/AccountInfo.h"
 #include "core/CoachCourseListJsonObject.h"
+#include "core/CompletedDayMark.h"
 #include "core/GamePlayedDataJsonObject.h"
 #include "core/Player.h"
 #include "core/SystemUtility.h"
@@ -50,6 +51,8 @@ public:
     std::optional<TrainingNormJsonObject> TrainingNorm;
     // A training link that arrived before anyone chose guest mode or a player; it starts once one is chosen.
     CourseList HeldTrainingCourse;
+    // Spares every later save of the day a read of the month file that holds today's mark already.
+    std::optional<CompletedDayMark> TodayMarkedIn;
     // Packages kept loaded after a content download.
     std::vector<engine::content::ContentPackage> KeepAssetBundleRosurce;
     // Per label, the download that loaded its kept packages; a new list releases the previous one.

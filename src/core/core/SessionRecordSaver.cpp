@@ -174,14 +174,16 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
     const std::string folder = SystemUtility::COMPLETED_DATE_JSONFilePath();
     const std::string name = MonthFileName(today.year, today.month);
     const FileStorageManager storage;
+    const std::string todayText = engine::DateFormat::Format(today, kDatePattern);
+    const auto file = storage.FindJSONFileWithName(configure, folder, name);
+    if (file && configure.TodayMarkedIn && configure.TodayMarkedIn->StillHolds(*file, todayText)) return;
     CompleteDateJsonObject::Root month;
-    // One search of the folder for both the file and its text.
-    const auto text = storage.ReadJSONFileTextWithName(configure, folder, name);
-    if (!text) {
+    if (!file) {
         month = NewMonth(today);
     } else {
-        auto parsed = StringExtension::IsValidJson(*text)
-                          ? engine::json::Parse<CompleteDateJsonObject::Root>(*text)
+        const std::string text = storage.ReadContentFrom(*file);
+        auto parsed = StringExtension::IsValidJson(text)
+                          ? engine::json::Parse<CompleteDateJsonObject::Root>(text)
                           : std::nullopt;
         if (!parsed) {
             engine::Log::Error("月份完成檔案損毀，今天不標記：" + name);
@@ -189,7 +191,6 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
         }
         month = std::move(*parsed);
     }
-    const std::string todayText = engine::DateFormat::Format(today, kDatePattern);
     const auto element = std::find_if(month.Elements.begin(), month.Elements.end(),
                                       [&](const auto& e) { return e.CompleteDate == todayText; });
     if (element == month.Elements.end()) {
@@ -198,10 +199,14 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
     }
     // A day already marked (in the file: a new month has none) would only be written again unchanged,
     // a synced write on every later save of the day.
-    if (element->Status) return;
-    element->Status = true;
-    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name,
-                                                     engine::json::ToJsonText(month));
+    if (!element->Status) {
+        element->Status = true;
+        if (!storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name,
+                                                              engine::json::ToJsonText(month)))
+            return;
+    }
+    const auto marked = file ? file : storage.FindJSONFileWithName(configure, folder, name);
+    if (marked) configure.TodayMarkedIn = CompletedDayMark::Of(*marked, todayText);
 }
 
 bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
