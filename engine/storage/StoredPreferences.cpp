@@ -136,13 +136,17 @@ Store& OpenStore() {
     return store;
 }
 
-void WriteFile() {
-    auto& store = Current();
-    store.unsaved = false;
+std::string FileText(const Store& store) {
     Json document = Json::object();
     for (const auto& [key, entry] : store.entries)
         document[key] = Json{{"type", TypeName(entry.type)}, {"value", entry.value}};
-    if (!AtomicFile::Write(*store.path, document.dump(-1, ' ', false, Json::error_handler_t::replace)))
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void WriteFile() {
+    auto& store = Current();
+    store.unsaved = false;
+    if (!AtomicFile::Write(*store.path, FileText(store)))
         Log::Error("StoredPreferences: changes kept in memory only, " + store.path->string() +
                    " not written");
 }
@@ -196,6 +200,16 @@ void StoredPreferences::Close() {
 
 void StoredPreferences::Save() {
     WriteUnsaved();
+}
+
+std::optional<StoredPreferences::UnsavedFile> StoredPreferences::Unsaved() {
+    const auto& store = Current();
+    if (!store.unsaved || !store.path) return std::nullopt;
+    return UnsavedFile{*store.path, FileText(store)};
+}
+
+void StoredPreferences::MarkSaved() {
+    Current().unsaved = false;
 }
 
 void StoredPreferences::HoldWrites() {

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,15 @@ public:
     static void HoldWrites();
     static void ReleaseWrites();
     [[nodiscard]] static bool HasUnsavedChanges();
+    // For a caller that writes the file in one batch with others (AtomicFile::WriteEach), so that their
+    // syncs share one journal commit: the path and text with every change so far, none when nothing
+    // waits. MarkSaved after the batch wrote it; otherwise the changes wait for the next write.
+    struct UnsavedFile {
+        std::filesystem::path path;
+        std::string text;
+    };
+    [[nodiscard]] static std::optional<UnsavedFile> Unsaved();
+    static void MarkSaved();
 
     // Raised after every change with its key ("" after DeleteAll).
     static inline Event<std::string> changed;

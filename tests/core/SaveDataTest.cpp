@@ -376,9 +376,9 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
         engine::AtomicFile::SimulateCrashAfter(-1);
         // The next start: the stores read what reached the disk, the interrupted write is cleared away.
         engine::StoredPreferences::Open(prefs);
-        // The record and the report are synced together: a kill before the record is put in place
-        // leaves the report's temporary as well.
-        const int interrupted = !killed ? 0 : writesDone == 0 ? 2 : 1;
+        // The record, the report and the counters are synced together and replaced in that order: a
+        // kill before one is put in place leaves its temporary and those of the files after it.
+        const int interrupted = !killed ? 0 : writesDone < 3 ? 3 - writesDone : 1;
         EXPECT_EQ(engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder()), interrupted);
 
         SCOPED_TRACE("killed after " + std::to_string(writesDone) + " writes");
@@ -397,8 +397,8 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
             EXPECT_EQ(after.at(file), bytes) << file;
         }
     }
-    // Record, report, the month file, and the two counters with their date stamps in one write of
-    // the preferences at the end of the frame.
+    // Record, report, and the two counters with their date stamps in one write of the preferences,
+    // then the month file.
     EXPECT_EQ(writesDone, 5);
     EXPECT_EQ(configure_.DailyRemainingMinutes(), 0);
     EXPECT_EQ(configure_.WeellyRemainingDays(), 0);

@@ -7,6 +7,7 @@
 #include "engine/core/ExceptionText.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/storage/Utf8Bom.h"
 
 #include <algorithm>
@@ -171,11 +172,16 @@ FileStorageManager::WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableO
     std::vector<engine::AtomicFile::Content> contents;
     for (const auto* file : {&record, &report})
         if (*file) contents.push_back({(*file)->path, engine::Utf8Bom::kBytes, (*file)->text});
+    // The session's goal counters, changed in memory, go last in the same batch: replaced after the
+    // record, and synced in the same journal commit instead of one of their own at the frame's end.
+    const auto preferences = engine::StoredPreferences::Unsaved();
+    if (preferences) contents.push_back({preferences->path, {}, preferences->text});
     const auto written = engine::AtomicFile::WriteEach(contents);
+    if (preferences && written.back()) engine::StoredPreferences::MarkSaved();
     SessionFilesWritten result;
-    // The record, when there is one, is the first file written and the report the last.
+    // The record, when there is one, is the first file written, and the report follows it.
     result.record = record.has_value() && written.front();
-    result.report = report.has_value() && written.back();
+    result.report = report.has_value() && written[record.has_value() ? 1 : 0];
     return result;
 }
 

@@ -83,11 +83,12 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* reco
 
     // The record written is this session's even if another save ran in the frame between.
     configure.LastGamePlayedData = session.record;
-    // The record first: a save cut off at any later write loses at most the report row or the
-    // counters of this session, never the record that is uploaded.
+    // The goals count in memory first and reach the file in the record's batch, replaced after it:
+    // a save cut off at any write loses at most the report row or the counters of this session, never
+    // the record that is uploaded.
+    Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
     const bool written = WriteRecordAndReport(configure);
     if (recordWritten) *recordWritten = written;
-    Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
     Guarded("month file", [&] {
         if (configure.WeellyRemainingDays() == 0) MarkTodayCompleted(configure);
     });

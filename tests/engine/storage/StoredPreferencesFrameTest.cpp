@@ -69,6 +69,36 @@ TEST_F(StoredPreferencesFrameTest, OutsideAFrameEveryChangeIsWrittenAtOnce) {
     EXPECT_NE(FileText().find("\"days\""), std::string::npos);
 }
 
+TEST_F(StoredPreferencesFrameTest, AFramesChangesCanGoOutInAnotherWritersBatch) {
+    EXPECT_FALSE(StoredPreferences::Unsaved()) << "nothing waits outside a frame";
+    engine::Engine engine;
+    auto& frame = engine::GameObject::Create("Frame").AddComponent<FrameWork>();
+    bool batchWritten = true;
+    frame.work = [&] {
+        StoredPreferences::SetInt("days", 3);
+        const auto unsaved = StoredPreferences::Unsaved();
+        ASSERT_TRUE(unsaved);
+        EXPECT_EQ(unsaved->path, Path());
+        if (batchWritten && engine::AtomicFile::Write(unsaved->path, unsaved->text))
+            StoredPreferences::MarkSaved();
+        EXPECT_NE(batchWritten, StoredPreferences::HasUnsavedChanges());
+    };
+    engine.RunFrame();
+    StoredPreferences::Open(Path());
+    EXPECT_EQ(StoredPreferences::GetInt("days"), 3);
+
+    // A batch that did not write the file leaves the changes to the frame's end.
+    batchWritten = false;
+    frame.work = [&] {
+        StoredPreferences::SetInt("days", 2);
+        EXPECT_TRUE(StoredPreferences::Unsaved());
+        frame.work = nullptr;
+    };
+    engine.RunFrame();
+    StoredPreferences::Open(Path());
+    EXPECT_EQ(StoredPreferences::GetInt("days"), 2);
+}
+
 TEST_F(StoredPreferencesFrameTest, AKillBeforeTheFrameEndsLosesOnlyThatFramesPreferences) {
     const auto record = scratch_ / "TRAINING" / "20260315100000.json";
     const auto killedMidFrame = [&] {
