@@ -24,6 +24,10 @@ float RecyclingList::viewHeight() const {
     return view ? view->rect().height : 0.0f;
 }
 
+float RecyclingList::furthestOffset() const {
+    return std::max(0.0f, static_cast<float>(count_) * pitch_ - viewHeight());
+}
+
 RecyclingList::Window RecyclingList::WindowInView() const {
     if (count_ == 0 || pitch_ <= 0) return {};
     const float height = viewHeight();
@@ -41,9 +45,8 @@ void RecyclingList::SetCount(std::size_t count) {
         slot.index.reset();
     if (auto* rect = content()) {
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, static_cast<float>(count) * pitch_);
-        const float furthest = std::max(0.0f, static_cast<float>(count) * pitch_ - viewHeight());
         const auto position = rect->anchoredPosition();
-        if (position.y > furthest) rect->SetAnchoredPosition({position.x, furthest});
+        if (position.y > furthestOffset()) rect->SetAnchoredPosition({position.x, furthestOffset()});
     }
     shown_.reset();
     Refresh();
@@ -52,13 +55,11 @@ void RecyclingList::SetCount(std::size_t count) {
 void RecyclingList::ScrollTo(std::size_t index) {
     auto* rect = content();
     if (!rect || index >= count_) return;
-    const float furthest = std::max(0.0f, static_cast<float>(count_) * pitch_ - viewHeight());
-    const float wanted = std::min(static_cast<float>(index) * pitch_, furthest);
+    const float rowTop = static_cast<float>(index) * pitch_;
     const float current = offset();
     // Only when the item is not fully in view already.
-    const float rowTop = static_cast<float>(index) * pitch_;
     if (rowTop < current || rowTop + pitch_ > current + viewHeight())
-        rect->SetAnchoredPosition({rect->anchoredPosition().x, wanted});
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, std::min(rowTop, furthestOffset())});
     Refresh();
 }
 

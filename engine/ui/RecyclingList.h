@@ -56,6 +56,8 @@ private:
     [[nodiscard]] RectTransform* content() const;
     [[nodiscard]] float offset() const;
     [[nodiscard]] float viewHeight() const;
+    // The offset that shows the list's end at the bottom of the view.
+    [[nodiscard]] float furthestOffset() const;
     [[nodiscard]] Window WindowInView() const;
     void Refresh();
     void Bind(Slot& slot, std::size_t index);

@@ -7,7 +7,6 @@
 #include "engine/core/ExceptionText.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/StoredPreferences.h"
 #include "engine/storage/Utf8Bom.h"
 
 #include <algorithm>
@@ -63,15 +62,8 @@ FileStorageManager::PlayerDataJSON(const PlayerConfigureScriptableObject& config
 std::string FileStorageManager::ReadJSONFileContentWithName(const PlayerConfigureScriptableObject& configure,
                                                             const Path& mainPath,
                                                             std::string_view fileName) const {
-    return ReadJSONFileTextWithName(configure, mainPath, fileName).value_or("");
-}
-
-std::optional<std::string>
-FileStorageManager::ReadJSONFileTextWithName(const PlayerConfigureScriptableObject& configure,
-                                             const Path& mainPath, std::string_view fileName) const {
     const auto file = FindJSONFileWithName(configure, mainPath, fileName);
-    if (!file) return std::nullopt;
-    return ReadText(*file).value_or("");
+    return file ? ReadText(*file).value_or("") : "";
 }
 
 std::optional<FileStorageManager::Path>
@@ -84,16 +76,13 @@ FileStorageManager::FindJSONFileWithName(const PlayerConfigureScriptableObject& 
 
 bool FileStorageManager::CheckIfFileExistWithFileName(const PlayerConfigureScriptableObject& configure,
                                                       const Path& mainPath, std::string_view fileName) const {
-    const auto folder = PlayerFolder(configure, mainPath);
-    return folder && FindJsonFileByName(*folder, fileName).has_value();
+    return FindJSONFileWithName(configure, mainPath, fileName).has_value();
 }
 
 std::optional<engine::LocalDateTime>
 FileStorageManager::GetFileCreateTimeWithFileName(const PlayerConfigureScriptableObject& configure,
                                                   const Path& mainPath, std::string_view fileName) const {
-    const auto folder = PlayerFolder(configure, mainPath);
-    if (!folder) return std::nullopt;
-    const auto file = FindJsonFileByName(*folder, fileName);
+    const auto file = FindJSONFileWithName(configure, mainPath, fileName);
     if (!file) return std::nullopt;
     std::error_code error;
     const auto time = fs::last_write_time(*file, error);
@@ -156,8 +145,9 @@ FileStorageManager::PlayerDataCSV(const PlayerConfigureScriptableObject& configu
                                                       *configure.CurrentPlayer(), *session)};
 }
 
-FileStorageManager::SessionFilesWritten
-FileStorageManager::WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure) const {
+FileStorageManager::SessionFilesWritten FileStorageManager::WritePlayerDataAsJSONAndCSV(
+    const PlayerConfigureScriptableObject& configure,
+    const std::optional<engine::AtomicFile::Content>& after) const {
     // Each file is made on its own, so that one that cannot be made still leaves the other written.
     const auto made = [](const char* what, const auto& make) -> std::optional<FileText> {
         try {
@@ -172,16 +162,15 @@ FileStorageManager::WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableO
     std::vector<engine::AtomicFile::Content> contents;
     for (const auto* file : {&record, &report})
         if (*file) contents.push_back({(*file)->path, engine::Utf8Bom::kBytes, (*file)->text});
-    // The session's goal counters, changed in memory, go last in the same batch: replaced after the
-    // record, and synced in the same journal commit instead of one of their own at the frame's end.
-    const auto preferences = engine::StoredPreferences::Unsaved();
-    if (preferences) contents.push_back({preferences->path, {}, preferences->text});
+    if (after) contents.push_back(*after);
     const auto written = engine::AtomicFile::WriteEach(contents);
-    if (preferences && written.back()) engine::StoredPreferences::MarkSaved();
+    // In batch order: the record, the report, then the file after them, each when there is one.
+    std::size_t next = 0;
+    const auto take = [&](bool present) { return present && written[next++]; };
     SessionFilesWritten result;
-    // The record, when there is one, is the first file written, and the report follows it.
-    result.record = record.has_value() && written.front();
-    result.report = report.has_value() && written[record.has_value() ? 1 : 0];
+    result.record = take(record.has_value());
+    result.report = take(report.has_value());
+    result.after = take(after.has_value());
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/data/DataTable.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/LocalDateTime.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -37,11 +38,6 @@ public:
     template <class T>
     std::optional<T> ReadJSONFileToObjectWithName(const PlayerConfigureScriptableObject& configure,
                                                   const Path& mainPath, std::string_view fileName) const;
-    // The whole text of the file found by name ("" when it cannot be read); none when the folder or the
-    // file is missing.
-    std::optional<std::string> ReadJSONFileTextWithName(const PlayerConfigureScriptableObject& configure,
-                                                        const Path& mainPath,
-                                                        std::string_view fileName) const;
     // The file found by name; none when the folder or the file is missing.
     std::optional<Path> FindJSONFileWithName(const PlayerConfigureScriptableObject& configure,
                                              const Path& mainPath, std::string_view fileName) const;
@@ -83,10 +79,14 @@ public:
     struct SessionFilesWritten {
         bool record = false;
         bool report = false;
+        bool after = false;
     };
-    // WritePlayerDataAsJSON and WritePlayerDataAsCSVFile in one go: both files are synced together,
-    // the record is put in place first, and a failure of one never keeps the other from being written.
-    SessionFilesWritten WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure) const;
+    // WritePlayerDataAsJSON and WritePlayerDataAsCSVFile in one go: both files (and `after`, when given,
+    // put in place last) are synced together, the record is put in place first, and a failure of one
+    // never keeps the others from being written.
+    SessionFilesWritten
+    WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
+                                const std::optional<engine::AtomicFile::Content>& after = std::nullopt) const;
     // None when there is no report or it is empty.
     std::optional<engine::DataTable>
     GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;

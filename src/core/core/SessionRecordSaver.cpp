@@ -15,6 +15,8 @@
 #include "engine/data/Format.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -213,7 +215,13 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
 bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
     bool written = false;
     Guarded("record", [&] {
-        const auto files = FileStorageManager().WritePlayerDataAsJSONAndCSV(configure);
+        // The goal counters, changed in memory, go last in the same batch: replaced after the record, and
+        // synced in its journal commit instead of one of their own at the frame's end.
+        const auto preferences = engine::StoredPreferences::Unsaved();
+        std::optional<engine::AtomicFile::Content> counters;
+        if (preferences) counters = engine::AtomicFile::Content{preferences->path, {}, preferences->text};
+        const auto files = FileStorageManager().WritePlayerDataAsJSONAndCSV(configure, counters);
+        if (files.after) engine::StoredPreferences::MarkSaved();
         written = files.record;
         if (!files.record) engine::Log::Error("訓練紀錄檔沒有寫入");
         if (!files.report) engine::Log::Error("訓練報表沒有更新");
