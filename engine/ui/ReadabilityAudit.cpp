@@ -316,18 +316,18 @@ void ReadabilityAudit::CheckText(std::size_t index, const render::DrawText& text
 void ReadabilityAudit::CheckSpriteText(std::size_t index, const render::DrawSprite& sprite,
                                        std::vector<ReadabilityFinding>& findings) {
     const render::SpriteEntry* entry = sprites_.Find(sprite.sprite);
-    if (!entry || entry->image || entry->text.empty()) return;
+    if (!entry || entry->image || entry->ShownText().empty()) return;
+    const std::string& shown = entry->ShownText();
     const Color color = render::Multiply(entry->textColor, sprite.tint);
     if (color.a <= 0 || sprite.rect.h <= 0) return;
     float size = sprite.rect.h * kSpriteTextShare;
     const int width =
-        fitter_.Fit({entry->text, 1 << 20, 1 << 20, static_cast<int>(size), static_cast<int>(size)})
-            .widestLine();
+        fitter_.Fit({shown, 1 << 20, 1 << 20, static_cast<int>(size), static_cast<int>(size)}).widestLine();
     if (static_cast<float>(width) > sprite.rect.w * kSpriteTextRoom)
         size *= sprite.rect.w * kSpriteTextRoom / static_cast<float>(width);
     const std::string path = PathOf(entries_[index].object);
     if (size < rules_.minTextSize - 0.5f)
-        findings.push_back({path, "sprite text \"" + entry->text + "\" drawn at size " + Number(size)});
+        findings.push_back({path, "sprite text \"" + shown + "\" drawn at size " + Number(size)});
     if (std::abs(sprite.rotationDegrees) > 0.5f) return;
     const PointF centre{sprite.rect.x + sprite.rect.w / 2, sprite.rect.y + sprite.rect.h / 2};
     const float half = std::min(sprite.rect.w * kSpriteTextRoom,
@@ -349,7 +349,7 @@ void ReadabilityAudit::CheckSpriteText(std::size_t index, const render::DrawSpri
         if (!under.known) continue;
         const float ratio = render::Contrast::Ratio(render::Contrast::Over(color, under.color), under.color);
         if (ratio < rules_.minContrast) {
-            findings.push_back({path, "sprite text \"" + entry->text + "\" has contrast " + Number(ratio)});
+            findings.push_back({path, "sprite text \"" + shown + "\" has contrast " + Number(ratio)});
             return;
         }
     }

@@ -9,6 +9,7 @@
 #                       on a free loopback port, and point the app's backend address at it
 #   #@ settings FILE    deployment settings override FILE (relative to SOURCE_DIR), as --settings FILE;
 #                       not together with a backend, which writes its own
+# Every screenshot is also checked for readability (--check-readable): text size, fit, contrast, tap size.
 # Relative paths in the script (screenshots, dumps) land in the journey's work folder, which is kept when
 # the journey fails or PELLORA_JOURNEY_KEEP is set. Exit status: 0 when every run passed.
 set -uo pipefail
@@ -104,7 +105,7 @@ for ((run = 1; run <= runs; run++)); do
   done < <(sed -n 's/^[[:space:]]*#@[[:space:]]*run-args[[:space:]]\+\(.*\)$/\1/p' "$part")
 
   output=$work/run-$run.log
-  (cd "$work" && timeout "$run_timeout" "$pellora" --headless --seed 1 --data-dir "$data" --script "$part" \
+  (cd "$work" && timeout "$run_timeout" "$pellora" --headless --check-readable --seed 1 --data-dir "$data" --script "$part" \
     "${common_args[@]}" "${run_args[@]}") >"$output" 2>&1
   status=$?
   if [ $status -ne 0 ]; then
