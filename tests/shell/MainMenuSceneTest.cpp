@@ -215,6 +215,28 @@ TEST_F(MainMenuSceneTest, FirstPlayerWithoutStampsGetsDefaultGoalsAndAGreeting) 
     EXPECT_EQ(greeting.SmartValue1(), "3");
 }
 
+// The goals' units take the number: in English "1 day" and "3 days".
+TEST_F(MainMenuSceneTest, TheGoalUnitsFollowTheirNumberInEnglish) {
+    engine::Localization::SetLocale("en");
+    OpenHome();
+    configure().SetCurrentPlayer(MakePlayer());
+    const auto unit = [](const char* goal) {
+        return SceneManager::Find(std::string("MainMenu:/Canvas/GoalPanel/") + goal + "/Text_Unit")
+            ->GetComponent<engine::ui::Text>()
+            ->text();
+    };
+    const struct {
+        int days, minutes;
+        const char *dayUnit, *minuteUnit;
+    } cases[] = {{1, 1, "day", "minute"}, {3, 20, "days", "minutes"}};
+    for (const auto& c : cases) {
+        configure().SetWeeklyGoalDays(c.days);
+        configure().SetDailyGoalMinutes(c.minutes);
+        EXPECT_EQ(unit("WeeklyDays"), c.dayUnit);
+        EXPECT_EQ(unit("DailyMinutes"), c.minuteUnit);
+    }
+}
+
 TEST_F(MainMenuSceneTest, WeeklyStripMarksCompletedDaysOfBothMonths) {
     SetLocalNow(2026, 3, 2);
     OpenHome();

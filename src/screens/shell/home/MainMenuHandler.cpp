@@ -145,6 +145,8 @@ void MainMenuHandler::OnPlayerSignInUpdated(bool isLogin, const std::string&) {
 void MainMenuHandler::OnWeeklyGoalDaysUpdated() {
     if (!playerConfigure) return;
     if (textWeeklyDays) textWeeklyDays->SetText(Whole(playerConfigure->WeeklyGoalDays()));
+    if (localizeWeeklyDaysUnit)
+        localizeWeeklyDaysUnit->SetSmartValue(Whole(playerConfigure->WeeklyGoalDays()));
     RefreshWeeklyRing();
     OnRefreshAIComment();
 }
@@ -156,6 +158,8 @@ void MainMenuHandler::OnWeeklyRemainingDaysUpdated() {
 void MainMenuHandler::OnDailyGoalMinutesUpdated() {
     if (!playerConfigure) return;
     if (textDailyTimes) textDailyTimes->SetText(Whole(playerConfigure->DailyGoalMinutes()));
+    if (localizeDailyMinutesUnit)
+        localizeDailyMinutesUnit->SetSmartValue(Whole(playerConfigure->DailyGoalMinutes()));
     RefreshDailyRing();
     OnRefreshAIComment();
 }

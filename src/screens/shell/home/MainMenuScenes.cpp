@@ -53,6 +53,7 @@ constexpr Kit::SceneText kText{HomeHeader::kText.table(), kLineSize, ui::TextAnc
 
 struct Goal {
     ui::Text* value = nullptr;
+    engine::LocalizeStringEvent* unit = nullptr;
     KORVANTIS_UIPackage::CircleFillHandler* ring = nullptr;
 };
 
@@ -68,7 +69,12 @@ Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, con
     goal.value = &ui::MakeText(area, "Text_Value", "-", ring, kHeadlineSize);
     goal.value->SetBold(true);
     kText.MakeText(area, "Text_Label", labelEntry, {box.h + 24, 16, box.w - box.h - 24, 134}, kSmallSize + 4);
-    kText.MakeText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize);
+    goal.unit =
+        kText.MakeText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize)
+            .gameObject()
+            .GetComponent<engine::LocalizeStringEvent>();
+    // Until the goal is read the unit reads as for an unknown number.
+    if (goal.unit) goal.unit->SetSmartValue("-");
     return goal;
 }
 
@@ -122,10 +128,12 @@ void BuildGoals(ui::UiParent canvas, MainMenuHandler& handler) {
     const auto weekly =
         BuildGoal(panel, "WeeklyDays", "KEY_WEEKLY_GOAL", "KEY_DAYS_UNIT", {40, 30, 650, 280}, kWeeklyRing);
     handler.textWeeklyDays = weekly.value;
+    handler.localizeWeeklyDaysUnit = weekly.unit;
     handler.circleFillWeeklyDays = weekly.ring;
     const auto daily = BuildGoal(panel, "DailyMinutes", "KEY_DAILY_GOAL", "KEY_MINUTES_UNIT",
                                  {720, 30, 650, 280}, kDailyRing);
     handler.textDailyTimes = daily.value;
+    handler.localizeDailyMinutesUnit = daily.unit;
     handler.circleFillDailyMinutes = daily.ring;
     handler.textTrainingLevel =
         &ui::MakeText(panel, "Text_TrainingLevel", "Level 1", {1400, 30, 480, 110}, kHeadlineSize);
