@@ -256,6 +256,10 @@ TEST_F(MainMenuSceneTest, WeeklyStripMarksCompletedDaysOfBothMonths) {
     for (auto& cell : home->weeklyCompletedPanelChildren)
         days += cell->textDaysOfWeek->text() + cell->textDay->text() + " ";
     EXPECT_EQ(days, "F27 S28 S1 M2 T3 W4 T5 ");
+    std::string today;
+    for (auto& cell : home->weeklyCompletedPanelChildren)
+        today += cell->imageToday->gameObject().activeSelf() ? '1' : '0';
+    EXPECT_EQ(today, "0001000");
     // The home never creates another month's file.
     EXPECT_FALSE(FileStorageManager{}.CheckIfFileExistWithFileName(
         configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),

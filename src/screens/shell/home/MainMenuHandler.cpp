@@ -341,6 +341,7 @@ void MainMenuHandler::OnRefreshWeeklyComplated() {
         cell->SetMonth(date.month);
         cell->SetDay(date.day);
         cell->SetMark(completed);
+        cell->SetToday(sameMonth && date.day == now.day);
     }
 }
 

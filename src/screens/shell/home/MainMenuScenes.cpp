@@ -81,12 +81,21 @@ Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, con
 // The cell's colour (fixed by state) frames a light plate: no text colour reads well enough on the open
 // cell's grey, so the texts sit on the plate, in the plate's text colour.
 WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box box) {
+    constexpr float kTodayFrame = 10;
+    auto& today = ui::MakePanel(
+        strip, "Image_Today_" + std::to_string(index),
+        ui::Box{box.x - kTodayFrame, box.y - kTodayFrame, box.w + 2 * kTodayFrame, box.h + 2 * kTodayFrame},
+        ui::UiTheme::kAccent);
+    today.SetCornerRadius(ui::UiTheme::kCornerRadius + kTodayFrame);
+    today.SetRaycastTarget(false);
+    today.gameObject().SetActive(false);
     auto& panel = ui::MakePanel(strip, "Day_" + std::to_string(index), box,
                                 *engine::render::HtmlColor::Parse(WeeklyCompletedPanelChild::kOpenColor));
     panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
     panel.SetRaycastTarget(false);
     auto& cell = panel.gameObject().AddComponent<WeeklyCompletedPanelChild>();
     cell.imagePanel = &panel;
+    cell.imageToday = &today;
     constexpr float kFrame = 14;
     const float w = box.w - 2 * kFrame;
     auto& plate = ui::MakePanel(panel, "Image_Plate", ui::Box{kFrame, kFrame, w, box.h - 2 * kFrame}, kCard);
