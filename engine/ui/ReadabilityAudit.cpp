@@ -293,6 +293,8 @@ void ReadabilityAudit::CheckText(std::size_t index, const render::DrawText& text
         findings.push_back(
             {path, "text \"" + text.text + "\" drawn at size " + std::to_string(fitted.pixelSize)});
 
+    CheckEdges(index, text, fitted, findings);
+
     const auto* component = dynamic_cast<const Text*>(entry.source);
     if (component && component->colorIsContent()) return;
     std::vector<PointF> points;
@@ -310,6 +312,35 @@ void ReadabilityAudit::CheckText(std::size_t index, const render::DrawText& text
             points.push_back({x + static_cast<float>(line.width) * at, y});
     }
     CheckContrast(index, text.color, points, findings);
+}
+
+// Each drawn line, where it shows (inside its clip and on the screen), keeps the margin from the edges.
+void ReadabilityAudit::CheckEdges(std::size_t index, const render::DrawText& text,
+                                  const render::FittedText& fitted,
+                                  std::vector<ReadabilityFinding>& findings) {
+    const RectF screen{0, 0, render::kScreenWidth, render::kScreenHeight};
+    const RectF safe{rules_.screenMargin, rules_.screenMargin, screen.w - 2 * rules_.screenMargin,
+                     screen.h - 2 * rules_.screenMargin};
+    const Entry& entry = entries_[index];
+    const float block = static_cast<float>(fitted.blockHeight());
+    const float top =
+        text.rect.y + (text.rect.h - block) * 0.5f * static_cast<float>(VerticalSlot(text.align));
+    const float share = 0.5f * static_cast<float>(HorizontalSlot(text.align));
+    for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+        const auto& line = fitted.lines[i];
+        if (line.width <= 0) continue;
+        RectF box{text.rect.x + (text.rect.w - static_cast<float>(line.width)) * share,
+                  top + static_cast<float>(static_cast<int>(i) * fitted.lineSkip),
+                  static_cast<float>(line.width), static_cast<float>(fitted.lineHeight)};
+        if (entry.clip) box = Intersect(box, *entry.clip);
+        const RectF shown = Intersect(box, screen);
+        if (shown.w <= 0 || shown.h <= 0) continue;
+        const RectF kept = Intersect(shown, safe);
+        if (kept.w >= shown.w - 0.5f && kept.h >= shown.h - 0.5f) continue;
+        findings.push_back({PathOf(entry.object), "text \"" + text.text + "\" comes within " +
+                                                      Number(rules_.screenMargin) + " of the screen's edge"});
+        return;
+    }
 }
 
 // A sprite's own glyph or word, drawn over the sprite's shape.
