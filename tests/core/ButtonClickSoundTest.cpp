@@ -46,9 +46,9 @@ TEST_F(ButtonClickSoundTest, ClicksOnEveryTappedButtonButNotOverAnAnswer) {
     EXPECT_EQ(sound.clicksPlayed(), 2);
 }
 
-// A tap that changes a toggle or opens a list clicks like a button; a tap that changes nothing does not
-// (the chosen toggle of a group that must keep one on).
-TEST_F(ButtonClickSoundTest, ClicksWhenATapChangesAToggleOrOpensAList) {
+// A tap that changes a toggle, opens a list or moves a slider clicks like a button; a tap that changes
+// nothing does not (the chosen toggle of a group that must keep one on, a slider tapped where it stands).
+TEST_F(ButtonClickSoundTest, ClicksWhenATapChangesAToggleASliderOrOpensAList) {
     AudioClip clip("Button", 0.1f, std::nullopt, std::nullopt);
     Scene& services = NewScene("Services");
     auto& object = services.CreateRoot("ButtonClickSound");
@@ -63,6 +63,7 @@ TEST_F(ButtonClickSoundTest, ClicksWhenATapChangesAToggleOrOpensAList) {
     auto& no = ui::MakeToggle(canvas, "No", "No", {600, 100, 400, 160}, &group);
     auto& list = ui::MakeDropdown(canvas, "List", {100, 400, 400, 120});
     list.AddOptions({"1", "2"});
+    auto& slider = ui::MakeSlider(canvas, "Slider", {100, 700, 800, 120}, 0, 10, 0);
     RunFrames(1);
 
     const struct {
@@ -74,4 +75,13 @@ TEST_F(ButtonClickSoundTest, ClicksWhenATapChangesAToggleOrOpensAList) {
         ui::EventSystem::Tap(*tap.tapped);
         EXPECT_EQ(sound.clicksPlayed(), tap.clicks) << tap.tapped->name();
     }
+    ui::EventSystem::Click(1024, 1400); // closes the list
+    const int beforeSlider = sound.clicksPlayed();
+    // The slider is pressed at its middle (from 0 to 5), then again where it stands.
+    for (int press = 0; press < 2; ++press) {
+        ui::EventSystem::PointerDown(500, 760);
+        ui::EventSystem::PointerUp(500, 760);
+    }
+    EXPECT_EQ(slider.value(), 5);
+    EXPECT_EQ(sound.clicksPlayed(), beforeSlider + 1);
 }
