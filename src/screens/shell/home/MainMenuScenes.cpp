@@ -263,7 +263,7 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
                       page(SceneNames::kAD8ScreeningScale));
     BuildDrawerButton(menu, "Button_OTIntroduction", "KEY_OT_INTRODUCTION", kRightColumn, 2,
                       page(SceneNames::kOTIntroduction));
-    BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", kRightColumn, 4,
+    BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", kRightColumn, 3,
                       [&exit] { exit.OnButtonExitApplicationClicked(); });
     kText.MakeButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", {40, 1300, 1100, 140})
         .onClick.Bind([&drawer] { drawer.Close(); });

@@ -97,6 +97,8 @@ bool MainMenuHandler::IsAPlayerOfTheListCurrent() const {
 }
 
 void MainMenuHandler::OnPlayersUpdated() {
+    if (playerConfigure && playerConfigure->RenewCurrentPlayerFromPlayers())
+        OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
     if (!playerConfigure || playerConfigure->Players.empty() || IsAPlayerOfTheListCurrent()) return;
     if (engine::SceneManager::IsLoaded(SceneNames::kUserList)) return;
     auto& players = playerConfigure->Players;
