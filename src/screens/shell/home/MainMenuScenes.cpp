@@ -161,6 +161,20 @@ ui::Button& BuildDrawerButton(ui::UiParent menu, const char* name, const char* e
     return button;
 }
 
+// The introduction pages and the AD8 screening take the home's place, as from the older home's drawer;
+// their back buttons start the home again.
+void BuildReadingButtons(ui::UiParent menu, ChangeSceneManager& opener) {
+    const auto page = [&opener](const char* sceneName) {
+        return [&opener, sceneName] { opener.OpenSingle(sceneName); };
+    };
+    BuildDrawerButton(menu, "Button_Introduction", "KEY_INTRODUCTION", kRightColumn, 0,
+                      page(SceneNames::kIntroduction));
+    BuildDrawerButton(menu, "Button_AD8ScreeningScale", "KEY_AD8_SCREENING", kRightColumn, 1,
+                      page(SceneNames::kAD8ScreeningScale));
+    BuildDrawerButton(menu, "Button_OTIntroduction", "KEY_OT_INTRODUCTION", kRightColumn, 2,
+                      page(SceneNames::kOTIntroduction));
+}
+
 } // namespace
 
 bool IsLegacyHomeForm() {
@@ -254,15 +268,7 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
         });
     account.buttonSignOut = &BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", kLeftColumn, 4,
                                                [&signOut] { signOut.OnButtonSignOutClicked(); });
-    const auto page = [&opener](const char* sceneName) {
-        return [&opener, sceneName] { opener.OpenSingle(sceneName); };
-    };
-    BuildDrawerButton(menu, "Button_Introduction", "KEY_INTRODUCTION", kRightColumn, 0,
-                      page(SceneNames::kIntroduction));
-    BuildDrawerButton(menu, "Button_AD8ScreeningScale", "KEY_AD8_SCREENING", kRightColumn, 1,
-                      page(SceneNames::kAD8ScreeningScale));
-    BuildDrawerButton(menu, "Button_OTIntroduction", "KEY_OT_INTRODUCTION", kRightColumn, 2,
-                      page(SceneNames::kOTIntroduction));
+    BuildReadingButtons(menu, opener);
     BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", kRightColumn, 3,
                       [&exit] { exit.OnButtonExitApplicationClicked(); });
     kText.MakeButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", {40, 1300, 1100, 140})
