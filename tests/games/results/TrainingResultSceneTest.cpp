@@ -241,7 +241,9 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
         const auto* level = SceneManager::Find(std::string(kAbility) + "Reflexes/Text_Level");
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->activeSelf(), c.ageKnown);
-        if (c.ageKnown) EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Level"), "-");
+        if (c.ageKnown) {
+            EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Level"), "-");
+        }
         const auto* note = SceneManager::Find(std::string(kAbility) + "Text_GradesNeedAge");
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->activeSelf(), !c.ageKnown);
