@@ -1,8 +1,12 @@
 // pellora-fake-backend --port N --replies DIR
 // Serves canned replies for manual runs: a request to /api/login gets DIR/api/login (or
-// DIR/api/login.json). Each request's method, path and form field names go to stdout.
+// DIR/api/login.json, or DIR/api/login.html) with status 200. Beside it, DIR/api/login.status holds
+// another status to answer with (the body file is then optional) and DIR/api/login.delay the seconds
+// to wait before answering (past the app's time-out, say). Each request's method, path and form field
+// names go to stdout.
 #include "support/FakeBackend.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -52,23 +56,58 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     return "text/plain; charset=utf-8";
 }
 
-std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root,
-                                                  const std::string& path) {
+std::optional<std::filesystem::path> CannedFile(const std::filesystem::path& root, const std::string& path,
+                                                std::string_view suffix) {
     if (path.find("..") != std::string::npos) return std::nullopt;
     auto file = root / std::filesystem::path(path).relative_path();
-    if (std::filesystem::is_regular_file(file)) return file;
-    file += ".json";
+    file += std::string(suffix);
     if (std::filesystem::is_regular_file(file)) return file;
     return std::nullopt;
 }
 
-support::FakeReply ServeFile(const std::filesystem::path& root, const support::RecordedRequest& request) {
-    auto file = ReplyFileFor(root, request.path);
-    if (!file) return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
-    std::ifstream in(*file, std::ios::binary);
+std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root,
+                                                  const std::string& path) {
+    for (const char* suffix : {"", ".json", ".html"})
+        if (auto file = CannedFile(root, path, suffix)) return file;
+    return std::nullopt;
+}
+
+std::string ContentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
-    return support::FakeReply::Status(200, content.str(), ContentTypeOf(*file));
+    return content.str();
+}
+
+// The number in a sidecar file (".status", ".delay"), when there is one.
+std::optional<double> SidecarNumber(const std::filesystem::path& root, const std::string& path,
+                                    std::string_view suffix) {
+    const auto file = CannedFile(root, path, suffix);
+    if (!file) return std::nullopt;
+    const std::string text = ContentOf(*file);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || value < 0) {
+        std::cerr << "pellora-fake-backend: " << file->string() << " holds no number\n";
+        return std::nullopt;
+    }
+    return value;
+}
+
+support::FakeReply ServeFile(const std::filesystem::path& root, const support::RecordedRequest& request) {
+    const auto file = ReplyFileFor(root, request.path);
+    const auto status = SidecarNumber(root, request.path, ".status");
+    support::FakeReply reply;
+    if (status)
+        reply = support::FakeReply::Status(static_cast<int>(*status), file ? ContentOf(*file) : std::string(),
+                                           file ? ContentTypeOf(*file) : "text/plain; charset=utf-8");
+    else if (file)
+        reply = support::FakeReply::Status(200, ContentOf(*file), ContentTypeOf(*file));
+    else
+        return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
+    if (const auto delay = SidecarNumber(root, request.path, ".delay"))
+        reply.delay = std::chrono::milliseconds(static_cast<long long>(*delay * 1000));
+    return reply;
 }
 
 std::string DescribeRequest(const support::RecordedRequest& request) {

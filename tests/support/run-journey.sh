@@ -9,6 +9,9 @@
 #                       on a free loopback port, and point the app's backend address at it
 #   #@ settings FILE    deployment settings override FILE (relative to SOURCE_DIR), as --settings FILE;
 #                       not together with a backend, which writes its own
+#   #@ block PATH       before the first run, a plain file takes the place of PATH in the data folder, so
+#                       nothing can be written at or below it (a read-only folder: the tests may run as root)
+#   #@ never-asked PATH after the last run, fail if the fake backend received a request for PATH
 # Relative paths in the script (screenshots, dumps) land in the journey's work folder, which is kept when
 # the journey fails or PELLORA_JOURNEY_KEEP is set. Exit status: 0 when every run passed.
 set -uo pipefail
@@ -90,6 +93,12 @@ if [ -n "$settings" ]; then
   common_args+=(--settings "$settings")
 fi
 
+while read -r blocked; do
+  [ -n "$blocked" ] || continue
+  case $blocked in /* | *..*) fail "'#@ block' takes a path inside the data folder: $blocked" ;; esac
+  mkdir -p "$(dirname "$data/$blocked")" && : >"$data/$blocked" || fail "cannot block $blocked"
+done < <(directive_words block)
+
 runs=$(($(grep -c '^[[:space:]]*#@[[:space:]]*restart[[:space:]]*$' "$script") + 1))
 for ((run = 1; run <= runs; run++)); do
   # Lines of the other runs become blank comments so failures name the line of the journey file.
@@ -118,4 +127,13 @@ for ((run = 1; run <= runs; run++)); do
     exit 1
   fi
 done
+while read -r path; do
+  [ -n "$path" ] || continue
+  [ -n "$backend_pid" ] || fail "'#@ never-asked' needs a '#@ backend'"
+  if grep -q "^[A-Z]* $path\( \|$\)" "$work/backend.log"; then
+    echo "journey $name: the backend was asked for $path:" >&2
+    cat "$work/backend.log" >&2
+    exit 1
+  fi
+done < <(directive_words never-asked)
 echo "journey $name: $runs run(s) passed"

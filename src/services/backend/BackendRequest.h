@@ -70,10 +70,10 @@ engine::Task<ReadResult<T>> BackendRequest::Read(const PlayerConfigureScriptable
                                                  ReadRequest request) {
     if (!SystemUtility::InternetConnectivity())
         co_return Fallback<T>(configure, request.cache, request.offline, ReadOutcome::Offline, "offline");
+    // No request leaves without an address: the offline path, with what the device keeps.
     auto http = request.send ? request.send() : nullptr;
     if (!http)
-        co_return Fallback<T>(configure, request.cache, request.transportFailure, ReadOutcome::Failed,
-                              "request could not be sent");
+        co_return Fallback<T>(configure, request.cache, request.offline, ReadOutcome::Offline, "no address");
     co_await http;
     if (!TransportSucceeded(*http))
         co_return Fallback<T>(configure, request.cache, request.transportFailure, ReadOutcome::Failed,
