@@ -1,9 +1,10 @@
-// pellora-fake-backend --port N --replies DIR
+// pellora-fake-backend --port N --replies DIR [--replies DIR...]
 // Serves canned replies for manual runs: a request to /api/login gets DIR/api/login (or
 // DIR/api/login.json, or DIR/api/login.html) with status 200. Beside it, DIR/api/login.status holds
 // another status to answer with (the body file is then optional) and DIR/api/login.delay the seconds
-// to wait before answering (past the app's time-out, say). Each request's method, path and form field
-// names go to stdout.
+// to wait before answering (past the app's time-out, say). With several folders, the first that has
+// anything for the path answers it. "${BASE_URL}" in a reply becomes the server's own address. Each
+// request's method, path and form field names go to stdout.
 #include "support/FakeBackend.h"
 
 #include <chrono>
@@ -17,19 +18,20 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 struct Options {
     int port = 0;
-    std::filesystem::path replies;
+    std::vector<std::filesystem::path> replies;
 };
 
-constexpr const char* kUsage = "usage: pellora-fake-backend --port N --replies DIR\n";
+constexpr const char* kUsage = "usage: pellora-fake-backend --port N --replies DIR [--replies DIR...]\n";
+constexpr std::string_view kBaseUrlMark = "${BASE_URL}";
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
-    bool haveReplies = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string_view name = argv[i];
         if (name == "--port") {
@@ -38,13 +40,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             if (*end != '\0' || port < 0 || port > 65535) return std::nullopt;
             options.port = static_cast<int>(port);
         } else if (name == "--replies") {
-            options.replies = argv[i + 1];
-            haveReplies = true;
+            options.replies.emplace_back(argv[i + 1]);
+            if (!std::filesystem::is_directory(options.replies.back())) return std::nullopt;
         } else {
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0 || !haveReplies || !std::filesystem::is_directory(options.replies)) return std::nullopt;
+    if (argc % 2 == 0 || options.replies.empty()) return std::nullopt;
     return options;
 }
 
@@ -94,20 +96,31 @@ std::optional<double> SidecarNumber(const std::filesystem::path& root, const std
     return value;
 }
 
-support::FakeReply ServeFile(const std::filesystem::path& root, const support::RecordedRequest& request) {
-    const auto file = ReplyFileFor(root, request.path);
-    const auto status = SidecarNumber(root, request.path, ".status");
-    support::FakeReply reply;
-    if (status)
-        reply = support::FakeReply::Status(static_cast<int>(*status), file ? ContentOf(*file) : std::string(),
-                                           file ? ContentTypeOf(*file) : "text/plain; charset=utf-8");
-    else if (file)
-        reply = support::FakeReply::Status(200, ContentOf(*file), ContentTypeOf(*file));
-    else
-        return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
-    if (const auto delay = SidecarNumber(root, request.path, ".delay"))
-        reply.delay = std::chrono::milliseconds(static_cast<long long>(*delay * 1000));
+std::string WithBaseUrl(std::string text, const std::string& baseUrl) {
+    for (auto at = text.find(kBaseUrlMark); at != std::string::npos; at = text.find(kBaseUrlMark, at))
+        text.replace(at, kBaseUrlMark.size(), baseUrl);
+    return text;
+}
+
+// The reply of one folder, when it has anything for the path.
+std::optional<support::FakeReply> ServeFrom(const std::filesystem::path& root, const std::string& path,
+                                            const std::string& baseUrl) {
+    const auto file = ReplyFileFor(root, path);
+    const auto status = SidecarNumber(root, path, ".status");
+    const auto delay = SidecarNumber(root, path, ".delay");
+    if (!file && !status && !delay) return std::nullopt;
+    const std::string body = file ? WithBaseUrl(ContentOf(*file), baseUrl) : std::string();
+    auto reply = support::FakeReply::Status(status ? static_cast<int>(*status) : 200, body,
+                                            file ? ContentTypeOf(*file) : "text/plain; charset=utf-8");
+    if (delay) reply.delay = std::chrono::milliseconds(static_cast<long long>(*delay * 1000));
     return reply;
+}
+
+support::FakeReply ServeFile(const std::vector<std::filesystem::path>& roots,
+                             const support::RecordedRequest& request, const std::string& baseUrl) {
+    for (const auto& root : roots)
+        if (auto reply = ServeFrom(root, request.path, baseUrl)) return *reply;
+    return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
 }
 
 std::string DescribeRequest(const support::RecordedRequest& request) {
@@ -136,14 +149,15 @@ int main(int argc, char** argv) {
     try {
         support::FakeBackend backend(options->port);
         std::mutex outputMutex;
-        backend.SetResponder([&, root = options->replies](const support::RecordedRequest& request) {
+        backend.SetResponder([&, roots = options->replies,
+                              baseUrl = backend.baseUrl()](const support::RecordedRequest& request) {
             {
                 std::lock_guard lock(outputMutex);
                 std::cout << DescribeRequest(request) << std::endl;
             }
-            return ServeFile(root, request);
+            return ServeFile(roots, request, baseUrl);
         });
-        std::cout << "pellora-fake-backend serving " << options->replies.string() << " at "
+        std::cout << "pellora-fake-backend serving " << options->replies.front().string() << " at "
                   << backend.baseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
