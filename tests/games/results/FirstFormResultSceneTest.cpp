@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/ui/Image.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
 #include "core/SceneNames.h"

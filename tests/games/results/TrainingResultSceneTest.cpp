@@ -262,7 +262,8 @@ TEST_F(TrainingResultSceneTest, AnyFileOfTheSaveThatCannotBeWrittenIsToldOnTheSc
         if (!c.blockedFolder.empty()) {
             // A file where the folder should be: nothing can be written below it.
             std::filesystem::remove_all(c.blockedFolder);
-            ASSERT_TRUE(engine::AtomicFile::Write(std::filesystem::path(c.blockedFolder).parent_path(), "in the way"));
+            ASSERT_TRUE(engine::AtomicFile::Write(std::filesystem::path(c.blockedFolder).parent_path(),
+                                                  "in the way"));
         }
         ShowSession(Bm05Session(3, 0));
         const auto* banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
@@ -274,6 +275,7 @@ TEST_F(TrainingResultSceneTest, AnyFileOfTheSaveThatCannotBeWrittenIsToldOnTheSc
         EXPECT_EQ(TextAt(std::string(kScore) + "Text_RemainingMinutes"), "今天還要訓練 7 分鐘");
         SceneManager::UnloadSceneAsync(SceneNames::kTrainingResult);
         RunFrames(1);
-        if (!c.blockedFolder.empty()) std::filesystem::remove(std::filesystem::path(c.blockedFolder).parent_path());
+        if (!c.blockedFolder.empty())
+            std::filesystem::remove(std::filesystem::path(c.blockedFolder).parent_path());
     }
 }
