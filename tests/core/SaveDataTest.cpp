@@ -253,8 +253,13 @@ TEST_F(SaveData, ACourseItemMarksOnlyTheFirstOfItsGameTodayAndReportsTheDay) {
     game.IsAIRecommended = true;
     configure_.LoginMode = SystemUtility::LoginMode::Account;
     backend_.Script(PathOf("SetAITrainingDay"), FakeReply::Json("{}"));
+    // The report goes behind the save, on the persistent holder.
+    engine::SceneManager::FindObjectOfType<support::RoutineHost>()
+        ->gameObject()
+        .AddComponent<ConfigManager>();
 
     ASSERT_TRUE(Run(game.SaveData()));
+    ASSERT_TRUE(backend_.WaitForRequests(1, std::chrono::seconds(5)));
 
     const auto text = engine::AtomicFile::ReadText(KeptCourse());
     ASSERT_TRUE(text);

@@ -102,7 +102,7 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* allW
         } catch (const std::exception& error) {
             engine::Log::Error("無法標記已完成的課程項目：" + engine::ExceptionText::Of(error));
         }
-        if (requester) co_await requester->POST_SetAITrainingDay();
+        if (requester) requester->ReportTrainingDayBehind();
     }
     if (!requester) {
         engine::Log::Error("遊戲設定沒有後端連線，這次訓練不上傳");

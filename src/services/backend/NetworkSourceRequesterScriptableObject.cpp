@@ -362,13 +362,21 @@ void NetworkSourceRequesterScriptableObject::UploadStoredRecordsBehind() {
         engine::Log::Info("上一輪上傳還在進行，這次的紀錄等下一輪");
         return;
     }
-    // The round outlives the screen that started it.
+    uploadRound_ = RunBehind(POST_ReUploadGameDataToServerThenRemoveFile());
+}
+
+void NetworkSourceRequesterScriptableObject::ReportTrainingDayBehind() {
+    RunBehind(POST_SetAITrainingDay());
+}
+
+engine::RoutineHandle NetworkSourceRequesterScriptableObject::RunBehind(engine::Routine routine) {
+    // On the persistent holder: the request outlives the screen that started it.
     auto* owner = ConfigManager::Instance();
     if (!owner) {
-        engine::Log::Warning("沒有常駐的物件可執行上傳，訓練紀錄留待下次上傳");
-        return;
+        engine::Log::Warning("沒有常駐的物件可送出請求，這次不送出");
+        return {};
     }
-    uploadRound_ = owner->StartRoutine(POST_ReUploadGameDataToServerThenRemoveFile());
+    return owner->StartRoutine(std::move(routine));
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_ReUploadGameDataToServerThenRemoveFile() {

@@ -90,7 +90,9 @@ public:
     // The AI course.
     engine::Routine RequestToGetAIOfflineCourse();
     [[nodiscard]] bool CheckDownloadedOfflineCourseCanBeUsed() const;
-    engine::Routine POST_SetAITrainingDay() override;
+    engine::Routine POST_SetAITrainingDay();
+    // POST_SetAITrainingDay without anyone waiting for the server.
+    void ReportTrainingDayBehind() override;
 
     // Downloadable game content: opens the download prompt for the purchased games.
     engine::Routine RequestToDownloadPurchasedGames();
@@ -122,6 +124,8 @@ private:
     // Refused: the server answered but did not take the record; NotSent: offline or a transport failure.
     enum class UploadResult { Sent, Refused, NotSent };
 
+    // Runs a request on the persistent holder, so that nobody waits for it; empty when there is none.
+    static engine::RoutineHandle RunBehind(engine::Routine routine);
     engine::Routine POST_ReUploadGameDataToServerThenRemoveFile();
     engine::Task<UploadResult>
     POST_UploadGameDataToServer(std::optional<GamePlayedDataJsonObject> gamePlayedData,
