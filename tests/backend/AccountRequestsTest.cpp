@@ -95,6 +95,8 @@ TEST_F(AccountRequests, AFailedPlayerListSignsInFromTheKeptListOrGoesOnAsAGuestA
         } else {
             // This run goes on as a guest from a fresh start-up; the next start signs in again.
             EXPECT_TRUE(configure_.IsDataRequestErrorHappened);
+            EXPECT_EQ(configure_.LoginMode, SystemUtility::LoginMode::Anonymous);
+            EXPECT_FALSE(configure_.CurrentPlayer());
             EXPECT_TRUE(RootIsTheOnlyScene());
             EXPECT_EQ(playersUpdated, 0);
             EXPECT_EQ(sharedFileResets, 1);

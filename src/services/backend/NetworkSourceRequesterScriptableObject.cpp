@@ -346,6 +346,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::OnErrorBoard(std::string
     // Only the user's sign-out erases the stored preferences: a flaky network must not cost the goals,
     // the reminder or the account. This run goes on as a guest; the next start signs in again.
     playerConfigure->IsDataRequestErrorHappened = true;
+    playerConfigure->LoginMode = SystemUtility::LoginMode::Anonymous;
+    playerConfigure->ClearCurrentPlayer();
     ResetOpenCourseStatus();
     co_await RestartFromRoot();
 }
