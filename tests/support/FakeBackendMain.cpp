@@ -1,6 +1,8 @@
 // pellora-fake-backend --port N --replies DIR [--replies DIR...]
 // Serves canned replies for manual runs: a request to /api/login gets DIR/api/login (or
-// DIR/api/login.json, or DIR/api/login.html) with status 200. Beside it, DIR/api/login.status holds
+// DIR/api/login.json, or DIR/api/login.html) with status 200. A path's later requests can get later
+// replies: the Nth request gets DIR/api/login.K.json for the largest K from 2 to N that is there, so a
+// list can change after an edit. Beside it, DIR/api/login.status holds
 // another status to answer with (the body file is then optional) and DIR/api/login.delay the seconds
 // to wait before answering (past the app's time-out, say). With several folders, the first that has
 // anything for the path answers it. "${BASE_URL}" in a reply becomes the server's own address. Each
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -67,8 +70,11 @@ std::optional<std::filesystem::path> CannedFile(const std::filesystem::path& roo
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root,
-                                                  const std::string& path) {
+// The reply for the count-th request of the path.
+std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root, const std::string& path,
+                                                  int count) {
+    for (int k = count; k >= 2; --k)
+        if (auto later = CannedFile(root, path, "." + std::to_string(k) + ".json")) return later;
     for (const char* suffix : {"", ".json", ".html"})
         if (auto file = CannedFile(root, path, suffix)) return file;
     return std::nullopt;
@@ -104,8 +110,8 @@ std::string WithBaseUrl(std::string text, const std::string& baseUrl) {
 
 // The reply of one folder, when it has anything for the path.
 std::optional<support::FakeReply> ServeFrom(const std::filesystem::path& root, const std::string& path,
-                                            const std::string& baseUrl) {
-    const auto file = ReplyFileFor(root, path);
+                                            int count, const std::string& baseUrl) {
+    const auto file = ReplyFileFor(root, path, count);
     const auto status = SidecarNumber(root, path, ".status");
     const auto delay = SidecarNumber(root, path, ".delay");
     if (!file && !status && !delay) return std::nullopt;
@@ -117,9 +123,9 @@ std::optional<support::FakeReply> ServeFrom(const std::filesystem::path& root, c
 }
 
 support::FakeReply ServeFile(const std::vector<std::filesystem::path>& roots,
-                             const support::RecordedRequest& request, const std::string& baseUrl) {
+                             const support::RecordedRequest& request, int count, const std::string& baseUrl) {
     for (const auto& root : roots)
-        if (auto reply = ServeFrom(root, request.path, baseUrl)) return *reply;
+        if (auto reply = ServeFrom(root, request.path, count, baseUrl)) return *reply;
     return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
 }
 
@@ -149,13 +155,16 @@ int main(int argc, char** argv) {
     try {
         support::FakeBackend backend(options->port);
         std::mutex outputMutex;
+        std::map<std::string, int> requestsOfPath;
         backend.SetResponder([&, roots = options->replies,
                               baseUrl = backend.baseUrl()](const support::RecordedRequest& request) {
+            int count = 0;
             {
                 std::lock_guard lock(outputMutex);
                 std::cout << DescribeRequest(request) << std::endl;
+                count = ++requestsOfPath[request.path];
             }
-            return ServeFile(roots, request, baseUrl);
+            return ServeFile(roots, request, count, baseUrl);
         });
         std::cout << "pellora-fake-backend serving " << options->replies.front().string() << " at "
                   << backend.baseUrl() << std::endl;

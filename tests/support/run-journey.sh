@@ -11,7 +11,7 @@
 #   #@ run-backend DIR... the folders served during the run this line is in (same port)
 #   #@ never-logged TEXT fail a run whose output holds TEXT
 #   #@ settings FILE    deployment settings override FILE (relative to SOURCE_DIR), as --settings FILE;
-#                       not together with a backend, which writes its own
+#                       with a backend, its address is added to them
 #   #@ block PATH       before the first run, a plain file takes the place of PATH in the data folder, so
 #                       nothing can be written at or below it (a read-only folder: the tests may run as root)
 #   #@ never-asked PATH after the last run, fail if the fake backend received a request for PATH
@@ -95,6 +95,7 @@ start_backend() {
   backend_serving="$*"
   if [ "$backend_port" = 0 ]; then
     backend_port=${url##*:}
+    backend_url=$url
     printf '{"backend.baseUrl": "%s"}\n' "$url" >"$work/settings.json"
     common_args+=(--settings "$work/settings.json")
   fi
@@ -110,10 +111,14 @@ fi
 settings=$(directive_words settings)
 if [ -n "$settings" ]; then
   [ "$(wc -l <<<"$settings")" -eq 1 ] || fail "only one '#@ settings' line is allowed"
-  [ -z "$backends" ] || fail "'#@ settings' and '#@ backend' cannot be used together"
   [[ $settings = /* ]] || settings=$source_dir/$settings
   [ -r "$settings" ] || fail "cannot read settings file $settings"
-  common_args+=(--settings "$settings")
+  if [ -n "$backends" ]; then
+    # One settings file: the deployment's, with the fake backend's address put first.
+    { printf '{"backend.baseUrl": "%s", ' "$backend_url"; sed '0,/{/s///' "$settings"; } >"$work/settings.json"
+  else
+    common_args+=(--settings "$settings")
+  fi
 fi
 
 while read -r blocked; do

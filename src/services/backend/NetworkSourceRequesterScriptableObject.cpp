@@ -29,6 +29,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/routine/BackgroundWork.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
@@ -262,10 +263,17 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAcc
     const CacheFile cache{SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath(), *cacheName, false, true};
     request.cache = cache;
     request.transportFailure = ReadFallback::Nothing;
+    request.largeReply = true;
     auto result = co_await BackendRequest::Read<PlayerDataJsonObject>(*playerConfigure, std::move(request));
-    // A failed fetch signs in from the account's kept list, as offline does.
+    // A failed fetch signs in from the account's kept list, as offline does; read off the frame, as a
+    // large group's list may be long.
     if (result.outcome == ReadOutcome::Failed || result.outcome == ReadOutcome::Unusable) {
-        if (auto kept = BackendRequest::ReadCache<PlayerDataJsonObject>(*playerConfigure, cache)) {
+        auto read = engine::BackgroundWork<std::optional<PlayerDataJsonObject>>::Start(
+            [&configure = *playerConfigure, cache] {
+                return BackendRequest::ReadCache<PlayerDataJsonObject>(configure, cache);
+            });
+        co_await read;
+        if (auto kept = read->Take()) {
             engine::Log::Warning("無法取得玩家清單（" + result.error + "），改用裝置上的玩家清單");
             result = {ReadOutcome::FromCache, std::move(kept), result.error};
         }
