@@ -160,7 +160,7 @@ void BuildButtons(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     coach.gameObject().SetActive(false);
 }
 
-constexpr engine::render::Color kWarning{0.75f, 0.11f, 0.11f, 1};
+constexpr engine::render::Color kWarning{0.62f, 0.08f, 0.08f, 1};
 
 // Hidden until a save fails: then it tells the player that this session was not kept.
 engine::GameObject& BuildSaveFailedBanner(ui::UiParent canvas) {
