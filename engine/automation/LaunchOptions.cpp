@@ -64,6 +64,8 @@ LaunchParseResult LaunchOptionsParser::Parse(const std::vector<std::string>& arg
             o.headless = true;
         else if (flag == "--offline")
             o.offline = true;
+        else if (flag == "--check-readable")
+            o.checkReadable = true;
         else if (flag == "--help" || flag == "-h")
             o.help = true;
         else if (flag == "--version")
@@ -99,6 +101,7 @@ std::string LaunchOptionsParser::Usage(const std::string& program) {
            "  --seed N            seed the random generator\n"
            "  --offline           report the network as unreachable\n"
            "  --deeplink URL      deliver a deep link at start\n"
+           "  --check-readable    a script's screenshot fails when the frame is hard to read or tap\n"
            "  --help, --version\n"
            "\n"
            "script commands (one a line, # starts a comment; PATH is Scene:/Root/Child or a bare name):\n"

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ReadabilityAudit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 
@@ -46,9 +48,18 @@ std::optional<float> FillOf(GameObject& target) {
     return std::nullopt;
 }
 
+// What the frame on screen falls short of, one finding a line; empty when it is readable.
+std::string ReadabilityProblems() {
+    ui::ReadabilityAudit audit(render::RenderService::Text(), render::RenderService::Sprites());
+    std::string problems;
+    for (const auto& finding : audit.Run())
+        problems += "\n  " + finding.object + ": " + finding.problem;
+    return problems;
+}
+
 } // namespace
 
-AutomationHooks UiAutomationHooks::Make(FrameComposer& composer) {
+AutomationHooks UiAutomationHooks::Make(FrameComposer& composer, bool checkReadable) {
     AutomationHooks hooks;
     hooks.tapObject = Tap;
     hooks.tapAt = TapAt;
@@ -59,9 +70,11 @@ AutomationHooks UiAutomationHooks::Make(FrameComposer& composer) {
     hooks.fillOf = FillOf;
     hooks.textOf = TextOf;
     hooks.dump = [] { return ui::UiDump::ScenesToJson().dump(2); };
-    hooks.screenshot = [&composer](const std::string& file) {
-        return render::Screenshot::Save(composer.Compose(), file) ? std::string{}
-                                                                  : "could not write screenshot " + file;
+    hooks.screenshot = [&composer, checkReadable](const std::string& file) {
+        if (!render::Screenshot::Save(composer.Compose(), file)) return "could not write screenshot " + file;
+        if (!checkReadable) return std::string{};
+        std::string problems = ReadabilityProblems();
+        return problems.empty() ? std::string{} : file + " is hard to read or tap:" + problems;
     };
     hooks.deeplink = [](const std::string& url) {
         platform::NativeBridge::DeliverDeepLink(url);
