@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,15 @@ struct AutomationHooks {
     std::function<std::string()> dump;
     std::function<std::string(const std::string& file)> screenshot;
     std::function<std::string(const std::string& url)> deeplink;
+    // A back press: "" or why none was made.
+    std::function<std::string()> back;
+
+    // For the monkey: the centres of the controls on the screen, the app's check after every event and
+    // at the end ("" or the fault), and fragments of the error lines it may log.
+    std::function<std::vector<std::pair<float, float>>()> controlPoints;
+    std::function<std::string()> monkeyCheck;
+    std::function<std::string()> monkeyFinish;
+    std::vector<std::string> expectedErrors;
 };
 
 struct ScriptOutcome {
@@ -65,6 +75,9 @@ private:
     std::string Dump(const ScriptCommand& command);
     std::string Screenshot(const std::string& file);
     std::string DeepLink(const std::string& url);
+    std::string Touch(const ScriptCommand& command);
+    std::string Back();
+    std::string RunMonkey(const ScriptCommand& command);
 
     GameObject* FindObject(const std::string& path) const;
     double WaitLimit(const ScriptCommand& command, std::size_t index) const;
@@ -72,6 +85,8 @@ private:
 
     Engine& engine_;
     AutomationHooks hooks_;
+    // The lines run so far, for a failing monkey's replay.
+    std::vector<std::string> ran_;
 };
 
 } // namespace engine::automation

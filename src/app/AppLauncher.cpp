@@ -1,5 +1,6 @@
 #include "AppLauncher.h"
 
+#include "MonkeyWatch.h"
 #include "SceneCatalog.h"
 
 #include "AssetDatabase.h"
@@ -113,7 +114,10 @@ std::optional<std::vector<engine::automation::ScriptCommand>> LoadScript(const s
 int RunScript(engine::Engine& engine, const std::string& file,
               const std::vector<engine::automation::ScriptCommand>& commands) {
     engine::automation::FrameComposer composer;
-    engine::automation::ScriptDriver driver(engine, engine::automation::UiAutomationHooks::Make(composer));
+    auto hooks = engine::automation::UiAutomationHooks::Make(composer);
+    MonkeyWatch watch;
+    watch.Attach(hooks);
+    engine::automation::ScriptDriver driver(engine, std::move(hooks));
     auto outcome = driver.Run(commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);

@@ -46,7 +46,9 @@ std::string TrainingResultFigures::GetLevel(int score, const std::optional<Train
         engine::Log::Error("沒有常模，無法評等");
         return std::string(kNeutralLetter);
     }
-    const auto birthDate = birthday ? engine::DateFormat::ParseLenient(*birthday) : std::nullopt;
+    // A guest, or a player entered without one, has no birthday: no letter, and nothing is wrong.
+    if (!birthday || birthday->empty()) return std::string(kNeutralLetter);
+    const auto birthDate = engine::DateFormat::ParseLenient(*birthday);
     if (!birthDate) {
         engine::Log::Error("玩家的生日無法讀取，無法評等");
         return std::string(kNeutralLetter);
