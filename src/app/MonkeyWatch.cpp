@@ -92,6 +92,8 @@ void MonkeyWatch::Attach(engine::automation::AutomationHooks& hooks) {
         "沒有伺服器網址",
         // An account whose replies hold no course: the course error dialog says so to the user.
         "本地無離線課程資源",
+        // My class tapped on a day without a course: the home logs it as its error.
+        "今天沒有教練課程",
     };
     hooks.back = Back;
     hooks.monkeyCheck = [this] { return AfterEvent(); };
