@@ -20,6 +20,10 @@ constexpr int kBackPresses = 12;
 // The rest are pauses, long enough for a game's time to run out now and then.
 constexpr int kMostPauseFrames = 20 * 60;
 constexpr int kMostSettleFrames = 20;
+// How often the way home is tried, and how many back presses (a second apart) it may take.
+constexpr int kBackHomeEvery = 500;
+constexpr int kMostBackPresses = 20;
+constexpr int kFramesBetweenBackPresses = 60;
 
 std::string Number(float value) {
     return std::to_string(static_cast<int>(std::lround(value)));
@@ -56,6 +60,7 @@ std::string Monkey::Run(int events) {
         }
         std::string fault = UnexpectedError();
         if (fault.empty() && hooks_.monkeyCheck) fault = hooks_.monkeyCheck();
+        if (fault.empty() && (event % kBackHomeEvery == 0 || event == events)) fault = BackHome();
         if (!fault.empty())
             return "after event " + std::to_string(event) + " (" + script_.back() + "): " + fault;
     }
@@ -125,6 +130,19 @@ void Monkey::Back() {
 void Monkey::Frames(int count) {
     script_.push_back("frames " + std::to_string(count));
     engine_.RunFrames(count);
+}
+
+std::string Monkey::BackHome() {
+    if (!hooks_.awayFromHome) return {};
+    std::string away = hooks_.awayFromHome();
+    for (int press = 0; press < kMostBackPresses && !away.empty() && !engine_.quitRequested(); ++press) {
+        Back();
+        Frames(kFramesBetweenBackPresses);
+        if (std::string fault = UnexpectedError(); !fault.empty()) return fault;
+        away = hooks_.awayFromHome();
+    }
+    if (away.empty() || engine_.quitRequested()) return {};
+    return std::to_string(kMostBackPresses) + " back presses did not lead home from " + away;
 }
 
 std::string Monkey::UnexpectedError() {

@@ -15,8 +15,9 @@ namespace engine::automation {
 
 // A seeded stream of random user events, as the mobile platforms' UI exercisers send: touches anywhere
 // on the canvas and on the visible controls, drags, back presses and pauses of a few seconds. After
-// every event the app's check runs and no error line may reach the log but the expected ones. Each event
-// is kept as a script line, so a failing seed replays as a script.
+// every event the app's check runs and no error line may reach the log but the expected ones; now and
+// then, and at the end, back presses must lead to the home. Each event is kept as a script line, so a
+// failing seed replays as a script.
 class Monkey {
 public:
     Monkey(Engine& engine, const AutomationHooks& hooks, std::uint32_t seed);
@@ -33,6 +34,7 @@ private:
     void Drag(float fromX, float fromY, float toX, float toY);
     void Back();
     void Frames(int count);
+    [[nodiscard]] std::string BackHome();
     [[nodiscard]] std::string UnexpectedError();
     [[nodiscard]] float Between(float low, float high);
     [[nodiscard]] int Between(int low, int high);

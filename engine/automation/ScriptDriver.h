@@ -39,6 +39,9 @@ struct AutomationHooks {
     std::function<std::vector<std::pair<float, float>>()> controlPoints;
     std::function<std::string()> monkeyCheck;
     std::function<std::string()> monkeyFinish;
+    // "" at the app's home screen, else the name of the screen on top: the monkey's back presses must
+    // lead home from wherever its events left the app.
+    std::function<std::string()> awayFromHome;
     std::vector<std::string> expectedErrors;
 };
 

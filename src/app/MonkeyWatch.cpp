@@ -27,18 +27,19 @@ namespace fs = std::filesystem;
 constexpr double kMostStuckSeconds = 60;
 constexpr int kProbesUnderTheGame = 3;
 
-// The controls that lead back from a screen, most specific first.
+// The controls that lead back from a screen, most specific first; a dialog's cancel before its
+// confirm, so that the exit dialog does not end the app.
 constexpr std::array<const char*, 12> kWaysBack{"btn_continue",
                                                 "btn_cancelDifficultyAdjustmentBoard",
                                                 "btn_introductionReturn",
                                                 "btn_back",
                                                 "btn_fontPage",
-                                                "Button_Confirm",
+                                                "Button_Cancel",
                                                 "Button_Close",
                                                 "Button_CloseDrawer",
-                                                "Button_Cancel",
                                                 "Button_Back",
                                                 "Button_Home",
+                                                "Button_Confirm",
                                                 "Button_Skip"};
 
 // Screens that go on by themselves: a game runs to its time, a countdown to its end, a bar fills.
@@ -98,6 +99,11 @@ void MonkeyWatch::Attach(engine::automation::AutomationHooks& hooks) {
     hooks.back = Back;
     hooks.monkeyCheck = [this] { return AfterEvent(); };
     hooks.monkeyFinish = AtTheEnd;
+    hooks.awayFromHome = [] {
+        engine::Scene* top = TopmostScreen();
+        if (top && top->name() == SceneNames::kMainMenu) return std::string();
+        return top ? top->name() : std::string("a screen that takes no tap");
+    };
 }
 
 std::string MonkeyWatch::AfterEvent() {

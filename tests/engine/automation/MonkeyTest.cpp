@@ -78,6 +78,25 @@ TEST_F(MonkeyTest, AnErrorLineFailsTheRunUnlessItIsExpected) {
     EXPECT_GT(presses, 2);
 }
 
+TEST_F(MonkeyTest, AtTheEndBackPressesMustLeadHome) {
+    hooks.monkeyCheck = {};
+    int backPresses = 0;
+    hooks.back = [&backPresses] {
+        ++backPresses;
+        return std::string();
+    };
+    // Home after three back presses: the run passes.
+    hooks.awayFromHome = [&backPresses] { return backPresses >= 3 ? std::string() : std::string("Dialog"); };
+    Monkey leaves(engine(), hooks, 5);
+    EXPECT_EQ(leaves.Run(10), "");
+    EXPECT_EQ(leaves.script().back(), "frames 60");
+
+    // Never home: the run fails and says where it was stuck.
+    hooks.awayFromHome = [] { return std::string("Dialog"); };
+    EXPECT_THAT(Monkey(engine(), hooks, 5).Run(10),
+                HasSubstr("20 back presses did not lead home from Dialog"));
+}
+
 TEST_F(MonkeyTest, TheSameSeedSendsTheSameEvents) {
     hooks.monkeyCheck = {};
     Monkey first(engine(), hooks, 3), second(engine(), hooks, 3), other(engine(), hooks, 4);
