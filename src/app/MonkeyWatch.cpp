@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <set>
 
 namespace {
 
@@ -68,7 +67,8 @@ void FindNamed(engine::GameObject& object, const std::string& name, std::vector<
         FindNamed(*child, name, found);
 }
 
-std::string ReadableRecordWithoutRow(const fs::path& file) {
+// Why a session record is not as it should be: unreadable, or missing from its player's CSV report.
+std::string RecordFault(const fs::path& file) {
     const auto text = engine::AtomicFile::ReadText(file);
     const auto record = text ? engine::json::Parse<GamePlayedDataJsonObject>(*text) : std::nullopt;
     if (!record || !record->training_type || !record->training_date)
@@ -185,7 +185,7 @@ std::string MonkeyWatch::AtTheEnd() {
     for (fs::recursive_directory_iterator it(training, error), end; !error && it != end;
          it.increment(error)) {
         if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
-        if (auto fault = ReadableRecordWithoutRow(it->path()); !fault.empty()) return fault;
+        if (auto fault = RecordFault(it->path()); !fault.empty()) return fault;
     }
     return error ? "cannot list " + training.string() + ": " + error.message() : std::string{};
 }
