@@ -110,6 +110,7 @@ std::string LaunchOptionsParser::Usage(const std::string& program) {
            "  touch X Y                         a press and release at a canvas point, whatever is there\n"
            "  drag X1 Y1 X2 Y2                  press, move over ten frames, release\n"
            "  back                              a back press: the topmost screen's way back\n"
+           "  relaunch                          after the app quit, start it again in place\n"
            "  monkey SEED N                     N random touches, drags, back presses and pauses, the\n"
            "                                    app checked after each; a failure prints its replay\n"
            "  type PATH TEXT                    type into an input field\n"

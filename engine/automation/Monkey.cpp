@@ -54,7 +54,7 @@ std::string Monkey::Run(int events) {
     for (int event = 1; event <= events; ++event) {
         SendOne();
         sent_ = event;
-        if (engine_.quitRequested()) {
+        if (engine_.quitRequested() && !Relaunch()) {
             script_.push_back("# the app quit here");
             break;
         }
@@ -125,6 +125,17 @@ void Monkey::Drag(float fromX, float fromY, float toX, float toY) {
 void Monkey::Back() {
     script_.push_back("back");
     if (hooks_.back) hooks_.back();
+}
+
+bool Monkey::Relaunch() {
+    if (!hooks_.relaunch) return false;
+    script_.push_back("relaunch");
+    engine_.CancelQuit();
+    hooks_.relaunch();
+    // As the script's relaunch: one frame for the start-up scene to load.
+    engine_.RunFrame();
+    ++relaunches_;
+    return true;
 }
 
 void Monkey::Frames(int count) {

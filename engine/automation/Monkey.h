@@ -27,12 +27,15 @@ public:
     // The events sent so far, one script line each.
     [[nodiscard]] const std::vector<std::string>& script() const { return script_; }
     [[nodiscard]] int eventsSent() const { return sent_; }
+    [[nodiscard]] int relaunches() const { return relaunches_; }
 
 private:
     void SendOne();
     void Touch(float x, float y);
     void Drag(float fromX, float fromY, float toX, float toY);
     void Back();
+    // True when the app, having quit, was started again.
+    bool Relaunch();
     void Frames(int count);
     [[nodiscard]] std::string BackHome();
     [[nodiscard]] std::string UnexpectedError();
@@ -45,6 +48,7 @@ private:
     std::vector<std::string> script_;
     std::vector<std::string> errors_;
     int sent_ = 0;
+    int relaunches_ = 0;
 };
 
 } // namespace engine::automation

@@ -32,6 +32,16 @@ bool IsInsideFolder(const std::string& relative) {
     return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
 }
 
+// Whether the app is started again after it quit: a relaunch comes before any command but frames (which
+// run none while the app is quitting), as a monkey's replay has it.
+bool RelaunchFollows(const std::vector<ScriptCommand>& commands, std::size_t next) {
+    for (; next < commands.size(); ++next) {
+        if (commands[next].name == "relaunch") return true;
+        if (commands[next].name != "frames") return false;
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptDriver::ScriptDriver(Engine& engine, AutomationHooks hooks)
@@ -39,7 +49,8 @@ ScriptDriver::ScriptDriver(Engine& engine, AutomationHooks hooks)
 
 ScriptOutcome ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
     ScriptOutcome outcome;
-    for (const auto& command : commands) {
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const ScriptCommand& command = commands[index];
         auto error = Execute(command, outcome.quit);
         std::string line = command.name;
         for (const auto& arg : command.args)
@@ -51,7 +62,7 @@ ScriptOutcome ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
                 "script line " + std::to_string(command.line) + " (" + command.name + "): " + error;
             return outcome;
         }
-        if (outcome.quit || engine_.quitRequested()) break;
+        if (outcome.quit || (engine_.quitRequested() && !RelaunchFollows(commands, index + 1))) break;
     }
     return outcome;
 }
@@ -84,6 +95,7 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "deeplink") return DeepLink(c.args[0]);
     if (name == "touch") return Touch(c);
     if (name == "back") return Back();
+    if (name == "relaunch") return Relaunch();
     if (name == "monkey") return RunMonkey(c);
     if (name == "dump") return Dump(c);
     if (name == "screenshot") return Screenshot(c.args[0]);
@@ -286,6 +298,14 @@ std::string ScriptDriver::Back() {
     return {};
 }
 
+std::string ScriptDriver::Relaunch() {
+    if (!hooks_.relaunch) return kNotAvailable;
+    engine_.CancelQuit();
+    hooks_.relaunch();
+    SettleOneFrame();
+    return {};
+}
+
 std::string ScriptDriver::RunMonkey(const ScriptCommand& c) {
     const auto seed = Parse::LongLong(c.args[0]);
     const auto count = Parse::LongLong(c.args[1]);
@@ -293,6 +313,9 @@ std::string ScriptDriver::RunMonkey(const ScriptCommand& c) {
     Monkey monkey(engine_, hooks_, static_cast<std::uint32_t>(*seed));
     const std::string fault = monkey.Run(static_cast<int>(*count));
     std::cout << "monkey " << c.args[0] << ": " << monkey.eventsSent() << " events"
+              << (monkey.relaunches() > 0
+                      ? " (the app quit and started again " + std::to_string(monkey.relaunches()) + " times)"
+                      : "")
               << (engine_.quitRequested() ? " (then the app quit)" : "")
               << (fault.empty() ? ", all checks held" : ", " + fault) << std::endl;
     if (fault.empty()) return {};

@@ -33,6 +33,8 @@ struct AutomationHooks {
     std::function<std::string(const std::string& url)> deeplink;
     // A back press: "" or why none was made.
     std::function<std::string()> back;
+    // After the app quit: starts it again in place, from its first scene.
+    std::function<void()> relaunch;
 
     // For the monkey: the centres of the controls on the screen, the app's check after every event and
     // at the end ("" or the fault), and fragments of the error lines it may log.
@@ -80,6 +82,7 @@ private:
     std::string DeepLink(const std::string& url);
     std::string Touch(const ScriptCommand& command);
     std::string Back();
+    std::string Relaunch();
     std::string RunMonkey(const ScriptCommand& command);
 
     GameObject* FindObject(const std::string& path) const;

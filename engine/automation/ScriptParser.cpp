@@ -9,7 +9,7 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 23> kSignatures{{
+constexpr std::array<ScriptParser::Signature, 24> kSignatures{{
     {"frames", 1, 1, false},        {"wait", 1, 1, false},
     {"load", 1, 2, false},          {"unload", 1, 1, false},
     {"wait-scene", 1, 2, false},    {"wait-object", 1, 2, false},
@@ -21,7 +21,7 @@ constexpr std::array<ScriptParser::Signature, 23> kSignatures{{
     {"expect-scene", 1, 1, false},  {"expect-file", 1, 2, false},
     {"expect-fill", 2, 2, false},   {"deeplink", 1, 1, true},
     {"dump", 0, 1, false},          {"screenshot", 1, 1, false},
-    {"quit", 0, 0, false},
+    {"relaunch", 0, 0, false},      {"quit", 0, 0, false},
 }};
 
 std::string_view Trim(std::string_view s) {

@@ -99,6 +99,8 @@ void MonkeyWatch::Attach(engine::automation::AutomationHooks& hooks) {
     hooks.back = Back;
     hooks.monkeyCheck = [this] { return AfterEvent(); };
     hooks.monkeyFinish = AtTheEnd;
+    // The exit dialog ends the app; the monkey goes on from the start-up scene, as a user starting it again.
+    hooks.relaunch = [] { engine::SceneManager::LoadScene(SceneNames::kRoot); };
     hooks.awayFromHome = [] {
         engine::Scene* top = TopmostScreen();
         if (top && top->name() == SceneNames::kMainMenu) return std::string();

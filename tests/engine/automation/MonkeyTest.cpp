@@ -30,10 +30,13 @@ protected:
         auto& button = engine::ui::MakeButton(canvas, "Button", "Press", {200, 200, 400, 200});
         button.onClick.Bind([this] {
             if (++presses == 2 && logOnSecondPress) engine::Log::Error("the second press went wrong");
+            if (presses == 1 && quitOnFirstPress) engine().Quit();
         });
         hooks.pointerDown = engine::ui::EventSystem::PointerDown;
         hooks.pointerMove = engine::ui::EventSystem::PointerMove;
         hooks.pointerUp = engine::ui::EventSystem::PointerUp;
+        relaunches = 0;
+        hooks.relaunch = [this] { ++relaunches; };
         hooks.controlPoints = [] { return std::vector<std::pair<float, float>>{{400, 300}}; };
         hooks.monkeyCheck = [this] {
             return presses >= 3 ? "pressed " + std::to_string(presses) + " times" : "";
@@ -43,25 +46,36 @@ protected:
     AutomationHooks hooks;
     int presses = 0;
     bool logOnSecondPress = false;
+    bool quitOnFirstPress = false;
+    int relaunches = 0;
 };
 
 TEST_F(MonkeyTest, AFailingSeedNamesTheEventAndItsEventsReplayToTheSameFault) {
-    Monkey monkey(engine(), hooks, 7);
-    const std::string fault = monkey.Run(500);
-    ASSERT_THAT(fault, HasSubstr("pressed 3 times"));
-    EXPECT_THAT(fault, HasSubstr("after event " + std::to_string(monkey.eventsSent())));
-    const int pressesSeen = presses;
+    // Also when the app quit on the way and was started again.
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "the first press quits the app" : "no quit");
+        Restart();
+        quitOnFirstPress = quits;
+        Monkey monkey(engine(), hooks, 7);
+        const std::string fault = monkey.Run(500);
+        ASSERT_THAT(fault, HasSubstr("pressed 3 times"));
+        EXPECT_THAT(fault, HasSubstr("after event " + std::to_string(monkey.eventsSent())));
+        EXPECT_EQ(monkey.relaunches(), quits ? 1 : 0);
+        const int pressesSeen = presses;
 
-    std::string script;
-    for (const std::string& line : monkey.script())
-        script += line + "\n";
-    Restart();
-    const auto parsed = engine::automation::ScriptParser::Parse(script);
-    ASSERT_EQ(parsed.error, "");
-    hooks.monkeyCheck = {};
-    engine::automation::ScriptDriver driver(engine(), hooks);
-    EXPECT_EQ(driver.Run(parsed.commands).exitCode, 0);
-    EXPECT_EQ(presses, pressesSeen);
+        std::string script;
+        for (const std::string& line : monkey.script())
+            script += line + "\n";
+        Restart();
+        quitOnFirstPress = quits;
+        const auto parsed = engine::automation::ScriptParser::Parse(script);
+        ASSERT_EQ(parsed.error, "");
+        hooks.monkeyCheck = {};
+        engine::automation::ScriptDriver driver(engine(), hooks);
+        EXPECT_EQ(driver.Run(parsed.commands).exitCode, 0);
+        EXPECT_EQ(presses, pressesSeen);
+        EXPECT_EQ(relaunches, quits ? 1 : 0);
+    }
 }
 
 TEST_F(MonkeyTest, AnErrorLineFailsTheRunUnlessItIsExpected) {
