@@ -9,19 +9,32 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 24> kSignatures{{
-    {"frames", 1, 1, false},        {"wait", 1, 1, false},
-    {"load", 1, 2, false},          {"unload", 1, 1, false},
-    {"wait-scene", 1, 2, false},    {"wait-object", 1, 2, false},
-    {"tap", 1, 1, false},           {"tap-at", 2, 2, false},
-    {"touch", 2, 2, false},         {"back", 0, 0, false},
-    {"monkey", 2, 2, false},        {"drag", 4, 4, false},
-    {"type", 2, 2, true},           {"expect-text", 2, 2, true},
-    {"expect-active", 1, 1, false}, {"expect-inactive", 1, 1, false},
-    {"expect-scene", 1, 1, false},  {"expect-file", 1, 2, false},
-    {"expect-fill", 2, 2, false},   {"deeplink", 1, 1, true},
-    {"dump", 0, 1, false},          {"screenshot", 1, 1, false},
-    {"relaunch", 0, 0, false},      {"quit", 0, 0, false},
+constexpr std::array<ScriptParser::Signature, 25> kSignatures{{
+    {"frames", 1, 1, false},
+    {"wait", 1, 1, false},
+    {"load", 1, 2, false},
+    {"unload", 1, 1, false},
+    {"wait-scene", 1, 2, false},
+    {"wait-object", 1, 2, false},
+    {"tap", 1, 1, false},
+    {"tap-at", 2, 2, false},
+    {"touch", 2, 2, false},
+    {"back", 0, 0, false},
+    {"monkey", 2, 2, false},
+    {"drag", 4, 4, false},
+    {"type", 2, 2, true},
+    {"expect-text", 2, 2, true},
+    {"expect-active", 1, 1, false},
+    {"expect-inactive", 1, 1, false},
+    {"expect-scene", 1, 1, false},
+    {"expect-file", 1, 2, false},
+    {"expect-file-text", 2, 2, true},
+    {"expect-fill", 2, 2, false},
+    {"deeplink", 1, 1, true},
+    {"dump", 0, 1, false},
+    {"screenshot", 1, 1, false},
+    {"relaunch", 0, 0, false},
+    {"quit", 0, 0, false},
 }};
 
 std::string_view Trim(std::string_view s) {

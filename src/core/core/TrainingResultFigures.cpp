@@ -46,8 +46,11 @@ std::string TrainingResultFigures::GetLevel(int score, const std::optional<Train
         engine::Log::Error("沒有常模，無法評等");
         return std::string(kNeutralLetter);
     }
-    // A guest, or a player entered without one, has no birthday: no letter, and nothing is wrong.
-    if (!birthday || birthday->empty()) return std::string(kNeutralLetter);
+    // A guest has no birthday: nothing to grade by, and nothing wrong.
+    if (!birthday || birthday->empty()) {
+        engine::Log::Info("玩家沒有生日，不評等");
+        return std::string(kNeutralLetter);
+    }
     const auto birthDate = engine::DateFormat::ParseLenient(*birthday);
     if (!birthDate) {
         engine::Log::Error("玩家的生日無法讀取，無法評等");
