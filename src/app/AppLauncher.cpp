@@ -1,5 +1,6 @@
 #include "AppLauncher.h"
 
+#include "MonkeyWatch.h"
 #include "SceneCatalog.h"
 
 #include "AssetDatabase.h"
@@ -113,8 +114,10 @@ std::optional<std::vector<engine::automation::ScriptCommand>> LoadScript(const s
 int RunScript(engine::Engine& engine, const std::string& file,
               const std::vector<engine::automation::ScriptCommand>& commands, bool checkReadable) {
     engine::automation::FrameComposer composer;
-    engine::automation::ScriptDriver driver(
-        engine, engine::automation::UiAutomationHooks::Make(composer, checkReadable));
+    auto hooks = engine::automation::UiAutomationHooks::Make(composer, checkReadable);
+    MonkeyWatch watch;
+    watch.Attach(hooks);
+    engine::automation::ScriptDriver driver(engine, std::move(hooks));
     auto outcome = driver.Run(commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);

@@ -125,6 +125,7 @@ void AddPersistentServices(engine::Scene& scene, const AppAssets& assets, bool s
 
     if (showFps) {
         auto& canvas = ui::MakeCanvas(scene, "ShowFPS", kOverlaySortingOrder);
+        canvas.SetPassesTapsThrough(true);
         auto& label = ui::MakeText(canvas, "Text_FPS", "", {50, 50, 300, 300}, 50);
         label.SetRaycastTarget(false);
         canvas.gameObject().AddComponent<ShowFPS>().label = &label;

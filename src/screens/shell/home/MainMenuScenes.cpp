@@ -239,6 +239,8 @@ void BuildMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
 
 void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", 10);
+    // Closed, the drawer lies over the home and must leave it its taps; open, its overlay takes them.
+    canvas.SetPassesTapsThrough(true);
     auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
     auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", kDrawerWidth);
     drawer.sideMenu = &menu;
