@@ -37,9 +37,8 @@ bool DeleteFileIfPresent(const fs::path& file) {
 bool FileStorageManager::WriteObjectAsJSONFileWithPlayerConfigure(
     const PlayerConfigureScriptableObject& configure, const Path& mainPath, std::string_view fileName,
     std::string_view jsonString) const {
-    const auto folder = PlayerFolder(configure, mainPath);
-    if (!folder) return false;
-    return engine::AtomicFile::WriteTextWithBom(*folder / JsonFileName(fileName), jsonString);
+    const auto file = PlayerJSONFile(configure, mainPath, fileName);
+    return file && engine::AtomicFile::WriteTextWithBom(*file, jsonString);
 }
 
 bool FileStorageManager::WritePlayerDataAsJSON(const PlayerConfigureScriptableObject& configure) const {
@@ -145,10 +144,9 @@ FileStorageManager::PlayerDataCSV(const PlayerConfigureScriptableObject& configu
                                                       *configure.CurrentPlayer(), *session)};
 }
 
-FileStorageManager::SessionFilesWritten FileStorageManager::WritePlayerDataAsJSONAndCSV(
+bool FileStorageManager::CommitPlayerDataAsJSONAndCSV(
     const PlayerConfigureScriptableObject& configure,
-    const std::optional<engine::AtomicFile::Content>& after) const {
-    // Each file is made on its own, so that one that cannot be made still leaves the other written.
+    std::span<const engine::AtomicFile::Content> others) const {
     const auto made = [](const char* what, const auto& make) -> std::optional<FileText> {
         try {
             return make();
@@ -158,20 +156,21 @@ FileStorageManager::SessionFilesWritten FileStorageManager::WritePlayerDataAsJSO
         }
     };
     const auto record = made("訓練紀錄檔", [&] { return PlayerDataJSON(configure); });
+    if (!record) return false;
     const auto report = made("訓練報表", [&] { return PlayerDataCSV(configure); });
-    std::vector<engine::AtomicFile::Content> contents;
-    for (const auto* file : {&record, &report})
-        if (*file) contents.push_back({(*file)->path, engine::Utf8Bom::kBytes, (*file)->text});
-    if (after) contents.push_back(*after);
-    const auto written = engine::AtomicFile::WriteEach(contents);
-    // In batch order: the record, the report, then the file after them, each when there is one.
-    std::size_t next = 0;
-    const auto take = [&](bool present) { return present && written[next++]; };
-    SessionFilesWritten result;
-    result.record = take(record.has_value());
-    result.report = take(report.has_value());
-    result.after = take(after.has_value());
-    return result;
+    if (!report) return false;
+    std::vector<engine::AtomicFile::Content> contents{{record->path, engine::Utf8Bom::kBytes, record->text},
+                                                      {report->path, engine::Utf8Bom::kBytes, report->text}};
+    contents.insert(contents.end(), others.begin(), others.end());
+    return engine::AtomicFile::Commit(contents);
+}
+
+std::optional<FileStorageManager::Path>
+FileStorageManager::PlayerJSONFile(const PlayerConfigureScriptableObject& configure, const Path& mainPath,
+                                   std::string_view fileName) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    if (!folder) return std::nullopt;
+    return *folder / JsonFileName(fileName);
 }
 
 bool FileStorageManager::WriteFileText(const std::optional<FileText>& file) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,17 +77,14 @@ public:
     bool DeleteCSVFile(const PlayerConfigureScriptableObject& configure, std::string_view fileName) const;
     // Rebuilds the report with LastGamePlayedData as its newest session; false when nothing was written.
     bool WritePlayerDataAsCSVFile(const PlayerConfigureScriptableObject& configure) const;
-    struct SessionFilesWritten {
-        bool record = false;
-        bool report = false;
-        bool after = false;
-    };
-    // WritePlayerDataAsJSON and WritePlayerDataAsCSVFile in one go: both files (and `after`, when given,
-    // put in place last) are synced together, the record is put in place first, and a failure of one
-    // never keeps the others from being written.
-    SessionFilesWritten
-    WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
-                                const std::optional<engine::AtomicFile::Content>& after = std::nullopt) const;
+    // The last saved session as one change (AtomicFile::Commit): its record, which never replaces
+    // another, the report rebuilt with it, then the files of `others`; all or none of them reach the
+    // disk, even when the process dies on the way. True once committed.
+    bool CommitPlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
+                                      std::span<const engine::AtomicFile::Content> others = {}) const;
+    // <player folder>/<fileName>.json, where the write of that name puts it.
+    std::optional<Path> PlayerJSONFile(const PlayerConfigureScriptableObject& configure, const Path& mainPath,
+                                       std::string_view fileName) const;
     // None when there is no report or it is empty.
     std::optional<engine::DataTable>
     GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
