@@ -9,26 +9,17 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 20> kSignatures{{
-    {"frames", 1, 1, false},
-    {"wait", 1, 1, false},
-    {"load", 1, 2, false},
-    {"unload", 1, 1, false},
-    {"wait-scene", 1, 2, false},
-    {"wait-object", 1, 2, false},
-    {"tap", 1, 1, false},
-    {"tap-at", 2, 2, false},
-    {"drag", 4, 4, false},
-    {"type", 2, 2, true},
-    {"expect-text", 2, 2, true},
-    {"expect-active", 1, 1, false},
-    {"expect-inactive", 1, 1, false},
-    {"expect-scene", 1, 1, false},
-    {"expect-file", 1, 2, false},
-    {"expect-fill", 2, 2, false},
-    {"deeplink", 1, 1, true},
-    {"dump", 0, 1, false},
-    {"screenshot", 1, 1, false},
+constexpr std::array<ScriptParser::Signature, 21> kSignatures{{
+    {"frames", 1, 1, false},        {"wait", 1, 1, false},
+    {"load", 1, 2, false},          {"unload", 1, 1, false},
+    {"wait-scene", 1, 2, false},    {"wait-object", 1, 2, false},
+    {"wait-file", 1, 2, false},     {"tap", 1, 1, false},
+    {"tap-at", 2, 2, false},        {"drag", 4, 4, false},
+    {"type", 2, 2, true},           {"expect-text", 2, 2, true},
+    {"expect-active", 1, 1, false}, {"expect-inactive", 1, 1, false},
+    {"expect-scene", 1, 1, false},  {"expect-file", 1, 2, false},
+    {"expect-fill", 2, 2, false},   {"deeplink", 1, 1, true},
+    {"dump", 0, 1, false},          {"screenshot", 1, 1, false},
     {"quit", 0, 0, false},
 }};
 
@@ -72,7 +63,7 @@ std::string ArgumentError(const ScriptCommand& command) {
         return NonNegativeNumberError(args[0], kMostFrames);
     }
     if (name == "wait") return NonNegativeNumberError(args[0], kMostFrames / 60);
-    if ((name == "wait-scene" || name == "wait-object") && args.size() > 1)
+    if ((name == "wait-scene" || name == "wait-object" || name == "wait-file") && args.size() > 1)
         return NonNegativeNumberError(args[1], kMostFrames / 60);
     if (name == "tap-at") {
         for (const auto& coordinate : args) {
