@@ -69,14 +69,7 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
 
     std::string report;
     report.reserve(oldReport.size() + 256);
-    AppendLine(report, kDetailHeader);
-    AppendLine(report, PlayerDetailCells(player));
-    AppendLine(report, {});
-    AppendLine(report, kAbilityHeader);
-    for (const auto& line : block.lines)
-        AppendLine(report, line);
-    AppendLine(report, {});
-    AppendLine(report, kHistoryHeader);
+    AppendHead(report, player, block);
     const auto oldHistory = HistoryPart(oldReport);
     const auto copied = AppendHistoryRows(report, oldHistory.value_or(std::string_view()));
     std::size_t newLineCount = kFirstHistoryLine + copied.kept;
@@ -91,6 +84,90 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
     engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(oldLineCount) + " 行，新報表 " +
                       engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
     return report;
+}
+
+std::string CsvTrainingReport::FromSessions(const Player& player,
+                                            const std::vector<GamePlayedDataJsonObject>& sessions) {
+    AbilityBlock block = FreshBlock();
+    for (const auto& session : sessions)
+        CountSession(block, session);
+    std::string report;
+    AppendHead(report, player, block);
+    for (const auto& session : sessions)
+        AppendLine(report, HistoryCells(session));
+    return report;
+}
+
+bool CsvTrainingReport::IsDamaged(std::string_view report) {
+    report = engine::Utf8Bom::Strip(report);
+    if (report.empty()) return false;
+    const auto head = SplitLines(report, kFirstHistoryLine);
+    if (head.size() < kFirstHistoryLine) return true;
+    const auto isLine = [](std::string_view line, const Cells& cells) {
+        const auto found = SplitCells(Trim(line));
+        return std::equal(found.begin(), found.end(), cells.begin(), cells.end());
+    };
+    if (!isLine(head[0], kDetailHeader) || !isLine(head[kAbilityHeaderLine], kAbilityHeader) ||
+        !isLine(head[kHistoryHeaderLine], kHistoryHeader) || !Trim(head[2]).empty() || !Trim(head[7]).empty())
+        return true;
+    const std::array<std::string_view, 3> labels{kScoreLabel, kCountLabel, kRadarLabel};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (!IsBlockLine(head[kFirstBlockLine + i], labels[i])) return true;
+    const auto history = HistoryPart(report);
+    if (!history) return false;
+    for (std::size_t start = 0; start < history->size();) {
+        std::size_t end = history->find('\n', start);
+        if (end == std::string_view::npos) end = history->size();
+        const auto line = Trim(history->substr(start, end - start));
+        if (!line.empty() && !IsHistoryRow(line)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool CsvTrainingReport::IsBlockLine(std::string_view line, std::string_view label) {
+    const auto cells = SplitCells(Trim(line));
+    if (cells.size() < kBlockCells || cells[0] != label) return false;
+    return std::all_of(cells.begin() + 1, cells.end(),
+                       [](std::string_view cell) { return engine::Parse::Double(cell).has_value(); });
+}
+
+bool CsvTrainingReport::IsHistoryRow(std::string_view line) {
+    const auto cells = SplitCells(line);
+    if (cells.size() != kHistoryHeader.size() || !IsPlainText(line)) return false;
+    const auto whole = [](std::string_view cell) { return engine::Parse::LongLong(cell).has_value(); };
+    const auto real = [](std::string_view cell) { return engine::Parse::Double(cell).has_value(); };
+    const auto accuracy = cells[6];
+    return real(cells[2]) && whole(cells[3]) && whole(cells[4]) && whole(cells[5]) &&
+           accuracy.ends_with('%') && real(accuracy.substr(0, accuracy.size() - 1)) && whole(cells[7]);
+}
+
+bool CsvTrainingReport::IsPlainText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+        if (length == 0 || byte > 0xF4 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+void CsvTrainingReport::AppendHead(std::string& report, const Player& player, const AbilityBlock& block) {
+    AppendLine(report, kDetailHeader);
+    AppendLine(report, PlayerDetailCells(player));
+    AppendLine(report, {});
+    AppendLine(report, kAbilityHeader);
+    for (const auto& line : block.lines)
+        AppendLine(report, line);
+    AppendLine(report, {});
+    AppendLine(report, kHistoryHeader);
 }
 
 std::optional<engine::DataTable> CsvTrainingReport::AbilityScoreArea(std::string_view report) {

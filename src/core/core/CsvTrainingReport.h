@@ -30,6 +30,14 @@ public:
     static std::string Rebuild(std::string_view oldReport, const Player& player,
                                const GamePlayedDataJsonObject& session);
 
+    // A report built from nothing but these sessions, in the given order.
+    static std::string FromSessions(const Player& player,
+                                    const std::vector<GamePlayedDataJsonObject>& sessions);
+    // A report that does not read as one: its header lines, its ability block or a history line are not
+    // what the report writes (bytes of another file, a cut-off line, a row of the wrong cells). An
+    // empty text is no report, not a damaged one.
+    static bool IsDamaged(std::string_view report);
+
     // Lines 3-6 as a table; none for an empty report, no columns when it has no line 3.
     static std::optional<engine::DataTable> AbilityScoreArea(std::string_view report);
     // Lines 8 on as a table, oldest session first; none for an empty report, no columns without line 8.
@@ -59,6 +67,11 @@ private:
         std::array<Cells, 3> lines; // scores, counts, radar values
     };
 
+    static void AppendHead(std::string& report, const Player& player, const AbilityBlock& block);
+    static bool IsBlockLine(std::string_view line, std::string_view label);
+    static bool IsHistoryRow(std::string_view line);
+    // Valid UTF-8 without control characters.
+    static bool IsPlainText(std::string_view text);
     static Cells PlayerDetailCells(const Player& player);
     static Cells HistoryCells(const GamePlayedDataJsonObject& session);
     static AbilityBlock FreshBlock();

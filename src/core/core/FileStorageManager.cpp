@@ -7,6 +7,7 @@
 #include "engine/core/ExceptionText.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Utf8Bom.h"
 
 #include <algorithm>
@@ -140,8 +141,25 @@ FileStorageManager::PlayerDataCSV(const PlayerConfigureScriptableObject& configu
     }
     const auto file = CSVFile(configure);
     if (!file) return std::nullopt;
-    return FileText{*file, CsvTrainingReport::Rebuild(ReadText(*file).value_or(""),
-                                                      *configure.CurrentPlayer(), *session)};
+    auto oldReport = ReadText(*file).value_or("");
+    if (CsvTrainingReport::IsDamaged(oldReport)) {
+        // Kept aside for whoever looks into it; the save then puts the rebuilt report in its place.
+        engine::DamagedFile::CopyAside(*file, "FileStorageManager");
+        engine::Log::Error("訓練報表損毀，已移到 .bad，改由玩家的訓練紀錄重建：" + file->string());
+        oldReport = CsvTrainingReport::FromSessions(*configure.CurrentPlayer(), StoredSessions(configure));
+    }
+    return FileText{*file, CsvTrainingReport::Rebuild(oldReport, *configure.CurrentPlayer(), *session)};
+}
+
+std::vector<GamePlayedDataJsonObject>
+FileStorageManager::StoredSessions(const PlayerConfigureScriptableObject& configure) const {
+    auto sessions =
+        ReadJSONFilesToObject<GamePlayedDataJsonObject>(configure, SystemUtility::TRAINING_JSONFilePath())
+            .value_or(std::vector<GamePlayedDataJsonObject>{});
+    std::stable_sort(sessions.begin(), sessions.end(), [](const auto& a, const auto& b) {
+        return a.local_file_name.value_or("") < b.local_file_name.value_or("");
+    });
+    return sessions;
 }
 
 bool FileStorageManager::CommitPlayerDataAsJSONAndCSV(

@@ -113,7 +113,11 @@ private:
         std::string text;
     };
     std::optional<FileText> PlayerDataJSON(const PlayerConfigureScriptableObject& configure) const;
+    // The report rebuilt with the last session; a damaged one is kept aside and rebuilt from the records.
     std::optional<FileText> PlayerDataCSV(const PlayerConfigureScriptableObject& configure) const;
+    // The player's stored records, oldest first.
+    std::vector<GamePlayedDataJsonObject>
+    StoredSessions(const PlayerConfigureScriptableObject& configure) const;
     static bool WriteFileText(const std::optional<FileText>& file);
 
     struct PlayerNames {
