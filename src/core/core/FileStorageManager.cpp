@@ -269,6 +269,12 @@ std::string FileStorageManager::DecipheredOrStandIn(const std::optional<std::str
     }
 }
 
+std::string FileStorageManager::DistinctFileName(std::string_view name) {
+    const std::string cleaned = FileNameSanitizer::Sanitize(name);
+    if (cleaned == name) return FittedComponent(cleaned);
+    return FittedComponent(cleaned + "~" + ShortHash(name));
+}
+
 std::string FileStorageManager::FittedComponent(std::string component) {
     if (component.size() <= kMostComponentBytes) return component;
     const std::string hash = ShortHash(component);

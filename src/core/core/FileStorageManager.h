@@ -101,6 +101,10 @@ public:
     // "" when the file does not exist.
     std::string ReadContentFrom(const Path& filePath) const;
 
+    // name as a file name of its own: unchanged when it is safe as it stands, else cleaned and ended by
+    // the hash of the whole name (as too long a player folder name is), so two names never share a file.
+    static std::string DistinctFileName(std::string_view name);
+
     // <mainPath>/<community>/<member id> <name>; none without a current player.
     std::optional<Path> PlayerFolder(const PlayerConfigureScriptableObject& configure,
                                      const Path& mainPath) const;
