@@ -179,6 +179,19 @@ int RunWindowed(engine::Engine& engine, std::function<void()>& raise) {
     return exitCode;
 }
 
+struct HeldStartUpWrites {
+    HeldStartUpWrites() {
+        engine::StoredPreferences::HoldWrites();
+        engine::notify::NotificationCenter::HoldWrites();
+    }
+    ~HeldStartUpWrites() {
+        engine::notify::NotificationCenter::ReleaseWrites();
+        engine::StoredPreferences::ReleaseWrites();
+    }
+    HeldStartUpWrites(const HeldStartUpWrites&) = delete;
+    HeldStartUpWrites& operator=(const HeldStartUpWrites&) = delete;
+};
+
 void ShowYourself(const std::function<void()>& raise) {
     engine::Log::Info("another start asked this app to show itself");
     if (raise) raise();
@@ -217,6 +230,9 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         std::cerr << "pellora: cannot use the data folder " << engine::Paths::DataFolder().string() << '\n';
         return kExitBadArguments;
     }
+    // What the start-up writes before and in the first frame goes out in that frame's batch.
+    std::optional<HeldStartUpWrites> startUpWrites;
+    startUpWrites.emplace();
     ConfigureServices(options);
 
     // Loaded before the engine so that it outlives every scene that points into it.
@@ -243,6 +259,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
                       engine::Paths::AssetsFolder().string());
     engine::SceneManager::LoadScene(start);
     engine.RunFrame();
+    startUpWrites.reset();
     for (const auto& url : options.deeplinks)
         engine::platform::NativeBridge::DeliverDeepLink(url);
 
