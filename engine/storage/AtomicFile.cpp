@@ -73,9 +73,17 @@ unsigned NextTemporaryNumber() {
 // files share the number and add their place in it.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, unsigned number,
                                        std::optional<std::size_t> placeInCommit) {
-    auto name = path.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(number);
-    if (placeInCommit) name += "-" + std::to_string(*placeInCommit);
-    return path.parent_path() / (name + ".tmp");
+    auto name = path.filename().string();
+    name += '.';
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(number);
+    if (placeInCommit) {
+        name += '-';
+        name += std::to_string(*placeInCommit);
+    }
+    name += ".tmp";
+    return path.parent_path() / name;
 }
 
 bool AllDigits(std::string_view text) {

@@ -61,6 +61,13 @@ public:
     // The text made safe for one cell: "," becomes "，", line breaks become blanks.
     static std::string Cell(std::string_view text);
 
+    // A history row's number cell: a real (digits, sign, point, exponent) or a whole number (sign and
+    // digits), with a "%" after it or not.
+    struct NumberCell {
+        bool real = false;
+        bool percent = false;
+    };
+
 private:
     using Cells = std::vector<std::string>;
     struct AbilityBlock {
@@ -69,9 +76,13 @@ private:
 
     static void AppendHead(std::string& report, const Player& player, const AbilityBlock& block);
     static bool IsBlockLine(std::string_view line, std::string_view label);
+    // Eight cells of UTF-8 text without control characters, cells 2 to 7 numbers as HistoryCells writes.
     static bool IsHistoryRow(std::string_view line);
-    // Valid UTF-8 without control characters.
-    static bool IsPlainText(std::string_view text);
+    // Every line a row as the report writes it, ended by its line feed: one pass, no copies, as a
+    // report holds many rows. False sends the rows through the line by line check.
+    static bool RowsAsWritten(std::string_view rows);
+    static bool IsTextCell(std::string_view text);
+    static bool IsNumberCell(std::string_view text, const NumberCell& rule);
     static Cells PlayerDetailCells(const Player& player);
     static Cells HistoryCells(const GamePlayedDataJsonObject& session);
     static AbilityBlock FreshBlock();
