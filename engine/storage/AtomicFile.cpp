@@ -340,7 +340,17 @@ std::vector<bool> AtomicFile::WriteEach(std::span<const Content> files) {
 
 bool AtomicFile::Commit(std::span<const Content> files) {
     if (files.empty()) return true;
-    auto pending = WriteTemporaries(files, true);
+    // A folder in the way of a later file could not be replaced once the commit is made: that file is
+    // left out beforehand (logged), the others still land together.
+    std::vector<Content> kept{files.front()};
+    for (const auto& file : files.subspan(1)) {
+        std::error_code error;
+        if (std::filesystem::is_directory(file.path, error))
+            Log::Error("AtomicFile: a folder is in the way of " + file.path.string() + "; it is not written");
+        else
+            kept.push_back(file);
+    }
+    auto pending = WriteTemporaries(kept, true);
     const bool allSynced =
         std::all_of(pending.begin(), pending.end(), [](const PendingWrite& write) { return write.ok; });
     // The first file's temporary goes last, so a commit cut off while giving up is never taken for done.
@@ -350,7 +360,7 @@ bool AtomicFile::Commit(std::span<const Content> files) {
         return false;
     };
     if (!allSynced) {
-        Log::Error("AtomicFile: nothing of " + files.front().path.string() + " and its files was changed");
+        Log::Error("AtomicFile: nothing of " + kept.front().path.string() + " and its files was changed");
         return giveUp();
     }
     if (!PutInPlace(pending.front(), true)) return giveUp();

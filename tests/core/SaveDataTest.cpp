@@ -33,6 +33,16 @@ using ::testing::IsEmpty;
 
 namespace {
 
+using FileBytes = std::map<std::filesystem::path, std::string>;
+
+FileBytes EveryFileBelow(const std::filesystem::path& folder) {
+    FileBytes files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path()] = engine::AtomicFile::ReadBytes(entry.path()).value_or("");
+    return files;
+}
+
 class SaveData : public support::BackendFixture {
 protected:
     void SetUp() override {
@@ -226,6 +236,32 @@ TEST_P(DamagedFiles, AreLoggedAndSkippedWhileTheRecordIsStillWritten) {
     if (!c.damageReport && !c.makeDirectory) {
         EXPECT_EQ(engine::AtomicFile::ReadBytes(damaged), c.text);
     }
+    // The session's row reaches the report with its record.
+    const auto history = FileStorageManager().GetAllGameHistoryAreaFromCSV(configure_);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->Rows().size(), 1u);
+}
+
+TEST_F(SaveData, ASessionWhoseRecordCannotBeWrittenCountsNoGoalAndChangesNoFile) {
+    configure_.SetDailyRemainingMinutes(3);
+    configure_.SetWeellyRemainingDays(1);
+    engine::StoredPreferences::Save();
+    const auto folder = FileStorageManager().PlayerFolder(configure_, SystemUtility::TRAINING_JSONFilePath());
+    ASSERT_TRUE(folder);
+    // A file where the record's folder should be.
+    engine::AtomicFile::Write(*folder, "in the way");
+    const auto before = EveryFileBelow(engine::Paths::DataFolder());
+    bool recordWritten = true;
+
+    ASSERT_TRUE(Run(game.SaveData(&recordWritten)));
+    engine::StoredPreferences::Save();
+
+    EXPECT_FALSE(recordWritten);
+    EXPECT_EQ(configure_.DailyRemainingMinutes(), 3);
+    EXPECT_EQ(configure_.WeellyRemainingDays(), 1);
+    auto after = EveryFileBelow(engine::Paths::DataFolder());
+    after.erase(engine::Paths::DataFolder() / "pellora.log");
+    EXPECT_EQ(after, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,16 +350,6 @@ TEST_F(SaveData, AnAccountSessionSavedOfflineIsUploadedByALaterOnlineSave) {
 } // namespace
 
 namespace {
-
-using FileBytes = std::map<std::filesystem::path, std::string>;
-
-FileBytes EveryFileBelow(const std::filesystem::path& folder) {
-    FileBytes files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path()] = engine::AtomicFile::ReadBytes(entry.path()).value_or("");
-    return files;
-}
 
 class SaveKilled : public SaveData {
 protected:

@@ -141,6 +141,16 @@ FileStorageManager::PlayerDataCSV(const PlayerConfigureScriptableObject& configu
     }
     const auto file = CSVFile(configure);
     if (!file) return std::nullopt;
+    std::error_code error;
+    if (fs::exists(*file, error) && !fs::is_regular_file(*file, error)) {
+        // Whatever stands in the report's place goes aside; the report is made again from the records.
+        engine::DamagedFile::MoveAside(*file, "FileStorageManager");
+        engine::Log::Error("訓練報表的位置不是檔案，已移到 .bad，改由玩家的訓練紀錄重建：" + file->string());
+        return FileText{*file,
+                        CsvTrainingReport::Rebuild(CsvTrainingReport::FromSessions(*configure.CurrentPlayer(),
+                                                                                   StoredSessions(configure)),
+                                                   *configure.CurrentPlayer(), *session)};
+    }
     auto oldReport = ReadText(*file).value_or("");
     if (CsvTrainingReport::IsDamaged(oldReport)) {
         // Kept aside for whoever looks into it; the save then puts the rebuilt report in its place.
