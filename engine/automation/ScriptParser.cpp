@@ -9,17 +9,28 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 21> kSignatures{{
-    {"frames", 1, 1, false},        {"wait", 1, 1, false},
-    {"load", 1, 2, false},          {"unload", 1, 1, false},
-    {"wait-scene", 1, 2, false},    {"wait-object", 1, 2, false},
-    {"wait-file", 1, 2, false},     {"tap", 1, 1, false},
-    {"tap-at", 2, 2, false},        {"drag", 4, 4, false},
-    {"type", 2, 2, true},           {"expect-text", 2, 2, true},
-    {"expect-active", 1, 1, false}, {"expect-inactive", 1, 1, false},
-    {"expect-scene", 1, 1, false},  {"expect-file", 1, 2, false},
-    {"expect-fill", 2, 2, false},   {"deeplink", 1, 1, true},
-    {"dump", 0, 1, false},          {"screenshot", 1, 1, false},
+constexpr std::array<ScriptParser::Signature, 22> kSignatures{{
+    {"frames", 1, 1, false},
+    {"wait", 1, 1, false},
+    {"load", 1, 2, false},
+    {"unload", 1, 1, false},
+    {"wait-scene", 1, 2, false},
+    {"wait-object", 1, 2, false},
+    {"wait-file", 1, 2, false},
+    {"tap", 1, 1, false},
+    {"tap-at", 2, 2, false},
+    {"drag", 4, 4, false},
+    {"type", 2, 2, true},
+    {"expect-text", 2, 2, true},
+    {"expect-active", 1, 1, false},
+    {"expect-inactive", 1, 1, false},
+    {"expect-scene", 1, 1, false},
+    {"expect-file", 1, 2, false},
+    {"expect-file-text", 2, 2, true},
+    {"expect-fill", 2, 2, false},
+    {"deeplink", 1, 1, true},
+    {"dump", 0, 1, false},
+    {"screenshot", 1, 1, false},
     {"quit", 0, 0, false},
 }};
 

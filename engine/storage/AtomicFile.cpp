@@ -338,35 +338,42 @@ std::vector<bool> AtomicFile::WriteEach(std::span<const Content> files) {
     return written;
 }
 
-bool AtomicFile::Commit(std::span<const Content> files) {
-    if (files.empty()) return true;
-    // A folder in the way of a later file could not be replaced once the commit is made: that file is
-    // left out beforehand (logged), the others still land together.
+std::vector<bool> AtomicFile::Commit(std::span<const Content> files) {
+    std::vector<bool> landed(files.size(), false);
+    if (files.empty()) return landed;
+    // A later file that cannot be written (a folder in its place, or in the way of its folder; no room)
+    // is left out, logged, and the others still land together. A folder in its place could not be
+    // replaced once the commit is made, so it is looked for first.
     std::vector<Content> kept{files.front()};
-    for (const auto& file : files.subspan(1)) {
+    std::vector<std::size_t> placeOf{0};
+    for (std::size_t i = 1; i < files.size(); ++i) {
         std::error_code error;
-        if (std::filesystem::is_directory(file.path, error))
-            Log::Error("AtomicFile: a folder is in the way of " + file.path.string() + "; it is not written");
-        else
-            kept.push_back(file);
+        if (std::filesystem::is_directory(files[i].path, error)) {
+            Log::Error("AtomicFile: a folder is in the way of " + files[i].path.string() +
+                       "; it is not written");
+            continue;
+        }
+        kept.push_back(files[i]);
+        placeOf.push_back(i);
     }
     auto pending = WriteTemporaries(kept, true);
-    const bool allSynced =
-        std::all_of(pending.begin(), pending.end(), [](const PendingWrite& write) { return write.ok; });
     // The first file's temporary goes last, so a commit cut off while giving up is never taken for done.
     const auto giveUp = [&] {
         for (auto it = pending.rbegin(); it != pending.rend(); ++it)
             if (it->ok && !CrashedEarlier()) Discard(*it, "");
-        return false;
+        return landed;
     };
-    if (!allSynced) {
-        Log::Error("AtomicFile: nothing of " + kept.front().path.string() + " and its files was changed");
+    // A process that died meanwhile commits nothing; without the first file there is nothing to commit.
+    if (CrashedEarlier() || !pending.front().ok) {
+        if (!CrashedEarlier())
+            Log::Error("AtomicFile: nothing of " + kept.front().path.string() + " and its files was changed");
         return giveUp();
     }
     if (!PutInPlace(pending.front(), true)) return giveUp();
-    for (auto it = std::next(pending.begin()); it != pending.end(); ++it)
-        PutInPlace(*it, false);
-    return true;
+    landed[0] = true;
+    for (std::size_t i = 1; i < pending.size(); ++i)
+        landed[placeOf[i]] = PutInPlace(pending[i], false);
+    return landed;
 }
 
 bool AtomicFile::WriteTextWithBom(const std::filesystem::path& path, std::string_view text) {

@@ -32,11 +32,13 @@ public:
     // each file whether it was written.
     static std::vector<bool> WriteEach(std::span<const Content> files);
 
-    // Writes the files as one change, all or none: the first file is new (never replaced: an existing
-    // one fails the commit) and its rename is the commit. Once it is in place the others follow, even
-    // when the process dies before they are renamed: the next start finishes them (see
-    // RemoveInterruptedWrites). Before it nothing changes. True once committed.
-    static bool Commit(std::span<const Content> files);
+    // Writes the files as one change: the first file is new (never replaced: an existing one fails
+    // the commit) and its rename is the commit. Once it is in place the others follow, even when the
+    // process dies before they are renamed: the next start finishes them (see
+    // RemoveInterruptedWrites). Before it nothing changes. A later file that cannot be written at all
+    // (a folder in its place, no room) is left out and logged. Tells for each file whether it landed;
+    // the first tells whether the commit happened.
+    static std::vector<bool> Commit(std::span<const Content> files);
 
     // The whole file, or nothing when it is missing or unreadable.
     static std::optional<std::string> ReadBytes(const std::filesystem::path& path);

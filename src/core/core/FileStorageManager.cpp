@@ -172,9 +172,10 @@ FileStorageManager::StoredSessions(const PlayerConfigureScriptableObject& config
     return sessions;
 }
 
-bool FileStorageManager::CommitPlayerDataAsJSONAndCSV(
-    const PlayerConfigureScriptableObject& configure,
-    std::span<const engine::AtomicFile::Content> others) const {
+std::vector<bool>
+FileStorageManager::CommitPlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
+                                                 std::span<const engine::AtomicFile::Content> others) const {
+    std::vector<bool> none(others.size() + 2, false);
     const auto made = [](const char* what, const auto& make) -> std::optional<FileText> {
         try {
             return make();
@@ -184,9 +185,9 @@ bool FileStorageManager::CommitPlayerDataAsJSONAndCSV(
         }
     };
     const auto record = made("訓練紀錄檔", [&] { return PlayerDataJSON(configure); });
-    if (!record) return false;
+    if (!record) return none;
     const auto report = made("訓練報表", [&] { return PlayerDataCSV(configure); });
-    if (!report) return false;
+    if (!report) return none;
     std::vector<engine::AtomicFile::Content> contents{{record->path, engine::Utf8Bom::kBytes, record->text},
                                                       {report->path, engine::Utf8Bom::kBytes, report->text}};
     contents.insert(contents.end(), others.begin(), others.end());

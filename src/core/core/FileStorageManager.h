@@ -78,10 +78,12 @@ public:
     // Rebuilds the report with LastGamePlayedData as its newest session; false when nothing was written.
     bool WritePlayerDataAsCSVFile(const PlayerConfigureScriptableObject& configure) const;
     // The last saved session as one change (AtomicFile::Commit): its record, which never replaces
-    // another, the report rebuilt with it, then the files of `others`; all or none of them reach the
-    // disk, even when the process dies on the way. True once committed.
-    bool CommitPlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
-                                      std::span<const engine::AtomicFile::Content> others = {}) const;
+    // another, the report rebuilt with it, then the files of `others`; a kill on the way leaves all of
+    // them or none. Tells for each (record, report, others) whether it landed; all false when the
+    // record could not be made or committed.
+    std::vector<bool>
+    CommitPlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
+                                 std::span<const engine::AtomicFile::Content> others = {}) const;
     // <player folder>/<fileName>.json, where the write of that name puts it.
     std::optional<Path> PlayerJSONFile(const PlayerConfigureScriptableObject& configure, const Path& mainPath,
                                        std::string_view fileName) const;

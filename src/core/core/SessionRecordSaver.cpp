@@ -74,13 +74,13 @@ void MarkFirstItemOfToday(CourseFile& course, const std::string& trainingType) {
 
 } // namespace
 
-engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game, bool* recordWritten) {
+engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game, bool* allWritten) {
     // Captured in the routine's first step: the save works on the session as it was when it started.
-    co_await SaveData(Capture(game), recordWritten);
+    co_await SaveData(Capture(game), allWritten);
 }
 
-engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* recordWritten) {
-    if (recordWritten) *recordWritten = false;
+engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* allWritten) {
+    if (allWritten) *allWritten = false;
     if (!session.playerConfigure) {
         engine::Log::Error("遊戲設定沒有玩家設定，無法儲存這次訓練");
         co_return;
@@ -92,17 +92,19 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* reco
     // The record written is this session's even if another save ran in the frame between.
     TakeFreeRecordName(configure, session.record);
     configure.LastGamePlayedData = session.record;
-    const bool written = CommitSession(configure, session);
-    if (recordWritten) *recordWritten = written;
+    bool whole = false;
+    const bool committed = CommitSession(configure, session, whole);
+    if (allWritten) *allWritten = committed && whole;
 
     auto* requester = session.networkSourceRequester;
-    if (written && session.IsAIRecommended && requester) co_await requester->POST_SetAITrainingDay();
+    if (committed && session.IsAIRecommended && requester) requester->ReportTrainingDayBehind();
     if (!requester) {
         engine::Log::Error("遊戲設定沒有後端連線，這次訓練不上傳");
         co_return;
     }
+    // Behind the result: the user never waits for the backend.
     if (configure.LoginMode == SystemUtility::LoginMode::Account && SystemUtility::InternetConnectivity())
-        co_await requester->RequestToReUploadGameDataToServer();
+        requester->UploadStoredRecordsBehind();
 }
 
 engine::Routine
@@ -239,7 +241,7 @@ void SessionRecordSaver::TakeFreeRecordName(const PlayerConfigureScriptableObjec
 }
 
 bool SessionRecordSaver::CommitSession(PlayerConfigureScriptableObject& configure,
-                                       const FinishedSession& session) {
+                                       const FinishedSession& session, bool& whole) {
     const Goals before = Goals::Of(configure);
     // The goals count in memory first and reach the disk with the record, the report, the day's mark
     // and the course's: one commit, so a save cut off anywhere leaves all of the session or none.
@@ -259,16 +261,19 @@ bool SessionRecordSaver::CommitSession(PlayerConfigureScriptableObject& configur
     if (course) others.push_back({course->path, engine::Utf8Bom::kBytes, course->text});
     if (preferences) others.push_back({preferences->path, {}, preferences->text});
 
-    bool committed = false;
-    Guarded("record",
-            [&] { committed = FileStorageManager().CommitPlayerDataAsJSONAndCSV(configure, others); });
-    if (!committed) {
+    std::vector<bool> landed;
+    Guarded("record", [&] { landed = FileStorageManager().CommitPlayerDataAsJSONAndCSV(configure, others); });
+    if (landed.empty() || !landed.front()) {
         engine::Log::Error("訓練紀錄檔沒有寫入，這次訓練不計入目標");
         before.Restore(configure);
         return false;
     }
-    if (preferences) engine::StoredPreferences::MarkSaved();
-    if (month) configure.TodayMarkedIn = CompletedDayMark::Of(month->file.path, month->day);
+    whole = std::all_of(landed.begin(), landed.end(), [](bool file) { return file; });
+    if (!landed[1]) engine::Log::Error("訓練報表沒有更新");
+    // In commit order: record, report, month file, course, preferences.
+    if (preferences && landed.back()) engine::StoredPreferences::MarkSaved();
+    const bool monthLanded = month && (month->file.text.empty() || landed[2]);
+    if (monthLanded) configure.TodayMarkedIn = CompletedDayMark::Of(month->file.path, month->day);
     return true;
 }
 

@@ -21,9 +21,10 @@ class SessionRecordSaver {
 public:
     SessionRecordSaver() = delete;
 
-    // recordWritten, when given, is set once the save is done: whether the record reached the disk.
-    static engine::Routine SaveData(const GameDataScriptableObject& game, bool* recordWritten = nullptr);
-    static engine::Routine SaveData(FinishedSession session, bool* recordWritten = nullptr);
+    // allWritten, when given, is set once the save is done: whether every file of the save (record,
+    // report, goal counters, month file, course) reached the disk.
+    static engine::Routine SaveData(const GameDataScriptableObject& game, bool* allWritten = nullptr);
+    static engine::Routine SaveData(FinishedSession session, bool* allWritten = nullptr);
     // Marks the first item of trainingType in today's course of this app as finished.
     static engine::Routine SetCompleteToDownloadedOfflineCourse(std::string trainingType,
                                                                 PlayerConfigureScriptableObject& configure);
@@ -60,7 +61,9 @@ private:
                                                 PlayerConfigureScriptableObject& configure);
     static void TakeFreeRecordName(const PlayerConfigureScriptableObject& configure,
                                    GamePlayedDataJsonObject& record);
-    // Whether the session's files were committed; without it the goals are as they were.
-    static bool CommitSession(PlayerConfigureScriptableObject& configure, const FinishedSession& session);
+    // Whether the session's files were committed (whole: every one of them); without it the goals are
+    // as they were.
+    static bool CommitSession(PlayerConfigureScriptableObject& configure, const FinishedSession& session,
+                              bool& whole);
     static void Guarded(const char* step, const std::function<void()>& work);
 };

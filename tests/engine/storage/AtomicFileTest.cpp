@@ -158,7 +158,7 @@ TEST_F(AtomicCommit, KilledAtAnyStepTheNextStartFindsAllFilesNewOrAllOld) {
         SetUp();
         std::filesystem::remove_all(scratch / "TRAINING");
         AtomicFile::SimulateCrashAfter(steps);
-        const bool committed = AtomicFile::Commit(Files());
+        const bool committed = AtomicFile::Commit(Files()).front();
         killed = AtomicFile::StepsBeforeSimulatedCrash() < 0;
         AtomicFile::SimulateCrashAfter(-1);
         AtomicFile::RemoveInterruptedWrites(scratch.Path());
@@ -176,14 +176,23 @@ TEST_F(AtomicCommit, KilledAtAnyStepTheNextStartFindsAllFilesNewOrAllOld) {
 
 TEST_F(AtomicCommit, NeverReplacesItsFirstFileAndThenChangesNothing) {
     ASSERT_TRUE(AtomicFile::Write(Files().front().path, "earlier record"));
-    EXPECT_FALSE(AtomicFile::Commit(Files()));
+    EXPECT_FALSE(AtomicFile::Commit(Files()).front());
     EXPECT_EQ(Contents(), (std::vector<std::string>{"earlier record", "old report", "old prefs"}));
     EXPECT_EQ(FileNames(scratch / "CSV"), std::vector<std::string>{"report.csv"});
 }
 
+TEST_F(AtomicCommit, AFileThatCannotBeWrittenIsLeftOutAndTheRestLand) {
+    std::filesystem::remove_all(scratch / "CSV");
+    ASSERT_TRUE(AtomicFile::Write(scratch / "CSV", "a file where the folder should be"));
+    EXPECT_EQ(AtomicFile::Commit(Files()), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(AtomicFile::ReadBytes(Files()[0].path), "record");
+    EXPECT_EQ(AtomicFile::ReadBytes(Files()[2].path), "new prefs");
+    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 0);
+}
+
 TEST_F(AtomicCommit, CostsOneSyncAFileAndLeavesThemPrivate) {
     const long before = AtomicFile::SyncsDone();
-    ASSERT_TRUE(AtomicFile::Commit(Files()));
+    ASSERT_TRUE(AtomicFile::Commit(Files()).front());
     EXPECT_EQ(AtomicFile::SyncsDone() - before, 3);
     using std::filesystem::perms;
     const auto mode = [](const std::filesystem::path& path) {
