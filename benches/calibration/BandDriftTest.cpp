@@ -59,6 +59,10 @@ TEST_P(BandDrift, TheShippedBandsFitWhatTheStatedPlayersReach) {
     for (const auto* sessions : {&good, &flawless})
         for (const auto& session : *sessions)
             ASSERT_TRUE(session.reachedResult) << entry.tag << ": a session did not reach the result scene";
+    // A flawless player is never marked wrong: a wrong mark is a fault of the bot or of the game.
+    for (const auto& session : flawless)
+        EXPECT_EQ(session.rightAnswers, session.answers)
+            << entry.tag << ": a flawless answer was marked wrong";
 
     const auto goodScores = Summarise(good);
     const auto flawlessScores = Summarise(flawless);

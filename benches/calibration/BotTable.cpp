@@ -6,15 +6,32 @@ namespace calibration {
 
 // Each game's player lives in bots/BmNNBot.cpp and is made by its function here.
 std::unique_ptr<GameBot> MakeBm01Bot();
+std::unique_ptr<GameBot> MakeBm02Bot();
+std::unique_ptr<GameBot> MakeBm03Bot();
+std::unique_ptr<GameBot> MakeBm04Bot();
+std::unique_ptr<GameBot> MakeBm05Bot();
+std::unique_ptr<GameBot> MakeBm06Bot();
+std::unique_ptr<GameBot> MakeBm12Bot();
+std::unique_ptr<GameBot> MakeBm13Bot();
 
 void PrintTo(const BotEntry& entry, std::ostream* out) {
     *out << entry.tag;
 }
 
 const std::vector<BotEntry>& BotTable() {
+    // One game a line, in tag order.
+    // clang-format off
     static const std::vector<BotEntry> table = {
         {"bm01", MakeBm01Bot},
+        {"bm02", MakeBm02Bot},
+        {"bm03", MakeBm03Bot},
+        {"bm04", MakeBm04Bot},
+        {"bm05", MakeBm05Bot},
+        {"bm06", MakeBm06Bot},
+        {"bm12", MakeBm12Bot},
+        {"bm13", MakeBm13Bot},
     };
+    // clang-format on
     return table;
 }
 
