@@ -15,8 +15,10 @@ namespace calibration {
 
 namespace {
 
-// Enough sessions for a steady median of each player; each one is a whole default-length session.
-constexpr int kSessionsPerPlayer = 5;
+// Whole default-length sessions per player. The good player's own slips spread its scores, so its median
+// needs more of them to hold within a few percent; the flawless player's vary only with the game's draws.
+constexpr int kGoodPlayerSessions = 15;
+constexpr int kFlawlessSessions = 3;
 constexpr double kTolerance = 0.10;
 
 struct Measured {
@@ -53,8 +55,8 @@ class BandDrift : public CalibrationFixture, public ::testing::WithParamInterfac
 
 TEST_P(BandDrift, TheShippedBandsFitWhatTheStatedPlayersReach) {
     const auto& entry = GetParam();
-    const auto good = PlaySessions(entry, kGoodPlayerOf75, kSessionsPerPlayer);
-    const auto flawless = PlaySessions(entry, kFlawlessAndFast, kSessionsPerPlayer);
+    const auto good = PlaySessions(entry, kGoodPlayerOf75, kGoodPlayerSessions);
+    const auto flawless = PlaySessions(entry, kFlawlessAndFast, kFlawlessSessions);
     ASSERT_NE(gameData(), nullptr);
     for (const auto* sessions : {&good, &flawless})
         for (const auto& session : *sessions)
