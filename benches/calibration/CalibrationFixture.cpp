@@ -109,8 +109,11 @@ void CalibrationFixture::PlayUntilResult(const std::string& tag, GameBot& bot, c
     const auto secondsLeft = [end] { return end - engine::Time::unscaledTime(); };
 
     if (bot.pace() == Pace::Look) {
+        // Looks keep their beat: the frames a hit takes come out of the wait for the next look.
+        double nextLook = engine::Time::unscaledTime();
         while (!ResultShown() && secondsLeft() > 0) {
-            RunSeconds(player.lookInterval);
+            nextLook += player.lookInterval;
+            RunUntil([nextLook] { return engine::Time::unscaledTime() >= nextLook; }, player.lookInterval);
             for (int hit = 0; hit < player.hitsPerLook && CanAct(bot, tag); ++hit) {
                 bot.Act(right(dice));
                 RunFrames(1);
