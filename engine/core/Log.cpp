@@ -7,12 +7,15 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace engine {
 namespace {
 
+// Lines may come from background work (engine/routine/BackgroundWork.h) as well as the main thread.
 struct LogState {
+    std::recursive_mutex mutex;
     std::ofstream file;
     std::filesystem::path path;
     std::uintmax_t fileBytes = 0;
@@ -85,6 +88,7 @@ std::string_view Log::LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
+    const std::lock_guard lock(state.mutex);
     if (state.echo) std::cerr << '[' << LevelName(level) << "] " << message << '\n';
     if (state.file.is_open()) WriteToFile(state, level, message);
     // A sink may remove itself while it runs.
@@ -95,6 +99,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::OpenFile(const std::filesystem::path& path) {
     auto& state = State();
+    const std::lock_guard lock(state.mutex);
     state.file.close();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -105,22 +110,29 @@ void Log::OpenFile(const std::filesystem::path& path) {
 }
 
 void Log::CloseFile() {
-    State().file.close();
+    auto& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.file.close();
 }
 
 void Log::SetEchoToStderr(bool echo) {
-    State().echo = echo;
+    auto& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.echo = echo;
 }
 
 std::uint64_t Log::AddSink(Sink sink) {
     auto& state = State();
+    const std::lock_guard lock(state.mutex);
     auto token = state.nextToken++;
     state.sinks.emplace(token, std::move(sink));
     return token;
 }
 
 void Log::RemoveSink(std::uint64_t token) {
-    State().sinks.erase(token);
+    auto& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.sinks.erase(token);
 }
 
 } // namespace engine

@@ -30,12 +30,16 @@ void DesktopNativePlugin::RequestGooglePlayerAccount() {
 void DesktopNativePlugin::OpenWebViewWith(const std::string& uri) {
     openedPages_.push_back(uri);
     Log::Info("NativeBridge: open page " + uri);
-    if (!Settings::GetBool("bridge.openPages")) return;
+    if (!OpensPages()) return;
     if (!net::HttpClient::IsHttpUrl(uri)) {
         Log::Warning("NativeBridge: only http and https pages are opened, not " + uri);
         return;
     }
     BrowserLauncher::Open(uri);
+}
+
+bool DesktopNativePlugin::OpensPages() const {
+    return Settings::GetBool("bridge.openPages");
 }
 
 void DesktopNativePlugin::OpenGoogle() {

@@ -24,6 +24,8 @@ public:
     void RequestExternalStoragePermission() override;
     void RequestGooglePlayerAccount() override;
     void OpenWebViewWith(const std::string& uri) override;
+    // "bridge.openPages".
+    [[nodiscard]] bool OpensPages() const override;
     void OpenGoogle() override;
     [[nodiscard]] bool CheckAppIsExist(const std::string& packageName) override;
     void OpenExtraAppWithJsonParameters(const std::string& packageName,

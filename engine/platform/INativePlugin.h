@@ -14,6 +14,8 @@ public:
     virtual void RequestExternalStoragePermission() = 0;
     virtual void RequestGooglePlayerAccount() = 0;
     virtual void OpenWebViewWith(const std::string& uri) = 0;
+    // Whether OpenWebViewWith shows the page; a device's web view always does.
+    [[nodiscard]] virtual bool OpensPages() const { return true; }
     virtual void OpenGoogle() = 0;
     [[nodiscard]] virtual bool CheckAppIsExist(const std::string& packageName) = 0;
     virtual void OpenExtraAppWithJsonParameters(const std::string& packageName,

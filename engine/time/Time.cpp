@@ -78,6 +78,10 @@ void Time::SetNow(WallClock::time_point now) {
     State().fixedNowSetAt = realtimeSinceStartup();
 }
 
+bool Time::isVirtualClock() {
+    return State().virtualClock;
+}
+
 void Time::ResetNow() {
     State().fixedNow.reset();
 }

@@ -29,6 +29,8 @@ public:
     static std::int64_t frameCount();
     // Real clock: seconds since the Engine started. Virtual clock: the same as unscaledTime().
     static double realtimeSinceStartup();
+    // Whether frames run on the virtual clock (headless runs, tests).
+    static bool isVirtualClock();
 
     // Wall-clock "now" for dates. Real clock: the system's now. Virtual clock: the start point plus
     // unscaled virtual time. After SetNow, time runs on from the given point on either clock.

@@ -79,8 +79,10 @@ TEST(DesktopDeepLink, TheDesktopEntryInstallsForThisUserAndHandlesBothSchemes) {
     fs::create_directories(binary.parent_path());
     std::ofstream(binary) << "#!/bin/sh\n";
     fs::permissions(binary, fs::perms::owner_all);
-    const std::string command = "XDG_DATA_HOME='" + home.Path().string() + "' PATH=/usr/bin:/bin '" +
-                                script.string() + "' --binary '" + binary.string() + "' 2>&1";
+    const std::string command = "HOME='" + home.Path().string() + "' XDG_DATA_HOME='" + home.Path().string() +
+                                "' XDG_CONFIG_HOME='" + (home / "config").string() +
+                                "' PATH=/usr/bin:/bin '" + script.string() + "' --binary '" +
+                                binary.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::array<char, 512> buffer{};
@@ -91,7 +93,9 @@ TEST(DesktopDeepLink, TheDesktopEntryInstallsForThisUserAndHandlesBothSchemes) {
 
     const auto entry = engine::AtomicFile::ReadText(home / "applications" / "pellora.desktop").value_or("");
     EXPECT_THAT(entry, HasSubstr("MimeType=x-scheme-handler/pellora;x-scheme-handler/pellora.training;"));
-    EXPECT_THAT(entry, HasSubstr("Exec=\"" + binary.string() + "\" --deeplink %u"));
+    EXPECT_THAT(entry, HasSubstr("Exec=" + binary.string() + " --deeplink %u"));
+    const auto defaults = engine::AtomicFile::ReadText(home / "config" / "mimeapps.list").value_or("");
+    EXPECT_THAT(defaults, HasSubstr("x-scheme-handler/pellora=pellora.desktop"));
 }
 
 // With pages opened on the desktop, the welcome screen's sign-in button opens the backend's sign-in page

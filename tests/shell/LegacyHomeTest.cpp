@@ -179,11 +179,17 @@ TEST_F(LegacyHomeTest, APageThatCannotOpenSaysWhy) {
     struct Case {
         const char* what;
         bool signedIn;
+        const char* server;
+        bool opensPages;
         const char* dialog;
     };
-    for (const auto& c : {Case{"a guest", false, "SignInFirstTipScene"},
-                          Case{"no server address", true, "NoServerTipScene"}}) {
+    for (const auto& c :
+         {Case{"a guest", false, "", true, "SignInFirstTipScene"},
+          Case{"no server address", true, "", true, "NoServerTipScene"},
+          Case{"pages off", true, "https://backend.example.test/", false, "PagesOffTipScene"}}) {
         SCOPED_TRACE(c.what);
+        engine::Settings::Set("backend.baseUrl", c.server);
+        bridge.opensPages = c.opensPages;
         OpenHome();
         if (c.signedIn) SignInWithPlayer();
         home->buttonHalthPassport->onClick.Invoke();
@@ -196,10 +202,51 @@ TEST_F(LegacyHomeTest, APageThatCannotOpenSaysWhy) {
         SceneManager::UnloadSceneAsync("MainMenuDrawerGroup");
         RunFrames(3);
     }
+    engine::Settings::Set("backend.baseUrl", "");
     OpenHome();
     drawer->OnButtonSignInClicked();
     RunFrames(5);
     EXPECT_TRUE(SceneManager::IsLoaded("NoServerTipScene")) << "no sign-in page without a server address";
+    SceneManager::UnloadSceneAsync("NoServerTipScene");
+    engine::Settings::Set("backend.baseUrl", "https://backend.example.test/");
+    drawer->OnButtonSignInClicked();
+    RunFrames(5);
+    EXPECT_TRUE(SceneManager::IsLoaded("PagesOffTipScene")) << "the sign-in page is not shown with pages off";
+}
+
+Player GroupPlayer(const std::string& areaMemberId, const std::string& name) {
+    Player player;
+    player.member_id = "m" + areaMemberId;
+    player.member_code = "code" + areaMemberId;
+    player.area_member_id = areaMemberId;
+    player.name = SystemUtility::QuelmarEncode(name);
+    return player;
+}
+
+TEST_F(LegacyHomeTest, StartedSignedInItSignsInWithTheStoredAccountAndShowsAPlayerOfTheList) {
+    support::RecordingBridge bridge;
+    auto& configure = assets->PlayerConfigure();
+    configure.SetAccountInfo(AccountInfo{"group", "團體", std::nullopt, std::nullopt});
+    configure.LoginMode = SystemUtility::LoginMode::Account;
+    configure.SetIsLoginIn(true);
+    std::vector<std::string> signIns;
+    auto token = configure.OnSimulateSignInWithWebInvoked.Add(
+        [&signIns](const std::string& result) { signIns.push_back(result); });
+    OpenHome();
+    configure.OnSimulateSignInWithWebInvoked.Remove(token);
+    ASSERT_EQ(signIns.size(), 1u);
+    EXPECT_NE(signIns[0].find("\"group\""), std::string::npos) << signIns[0];
+    EXPECT_TRUE(bridge.CallsTo("OpenWebViewWith").empty()) << "no sign-in page while an account is stored";
+    EXPECT_FALSE(drawer->buttonSignIn->gameObject().activeSelf());
+    EXPECT_TRUE(drawer->buttonSignOut->gameObject().activeSelf());
+
+    // The list arrives: the first in community order becomes current; a later list keeps her.
+    configure.Players = {GroupPlayer("2", "乙"), GroupPlayer("1", "甲")};
+    configure.OnPlayersUpdated.Raise();
+    EXPECT_EQ(home->textUserInformation->text(), "甲");
+    configure.SetCurrentPlayer(configure.Players[1]);
+    configure.OnPlayersUpdated.Raise();
+    EXPECT_EQ(home->textUserInformation->text(), "乙");
 }
 
 } // namespace

@@ -282,6 +282,26 @@ TEST_F(MainMenuSceneTest, HomeOpenedAgainForTheSamePlayerShowsThatPlayer) {
         EXPECT_TRUE(tile->gameObject().activeSelf());
 }
 
+TEST_F(MainMenuSceneTest, AListWithAnEditOfTheCurrentPlayerShowsHerEditedName) {
+    OpenHome();
+    Player current = MakePlayer();
+    current.member_code = "code31";
+    configure().SetCurrentPlayer(current);
+    Player edited = current;
+    edited.name = SystemUtility::QuelmarEncode("王美美");
+    Player other = current;
+    other.member_id = "32";
+    other.name = SystemUtility::QuelmarEncode("李四");
+    configure().Players = {other, edited};
+    configure().OnPlayersUpdated.Raise();
+    EXPECT_EQ(home->textUserInformation->text(), "王美美");
+    EXPECT_EQ(SystemUtility::QuelmarDecode(*configure().CurrentPlayer()->name), "王美美");
+    // A list without her leaves her as she was.
+    configure().Players = {other};
+    configure().OnPlayersUpdated.Raise();
+    EXPECT_EQ(home->textUserInformation->text(), "王美美");
+}
+
 TEST_F(MainMenuSceneTest, PlayerListReopensOnEveryListAndIsNeverOpenTwice) {
     OpenHome();
     operations.clear();

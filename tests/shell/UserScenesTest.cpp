@@ -1,5 +1,7 @@
 #include "shell/players/UserScenes.h"
 #include "shell/home/IMainMenuDrawer.h"
+#include "shell/home/MainMenuDrawerHandler.h"
+#include "shell/home/MainMenuScenes.h"
 #include "shell/players/UserEditorHandler.h"
 #include "shell/players/UserListCellHandler.h"
 
@@ -252,6 +254,93 @@ TEST_F(UserScenesTest, DeletingAPlayerAsksFirstAndSendsTheRequestOnlyOnConfirm) 
         fields.end());
 }
 
+// The home's live drawer over the real list: what its account buttons show and how "Players" chooses.
+class LiveMenuTest : public UserScenesTest {
+protected:
+    void SetUp() override {
+        UserScenesTest::SetUp();
+        engine::SceneRegistry::Register("MainMenuDrawerGroup", [this](engine::Scene& scene) {
+            BuildMainMenuDrawerScene(scene, assets());
+        });
+        for (const char* name : {"Introduction", "AD8ScreeningScale", "OTIntroduction"})
+            engine::SceneRegistry::Register(name, [](engine::Scene& scene) { scene.CreateRoot("StandIn"); });
+    }
+
+    MainApplication::MainMenu::V2::MainMenuDrawerHandler& OpenMenu() {
+        SceneManager::LoadScene("MainMenuDrawerGroup", engine::LoadSceneMode::Additive);
+        RunFrames(2);
+        auto* menu = SceneManager::FindObjectOfType<MainApplication::MainMenu::V2::MainMenuDrawerHandler>();
+        menu->Open();
+        RunFrames(40);
+        return *menu;
+    }
+
+    static bool Shown(const char* button) {
+        auto* object = SceneManager::Find(std::string("MainMenuDrawerGroup:/Canvas/SideMenu/") + button);
+        return object && object->activeInHierarchy();
+    }
+
+    static bool Tap(const char* path) {
+        auto* object = SceneManager::Find(path);
+        return object && engine::ui::EventSystem::Tap(*object).pressed;
+    }
+
+    void SignIn() {
+        configure().LoginMode = SystemUtility::LoginMode::Account;
+        configure().SetIsLoginIn(true);
+    }
+};
+
+TEST_F(LiveMenuTest, AGuestGetsSignInAndASignedInGroupItsPlayersButtons) {
+    OpenMenu();
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "guest");
+        if (signedIn) SignIn();
+        EXPECT_EQ(Shown("Button_SignIn"), !signedIn);
+        for (const char* button : {"Button_Players", "Button_NewPlayer", "Button_SignOut"})
+            EXPECT_EQ(Shown(button), signedIn) << button;
+        for (const char* button :
+             {"Button_TrainingRecord", "Button_Settings", "Button_Introduction", "Button_AD8ScreeningScale",
+              "Button_OTIntroduction", "Button_ExitApplication", "Button_CloseDrawer"})
+            EXPECT_TRUE(Shown(button)) << button;
+    }
+}
+
+TEST_F(LiveMenuTest, PlayersOpensTheListWithNobodyChosenUntilARowIsTapped) {
+    configure().Players = {MakePlayer("1", "甲", "A"), MakePlayer("2", "乙", "B")};
+    SignIn();
+    configure().SetCurrentPlayer(configure().Players[0]);
+    auto& menu = OpenMenu();
+    ASSERT_TRUE(Tap("MainMenuDrawerGroup:/Canvas/SideMenu/Button_Players"));
+    ASSERT_TRUE(WaitLoaded("UserList"));
+    RunFrames(10);
+    EXPECT_EQ(configure().CurrentPlayer()->member_code, "A");
+    EXPECT_FALSE(menu.IsSideMenuClose());
+    // The list covers the open menu, so a tap at a row reaches the row.
+    auto rows = Rows();
+    auto* second =
+        *std::find_if(rows.begin(), rows.end(), [](auto* row) { return row->textUID->text() == "2"; });
+    const auto tap = engine::ui::EventSystem::Tap(second->tapSelection->gameObject());
+    EXPECT_TRUE(tap.pressed) << tap.reason;
+    RunFrames(2);
+    EXPECT_EQ(configure().CurrentPlayer()->member_code, "B");
+    EXPECT_TRUE(WaitLoaded("UserList", false));
+    RunFrames(40);
+    EXPECT_TRUE(menu.IsSideMenuClose());
+}
+
+TEST_F(LiveMenuTest, TheReadingPagesOpenInPlaceOfTheHome) {
+    for (const auto& [button, scene] : {std::pair{"Button_Introduction", "Introduction"},
+                                        std::pair{"Button_AD8ScreeningScale", "AD8ScreeningScale"},
+                                        std::pair{"Button_OTIntroduction", "OTIntroduction"}}) {
+        SCOPED_TRACE(button);
+        OpenMenu();
+        ASSERT_TRUE(Tap((std::string("MainMenuDrawerGroup:/Canvas/SideMenu/") + button).c_str()));
+        EXPECT_TRUE(WaitLoaded(scene));
+        EXPECT_TRUE(WaitLoaded("MainMenuDrawerGroup", false));
+    }
+}
+
 class UserEditorTest : public UserScenesTest {
 protected:
     UserEditorHandler& OpenEditor(UserEditorHandler::Mode mode, std::size_t index = 0) {
@@ -304,6 +393,29 @@ TEST_F(UserEditorTest, AStoredHeightOpensInBothUnitsAndIsNotRewrittenByOpening) 
     EXPECT_EQ(configure().Players[0].height, "169");
     editor.inputName->Type("新名");
     EXPECT_EQ(SystemUtility::QuelmarDecode(*configure().Players[0].name), "新名");
+}
+
+TEST_F(UserEditorTest, ANewPlayerJoinsTheCurrentPlayersCommunityButNotTheGuests) {
+    struct Case {
+        const char* what;
+        std::optional<Player> current;
+        std::string community;
+    };
+    for (const auto& c : {Case{"a player of the group", MakePlayer("1", "甲", "A"), "北區"},
+                          Case{"the guest", PlayerConfigureScriptableObject::GuestPlayer(), ""},
+                          Case{"nobody", std::nullopt, ""}}) {
+        SCOPED_TRACE(c.what);
+        if (c.current)
+            configure().SetCurrentPlayer(*c.current);
+        else
+            configure().ClearCurrentPlayer();
+        auto& editor = OpenEditor(UserEditorHandler::Mode::NewPlayer);
+        EXPECT_EQ(editor.inputCommunity->text(), c.community);
+        EXPECT_EQ(SystemUtility::QuelmarDecode(editor.copyPlayerForEdit().area_name.value_or("")),
+                  c.community);
+        SceneManager::UnloadSceneAsync("UserEditor");
+        RunFrames(2);
+    }
 }
 
 TEST_F(UserEditorTest, TheDayListFollowsTheMonthLength) {

@@ -15,7 +15,7 @@ void EngineFixture::SetUp() {
         if (level == engine::LogLevel::Error && line.find("SceneRegistry:") != std::string_view::npos)
             doubleRegistrations_.emplace_back(line);
     });
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{engine::ClockMode::Virtual});
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{clockMode});
     engine::Time::SetNow(FixedNow());
 }
 

@@ -28,6 +28,9 @@ protected:
         return engine_->RunUntil(predicate, maxSeconds);
     }
 
+    // The clock of the Engine that SetUp makes; a benchmark of window frames sets Real before SetUp.
+    engine::ClockMode clockMode = engine::ClockMode::Virtual;
+
     // 2026-03-15 10:00:00 in the local time zone.
     static engine::Time::WallClock::time_point FixedNow();
 

@@ -1,6 +1,8 @@
 // pellora-fake-backend --port N --replies DIR
 // Serves canned replies for manual runs: a request to /api/login gets DIR/api/login (or
-// DIR/api/login.json). Each request's method, path and form field names go to stdout.
+// DIR/api/login.json). A path's later requests can get later replies: the Nth request gets
+// DIR/api/login.K.json for the largest K from 2 to N that is there, so a list can change after an edit.
+// Each request's method, path and form field names go to stdout.
 #include "support/FakeBackend.h"
 
 #include <csignal>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -62,8 +65,20 @@ std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& r
     return std::nullopt;
 }
 
-support::FakeReply ServeFile(const std::filesystem::path& root, const support::RecordedRequest& request) {
-    auto file = ReplyFileFor(root, request.path);
+// The reply for the count-th request of the path.
+std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root, const std::string& path,
+                                                  int count) {
+    if (path.find("..") != std::string::npos) return std::nullopt;
+    for (int k = count; k >= 2; --k) {
+        auto later = root / std::filesystem::path(path + "." + std::to_string(k) + ".json").relative_path();
+        if (std::filesystem::is_regular_file(later)) return later;
+    }
+    return ReplyFileFor(root, path);
+}
+
+support::FakeReply ServeFile(const std::filesystem::path& root, const support::RecordedRequest& request,
+                             int count) {
+    auto file = ReplyFileFor(root, request.path, count);
     if (!file) return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
     std::ifstream in(*file, std::ios::binary);
     std::ostringstream content;
@@ -97,12 +112,15 @@ int main(int argc, char** argv) {
     try {
         support::FakeBackend backend(options->port);
         std::mutex outputMutex;
+        std::map<std::string, int> requestsOfPath;
         backend.SetResponder([&, root = options->replies](const support::RecordedRequest& request) {
+            int count = 0;
             {
                 std::lock_guard lock(outputMutex);
                 std::cout << DescribeRequest(request) << std::endl;
+                count = ++requestsOfPath[request.path];
             }
-            return ServeFile(root, request);
+            return ServeFile(root, request, count);
         });
         std::cout << "pellora-fake-backend serving " << options->replies.string() << " at "
                   << backend.baseUrl() << std::endl;

@@ -31,6 +31,8 @@ public:
     // When set, the permission request is granted and the account request answered, a frame later.
     bool grantPermission = true;
     std::optional<std::string> accountName;
+    // Whether pages given to OpenWebViewWith are shown.
+    bool opensPages = true;
 
     [[nodiscard]] const std::vector<Call>& calls() const { return calls_; }
     [[nodiscard]] std::vector<Call> CallsTo(std::string_view method) const;
@@ -40,6 +42,7 @@ public:
     void RequestExternalStoragePermission() override;
     void RequestGooglePlayerAccount() override;
     void OpenWebViewWith(const std::string& uri) override;
+    [[nodiscard]] bool OpensPages() const override { return opensPages; }
     void OpenGoogle() override;
     [[nodiscard]] bool CheckAppIsExist(const std::string& packageName) override;
     void OpenExtraAppWithJsonParameters(const std::string& packageName,

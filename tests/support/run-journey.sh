@@ -8,7 +8,7 @@
 #   #@ backend DIR      serve the canned replies in DIR (relative to SOURCE_DIR) with pellora-fake-backend
 #                       on a free loopback port, and point the app's backend address at it
 #   #@ settings FILE    deployment settings override FILE (relative to SOURCE_DIR), as --settings FILE;
-#                       not together with a backend, which writes its own
+#                       with a backend, its address is added to them
 # Relative paths in the script (screenshots, dumps) land in the journey's work folder, which is kept when
 # the journey fails or PELLORA_JOURNEY_KEEP is set. Exit status: 0 when every run passed.
 set -uo pipefail
@@ -71,6 +71,7 @@ start_backend() {
     tries=$((tries + 1))
   done
   [ -n "$url" ] || fail "the fake backend did not start: $(cat "$work/backend.log")"
+  backend_url=$url
   printf '{"backend.baseUrl": "%s"}\n' "$url" >"$work/settings.json"
   common_args+=(--settings "$work/settings.json")
 }
@@ -84,10 +85,14 @@ fi
 settings=$(directive_words settings)
 if [ -n "$settings" ]; then
   [ "$(wc -l <<<"$settings")" -eq 1 ] || fail "only one '#@ settings' line is allowed"
-  [ -z "$backends" ] || fail "'#@ settings' and '#@ backend' cannot be used together"
   [[ $settings = /* ]] || settings=$source_dir/$settings
   [ -r "$settings" ] || fail "cannot read settings file $settings"
-  common_args+=(--settings "$settings")
+  if [ -n "$backends" ]; then
+    # One settings file: the deployment's, with the fake backend's address put first.
+    { printf '{"backend.baseUrl": "%s", ' "$backend_url"; sed '0,/{/s///' "$settings"; } >"$work/settings.json"
+  else
+    common_args+=(--settings "$settings")
+  fi
 fi
 
 runs=$(($(grep -c '^[[:space:]]*#@[[:space:]]*restart[[:space:]]*$' "$script") + 1))

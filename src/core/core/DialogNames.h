@@ -3,6 +3,7 @@
 // The designed dialogs (tips), each its own scene named after its design in the asset database.
 struct DialogNames {
     static constexpr const char* kNoServer = "NoServerTip";
+    static constexpr const char* kPagesOff = "PagesOffTip";
     static constexpr const char* kNetworkError = "NetworkErrorTip";
     static constexpr const char* kSignInFirst = "SignInFirstTip";
     static constexpr const char* kSignInError = "SignInErrorTip";

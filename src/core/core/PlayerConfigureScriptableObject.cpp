@@ -7,6 +7,7 @@
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -82,6 +83,18 @@ void PlayerConfigureScriptableObject::SetAccountInfo(const std::optional<Account
 void PlayerConfigureScriptableObject::SetCurrentPlayer(const Player& player) {
     currentPlayer_ = player;
     OnCurrentPlayerUpdate.Raise(*currentPlayer_);
+}
+
+bool PlayerConfigureScriptableObject::RenewCurrentPlayerFromPlayers() {
+    if (!currentPlayer_ || !currentPlayer_->member_id || !currentPlayer_->member_code) return false;
+    const auto found = std::find_if(Players.begin(), Players.end(), [this](const Player& player) {
+        return player.member_id == currentPlayer_->member_id &&
+               player.member_code == currentPlayer_->member_code;
+    });
+    if (found == Players.end()) return false;
+    if (engine::json::ToJsonText(*found) == engine::json::ToJsonText(*currentPlayer_)) return false;
+    currentPlayer_ = *found;
+    return true;
 }
 
 void PlayerConfigureScriptableObject::SetCoachCourseListFromAI(CourseList list) {

@@ -86,6 +86,9 @@ public:
 
     [[nodiscard]] const std::optional<Player>& CurrentPlayer() const { return currentPlayer_; }
     void SetCurrentPlayer(const Player& player);
+    // A new list that holds the current player (same member id and code) renews her record from it,
+    // without an event: after an edit the screens that show her redraw from it. True when it changed.
+    bool RenewCurrentPlayerFromPlayers();
     // Signed out: nobody is current until the next sign-in (no event).
     void ClearCurrentPlayer() { currentPlayer_.reset(); }
 

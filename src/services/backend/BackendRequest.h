@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/routine/BackgroundWork.h"
 #include "engine/routine/Task.h"
 
 #include <functional>
@@ -63,30 +64,76 @@ private:
             return {ReadOutcome::FromCache, ReadCache<T>(configure, cache), std::move(error)};
         return {without, std::nullopt, std::move(error)};
     }
+
+    // A shared cache (one that no player's folder holds) is read and parsed in the background; the
+    // path of a player's cache depends on the current player, so that one is read here.
+    template <class T>
+    static engine::Task<ReadResult<T>> FallbackOf(const PlayerConfigureScriptableObject& configure,
+                                                  const ReadRequest& request, ReadFallback fallback,
+                                                  ReadOutcome without, std::string error);
+    // The reply parsed as T and, when it parsed, written to its cache; in the background for a large
+    // reply (the text is copied to the work).
+    template <class T>
+    static engine::Task<std::optional<T>> ParseAndCache(const PlayerConfigureScriptableObject& configure,
+                                                        const ReadRequest& request, const std::string& text);
 };
+
+template <class T>
+engine::Task<ReadResult<T>> BackendRequest::FallbackOf(const PlayerConfigureScriptableObject& configure,
+                                                       const ReadRequest& request, ReadFallback fallback,
+                                                       ReadOutcome without, std::string error) {
+    if (!request.largeReply || fallback != ReadFallback::Cache || request.cache.perPlayer)
+        co_return Fallback<T>(configure, request.cache, fallback, without, std::move(error));
+    auto work = engine::BackgroundWork<std::optional<T>>::Start(
+        [&configure, cache = request.cache] { return ReadCache<T>(configure, cache); });
+    co_await work;
+    co_return ReadResult<T>{ReadOutcome::FromCache, work->Take(), std::move(error)};
+}
+
+template <class T>
+engine::Task<std::optional<T>> BackendRequest::ParseAndCache(const PlayerConfigureScriptableObject& configure,
+                                                             const ReadRequest& request,
+                                                             const std::string& text) {
+    if (!request.largeReply) {
+        auto record = ParseReply<T>(text);
+        if (record) WriteCache(configure, request.cache, text);
+        co_return record;
+    }
+    const bool cacheInBackground = !request.cache.perPlayer;
+    auto work = engine::BackgroundWork<std::optional<T>>::Start(
+        [&configure, cache = request.cache, text, cacheInBackground] {
+            auto record = ParseReply<T>(text);
+            if (record && cacheInBackground) WriteCache(configure, cache, text);
+            return record;
+        });
+    co_await work;
+    auto record = work->Take();
+    if (record && !cacheInBackground) WriteCache(configure, request.cache, text);
+    co_return record;
+}
 
 template <class T>
 engine::Task<ReadResult<T>> BackendRequest::Read(const PlayerConfigureScriptableObject& configure,
                                                  ReadRequest request) {
     if (!SystemUtility::InternetConnectivity())
-        co_return Fallback<T>(configure, request.cache, request.offline, ReadOutcome::Offline, "offline");
+        co_return co_await FallbackOf<T>(configure, request, request.offline, ReadOutcome::Offline,
+                                         "offline");
     auto http = request.send ? request.send() : nullptr;
     if (!http)
-        co_return Fallback<T>(configure, request.cache, request.transportFailure, ReadOutcome::Failed,
-                              "request could not be sent");
+        co_return co_await FallbackOf<T>(configure, request, request.transportFailure, ReadOutcome::Failed,
+                                         "request could not be sent");
     co_await http;
     if (!TransportSucceeded(*http))
-        co_return Fallback<T>(configure, request.cache, request.transportFailure, ReadOutcome::Failed,
-                              http->error());
+        co_return co_await FallbackOf<T>(configure, request, request.transportFailure, ReadOutcome::Failed,
+                                         http->error());
     engine::Log::Info(request.completionLine);
     if (request.logReply) engine::Log::Info(request.replyLogPrefix + http->text());
-    auto record = ParseReply<T>(http->text());
+    auto record = co_await ParseAndCache<T>(configure, request, http->text());
     if (!record) {
         engine::Log::Warning("回覆不是可用的 JSON：" + CacheLabel(request.cache));
-        co_return Fallback<T>(configure, request.cache, request.unusableReply, ReadOutcome::Unusable,
-                              "unusable reply");
+        co_return co_await FallbackOf<T>(configure, request, request.unusableReply, ReadOutcome::Unusable,
+                                         "unusable reply");
     }
-    WriteCache(configure, request.cache, http->text());
     co_return ReadResult<T>{ReadOutcome::Reply, std::move(record), {}};
 }
 

@@ -254,6 +254,7 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAcc
     request.completionLine = "request to POST_GetUsersDataWithAccount completed!";
     request.cache = {SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath(), *cacheName, false, true};
     request.transportFailure = ReadFallback::Nothing;
+    request.largeReply = true;
     auto result = co_await BackendRequest::Read<PlayerDataJsonObject>(*playerConfigure, std::move(request));
     if (result.outcome == ReadOutcome::Failed) {
         lastPlayersOutcome_ = PlayersRequestOutcome::Failed;

@@ -24,6 +24,9 @@ struct ReadRequest {
     ReadFallback transportFailure = ReadFallback::Cache;
     // A success reply that is not JSON, or does not parse as the request's record.
     ReadFallback unusableReply = ReadFallback::Nothing;
+    // A reply that may be large (a big group's player list): it is parsed, and a shared cache written or
+    // read, off the main thread, so no frame waits for it.
+    bool largeReply = false;
     // The companion-app requests write their reply to the log after this text.
     bool logReply = false;
     std::string replyLogPrefix;

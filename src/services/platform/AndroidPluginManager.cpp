@@ -27,6 +27,10 @@ void AndroidPluginManager::RequestGooglePlayerAccount() {
     GetApplicationActivity().RequestGooglePlayerAccount();
 }
 
+bool AndroidPluginManager::CanOpenPages() {
+    return GetApplicationActivity().OpensPages();
+}
+
 void AndroidPluginManager::OpenURI(const std::string& URI) {
     // A page address may come from a server reply; the web view must not be pointed at files or apps.
     if (!IsWebAddress(URI)) {

@@ -30,4 +30,6 @@ public:
     void Dispose() {}
 
     [[nodiscard]] static bool IsWebAddress(const std::string& URI);
+    // Whether a page given to OpenURI is shown (a desktop may be set to only log it).
+    [[nodiscard]] static bool CanOpenPages();
 };

@@ -99,6 +99,11 @@ void TrainingRecordButtonEvent::OnButtonTrainingRecordClicked() {
     }
     const auto address = CurrentPlayerProfileAddress();
     if (!address) return;
+    if (!AndroidPluginManager::CanOpenPages()) {
+        engine::Log::Info("TrainingRecordButtonEvent: 此裝置不開啟網頁：" + *address);
+        if (pagesOffTipConfig) pagesOffTipConfig->ShowNotice(*this);
+        return;
+    }
     PluginsManager plugins;
     plugins.OpenURI(*address);
     plugins.Dispose();

@@ -13,8 +13,8 @@ class URIListScriptableObject;
 namespace Common::ButtonEvents {
 
 // Opens the current player's member profile page in the plug-in's web view; without network, the
-// network-error dialog instead. A guest has no member pages, and without a server address there is no
-// page to open: each gets a dialog that says so.
+// network-error dialog instead. A guest has no member pages, without a server address there is no
+// page to open, and a device set to open no pages shows none: each gets a dialog that says so.
 class TrainingRecordButtonEvent : public engine::ComponentT<TrainingRecordButtonEvent> {
 public:
     static constexpr std::string_view kProfileUriId = "GetMemberProfile";
@@ -24,6 +24,8 @@ public:
     TipConfigureScriptableObject* networkErrorTipConfig = nullptr;
     TipConfigureScriptableObject* signInFirstTipConfig = nullptr;
     TipConfigureScriptableObject* noServerTipConfig = nullptr;
+    // Says that this device opens no pages.
+    TipConfigureScriptableObject* pagesOffTipConfig = nullptr;
 
     void OnButtonTrainingRecordClicked();
 

@@ -118,6 +118,9 @@ engine::Routine MainMenuHandler::OpenWelcomeScreen() {
 // ---- events ------------------------------------------------------------------------------------
 
 void MainMenuHandler::OnPlayersUpdated() {
+    // An edit of the current player shows at once.
+    if (playerConfigure && playerConfigure->RenewCurrentPlayerFromPlayers())
+        RefreshPlayerInformation(*playerConfigure->CurrentPlayer());
     // One list screen at a time: a list that arrives while the screen is being reopened reopens it once more.
     if (userList_->isRunning()) {
         userListAgain_ = true;

@@ -2,6 +2,7 @@
 
 #include "shell/buttons/ExitApplicationButtonEvent.h"
 #include "shell/buttons/TrainingRecordButtonEvent.h"
+#include "shell/home/DrawerAccountButtons.h"
 #include "shell/home/HomeHeader.h"
 #include "shell/home/MainMenuDrawerHandler.h"
 #include "shell/home/MainMenuHandler.h"
@@ -16,6 +17,8 @@
 #include "kit/SceneText.h"
 #include "scenes/AppAssets.h"
 #include "scenes/ChangeSceneManager.h"
+#include "shell/players/UserCreateButtonEvent.h"
+#include "shell/welcome/SignInButtonEvent.h"
 #include "shell/welcome/SignOutButtonEvent.h"
 #include "training/RecommendedTrainingListBuilder.h"
 #include "training/RecommendedTrainingListController.h"
@@ -35,6 +38,7 @@
 namespace {
 
 namespace ui = engine::ui;
+using MainApplication::MainMenu::V2::DrawerAccountButtons;
 using MainApplication::MainMenu::V2::MainMenuDrawerHandler;
 using MainApplication::MainMenu::V2::MainMenuHandler;
 using MainApplication::MainMenu::V2::WeeklyCompletedPanelChild;
@@ -145,9 +149,30 @@ void BuildWeeklyStrip(ui::UiParent canvas, MainMenuHandler& handler) {
             &BuildDayCell(strip, i, {static_cast<float>(i) * (kCellWidth + kGap), 0, kCellWidth, 230}));
 }
 
-void BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, float y,
-                       std::function<void()> action) {
-    kText.MakeButton(menu, name, entry, {40, y, 560, 140}).onClick.Bind(std::move(action));
+constexpr float kDrawerWidth = 1180;
+constexpr float kLeftColumn = 40;
+constexpr float kRightColumn = 620;
+
+// Two columns of large buttons, a row every 190 units below the title.
+ui::Button& BuildDrawerButton(ui::UiParent menu, const char* name, const char* entry, float x, int row,
+                              std::function<void()> action) {
+    auto& button = kText.MakeButton(menu, name, entry, {x, 180 + 190 * static_cast<float>(row), 520, 150});
+    button.onClick.Bind(std::move(action));
+    return button;
+}
+
+// The introduction pages and the AD8 screening take the home's place, as from the older home's drawer;
+// their back buttons start the home again.
+void BuildReadingButtons(ui::UiParent menu, ChangeSceneManager& opener) {
+    const auto page = [&opener](const char* sceneName) {
+        return [&opener, sceneName] { opener.OpenSingle(sceneName); };
+    };
+    BuildDrawerButton(menu, "Button_Introduction", "KEY_INTRODUCTION", kRightColumn, 0,
+                      page(SceneNames::kIntroduction));
+    BuildDrawerButton(menu, "Button_AD8ScreeningScale", "KEY_AD8_SCREENING", kRightColumn, 1,
+                      page(SceneNames::kAD8ScreeningScale));
+    BuildDrawerButton(menu, "Button_OTIntroduction", "KEY_OT_INTRODUCTION", kRightColumn, 2,
+                      page(SceneNames::kOTIntroduction));
 }
 
 } // namespace
@@ -198,7 +223,7 @@ void BuildMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
 void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", 10);
     auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
-    auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", 640);
+    auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", kDrawerWidth);
     drawer.sideMenu = &menu;
 
     auto& exit = canvas.gameObject().AddComponent<Common::ButtonEvents::ExitApplicationButtonEvent>();
@@ -209,20 +234,43 @@ void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     record.networkErrorTipConfig = assets.FindTip(DialogNames::kNetworkError);
     record.signInFirstTipConfig = assets.FindTip(DialogNames::kSignInFirst);
     record.noServerTipConfig = assets.FindTip(DialogNames::kNoServer);
+    record.pagesOffTipConfig = assets.FindTip(DialogNames::kPagesOff);
+    auto& signIn = canvas.gameObject().AddComponent<Common::ButtonEvents::SignInButtonEvent>();
+    signIn.networkSourceRequester = &assets.NetworkSourceRequester();
+    signIn.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
+    signIn.tipConfigurePagesOff = assets.FindTip(DialogNames::kPagesOff);
     auto& signOut = canvas.gameObject().AddComponent<Common::ButtonEvents::SignOutButtonEvent>();
     signOut.networkSourceRequester = &assets.NetworkSourceRequester();
-
-    kText.MakeText(menu, "Text_DrawerTitle", "KEY_MENU", {40, 40, 560, 100}, kHeadlineSize).SetBold(true);
-    BuildDrawerButton(menu, "Button_TrainingRecord", "KEY_TRAINING_RECORD", 200,
-                      [&record] { record.OnButtonTrainingRecordClicked(); });
-    BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", 380,
-                      [&signOut] { signOut.OnButtonSignOutClicked(); });
+    auto& create = canvas.gameObject().AddComponent<Common::ButtonEvents::UserCreateButtonEvent>();
     auto& opener = canvas.gameObject().AddComponent<ChangeSceneManager>();
-    BuildDrawerButton(menu, "Button_Settings", "KEY_SETTINGS", 740, [&opener, &drawer] {
+    auto& account = canvas.gameObject().AddComponent<DrawerAccountButtons>();
+    account.playerConfigure = &assets.PlayerConfigure();
+
+    kText.MakeText(menu, "Text_DrawerTitle", "KEY_MENU", {40, 40, 1100, 100}, kHeadlineSize).SetBold(true);
+    // Left: the people and the account; right: the pages to read and leaving the app. "Players" and
+    // "Sign in" share a place: one of them shows.
+    account.buttonPlayers = &BuildDrawerButton(menu, "Button_Players", "KEY_PLAYER_LIST", kLeftColumn, 0,
+                                               [&account] { account.OnButtonPlayersClicked(); });
+    account.buttonSignIn = &BuildDrawerButton(menu, "Button_SignIn", "KEY_SIGN_IN", kLeftColumn, 0, [&] {
+        drawer.Close();
+        signIn.OnButtonSignInClicked();
+    });
+    BuildDrawerButton(menu, "Button_TrainingRecord", "KEY_TRAINING_RECORD", kLeftColumn, 1,
+                      [&record] { record.OnButtonTrainingRecordClicked(); });
+    BuildDrawerButton(menu, "Button_Settings", "KEY_SETTINGS", kLeftColumn, 2, [&opener, &drawer] {
         drawer.Close();
         opener.OpenAdditiveWithOutProgressing(SceneNames::kSystemSettings);
     });
-    BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", 560,
+    account.buttonNewPlayer =
+        &BuildDrawerButton(menu, "Button_NewPlayer", "KEY_NEW_PLAYER", kLeftColumn, 3, [&create, &drawer] {
+            drawer.Close();
+            create.OnButtonNewUserClicked();
+        });
+    account.buttonSignOut = &BuildDrawerButton(menu, "Button_SignOut", "KEY_SIGN_OUT", kLeftColumn, 4,
+                                               [&signOut] { signOut.OnButtonSignOutClicked(); });
+    BuildReadingButtons(menu, opener);
+    BuildDrawerButton(menu, "Button_ExitApplication", "KEY_EXIT_APP", kRightColumn, 3,
                       [&exit] { exit.OnButtonExitApplicationClicked(); });
-    BuildDrawerButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", 1300, [&drawer] { drawer.Close(); });
+    kText.MakeButton(menu, "Button_CloseDrawer", "KEY_CLOSE_MENU", {40, 1300, 1100, 140})
+        .onClick.Bind([&drawer] { drawer.Close(); });
 }

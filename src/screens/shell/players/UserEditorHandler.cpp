@@ -157,9 +157,13 @@ engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
         gender = WholeNumber(record.sex).value_or(-1);
         community = Decipher(record.area_name, "area_name");
     } else {
+        // A new player joins the current player's community; the guest's "community" is no place, so
+        // it starts empty.
         const auto& current = playerConfigure ? playerConfigure->CurrentPlayer() : std::nullopt;
-        community =
-            current ? SystemUtility::QuelmarDecodeOrEmpty(current->area_name, "area_name") : std::string{};
+        const bool guest =
+            current && current->member_id == PlayerConfigureScriptableObject::GuestPlayer().member_id;
+        community = current && !guest ? SystemUtility::QuelmarDecodeOrEmpty(current->area_name, "area_name")
+                                      : std::string{};
     }
     if (textLogoTitle) textLogoTitle->SetText(title);
     // A stored value that does not decipher is shown empty and left as it is, rather than replaced

@@ -26,6 +26,9 @@ using MainApplication::Users::UserEditorHandler;
 using MainApplication::Users::UserListCellHandler;
 using MainApplication::Users::UserListHandler;
 
+// Over the home's drawer (10): the list opened from the drawer covers it, and the editor covers the list.
+constexpr int kListSortingOrder = 20;
+constexpr int kEditorSortingOrder = 21;
 constexpr float kTitleSize = 72;
 constexpr float kLineSize = 56;
 constexpr float kRowHeight = 170;
@@ -102,7 +105,7 @@ void RegisterUserScenes(const AppAssets& assets) {
 }
 
 void BuildUserListScene(engine::Scene& scene, const AppAssets& assets) {
-    auto& canvas = ui::MakeCanvas(scene, "Canvas", 5);
+    auto& canvas = ui::MakeCanvas(scene, "Canvas", kListSortingOrder);
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& handler = canvas.gameObject().AddComponent<UserListHandler>();
     handler.playerConfigure = &assets.PlayerConfigure();
@@ -126,7 +129,7 @@ void BuildUserListScene(engine::Scene& scene, const AppAssets& assets) {
 }
 
 void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
-    auto& canvas = ui::MakeCanvas(scene, "Canvas", 6);
+    auto& canvas = ui::MakeCanvas(scene, "Canvas", kEditorSortingOrder);
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
     auto& editor = canvas.gameObject().AddComponent<UserEditorHandler>();
     editor.playerConfigure = &assets.PlayerConfigure();

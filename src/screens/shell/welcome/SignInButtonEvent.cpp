@@ -2,6 +2,7 @@
 
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/SystemUtility.h"
+#include "platform/AndroidPluginManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
@@ -36,8 +37,11 @@ void SignInButtonEvent::OnButtonSignInClicked() {
         return;
     }
     networkSourceRequester->SignInWithWeb();
-    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer)
-        tipConfigureNoServer->ShowNotice(*this);
+    if (!networkSourceRequester->CanOpenSignInPage()) {
+        if (tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
+    } else if (!AndroidPluginManager::CanOpenPages()) {
+        if (tipConfigurePagesOff) tipConfigurePagesOff->ShowNotice(*this);
+    }
 }
 
 void SignInButtonEvent::SignInWithQuelmarTableAccount(const AccountInfo& accountInfo) {

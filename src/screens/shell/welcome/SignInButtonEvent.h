@@ -18,6 +18,8 @@ public:
     NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     // Says why the sign-in page cannot open (no server address).
     TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
+    // Says that this device opens no pages.
+    TipConfigureScriptableObject* tipConfigurePagesOff = nullptr;
 
     // Signs in again with the stored account; without one the sign-in web page opens, or, when there is
     // no page to open, a dialog says why.

@@ -73,6 +73,7 @@ void BuildWelcomeScene(engine::Scene& scene, const AppAssets& assets) {
     auto& signInEvent = canvas.gameObject().AddComponent<Common::ButtonEvents::SignInButtonEvent>();
     signInEvent.networkSourceRequester = &assets.NetworkSourceRequester();
     signInEvent.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
+    signInEvent.tipConfigurePagesOff = assets.FindTip(DialogNames::kPagesOff);
     auto& signIn = MakeLargeButton(background, "Button_SignIn", "KEY_WELCOME_SIGN_IN", {424, 940, 1200, 200});
     signIn.onClick.Bind([&signInEvent] { signInEvent.OnButtonSignInClicked(); });
 

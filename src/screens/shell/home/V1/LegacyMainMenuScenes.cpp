@@ -5,6 +5,7 @@
 #include "shell/home/V1/MainMenuDrawerHandler.h"
 #include "shell/home/V1/MainMenuHandler.h"
 #include "shell/players/UserCreateButtonEvent.h"
+#include "shell/welcome/SignInButtonEvent.h"
 
 #include "core/DialogNames.h"
 #include "scenes/AppAssets.h"
@@ -48,6 +49,12 @@ void BuildLegacyMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
     handler.networkSourceRequester = &assets.NetworkSourceRequester();
     handler.tipConfigureSignInFirst = assets.FindTip(DialogNames::kSignInFirst);
     handler.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
+    handler.tipConfigurePagesOff = assets.FindTip(DialogNames::kPagesOff);
+    auto& signIn = canvas.gameObject().AddComponent<Common::ButtonEvents::SignInButtonEvent>();
+    signIn.networkSourceRequester = &assets.NetworkSourceRequester();
+    signIn.tipConfigureNoServer = handler.tipConfigureNoServer;
+    signIn.tipConfigurePagesOff = handler.tipConfigurePagesOff;
+    handler.signInButtonEvent = &signIn;
 
     const auto header = HomeHeader::Build(canvas);
     handler.buttonDrawer = header.buttonDrawer;
@@ -65,6 +72,7 @@ void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AppAssets& asset
     drawer.playerConfigure = &assets.PlayerConfigure();
     drawer.networkSourceRequester = &assets.NetworkSourceRequester();
     drawer.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
+    drawer.tipConfigurePagesOff = assets.FindTip(DialogNames::kPagesOff);
     drawer.userCreate = &canvas.gameObject().AddComponent<Common::ButtonEvents::UserCreateButtonEvent>();
     auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", kDrawerWidth);
     drawer._OnOpenInvoke.Bind([&menu] { menu.Open(); });

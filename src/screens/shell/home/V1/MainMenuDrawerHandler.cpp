@@ -5,6 +5,7 @@
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SceneNames.h"
+#include "platform/AndroidPluginManager.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
 
@@ -30,12 +31,9 @@ void MainMenuDrawerHandler::OnEnable() {
             *this, [this](bool status, const std::string& error) { OnPlayerSignInUpdated(status, error); });
 }
 
+// Signed in already: the home signs in again with the stored account, so no page is pushed here.
 void MainMenuDrawerHandler::Start() {
-    if (playerConfigure && playerConfigure->IsLoginIn()) {
-        OnButtonSignInClicked();
-        return;
-    }
-    ShowSignedIn(false);
+    ShowSignedIn(playerConfigure && playerConfigure->IsLoginIn());
 }
 
 void MainMenuDrawerHandler::OnPlayerSignInUpdated(bool status, const std::string& error) {
@@ -55,8 +53,11 @@ void MainMenuDrawerHandler::OnButtonSignInClicked() {
         return;
     }
     networkSourceRequester->SignInWithWeb();
-    if (!networkSourceRequester->CanOpenSignInPage() && tipConfigureNoServer)
-        tipConfigureNoServer->ShowNotice(*this);
+    if (!networkSourceRequester->CanOpenSignInPage()) {
+        if (tipConfigureNoServer) tipConfigureNoServer->ShowNotice(*this);
+    } else if (!AndroidPluginManager::CanOpenPages()) {
+        if (tipConfigurePagesOff) tipConfigurePagesOff->ShowNotice(*this);
+    }
 }
 
 void MainMenuDrawerHandler::OnButtonSignOutClicked() {

@@ -32,6 +32,8 @@ public:
     Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
     // Says why the sign-in page cannot open (no server address).
     TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
+    // Says that this device opens no pages.
+    TipConfigureScriptableObject* tipConfigurePagesOff = nullptr;
     engine::Ref<engine::ui::Button> buttonSignIn;
     engine::Ref<engine::ui::Button> buttonSignOut;
     // Opens the player editor for a new player.

@@ -1,11 +1,14 @@
 #include "shell/home/V1/MainMenuHandler.h"
 
 #include "shell/buttons/TrainingRecordButtonEvent.h"
+#include "shell/players/UserListHandler.h"
+#include "shell/welcome/SignInButtonEvent.h"
 
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SceneNames.h"
 #include "core/SystemUtility.h"
+#include "platform/AndroidPluginManager.h"
 #include "platform/PluginsManager.h"
 #include "scenes/AddressableManager.h"
 #include "scenes/TipConfigureScriptableObject.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace MainApplication::MainMenu::V1 {
@@ -66,6 +70,42 @@ engine::Routine MainMenuHandler::StartAtFirstFrame() {
     auto drawer = LoadDrawerScene();
     co_await drawer;
     EnterGuestModeWhenNobodyIsSignedIn();
+    SignInAgainWithTheStoredAccount();
+}
+
+void MainMenuHandler::SignInAgainWithTheStoredAccount() {
+    if (!playerConfigure || !playerConfigure->IsLoginIn() || IsAPlayerOfTheListCurrent()) return;
+    // Without a stored account the sign-in would push the web page at start; the drawer offers it.
+    if (!playerConfigure->GetAccountInfo()) {
+        engine::Log::Error("已登入但沒有儲存的帳號，請從選單登入");
+        return;
+    }
+    if (!signInButtonEvent) {
+        engine::Log::Error("MainMenuHandler: 沒有設定 signInButtonEvent");
+        return;
+    }
+    engine::Log::Info("以儲存的帳號重新登入");
+    signInButtonEvent->OnButtonSignInClicked();
+}
+
+bool MainMenuHandler::IsAPlayerOfTheListCurrent() const {
+    const auto& current = playerConfigure->CurrentPlayer();
+    if (!current) return false;
+    return std::any_of(
+        playerConfigure->Players.begin(), playerConfigure->Players.end(),
+        [&current](const Player& player) { return player.member_code == current->member_code; });
+}
+
+void MainMenuHandler::OnPlayersUpdated() {
+    if (playerConfigure && playerConfigure->RenewCurrentPlayerFromPlayers())
+        OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
+    if (!playerConfigure || playerConfigure->Players.empty() || IsAPlayerOfTheListCurrent()) return;
+    if (engine::SceneManager::IsLoaded(SceneNames::kUserList)) return;
+    auto& players = playerConfigure->Players;
+    Users::UserListHandler::SortByAreaMemberId(players);
+    const auto& current = playerConfigure->CurrentPlayer();
+    const int index = current ? Users::UserListHandler::IndexOfMemberCode(players, current->member_code) : 0;
+    playerConfigure->SetCurrentPlayer(players[static_cast<std::size_t>(index)]);
 }
 
 // This home has no welcome screen: without a signed-in account it plays as the guest, so that sessions
@@ -153,6 +193,11 @@ void MainMenuHandler::OpenMemberPage(Page page) {
         page == Page::DailyTask
             ? DailyTaskAddress(*base, *player->member_id, language)
             : TrainingRecordButtonEvent::MemberProfileAddress(*base, *player->member_id, language);
+    if (!AndroidPluginManager::CanOpenPages()) {
+        engine::Log::Info("此裝置不開啟網頁：" + address);
+        ShowTip(tipConfigurePagesOff);
+        return;
+    }
     PluginsManager plugins;
     plugins.OpenURI(address);
     plugins.Dispose();

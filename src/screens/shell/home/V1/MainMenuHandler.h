@@ -19,7 +19,10 @@ class TipConfigureScriptableObject;
 
 namespace Common {
 class NetworkSourceRequesterScriptableObject;
+namespace ButtonEvents {
+class SignInButtonEvent;
 }
+} // namespace Common
 
 namespace engine::ui {
 class Button;
@@ -46,13 +49,19 @@ public:
     // Say why a member page does not open: a guest has none; without a server address there is none.
     TipConfigureScriptableObject* tipConfigureSignInFirst = nullptr;
     TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
+    // Says that this device opens no pages.
+    TipConfigureScriptableObject* tipConfigurePagesOff = nullptr;
+    // Signs in again with the stored account when the app starts signed in.
+    engine::Ref<Common::ButtonEvents::SignInButtonEvent> signInButtonEvent;
     // Set when the drawer scene has loaded; it lives in another scene, so it reads null once that goes.
     engine::Ref<IMainMenuDrawer> mainMenuDrawer;
 
     void OnEnable() override;
     void Start() override;
 
-    void OnPlayersUpdated() {}
+    // A list that arrives while none of its players is current (a start with a stored account) makes
+    // current the player the list screen would preselect: the current one again, else the first.
+    void OnPlayersUpdated();
     void OnCurrentPlayerUpdate(const Player& player);
 
     void OnButtonMyClassClicked();
@@ -73,6 +82,9 @@ private:
     void OpenMemberPage(Page page);
     void ShowTip(TipConfigureScriptableObject* tip);
     void EnterGuestModeWhenNobodyIsSignedIn();
+    // This home has no welcome screen: a start with a stored account signs in with it here.
+    void SignInAgainWithTheStoredAccount();
+    [[nodiscard]] bool IsAPlayerOfTheListCurrent() const;
 };
 
 } // namespace MainApplication::MainMenu::V1
