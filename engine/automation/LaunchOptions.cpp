@@ -114,6 +114,7 @@ std::string LaunchOptionsParser::Usage(const std::string& program) {
            "  expect-fill PATH F                a filled image (a ring, a bar) shows F of itself, 0 to 1\n"
            "  expect-file GLOB [COUNT]          files in the data folder matching GLOB (* ? and **/):\n"
            "                                    at least one, or exactly COUNT\n"
+           "  expect-file-text GLOB TEXT        a file matching GLOB holds TEXT\n"
            "  deeplink URL                      deliver a deep link\n"
            "  dump [FILE] | screenshot FILE     the scenes as JSON / the frame as PNG\n"
            "  quit\n";

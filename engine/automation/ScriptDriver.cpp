@@ -73,6 +73,7 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "expect-scene")
         return SceneManager::IsLoaded(c.args[0]) ? std::string{} : "scene '" + c.args[0] + "' is not loaded";
     if (name == "expect-file") return ExpectFile(c);
+    if (name == "expect-file-text") return ExpectFileText(c);
     if (name == "expect-fill") return ExpectFill(c);
     if (name == "deeplink") return DeepLink(c.args[0]);
     if (name == "dump") return Dump(c);
@@ -235,6 +236,19 @@ std::string ScriptDriver::ExpectFile(const ScriptCommand& c) {
         message += (i == 0 ? ": " : ", ") + found[i].string();
     if (found.size() > 5) message += ", ...";
     return message;
+}
+
+std::string ScriptDriver::ExpectFileText(const ScriptCommand& c) {
+    const auto& pattern = c.args[0];
+    const auto& text = c.args[1];
+    if (!IsInsideFolder(pattern)) return "'" + pattern + "' must be a path inside the data folder";
+    const auto found = PathGlob::Find(Paths::DataFolder(), pattern);
+    if (found.empty()) return "no file matches '" + pattern + "' in " + Paths::DataFolder().string();
+    for (const auto& file : found) {
+        const auto content = AtomicFile::ReadText(Paths::DataFolder() / file);
+        if (content && content->find(text) != std::string::npos) return {};
+    }
+    return "no file matching '" + pattern + "' holds '" + text + "'";
 }
 
 std::string ScriptDriver::Dump(const ScriptCommand& c) {

@@ -61,6 +61,7 @@ private:
     std::string ExpectText(const ScriptCommand& command);
     std::string ExpectActive(const std::string& path, bool active);
     std::string ExpectFile(const ScriptCommand& command);
+    std::string ExpectFileText(const ScriptCommand& command);
     std::string ExpectFill(const ScriptCommand& command);
     std::string Dump(const ScriptCommand& command);
     std::string Screenshot(const std::string& file);

@@ -9,7 +9,7 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 20> kSignatures{{
+constexpr std::array<ScriptParser::Signature, 21> kSignatures{{
     {"frames", 1, 1, false},
     {"wait", 1, 1, false},
     {"load", 1, 2, false},
@@ -25,6 +25,7 @@ constexpr std::array<ScriptParser::Signature, 20> kSignatures{{
     {"expect-inactive", 1, 1, false},
     {"expect-scene", 1, 1, false},
     {"expect-file", 1, 2, false},
+    {"expect-file-text", 2, 2, true},
     {"expect-fill", 2, 2, false},
     {"deeplink", 1, 1, true},
     {"dump", 0, 1, false},

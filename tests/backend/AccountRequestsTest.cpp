@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,23 +56,54 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(AccountRequests, APlayerListFailureWhileOnlineSignsOutIntoGuestModeAndLeavesTheCache) {
+TEST_F(AccountRequests, AFailedPlayerListSignsInFromTheKeptListOrGoesOnAsAGuestAndErasesNothing) {
+    using namespace std::chrono_literals;
     const std::string cached = R"({"data":[{"member_id":"7"}]})";
-    WriteWithBom(PlayerListCacheFile(), cached);
-    engine::StoredPreferences::SetInt(Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "1024"), 30);
-    backend_.Script(PathOf("GetGroupUsersDataWithAccount"), FakeReply::Status(500));
-    support::LogCapture log;
+    const struct {
+        const char* name;
+        FakeReply reply;
+        bool kept;
+    } cases[] = {
+        {"status 500, kept list", FakeReply::Status(500), true},
+        {"time-out, kept list", FakeReply::Delay(1500ms), true},
+        {"maintenance page, kept list", FakeReply::Raw("<html>Maintenance</html>"), true},
+        // Last: it restarts the app from "Root".
+        {"status 500, nothing kept", FakeReply::Status(500), false},
+    };
+    const auto goal = Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "1024");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(PlayerListCacheFile());
+        if (c.kept) WriteWithBom(PlayerListCacheFile(), cached);
+        engine::StoredPreferences::SetInt(goal, 30);
+        configure_.IsDataRequestErrorHappened = false;
+        configure_.Players.clear();
+        playersUpdated = sharedFileResets = 0;
+        backend_.Script(PathOf("GetGroupUsersDataWithAccount"), c.reply);
+        support::LogCapture log;
 
-    ASSERT_TRUE(Run(requester_.RequestToGetPlayersDataWithAccount()));
+        ASSERT_TRUE(Run(requester_.RequestToGetPlayersDataWithAccount()));
 
-    EXPECT_TRUE(configure_.IsDataRequestErrorHappened);
-    EXPECT_FALSE(engine::StoredPreferences::HasKey(Keys::KEY_ACCOUNT_INFO));
-    EXPECT_FALSE(engine::StoredPreferences::HasKey(Keys::ForPlayer(Keys::KEY_DAILY_GOAL_MINUTES, "1024")));
-    EXPECT_TRUE(RootIsTheOnlyScene());
-    EXPECT_EQ(Bytes(PlayerListCacheFile()), engine::Utf8Bom::Prepend(cached));
-    EXPECT_EQ(playersUpdated, 0);
-    EXPECT_EQ(sharedFileResets, 1);
-    EXPECT_TRUE(log.HasError("callName: POST_GetUsersDataWithAccount, error: "));
+        EXPECT_TRUE(engine::StoredPreferences::HasKey(Keys::KEY_ACCOUNT_INFO));
+        EXPECT_EQ(engine::StoredPreferences::GetInt(goal, 0), 30);
+        if (c.kept) {
+            EXPECT_FALSE(configure_.IsDataRequestErrorHappened);
+            ASSERT_EQ(configure_.Players.size(), 1u);
+            EXPECT_EQ(configure_.Players.front().member_id, "7");
+            EXPECT_EQ(playersUpdated, 1);
+            EXPECT_EQ(Bytes(PlayerListCacheFile()), engine::Utf8Bom::Prepend(cached));
+        } else {
+            // This run goes on as a guest from a fresh start-up; the next start signs in again.
+            EXPECT_TRUE(configure_.IsDataRequestErrorHappened);
+            EXPECT_EQ(configure_.LoginMode, SystemUtility::LoginMode::Anonymous);
+            EXPECT_FALSE(configure_.CurrentPlayer());
+            EXPECT_TRUE(RootIsTheOnlyScene());
+            EXPECT_EQ(playersUpdated, 0);
+            EXPECT_EQ(sharedFileResets, 1);
+            EXPECT_FALSE(std::filesystem::exists(PlayerListCacheFile()));
+            EXPECT_TRUE(log.HasError("callName: POST_GetUsersDataWithAccount, error: "));
+        }
+    }
 }
 
 TEST_F(AccountRequests, AReplyWithoutDataGivesAnEmptyListAndStillAnnouncesIt) {

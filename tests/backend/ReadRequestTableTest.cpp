@@ -235,14 +235,14 @@ protected:
         const std::string fallback =
             c.seeded ? "cached" : (kind == Kind::Norm ? kDefaultNormMessage : "null");
         if (Usable(kind, c)) return {c.body == " [] " ? "[]" : "fresh"};
-        if (c.transport == Transport::Reply) {
-            // A success reply that is not usable: no event, except that the norm never stays stale.
-            if (kind == Kind::Norm) return {fallback};
+        // With nothing kept, no empty list that would pass for an account without players: the error
+        // board or the sign-in's message.
+        if (kind == Kind::PlayerList)
+            return c.seeded ? std::vector<std::string>{fallback} : std::vector<std::string>{};
+        // A success reply that is not usable: the companion-app data keep what they showed; the norm and
+        // the course take the path of a failed request.
+        if (c.transport == Transport::Reply && (kind == Kind::AppIdentifier || kind == Kind::TrainingDays))
             return {};
-        }
-        if (kind == Kind::PlayerList && c.transport != Transport::Offline) return {}; // the error board
-        // Offline with nothing kept: no empty list that would pass for an account without players.
-        if (kind == Kind::PlayerList && !c.seeded) return {};
         return {fallback};
     }
 

@@ -1,6 +1,7 @@
 #include "support/BackendFixture.h"
 #include "support/LogCapture.h"
 
+#include "core/ConfigManager.h"
 #include "core/SystemUtility.h"
 
 #include "engine/core/SceneManager.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -42,19 +44,37 @@ protected:
     }
 };
 
-TEST_F(RecordUpload, AFailedUploadKeepsItsFileAndTheLoopGoesOn) {
-    const auto first = Store("20260315090000", "bm01");
-    const auto second = Store("20260315091000", "bm02");
-    const auto third = Store("20260315092000", "bm03");
-    backend_.Script(PathOf("SetTrainingRecords"),
-                    {FakeReply::Json("{}"), FakeReply::Delay(1500ms), FakeReply::Json("{}")});
+TEST_F(RecordUpload, ATransportFailureEndsTheRoundAndARefusedRecordDoesNot) {
+    const struct {
+        const char* name;
+        FakeReply second;
+        std::vector<std::string> sent;
+        bool thirdRemoved;
+    } cases[] = {
+        {"maintenance page", FakeReply::Raw("<html>Maintenance</html>"), {"bm01", "bm02", "bm03"}, true},
+        // Each further record would wait out the same time-out. Last: its third reply stays unserved.
+        {"time-out", FakeReply::Delay(1500ms), {"bm01", "bm02"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sentBefore = UploadedTags().size();
+        const auto first = Store("20260315090000", "bm01");
+        const auto second = Store("20260315091000", "bm02");
+        const auto third = Store("20260315092000", "bm03");
+        backend_.Script(PathOf("SetTrainingRecords"),
+                        {FakeReply::Json("{}"), c.second, FakeReply::Json("{}")});
 
-    ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));
+        ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));
 
-    EXPECT_THAT(UploadedTags(), ElementsAre("bm01", "bm02", "bm03"));
-    EXPECT_FALSE(std::filesystem::exists(first));
-    EXPECT_TRUE(std::filesystem::exists(second));
-    EXPECT_FALSE(std::filesystem::exists(third));
+        const auto tags = UploadedTags();
+        EXPECT_EQ(
+            std::vector<std::string>(tags.begin() + static_cast<std::ptrdiff_t>(sentBefore), tags.end()),
+            c.sent);
+        EXPECT_FALSE(std::filesystem::exists(first));
+        EXPECT_TRUE(std::filesystem::exists(second));
+        EXPECT_EQ(!std::filesystem::exists(third), c.thirdRemoved);
+        std::filesystem::remove(third);
+    }
 }
 
 TEST_F(RecordUpload, OnlyAJsonReplyWithoutAnErrorCodeRemovesTheRecord) {
@@ -143,20 +163,32 @@ TEST_F(RecordUpload, OfflineAtTheStartSendsNothingAndShowsNoOverlay) {
     EXPECT_FALSE(overlaySeen);
 }
 
-TEST_F(RecordUpload, TheUploadRunsBehindTheProcessingOverlay) {
-    Store("20260315090000", "bm01");
+TEST_F(RecordUpload, ARoundRunsBehindWithoutAnOverlayAndOneAtATime) {
+    const auto stored = Store("20260315090000", "bm01");
     backend_.Script(PathOf("SetTrainingRecords"), FakeReply::Delay(100ms));
-    bool overlayDuringUpload = false;
+    // The persistent holder the round runs on.
+    engine::SceneManager::FindObjectOfType<support::RoutineHost>()
+        ->gameObject()
+        .AddComponent<ConfigManager>();
+    bool overlaySeen = false;
     engine().AddFrameHook(engine::FramePhase::Input, [&] {
-        if (!backend_.RequestsTo(PathOf("SetTrainingRecords")).empty())
-            overlayDuringUpload = overlayDuringUpload || engine::SceneManager::IsLoaded(
-                                                             requester_.networkProcessingScene.SceneName());
+        overlaySeen =
+            overlaySeen || engine::SceneManager::IsLoaded(requester_.networkProcessingScene.SceneName());
     });
 
-    ASSERT_TRUE(Run(requester_.RequestToReUploadGameDataToServer()));
+    requester_.UploadStoredRecordsBehind();
+    // A second start while the round runs would send the same file twice.
+    requester_.UploadStoredRecordsBehind();
+    EXPECT_TRUE(std::filesystem::exists(stored)) << "nothing waits for the reply";
+    const auto limit = std::chrono::steady_clock::now() + 5s;
+    while (std::filesystem::exists(stored) && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(1ms);
+        RunFrames(1);
+    }
 
-    EXPECT_TRUE(overlayDuringUpload);
-    EXPECT_FALSE(engine::SceneManager::IsLoaded(requester_.networkProcessingScene.SceneName()));
+    EXPECT_FALSE(std::filesystem::exists(stored));
+    EXPECT_THAT(UploadedTags(), ElementsAre("bm01"));
+    EXPECT_FALSE(overlaySeen);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/LogCapture.h"
 
 #include "core/CompleteDateJsonObject.h"
+#include "core/ConfigManager.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/OfflineCsvPathCourseJsonObject.h"
 #include "core/SessionRecordSaver.h"
@@ -12,6 +13,7 @@
 #include "engine/data/DateTime.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/LocalDateTime.h"
+#include "engine/routine/Awaitables.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/StoredPreferences.h"
@@ -22,6 +24,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -248,9 +251,15 @@ TEST_F(SaveData, ACourseItemMarksOnlyTheFirstOfItsGameTodayAndReportsTheDay) {
     WriteWithBom(KeptCourse(), course);
     game.trainingType = "bm03";
     game.IsAIRecommended = true;
+    configure_.LoginMode = SystemUtility::LoginMode::Account;
     backend_.Script(PathOf("SetAITrainingDay"), FakeReply::Json("{}"));
+    // The report goes behind the save, on the persistent holder.
+    engine::SceneManager::FindObjectOfType<support::RoutineHost>()
+        ->gameObject()
+        .AddComponent<ConfigManager>();
 
     ASSERT_TRUE(Run(game.SaveData()));
+    ASSERT_TRUE(backend_.WaitForRequests(1, std::chrono::seconds(5)));
 
     const auto text = engine::AtomicFile::ReadText(KeptCourse());
     ASSERT_TRUE(text);
@@ -280,8 +289,10 @@ TEST_F(SaveData, ASessionThatIsNoCourseItemLeavesTheCourseAndReportsNoDay) {
     EXPECT_TRUE(backend_.requests().empty());
 }
 
-TEST_F(SaveData, AGuestSessionIsSavedAndNeverUploaded) {
+TEST_F(SaveData, AGuestSessionIsSavedAndNeverUploadedNorReportedAsATrainingDay) {
     configure_.SetCurrentPlayer(PlayerConfigureScriptableObject::GuestPlayer());
+    // From the recommended list: a guest has no member code to report the day under.
+    game.IsAIRecommended = true;
 
     ASSERT_TRUE(Run(game.SaveData()));
 
@@ -302,12 +313,21 @@ TEST_F(SaveData, AnAccountSessionSavedOfflineIsUploadedByALaterOnlineSave) {
     SetOnline(true);
     MoveNowBy(std::chrono::minutes(10));
     game.trainingType = "bm06";
+    // The upload runs behind the save, on the persistent holder.
+    engine::SceneManager::FindObjectOfType<support::RoutineHost>()
+        ->gameObject()
+        .AddComponent<ConfigManager>();
     ASSERT_TRUE(Run(game.SaveData()));
+    EXPECT_EQ(StoredRecords().size(), 2u) << "the save does not wait for the upload";
+    const auto uploaded = [this] { return StoredRecords().empty(); };
+    ASSERT_TRUE(Run([](std::function<bool()> done) -> engine::Routine {
+        co_await engine::Until{std::move(done)};
+    }(uploaded)));
 
-    std::vector<std::string> uploaded;
+    std::vector<std::string> tags;
     for (const auto& request : backend_.RequestsTo(PathOf("SetTrainingRecords")))
-        uploaded.push_back(request.fields[2].second);
-    EXPECT_THAT(uploaded, ElementsAre("bm05", "bm06"));
+        tags.push_back(request.fields[2].second);
+    EXPECT_THAT(tags, ElementsAre("bm05", "bm06"));
     EXPECT_THAT(StoredRecords(), IsEmpty());
 }
 
@@ -370,8 +390,8 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
             SystemUtility::TRAINING_JSONFilePath(),
             engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(now_), "yyyyMMddHHmmss"));
         engine::AtomicFile::SimulateCrashAfter(writesDone);
-        bool recordWritten = false;
-        ASSERT_TRUE(Run(game.SaveData(&recordWritten)));
+        bool allWritten = false;
+        ASSERT_TRUE(Run(game.SaveData(&allWritten)));
         killed = engine::AtomicFile::WritesBeforeSimulatedCrash() < 0;
         engine::AtomicFile::SimulateCrashAfter(-1);
         // The next start: the stores read what reached the disk, the interrupted write is cleared away.
@@ -383,7 +403,8 @@ TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
 
         SCOPED_TRACE("killed after " + std::to_string(writesDone) + " writes");
         const bool recordThere = std::filesystem::exists(record);
-        EXPECT_EQ(recordThere, recordWritten);
+        // Any write cut off is a save that did not reach the disk whole.
+        EXPECT_EQ(allWritten, !killed);
         if (recordThere) {
             EXPECT_TRUE(engine::json::Parse<GamePlayedDataJsonObject>(*engine::AtomicFile::ReadText(record)));
         } else {
@@ -410,11 +431,11 @@ TEST_F(SaveData, APlayerWhoseNameCannotBeDecipheredStillHasTheSessionSaved) {
     player.name = "not enciphered!";
     player.area_name = std::string(400, 'A');
     configure_.SetCurrentPlayer(player);
-    bool recordWritten = false;
+    bool allWritten = false;
 
-    ASSERT_TRUE(Run(game.SaveData(&recordWritten)));
+    ASSERT_TRUE(Run(game.SaveData(&allWritten)));
 
-    EXPECT_TRUE(recordWritten);
+    EXPECT_TRUE(allWritten);
     ASSERT_EQ(StoredRecords().size(), 1u);
     EXPECT_FALSE(
         engine::AtomicFile::ReadText(*FileStorageManager().CSVFile(configure_)).value_or("").empty());

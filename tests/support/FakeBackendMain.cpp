@@ -1,10 +1,15 @@
-// pellora-fake-backend --port N --replies DIR
+// pellora-fake-backend --port N --replies DIR [--replies DIR...]
 // Serves canned replies for manual runs: a request to /api/login gets DIR/api/login (or
-// DIR/api/login.json). A path's later requests can get later replies: the Nth request gets
-// DIR/api/login.K.json for the largest K from 2 to N that is there, so a list can change after an edit.
-// Each request's method, path and form field names go to stdout.
+// DIR/api/login.json, or DIR/api/login.html) with status 200. A path's later requests can get later
+// replies: the Nth request gets DIR/api/login.K.json for the largest K from 2 to N that is there, so a
+// list can change after an edit. Beside it, DIR/api/login.status holds
+// another status to answer with (the body file is then optional) and DIR/api/login.delay the seconds
+// to wait before answering (past the app's time-out, say). With several folders, the first that has
+// anything for the path answers it. "${BASE_URL}" in a reply becomes the server's own address. Each
+// request's method, path and form field names go to stdout.
 #include "support/FakeBackend.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -16,19 +21,20 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 struct Options {
     int port = 0;
-    std::filesystem::path replies;
+    std::vector<std::filesystem::path> replies;
 };
 
-constexpr const char* kUsage = "usage: pellora-fake-backend --port N --replies DIR\n";
+constexpr const char* kUsage = "usage: pellora-fake-backend --port N --replies DIR [--replies DIR...]\n";
+constexpr std::string_view kBaseUrlMark = "${BASE_URL}";
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
-    bool haveReplies = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string_view name = argv[i];
         if (name == "--port") {
@@ -37,13 +43,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             if (*end != '\0' || port < 0 || port > 65535) return std::nullopt;
             options.port = static_cast<int>(port);
         } else if (name == "--replies") {
-            options.replies = argv[i + 1];
-            haveReplies = true;
+            options.replies.emplace_back(argv[i + 1]);
+            if (!std::filesystem::is_directory(options.replies.back())) return std::nullopt;
         } else {
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0 || !haveReplies || !std::filesystem::is_directory(options.replies)) return std::nullopt;
+    if (argc % 2 == 0 || options.replies.empty()) return std::nullopt;
     return options;
 }
 
@@ -55,12 +61,11 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     return "text/plain; charset=utf-8";
 }
 
-std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root,
-                                                  const std::string& path) {
+std::optional<std::filesystem::path> CannedFile(const std::filesystem::path& root, const std::string& path,
+                                                std::string_view suffix) {
     if (path.find("..") != std::string::npos) return std::nullopt;
     auto file = root / std::filesystem::path(path).relative_path();
-    if (std::filesystem::is_regular_file(file)) return file;
-    file += ".json";
+    file += std::string(suffix);
     if (std::filesystem::is_regular_file(file)) return file;
     return std::nullopt;
 }
@@ -68,22 +73,60 @@ std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& r
 // The reply for the count-th request of the path.
 std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root, const std::string& path,
                                                   int count) {
-    if (path.find("..") != std::string::npos) return std::nullopt;
-    for (int k = count; k >= 2; --k) {
-        auto later = root / std::filesystem::path(path + "." + std::to_string(k) + ".json").relative_path();
-        if (std::filesystem::is_regular_file(later)) return later;
-    }
-    return ReplyFileFor(root, path);
+    for (int k = count; k >= 2; --k)
+        if (auto later = CannedFile(root, path, "." + std::to_string(k) + ".json")) return later;
+    for (const char* suffix : {"", ".json", ".html"})
+        if (auto file = CannedFile(root, path, suffix)) return file;
+    return std::nullopt;
 }
 
-support::FakeReply ServeFile(const std::filesystem::path& root, const support::RecordedRequest& request,
-                             int count) {
-    auto file = ReplyFileFor(root, request.path, count);
-    if (!file) return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
-    std::ifstream in(*file, std::ios::binary);
+std::string ContentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
-    return support::FakeReply::Status(200, content.str(), ContentTypeOf(*file));
+    return content.str();
+}
+
+// The number in a sidecar file (".status", ".delay"), when there is one.
+std::optional<double> SidecarNumber(const std::filesystem::path& root, const std::string& path,
+                                    std::string_view suffix) {
+    const auto file = CannedFile(root, path, suffix);
+    if (!file) return std::nullopt;
+    const std::string text = ContentOf(*file);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || value < 0) {
+        std::cerr << "pellora-fake-backend: " << file->string() << " holds no number\n";
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string WithBaseUrl(std::string text, const std::string& baseUrl) {
+    for (auto at = text.find(kBaseUrlMark); at != std::string::npos; at = text.find(kBaseUrlMark, at))
+        text.replace(at, kBaseUrlMark.size(), baseUrl);
+    return text;
+}
+
+// The reply of one folder, when it has anything for the path.
+std::optional<support::FakeReply> ServeFrom(const std::filesystem::path& root, const std::string& path,
+                                            int count, const std::string& baseUrl) {
+    const auto file = ReplyFileFor(root, path, count);
+    const auto status = SidecarNumber(root, path, ".status");
+    const auto delay = SidecarNumber(root, path, ".delay");
+    if (!file && !status && !delay) return std::nullopt;
+    const std::string body = file ? WithBaseUrl(ContentOf(*file), baseUrl) : std::string();
+    auto reply = support::FakeReply::Status(status ? static_cast<int>(*status) : 200, body,
+                                            file ? ContentTypeOf(*file) : "text/plain; charset=utf-8");
+    if (delay) reply.delay = std::chrono::milliseconds(static_cast<long long>(*delay * 1000));
+    return reply;
+}
+
+support::FakeReply ServeFile(const std::vector<std::filesystem::path>& roots,
+                             const support::RecordedRequest& request, int count, const std::string& baseUrl) {
+    for (const auto& root : roots)
+        if (auto reply = ServeFrom(root, request.path, count, baseUrl)) return *reply;
+    return support::FakeReply::Status(404, "no canned reply for " + request.path + "\n");
 }
 
 std::string DescribeRequest(const support::RecordedRequest& request) {
@@ -113,16 +156,17 @@ int main(int argc, char** argv) {
         support::FakeBackend backend(options->port);
         std::mutex outputMutex;
         std::map<std::string, int> requestsOfPath;
-        backend.SetResponder([&, root = options->replies](const support::RecordedRequest& request) {
+        backend.SetResponder([&, roots = options->replies,
+                              baseUrl = backend.baseUrl()](const support::RecordedRequest& request) {
             int count = 0;
             {
                 std::lock_guard lock(outputMutex);
                 std::cout << DescribeRequest(request) << std::endl;
                 count = ++requestsOfPath[request.path];
             }
-            return ServeFile(root, request, count);
+            return ServeFile(roots, request, count, baseUrl);
         });
-        std::cout << "pellora-fake-backend serving " << options->replies.string() << " at "
+        std::cout << "pellora-fake-backend serving " << options->replies.front().string() << " at "
                   << backend.baseUrl() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);

@@ -5,10 +5,16 @@
 #   #@ args ARG...      arguments added to every run
 #   #@ run-args ARG...  arguments added to the run this line is in
 #   #@ restart          ends one run; the next starts a new process on the same data folder
-#   #@ backend DIR      serve the canned replies in DIR (relative to SOURCE_DIR) with pellora-fake-backend
-#                       on a free loopback port, and point the app's backend address at it
+#   #@ backend DIR...   serve the canned replies in DIR (relative to SOURCE_DIR) with pellora-fake-backend
+#                       on a free loopback port, and point the app's backend address at it; with several
+#                       folders, the first that has a reply for a path answers it
+#   #@ run-backend DIR... the folders served during the run this line is in (same port)
+#   #@ never-logged TEXT fail a run whose output holds TEXT
 #   #@ settings FILE    deployment settings override FILE (relative to SOURCE_DIR), as --settings FILE;
 #                       with a backend, its address is added to them
+#   #@ block PATH       before the first run, a plain file takes the place of PATH in the data folder, so
+#                       nothing can be written at or below it (a read-only folder: the tests may run as root)
+#   #@ never-asked PATH after the last run, fail if the fake backend received a request for PATH
 # Relative paths in the script (screenshots, dumps) land in the journey's work folder, which is kept when
 # the journey fails or PELLORA_JOURNEY_KEEP is set. Exit status: 0 when every run passed.
 set -uo pipefail
@@ -57,29 +63,49 @@ while read -r line; do
   common_args+=("${words[@]}")
 done < <(directive_words args)
 
+backend_port=0
+backend_serving=
+# start_backend DIR... : serves the folders' canned replies (the first with a reply for a path answers),
+# on the port of the first start when restarted, so the app's settings stay right.
 start_backend() {
-  local replies=$1
-  [[ $replies = /* ]] || replies=$source_dir/$replies
-  [ -d "$replies" ] || fail "no replies folder $replies"
-  "$fake_backend" --port 0 --replies "$replies" >"$work/backend.log" 2>&1 &
+  local args=() replies
+  for replies in "$@"; do
+    [[ $replies = /* ]] || replies=$source_dir/$replies
+    [ -d "$replies" ] || fail "no replies folder $replies"
+    args+=(--replies "$replies")
+  done
+  if [ -n "$backend_pid" ]; then
+    kill "$backend_pid" 2>/dev/null
+    wait "$backend_pid" 2>/dev/null
+  fi
+  local mark
+  touch "$work/backend.log"
+  mark=$(wc -l <"$work/backend.log")
+  "$fake_backend" --port "$backend_port" "${args[@]}" >>"$work/backend.log" 2>&1 &
   backend_pid=$!
   local url= tries=0
   # A real-time wait: the server starts in another process.
   while [ -z "$url" ] && [ $tries -lt 200 ]; do
-    url=$(sed -n 's/^pellora-fake-backend serving .* at \(http:[^ ]*\)$/\1/p' "$work/backend.log")
+    url=$(tail -n +"$((mark + 1))" "$work/backend.log" |
+      sed -n 's/^pellora-fake-backend serving .* at \(http:[^ ]*\)$/\1/p')
     [ -n "$url" ] || { kill -0 "$backend_pid" 2>/dev/null || break; sleep 0.025; }
     tries=$((tries + 1))
   done
   [ -n "$url" ] || fail "the fake backend did not start: $(cat "$work/backend.log")"
-  backend_url=$url
-  printf '{"backend.baseUrl": "%s"}\n' "$url" >"$work/settings.json"
-  common_args+=(--settings "$work/settings.json")
+  backend_serving="$*"
+  if [ "$backend_port" = 0 ]; then
+    backend_port=${url##*:}
+    backend_url=$url
+    printf '{"backend.baseUrl": "%s"}\n' "$url" >"$work/settings.json"
+    common_args+=(--settings "$work/settings.json")
+  fi
 }
 
 backends=$(directive_words backend)
 if [ -n "$backends" ]; then
   [ "$(wc -l <<<"$backends")" -eq 1 ] || fail "only one '#@ backend' line is allowed"
-  start_backend "$backends"
+  read -ra backend_dirs <<<"$backends"
+  start_backend "${backend_dirs[@]}"
 fi
 
 settings=$(directive_words settings)
@@ -95,6 +121,12 @@ if [ -n "$settings" ]; then
   fi
 fi
 
+while read -r blocked; do
+  [ -n "$blocked" ] || continue
+  case $blocked in /* | *..*) fail "'#@ block' takes a path inside the data folder: $blocked" ;; esac
+  mkdir -p "$(dirname "$data/$blocked")" && : >"$data/$blocked" || fail "cannot block $blocked"
+done < <(directive_words block)
+
 runs=$(($(grep -c '^[[:space:]]*#@[[:space:]]*restart[[:space:]]*$' "$script") + 1))
 for ((run = 1; run <= runs; run++)); do
   # Lines of the other runs become blank comments so failures name the line of the journey file.
@@ -107,11 +139,26 @@ for ((run = 1; run <= runs; run++)); do
     read -ra words <<<"$line"
     run_args+=("${words[@]}")
   done < <(sed -n 's/^[[:space:]]*#@[[:space:]]*run-args[[:space:]]\+\(.*\)$/\1/p' "$part")
+  run_backend=$(sed -n 's/^[[:space:]]*#@[[:space:]]*run-backend[[:space:]]\+\(.*\)$/\1/p' "$part")
+  if [ -n "$run_backend" ]; then
+    [ -n "$backends" ] || fail "'#@ run-backend' needs a '#@ backend'"
+    read -ra run_dirs <<<"$run_backend"
+  else
+    run_dirs=("${backend_dirs[@]}")
+  fi
+  [ -z "$backends" ] || [ "${run_dirs[*]}" = "$backend_serving" ] || start_backend "${run_dirs[@]}"
 
   output=$work/run-$run.log
   (cd "$work" && timeout "$run_timeout" "$pellora" --headless --seed 1 --data-dir "$data" --script "$part" \
     "${common_args[@]}" "${run_args[@]}") >"$output" 2>&1
   status=$?
+  while read -r text; do
+    [ -n "$text" ] || continue
+    if [ $status -eq 0 ] && grep -qF -- "$text" "$output"; then
+      echo "journey $name: run $run logged \"$text\"" >&2
+      status=1
+    fi
+  done < <(directive_words never-logged)
   if [ $status -ne 0 ]; then
     [ $status -eq 124 ] && echo "journey $name: run $run did not end within ${run_timeout}s" >&2
     echo "journey $name: run $run of $runs failed (exit $status), its output:" >&2
@@ -123,4 +170,13 @@ for ((run = 1; run <= runs; run++)); do
     exit 1
   fi
 done
+while read -r path; do
+  [ -n "$path" ] || continue
+  [ -n "$backend_pid" ] || fail "'#@ never-asked' needs a '#@ backend'"
+  if grep -q "^[A-Z]* $path\( \|$\)" "$work/backend.log"; then
+    echo "journey $name: the backend was asked for $path:" >&2
+    cat "$work/backend.log" >&2
+    exit 1
+  fi
+done < <(directive_words never-asked)
 echo "journey $name: $runs run(s) passed"

@@ -86,8 +86,8 @@ void GameDataScriptableObject::StartGameMusic() const {
     player->StartFadeInWithDefaultOrParameter("Games_Volume", BGM);
 }
 
-engine::Routine GameDataScriptableObject::SaveData(bool* recordWritten) const {
-    return SessionRecordSaver::SaveData(*this, recordWritten);
+engine::Routine GameDataScriptableObject::SaveData(bool* allWritten) const {
+    return SessionRecordSaver::SaveData(*this, allWritten);
 }
 
 engine::Routine GameDataScriptableObject::SetCompleteToDownloadedOfflineCourse() const {

@@ -82,8 +82,8 @@ public:
 
     // Stores the finished session (record, report, goals, month mark, course item, upload); the
     // caller runs the routine and waits for its end. The session is copied when the routine starts.
-    // recordWritten, when given, tells the caller at the end whether the record reached the disk.
-    [[nodiscard]] engine::Routine SaveData(bool* recordWritten = nullptr) const;
+    // allWritten, when given, tells the caller at the end whether every file of the save reached the disk.
+    [[nodiscard]] engine::Routine SaveData(bool* allWritten = nullptr) const;
     // Marks this game done in today's downloaded course; run by SaveData.
     [[nodiscard]] engine::Routine SetCompleteToDownloadedOfflineCourse() const;
 

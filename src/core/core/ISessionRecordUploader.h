@@ -9,10 +9,12 @@ class ISessionRecordUploader {
 public:
     virtual ~ISessionRecordUploader() = default;
 
-    // Uploads the stored records of the player; each file goes once the backend has it.
-    virtual engine::Routine RequestToReUploadGameDataToServer() = 0;
-    // Tells the backend that the player trained the last played game of the AI course today.
-    virtual engine::Routine POST_SetAITrainingDay() = 0;
+    // Starts uploading the current player's stored records and returns at once: nothing waits for the
+    // backend. Each file goes once the backend has it.
+    virtual void UploadStoredRecordsBehind() = 0;
+    // Tells the backend that the player trained the last played game of the AI course today; returns
+    // at once.
+    virtual void ReportTrainingDayBehind() = 0;
 };
 
 } // namespace Common

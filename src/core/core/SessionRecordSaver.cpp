@@ -68,13 +68,13 @@ void MarkFirstItemOfToday(CourseFile& course, const std::string& trainingType) {
 
 } // namespace
 
-engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game, bool* recordWritten) {
+engine::Routine SessionRecordSaver::SaveData(const GameDataScriptableObject& game, bool* allWritten) {
     // Captured in the routine's first step: the save works on the session as it was when it started.
-    co_await SaveData(Capture(game), recordWritten);
+    co_await SaveData(Capture(game), allWritten);
 }
 
-engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* recordWritten) {
-    if (recordWritten) *recordWritten = false;
+engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* allWritten) {
+    if (allWritten) *allWritten = false;
     if (!session.playerConfigure) {
         engine::Log::Error("遊戲設定沒有玩家設定，無法儲存這次訓練");
         co_return;
@@ -89,11 +89,11 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* reco
     // a save cut off at any write loses at most the report row or the counters of this session, never
     // the record that is uploaded.
     Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
-    const bool written = WriteRecordAndReport(configure);
-    if (recordWritten) *recordWritten = written;
+    bool written = WriteRecordAndReport(configure);
     Guarded("month file", [&] {
-        if (configure.WeellyRemainingDays() == 0) MarkTodayCompleted(configure);
+        if (configure.WeellyRemainingDays() == 0 && !MarkTodayCompleted(configure)) written = false;
     });
+    if (allWritten) *allWritten = written;
 
     auto* requester = session.networkSourceRequester;
     if (session.IsAIRecommended) {
@@ -102,14 +102,15 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* reco
         } catch (const std::exception& error) {
             engine::Log::Error("無法標記已完成的課程項目：" + engine::ExceptionText::Of(error));
         }
-        if (requester) co_await requester->POST_SetAITrainingDay();
+        if (requester) requester->ReportTrainingDayBehind();
     }
     if (!requester) {
         engine::Log::Error("遊戲設定沒有後端連線，這次訓練不上傳");
         co_return;
     }
+    // Behind the result: the user never waits for the backend.
     if (configure.LoginMode == SystemUtility::LoginMode::Account && SystemUtility::InternetConnectivity())
-        co_await requester->RequestToReUploadGameDataToServer();
+        requester->UploadStoredRecordsBehind();
 }
 
 engine::Routine
@@ -172,14 +173,14 @@ void SessionRecordSaver::CountDownGoals(PlayerConfigureScriptableObject& configu
     if (configure.DailyRemainingMinutes() == 0 && weekly > 0) configure.SetWeellyRemainingDays(weekly - 1);
 }
 
-void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& configure) {
+bool SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& configure) {
     const auto today = LocalNow();
     const std::string folder = SystemUtility::COMPLETED_DATE_JSONFilePath();
     const std::string name = MonthFileName(today.year, today.month);
     const FileStorageManager storage;
     const std::string todayText = engine::DateFormat::Format(today, kDatePattern);
     const auto file = storage.FindJSONFileWithName(configure, folder, name);
-    if (file && configure.TodayMarkedIn && configure.TodayMarkedIn->StillHolds(*file, todayText)) return;
+    if (file && configure.TodayMarkedIn && configure.TodayMarkedIn->StillHolds(*file, todayText)) return true;
     CompleteDateJsonObject::Root month;
     if (!file) {
         month = NewMonth(today);
@@ -190,7 +191,7 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
                           : std::nullopt;
         if (!parsed) {
             engine::Log::Error("月份完成檔案損毀，今天不標記：" + name);
-            return;
+            return true;
         }
         month = std::move(*parsed);
     }
@@ -198,7 +199,7 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
                                       [&](const auto& e) { return e.CompleteDate == todayText; });
     if (element == month.Elements.end()) {
         engine::Log::Info("月份完成檔案沒有今天的日期，不標記：" + name);
-        return;
+        return true;
     }
     // A day already marked (in the file: a new month has none) would only be written again unchanged,
     // a synced write on every later save of the day.
@@ -206,10 +207,11 @@ void SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
         element->Status = true;
         if (!storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name,
                                                               engine::json::ToJsonText(month)))
-            return;
+            return false;
     }
     const auto marked = file ? file : storage.FindJSONFileWithName(configure, folder, name);
     if (marked) configure.TodayMarkedIn = CompletedDayMark::Of(*marked, todayText);
+    return true;
 }
 
 bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
@@ -222,7 +224,7 @@ bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& c
         if (preferences) counters = engine::AtomicFile::Content{preferences->path, {}, preferences->text};
         const auto files = FileStorageManager().WritePlayerDataAsJSONAndCSV(configure, counters);
         if (files.after) engine::StoredPreferences::MarkSaved();
-        written = files.record;
+        written = files.record && files.report && (!counters || files.after);
         if (!files.record) engine::Log::Error("訓練紀錄檔沒有寫入");
         if (!files.report) engine::Log::Error("訓練報表沒有更新");
     });

@@ -18,9 +18,10 @@ class SessionRecordSaver {
 public:
     SessionRecordSaver() = delete;
 
-    // recordWritten, when given, is set once the save is done: whether the record reached the disk.
-    static engine::Routine SaveData(const GameDataScriptableObject& game, bool* recordWritten = nullptr);
-    static engine::Routine SaveData(FinishedSession session, bool* recordWritten = nullptr);
+    // allWritten, when given, is set once the save is done: whether every file of the save (record,
+    // report, goal counters, month file) reached the disk.
+    static engine::Routine SaveData(const GameDataScriptableObject& game, bool* allWritten = nullptr);
+    static engine::Routine SaveData(FinishedSession session, bool* allWritten = nullptr);
     // Marks the first item of trainingType in today's course of this app as finished.
     static engine::Routine SetCompleteToDownloadedOfflineCourse(std::string trainingType,
                                                                 PlayerConfigureScriptableObject& configure);
@@ -33,8 +34,10 @@ public:
 
 private:
     static void CountDownGoals(PlayerConfigureScriptableObject& configure, int minutes);
-    static void MarkTodayCompleted(PlayerConfigureScriptableObject& configure);
-    // Whether the record was written; the report follows it either way.
+    // False when the month file could not be written; a damaged or dateless one is left alone.
+    static bool MarkTodayCompleted(PlayerConfigureScriptableObject& configure);
+    // Whether the record, the report and the goal counters were written; the report follows the
+    // record either way.
     static bool WriteRecordAndReport(PlayerConfigureScriptableObject& configure);
     static void Guarded(const char* step, const std::function<void()>& work);
 };

@@ -46,7 +46,12 @@ std::string TrainingResultFigures::GetLevel(int score, const std::optional<Train
         engine::Log::Error("沒有常模，無法評等");
         return std::string(kNeutralLetter);
     }
-    const auto birthDate = birthday ? engine::DateFormat::ParseLenient(*birthday) : std::nullopt;
+    // A guest has no birthday: nothing to grade by, and nothing wrong.
+    if (!birthday || birthday->empty()) {
+        engine::Log::Info("玩家沒有生日，不評等");
+        return std::string(kNeutralLetter);
+    }
+    const auto birthDate = engine::DateFormat::ParseLenient(*birthday);
     if (!birthDate) {
         engine::Log::Error("玩家的生日無法讀取，無法評等");
         return std::string(kNeutralLetter);

@@ -258,8 +258,8 @@ RootHandler::RequestToPlayerMemberInformationAfterSingInSuccessed(SystemUtility:
     playerConfigure->IsDataRequestErrorHappened = false;
     auto request = networkSourceRequester->RequestToGetPlayersDataWithAccount();
     co_await request;
-    // The failed list has signed out and erased the account; marking the login would undo the guest
-    // fallback that the next welcome screen makes.
+    // The failed list has restarted the app into guest mode for this run; marking the login would undo
+    // the guest fallback that the next welcome screen makes.
     if (playerConfigure->IsDataRequestErrorHappened) co_return;
     const auto outcome = networkSourceRequester->LastPlayersRequestOutcome();
     if (outcome != Common::PlayersRequestOutcome::Delivered) {
@@ -269,6 +269,15 @@ RootHandler::RequestToPlayerMemberInformationAfterSingInSuccessed(SystemUtility:
     playerConfigure->SetIsLoginIn(true);
     co_await engine::NextFrame{};
     PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
+    StartRoutine(UploadLeftRecordsOnceAPlayerIsChosen());
+}
+
+// Records left by an earlier run (offline, or a round cut short) go out once a player is chosen,
+// outside the sign-in's overlay.
+engine::Routine RootHandler::UploadLeftRecordsOnceAPlayerIsChosen() {
+    co_await engine::Until{[this] { return IsAPlayerChosen(); }};
+    if (playerConfigure->LoginMode == SystemUtility::LoginMode::Account)
+        networkSourceRequester->UploadStoredRecordsBehind();
 }
 
 std::string RootHandler::SignInErrorMessageKey(Common::PlayersRequestOutcome outcome) {

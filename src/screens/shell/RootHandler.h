@@ -69,6 +69,7 @@ public:
     engine::Routine StartApplication();
     engine::Routine DisplayAccountLogIn(engine::Routine routine, std::function<void()> action = {});
     engine::Routine RequestToPlayerMemberInformationAfterSingInSuccessed(SystemUtility::LoginMode loginMode);
+    engine::Routine UploadLeftRecordsOnceAPlayerIsChosen();
     engine::Routine CallingCoachToTrainingPlayerWith(CourseList courseList);
     engine::Routine RequestAccountFromNative();
 

@@ -301,8 +301,9 @@ engine::Routine CoachHandler::NotifyCourseCompleted() {
         engine::Log::Error("CoachHandler has no backend client; the training day is not reported");
         co_return;
     }
-    auto report = networkSourceRequester->POST_SetAITrainingDay();
-    co_await report;
+    // The next game does not wait for the server.
+    networkSourceRequester->ReportTrainingDayBehind();
+    co_return;
 }
 
 engine::Routine CoachHandler::OnCourseVeskFinished() {

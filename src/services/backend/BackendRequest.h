@@ -118,10 +118,11 @@ engine::Task<ReadResult<T>> BackendRequest::Read(const PlayerConfigureScriptable
     if (!SystemUtility::InternetConnectivity())
         co_return co_await FallbackOf<T>(configure, request, request.offline, ReadOutcome::Offline,
                                          "offline");
+    // No request leaves without an address: the offline path, with what the device keeps.
     auto http = request.send ? request.send() : nullptr;
     if (!http)
-        co_return co_await FallbackOf<T>(configure, request, request.transportFailure, ReadOutcome::Failed,
-                                         "request could not be sent");
+        co_return co_await FallbackOf<T>(configure, request, request.offline, ReadOutcome::Offline,
+                                         "no address");
     co_await http;
     if (!TransportSucceeded(*http))
         co_return co_await FallbackOf<T>(configure, request, request.transportFailure, ReadOutcome::Failed,

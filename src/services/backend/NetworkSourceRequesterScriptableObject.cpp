@@ -3,6 +3,7 @@
 #include "backend/BackendRequest.h"
 
 #include "core/AccountInfoJsonObject.h"
+#include "core/ConfigManager.h"
 #include "core/FileStorageManager.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/PlayerDataJsonObject.h"
@@ -28,6 +29,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/routine/BackgroundWork.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
@@ -219,17 +221,23 @@ engine::Routine NetworkSourceRequesterScriptableObject::SignOut(bool isResetOpen
     }
     engine::StoredPreferences::Save();
     playerConfigure->ClearCurrentPlayer();
-    if (isResetOpenCourse) {
-        // The shared file belongs to the companion apps; whatever it holds, the sign-out goes on.
-        try {
-            if (resetOpenCourseStatusOfSharedFile)
-                resetOpenCourseStatusOfSharedFile();
-            else
-                engine::Log::Error("無法重設共用檔案的課程狀態：沒有設定重設的方式");
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("重設共用檔案的課程狀態失敗：") + error.what());
-        }
+    if (isResetOpenCourse) ResetOpenCourseStatus();
+    co_await RestartFromRoot();
+}
+
+void NetworkSourceRequesterScriptableObject::ResetOpenCourseStatus() {
+    // The shared file belongs to the companion apps; whatever it holds, the caller goes on.
+    try {
+        if (resetOpenCourseStatusOfSharedFile)
+            resetOpenCourseStatusOfSharedFile();
+        else
+            engine::Log::Error("無法重設共用檔案的課程狀態：沒有設定重設的方式");
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("重設共用檔案的課程狀態失敗：") + error.what());
     }
+}
+
+engine::Routine NetworkSourceRequesterScriptableObject::RestartFromRoot() {
     AddressableManager loader;
     co_await loader.PUBLIC_LoadSceneAsync(SceneNames::kRoot, engine::LoadSceneMode::Single, false);
     loader.Dispose();
@@ -252,10 +260,24 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetUsersDataWithAcc
     request.send = PostTo("GetGroupUsersDataWithAccount",
                           {{"app_name", AppName()}, {"account", Text(account->account)}});
     request.completionLine = "request to POST_GetUsersDataWithAccount completed!";
-    request.cache = {SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath(), *cacheName, false, true};
+    const CacheFile cache{SystemUtility::OFFLINE_PLAYER_LIST_JSONFilePath(), *cacheName, false, true};
+    request.cache = cache;
     request.transportFailure = ReadFallback::Nothing;
     request.largeReply = true;
     auto result = co_await BackendRequest::Read<PlayerDataJsonObject>(*playerConfigure, std::move(request));
+    // A failed fetch signs in from the account's kept list, as offline does; read off the frame, as a
+    // large group's list may be long.
+    if (result.outcome == ReadOutcome::Failed || result.outcome == ReadOutcome::Unusable) {
+        auto read = engine::BackgroundWork<std::optional<PlayerDataJsonObject>>::Start(
+            [&configure = *playerConfigure, cache] {
+                return BackendRequest::ReadCache<PlayerDataJsonObject>(configure, cache);
+            });
+        co_await read;
+        if (auto kept = read->Take()) {
+            engine::Log::Warning("無法取得玩家清單（" + result.error + "），改用裝置上的玩家清單");
+            result = {ReadOutcome::FromCache, std::move(kept), result.error};
+        }
+    }
     if (result.outcome == ReadOutcome::Failed) {
         lastPlayersOutcome_ = PlayersRequestOutcome::Failed;
         co_await OnErrorBoard("POST_GetUsersDataWithAccount", result.error, true);
@@ -329,8 +351,13 @@ engine::Routine NetworkSourceRequesterScriptableObject::OnErrorBoard(std::string
                                                                      bool in2Guest) {
     engine::Log::Error("callName: " + callName + ", error: " + error);
     if (!in2Guest) co_return;
+    // Only the user's sign-out erases the stored preferences: a flaky network must not cost the goals,
+    // the reminder or the account. This run goes on as a guest; the next start signs in again.
     playerConfigure->IsDataRequestErrorHappened = true;
-    co_await SignOut(true);
+    playerConfigure->LoginMode = SystemUtility::LoginMode::Anonymous;
+    playerConfigure->ClearCurrentPlayer();
+    ResetOpenCourseStatus();
+    co_await RestartFromRoot();
 }
 
 // ---- Training records and age norms ----------------------------------------------------------------
@@ -339,33 +366,62 @@ engine::Routine NetworkSourceRequesterScriptableObject::RequestToReUploadGameDat
     co_await POST_ReUploadGameDataToServerThenRemoveFile();
 }
 
-engine::Routine NetworkSourceRequesterScriptableObject::POST_ReUploadGameDataToServerThenRemoveFile() {
-    if (!SystemUtility::InternetConnectivity()) co_return;
-    co_await DisplayNetwrokProcressing(UploadStoredRecords());
+void NetworkSourceRequesterScriptableObject::UploadStoredRecordsBehind() {
+    if (!SystemUtility::InternetConnectivity()) return;
+    if (uploadRound_.isRunning()) {
+        engine::Log::Info("上一輪上傳還在進行，這次的紀錄等下一輪");
+        return;
+    }
+    uploadRound_ = RunBehind(POST_ReUploadGameDataToServerThenRemoveFile());
 }
 
-engine::Routine NetworkSourceRequesterScriptableObject::UploadStoredRecords() {
+void NetworkSourceRequesterScriptableObject::ReportTrainingDayBehind() {
+    RunBehind(POST_SetAITrainingDay());
+}
+
+engine::RoutineHandle NetworkSourceRequesterScriptableObject::RunBehind(engine::Routine routine) {
+    // On the persistent holder: the request outlives the screen that started it.
+    auto* owner = ConfigManager::Instance();
+    if (!owner) {
+        engine::Log::Warning("沒有常駐的物件可送出請求，這次不送出");
+        return {};
+    }
+    return owner->StartRoutine(std::move(routine));
+}
+
+engine::Routine NetworkSourceRequesterScriptableObject::POST_ReUploadGameDataToServerThenRemoveFile() {
+    if (!SystemUtility::InternetConnectivity()) co_return;
+    // Taken now: the round sends this player's records under this player's code, whoever is chosen
+    // while it runs.
     const auto folder =
         FileStorageManager().PlayerFolder(*playerConfigure, SystemUtility::TRAINING_JSONFilePath());
     if (!folder) co_return;
+    const std::string memberCode = CurrentMemberCode();
     for (const auto& file : StoredRecordFiles(*folder)) {
         auto record = ReadStoredRecord(file);
         if (!record) continue;
+        const auto uploaded = co_await POST_UploadGameDataToServer(std::move(record), memberCode);
         // The file removed is the one read, whatever name the record inside it gives.
-        if (co_await POST_UploadGameDataToServer(std::move(record))) RemoveUploadedFile(file);
+        if (uploaded == UploadResult::Sent) RemoveUploadedFile(file);
+        // Each further record would wait out the same time-out: the rest go with the next round.
+        if (uploaded == UploadResult::NotSent) {
+            engine::Log::Warning("上傳失敗，其餘的訓練紀錄留待下次上傳");
+            co_return;
+        }
     }
 }
 
-engine::Task<bool> NetworkSourceRequesterScriptableObject::POST_UploadGameDataToServer(
-    std::optional<GamePlayedDataJsonObject> gamePlayedData) {
-    if (!SystemUtility::InternetConnectivity()) co_return false;
+engine::Task<NetworkSourceRequesterScriptableObject::UploadResult>
+NetworkSourceRequesterScriptableObject::POST_UploadGameDataToServer(
+    std::optional<GamePlayedDataJsonObject> gamePlayedData, std::string memberCode) {
+    if (!SystemUtility::InternetConnectivity()) co_return UploadResult::NotSent;
     const auto record = gamePlayedData ? std::move(gamePlayedData) : playerConfigure->LastGamePlayedData;
     if (!record) {
         engine::Log::Error("沒有要上傳的訓練紀錄");
-        co_return false;
+        co_return UploadResult::Refused;
     }
     FormFields fields{{"app_name", AppName()},
-                      {"email", CurrentMemberCode()},
+                      {"email", std::move(memberCode)},
                       {"training_type", Text(record->training_type)},
                       {"training_date", Text(record->training_date)},
                       {"training_time", engine::Format::Float(record->training_time)},
@@ -377,13 +433,13 @@ engine::Task<bool> NetworkSourceRequesterScriptableObject::POST_UploadGameDataTo
                       {"ans_time", Text(record->ans_timeString)}};
     const auto written = co_await BackendRequest::Write(PostTo("SetTrainingRecords", std::move(fields)),
                                                         "request to UploadGameDataToServer completed!");
-    if (!written.sent) co_return false;
+    if (!written.sent) co_return UploadResult::NotSent;
     if (!ReplyConfirmsUpload(written.text)) {
         engine::Log::Warning("上傳的回覆不是成功的 JSON，保留訓練紀錄待下次上傳");
-        co_return false;
+        co_return UploadResult::Refused;
     }
     engine::Log::Info(UploadSummary(EndpointOf("SetTrainingRecords").value_or(""), *record));
-    co_return true;
+    co_return UploadResult::Sent;
 }
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_GetTrainingNorm(std::string training_type) {
@@ -443,7 +499,7 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourse(
     request.offline = request.transportFailure = ReadFallback::Nothing;
     auto result =
         co_await BackendRequest::Read<OfflineCourseJsonObject::Root>(*playerConfigure, std::move(request));
-    if (result.outcome == ReadOutcome::Unusable) co_return;
+    // A reply that is not a course list is a failed request: the kept course, or the no-course message.
     if (result.outcome != ReadOutcome::Reply) {
         co_await GetDownloadedOfflineCourseFromLocal();
         co_return;
@@ -476,7 +532,6 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_GetAIOfflineCourseW
     request.offline = request.transportFailure = ReadFallback::Nothing;
     auto result = co_await BackendRequest::Read<std::vector<OfflineCsvPathCourseJsonObject::Root>>(
         *playerConfigure, std::move(request));
-    if (result.outcome == ReadOutcome::Unusable) co_return;
     if (result.outcome != ReadOutcome::Reply) {
         co_await GetDownloadedOfflineCourseFromLocal();
         co_return;
@@ -522,6 +577,11 @@ bool NetworkSourceRequesterScriptableObject::CheckDownloadedOfflineCourseCanBeUs
 
 engine::Routine NetworkSourceRequesterScriptableObject::POST_SetAITrainingDay() {
     if (!SystemUtility::InternetConnectivity()) co_return;
+    // A guest has no member code: the report could only be an anonymous write that fails.
+    if (playerConfigure->LoginMode != SystemUtility::LoginMode::Account) {
+        engine::Log::Info("訪客不回報訓練日");
+        co_return;
+    }
     const auto& last = playerConfigure->LastGamePlayedData;
     const std::string trainingType = last ? Text(last->training_type) : std::string();
     FormFields fields{
@@ -610,6 +670,10 @@ NetworkSourceRequesterScriptableObject::PostTo(std::string key, FormFields field
             fields = std::move(fields)]() -> std::shared_ptr<engine::net::HttpRequest> {
         const auto url = EndpointOf(key);
         if (!url) return nullptr;
+        if (!engine::net::HttpClient::IsHttpUrl(*url)) {
+            engine::Log::Info("沒有伺服器網址，" + key + " 走離線的路");
+            return nullptr;
+        }
         return engine::net::HttpClient::PostForm(*url, fields, _timeout);
     };
 }

@@ -20,6 +20,7 @@
 #include "engine/net/FormEncoder.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/routine/Task.h"
 
 #include <functional>
@@ -80,14 +81,18 @@ public:
     engine::Routine POST_EditUpdatePlayerData(Player editPlayer);
     engine::Routine POST_EditDeletePlayerData(Player editPlayer);
 
-    // Training records and age norms.
-    engine::Routine RequestToReUploadGameDataToServer() override;
+    // Training records and age norms. A round sends the current player's stored records one after
+    // another, without an overlay, and ends at the first that cannot be sent.
+    engine::Routine RequestToReUploadGameDataToServer();
+    void UploadStoredRecordsBehind() override;
     engine::Routine POST_GetTrainingNorm(std::string training_type);
 
     // The AI course.
     engine::Routine RequestToGetAIOfflineCourse();
     [[nodiscard]] bool CheckDownloadedOfflineCourseCanBeUsed() const;
-    engine::Routine POST_SetAITrainingDay() override;
+    engine::Routine POST_SetAITrainingDay();
+    // POST_SetAITrainingDay without anyone waiting for the server.
+    void ReportTrainingDayBehind() override;
 
     // Downloadable game content: opens the download prompt for the purchased games.
     engine::Routine RequestToDownloadPurchasedGames();
@@ -111,11 +116,20 @@ private:
     static void ResetOpenCourseStatusOfSharedFile();
     engine::Routine POST_DownloadPurchasedGames();
     engine::Routine OnErrorBoard(std::string callName, std::string error, bool in2Guest);
+    void ResetOpenCourseStatus();
+    // Loads "Root" as the only scene: the start-up chain runs again.
+    static engine::Routine RestartFromRoot();
     engine::Routine POST_GetUsersDataWithAccount();
     engine::Routine POST_EditPlayerData(Player editPlayer, EditKind kind);
+    // Refused: the server answered but did not take the record; NotSent: offline or a transport failure.
+    enum class UploadResult { Sent, Refused, NotSent };
+
+    // Runs a request on the persistent holder, so that nobody waits for it; empty when there is none.
+    static engine::RoutineHandle RunBehind(engine::Routine routine);
     engine::Routine POST_ReUploadGameDataToServerThenRemoveFile();
-    engine::Routine UploadStoredRecords();
-    engine::Task<bool> POST_UploadGameDataToServer(std::optional<GamePlayedDataJsonObject> gamePlayedData);
+    engine::Task<UploadResult>
+    POST_UploadGameDataToServer(std::optional<GamePlayedDataJsonObject> gamePlayedData,
+                                std::string memberCode);
     engine::Routine POST_GetAIOfflineCourse();
     engine::Routine POST_GetAIOfflineCourseWithElement(OfflineCourseJsonObject::Element element);
     engine::Routine GetDownloadedOfflineCourseFromLocal();
@@ -131,13 +145,15 @@ private:
 
     // The endpoint's address; none (logged) when the key is not listed.
     [[nodiscard]] std::optional<std::string> EndpointOf(std::string_view key) const;
-    // Sends a form POST to the endpoint with the client's time-out; null when the key is not listed.
+    // Sends a form POST to the endpoint with the client's time-out; null when the key is not listed or
+    // its address is not http or https (no backend address): the request then takes its offline path.
     [[nodiscard]] std::function<std::shared_ptr<engine::net::HttpRequest>()>
     PostTo(std::string key, engine::net::FormFields fields) const;
     [[nodiscard]] std::string CurrentMemberCode() const;
 
     NetworkProcessingOverlay overlay_;
     PlayersRequestOutcome lastPlayersOutcome_ = PlayersRequestOutcome::NotAsked;
+    engine::RoutineHandle uploadRound_;
 };
 
 } // namespace Common

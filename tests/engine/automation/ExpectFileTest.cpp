@@ -70,4 +70,13 @@ TEST_F(ExpectFile, PassesOnAMatchOrTheExactCountAndSaysWhatItFound) {
     EXPECT_NE(Run("expect-file pellora.log two").find("file count"), std::string::npos);
 }
 
+TEST_F(ExpectFile, TextPassesWhenAnyMatchingFileHoldsIt) {
+    std::ofstream(data / "Players/ann/records/c.json") << R"({"goal": 25, "alarm": "14:50"})";
+    EXPECT_EQ(Run("expect-file-text Players/*/records/*.json \"alarm\": \"14:50\""), "");
+    EXPECT_NE(Run("expect-file-text Players/guest/records/*.json 14:50").find("no file matching"),
+              std::string::npos);
+    EXPECT_NE(Run("expect-file-text Players/*.csv x").find("no file matches"), std::string::npos);
+    EXPECT_NE(Run("expect-file-text ../outside.txt x").find("inside the data folder"), std::string::npos);
+}
+
 } // namespace

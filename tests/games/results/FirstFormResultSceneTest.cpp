@@ -8,14 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
 #include "core/SceneNames.h"
+#include "core/SystemUtility.h"
 #include "support/ResultSceneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,3 +142,16 @@ TEST_F(FirstFormResultSceneTest, OutsideCoachModeItStaysAndItsBackButtonLeavesOn
 }
 
 } // namespace
+
+TEST_F(FirstFormResultSceneTest, AReportThatCannotBeWrittenIsToldOnTheScreen) {
+    // A file where the report's folder should be: the record is written, the report cannot be.
+    const std::filesystem::path reports = SystemUtility::CSVFilePath();
+    std::filesystem::remove_all(reports);
+    ASSERT_TRUE(engine::AtomicFile::Write(reports.parent_path(), "in the way"));
+
+    Show(Bm05Session(1, 0));
+
+    const auto* banner = SceneManager::Find("TrainingResultV1:/Canvas/Panel_SaveFailed");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->activeSelf());
+}

@@ -245,24 +245,37 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
 
 } // namespace
 
-TEST_F(TrainingResultSceneTest, ARecordThatCannotBeWrittenIsToldOnTheScreen) {
-    const auto* banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
-    EXPECT_EQ(banner, nullptr);
-    ShowSession(Bm05Session(3, 0));
-    banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_FALSE(banner->activeSelf()) << "a saved session shows no warning";
-    SceneManager::UnloadSceneAsync(SceneNames::kTrainingResult);
-    RunFrames(1);
-
-    // A file where the records' folder should be: no record can be written.
-    std::filesystem::remove_all(SystemUtility::TRAINING_JSONFilePath());
-    ASSERT_TRUE(engine::AtomicFile::Write(
-        std::filesystem::path(SystemUtility::TRAINING_JSONFilePath()).parent_path(), "in the way"));
-    ShowSession(Bm05Session(3, 0));
-    banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_TRUE(banner->activeSelf());
-    EXPECT_EQ(TextAt("TrainingResult:/Canvas/Panel_SaveFailed/Text_SaveFailed"),
-              "這次的訓練紀錄沒有存好，請告訴照顧您的人。");
+TEST_F(TrainingResultSceneTest, AnyFileOfTheSaveThatCannotBeWrittenIsToldOnTheScreen) {
+    EXPECT_EQ(SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed"), nullptr);
+    const struct {
+        const char* name;
+        std::string blockedFolder;
+    } cases[] = {
+        {"saved whole", {}},
+        {"no record", SystemUtility::TRAINING_JSONFilePath()},
+        // The record is on disk; the report, which the scores are read back from, is not.
+        {"no report", SystemUtility::CSVFilePath()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure().SetDailyRemainingMinutes(10);
+        if (!c.blockedFolder.empty()) {
+            // A file where the folder should be: nothing can be written below it.
+            std::filesystem::remove_all(c.blockedFolder);
+            ASSERT_TRUE(engine::AtomicFile::Write(std::filesystem::path(c.blockedFolder).parent_path(),
+                                                  "in the way"));
+        }
+        ShowSession(Bm05Session(3, 0));
+        const auto* banner = SceneManager::Find("TrainingResult:/Canvas/Panel_SaveFailed");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->activeSelf(), !c.blockedFolder.empty());
+        EXPECT_EQ(TextAt("TrainingResult:/Canvas/Panel_SaveFailed/Text_SaveFailed"),
+                  "這次的訓練紀錄沒有存好，請告訴照顧您的人。");
+        // The minutes are counted as for any session.
+        EXPECT_EQ(TextAt(std::string(kScore) + "Text_RemainingMinutes"), "今天還要訓練 7 分鐘");
+        SceneManager::UnloadSceneAsync(SceneNames::kTrainingResult);
+        RunFrames(1);
+        if (!c.blockedFolder.empty())
+            std::filesystem::remove(std::filesystem::path(c.blockedFolder).parent_path());
+    }
 }

@@ -66,13 +66,14 @@ void WelcomeHanlder::SignInOrFallBack() {
         engine::Log::Error("WelcomeHanlder: 沒有設定 playerConfigure");
         return;
     }
-    if (playerConfigure->IsLoginIn()) {
-        if (signInButtonEvent) signInButtonEvent->OnButtonSignInClicked();
-        return;
-    }
+    // First: the stored sign-in outlives a failed fetch, and signing in again would only fail again.
     if (playerConfigure->IsDataRequestErrorHappened) {
         playerConfigure->IsDataRequestErrorHappened = false;
         StartRoutine(TellThenEnterGuestMode());
+        return;
+    }
+    if (playerConfigure->IsLoginIn()) {
+        if (signInButtonEvent) signInButtonEvent->OnButtonSignInClicked();
     }
 }
 

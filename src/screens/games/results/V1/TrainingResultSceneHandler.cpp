@@ -62,11 +62,11 @@ engine::Routine TrainingResultSceneHandler::ShowResultWithGameData() {
     if (localizeStringEventGameName && !_GameData->trainingType.empty())
         localizeStringEventGameName->SetTableAndEntry(_GameData->trainingType, "KEY_GAME_NAME");
     ShowScore(_GameData->GerFraction());
-    bool recordWritten = false;
-    auto save = _GameData->SaveData(&recordWritten);
+    bool allWritten = false;
+    auto save = _GameData->SaveData(&allWritten);
     co_await save;
     saved_ = true;
-    if (!recordWritten && panelSaveFailed) panelSaveFailed->SetActive(true);
+    if (!allWritten && panelSaveFailed) panelSaveFailed->SetActive(true);
     if (auto* runner = ::Common::ICoachCourseRunner::Current()) {
         auto next = GoOnWithTheCourse(*runner);
         co_await next;

@@ -105,11 +105,11 @@ engine::Routine TrainingResultSceneHandler::ShowResult() {
         co_return;
     }
     ShowGameName();
-    bool recordWritten = false;
-    auto save = _GameData->SaveData(&recordWritten);
+    bool allWritten = false;
+    auto save = _GameData->SaveData(&allWritten);
     co_await save;
     saved_ = true;
-    if (!recordWritten && panelSaveFailed) panelSaveFailed->SetActive(true);
+    if (!allWritten && panelSaveFailed) panelSaveFailed->SetActive(true);
 
     auto norm = networkSourceRequester->POST_GetTrainingNorm(SessionTrainingType());
     co_await norm;

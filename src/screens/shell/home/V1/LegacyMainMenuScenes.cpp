@@ -50,6 +50,7 @@ void BuildLegacyMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
     handler.tipConfigureSignInFirst = assets.FindTip(DialogNames::kSignInFirst);
     handler.tipConfigureNoServer = assets.FindTip(DialogNames::kNoServer);
     handler.tipConfigurePagesOff = assets.FindTip(DialogNames::kPagesOff);
+    handler.tipConfigureSignInError = assets.FindTip(DialogNames::kSignInError);
     auto& signIn = canvas.gameObject().AddComponent<Common::ButtonEvents::SignInButtonEvent>();
     signIn.networkSourceRequester = &assets.NetworkSourceRequester();
     signIn.tipConfigureNoServer = handler.tipConfigureNoServer;

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/SceneManager.h"
+#include "engine/i18n/Localization.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -69,8 +70,26 @@ engine::Routine MainMenuHandler::StartAtFirstFrame() {
         OnCurrentPlayerUpdate(*playerConfigure->CurrentPlayer());
     auto drawer = LoadDrawerScene();
     co_await drawer;
+    if (GoOnAsTheGuestAfterAFailedSignIn()) co_return;
     EnterGuestModeWhenNobodyIsSignedIn();
     SignInAgainWithTheStoredAccount();
+}
+
+// The player list could not be fetched and nothing was kept: this run goes on as the guest, and the
+// stored account is tried again at the next start instead of failing again now.
+bool MainMenuHandler::GoOnAsTheGuestAfterAFailedSignIn() {
+    if (!playerConfigure || !networkSourceRequester || !playerConfigure->IsDataRequestErrorHappened)
+        return false;
+    playerConfigure->IsDataRequestErrorHappened = false;
+    if (tipConfigureSignInError) {
+        tipConfigureSignInError->OnButtonConfirmClickedEvent = {};
+        tipConfigureSignInError->OnButtonCloseClickedEvent = {};
+        const auto* key = "KEY_SIGN_IN_ERROR_GUEST";
+        StartRoutine(
+            tipConfigureSignInError->ShowTip("", engine::Localization::GetOr("Tips", key, key), true));
+    }
+    networkSourceRequester->Simulate_SignInWithGuest();
+    return true;
 }
 
 void MainMenuHandler::SignInAgainWithTheStoredAccount() {

@@ -51,6 +51,7 @@ public:
     TipConfigureScriptableObject* tipConfigureNoServer = nullptr;
     // Says that this device opens no pages.
     TipConfigureScriptableObject* tipConfigurePagesOff = nullptr;
+    TipConfigureScriptableObject* tipConfigureSignInError = nullptr;
     // Signs in again with the stored account when the app starts signed in.
     engine::Ref<Common::ButtonEvents::SignInButtonEvent> signInButtonEvent;
     // Set when the drawer scene has loaded; it lives in another scene, so it reads null once that goes.
@@ -81,6 +82,7 @@ private:
     enum class Page { DailyTask, Profile };
     void OpenMemberPage(Page page);
     void ShowTip(TipConfigureScriptableObject* tip);
+    [[nodiscard]] bool GoOnAsTheGuestAfterAFailedSignIn();
     void EnterGuestModeWhenNobodyIsSignedIn();
     // This home has no welcome screen: a start with a stored account signs in with it here.
     void SignInAgainWithTheStoredAccount();
