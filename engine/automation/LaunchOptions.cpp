@@ -64,6 +64,8 @@ LaunchParseResult LaunchOptionsParser::Parse(const std::vector<std::string>& arg
             o.headless = true;
         else if (flag == "--offline")
             o.offline = true;
+        else if (flag == "--check-readable")
+            o.checkReadable = true;
         else if (flag == "--help" || flag == "-h")
             o.help = true;
         else if (flag == "--version")
@@ -99,6 +101,7 @@ std::string LaunchOptionsParser::Usage(const std::string& program) {
            "  --seed N            seed the random generator\n"
            "  --offline           report the network as unreachable\n"
            "  --deeplink URL      deliver a deep link at start\n"
+           "  --check-readable    a script's screenshot fails when the frame is hard to read or tap\n"
            "  --help, --version\n"
            "\n"
            "script commands (one a line, # starts a comment; PATH is Scene:/Root/Child or a bare name):\n"
@@ -107,7 +110,12 @@ std::string LaunchOptionsParser::Usage(const std::string& program) {
            "  wait-scene SCENE [T]              run until the scene is loaded (default 10 s)\n"
            "  wait-object PATH [T]              run until the object is active\n"
            "  tap PATH | tap-at X Y             a click at the object's centre / a canvas point\n"
+           "  touch X Y                         a press and release at a canvas point, whatever is there\n"
            "  drag X1 Y1 X2 Y2                  press, move over ten frames, release\n"
+           "  back                              a back press: the topmost screen's way back\n"
+           "  relaunch                          after the app quit, start it again in place\n"
+           "  monkey SEED N                     N random touches, drags, back presses and pauses, the\n"
+           "                                    app checked after each; a failure prints its replay\n"
            "  type PATH TEXT                    type into an input field\n"
            "  expect-text PATH TEXT             fail unless the object shows exactly TEXT\n"
            "  expect-active PATH | expect-inactive PATH | expect-scene SCENE\n"

@@ -16,6 +16,8 @@ struct LaunchOptions {
     std::string lang;
     std::optional<std::uint32_t> seed;
     bool offline = false;
+    // Every script screenshot also checks the frame against the readability floors; a finding fails it.
+    bool checkReadable = false;
     std::vector<std::string> deeplinks;
     std::string scene;
     std::optional<int> frames;

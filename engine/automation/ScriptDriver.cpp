@@ -1,9 +1,12 @@
 #include "engine/automation/ScriptDriver.h"
 
+#include "engine/automation/Monkey.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Format.h"
+#include "engine/data/Parse.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PathGlob.h"
 #include "engine/storage/Paths.h"
@@ -29,6 +32,16 @@ bool IsInsideFolder(const std::string& relative) {
     return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
 }
 
+// Whether the app is started again after it quit: a relaunch comes before any command but frames (which
+// run none while the app is quitting), as a monkey's replay has it.
+bool RelaunchFollows(const std::vector<ScriptCommand>& commands, std::size_t next) {
+    for (; next < commands.size(); ++next) {
+        if (commands[next].name == "relaunch") return true;
+        if (commands[next].name != "frames") return false;
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptDriver::ScriptDriver(Engine& engine, AutomationHooks hooks)
@@ -36,15 +49,20 @@ ScriptDriver::ScriptDriver(Engine& engine, AutomationHooks hooks)
 
 ScriptOutcome ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
     ScriptOutcome outcome;
-    for (const auto& command : commands) {
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const ScriptCommand& command = commands[index];
         auto error = Execute(command, outcome.quit);
+        std::string line = command.name;
+        for (const auto& arg : command.args)
+            line += " " + arg;
+        ran_.push_back(std::move(line));
         if (!error.empty()) {
             outcome.exitCode = 1;
             outcome.message =
                 "script line " + std::to_string(command.line) + " (" + command.name + "): " + error;
             return outcome;
         }
-        if (outcome.quit || engine_.quitRequested()) break;
+        if (outcome.quit || (engine_.quitRequested() && !RelaunchFollows(commands, index + 1))) break;
     }
     return outcome;
 }
@@ -76,6 +94,10 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "expect-file-text") return ExpectFileText(c);
     if (name == "expect-fill") return ExpectFill(c);
     if (name == "deeplink") return DeepLink(c.args[0]);
+    if (name == "touch") return Touch(c);
+    if (name == "back") return Back();
+    if (name == "relaunch") return Relaunch();
+    if (name == "monkey") return RunMonkey(c);
     if (name == "dump") return Dump(c);
     if (name == "screenshot") return Screenshot(c.args[0]);
     if (name == "quit") {
@@ -271,6 +293,54 @@ std::string ScriptDriver::DeepLink(const std::string& url) {
     auto error = hooks_.deeplink(url);
     if (error.empty()) SettleOneFrame();
     return error;
+}
+
+std::string ScriptDriver::Touch(const ScriptCommand& c) {
+    auto x = ParseNumber(c.args[0]);
+    auto y = ParseNumber(c.args[1]);
+    if (!x || !y) return "expected two numbers";
+    if (!hooks_.pointerDown || !hooks_.pointerUp) return kNotAvailable;
+    // Whatever is there takes it, or nothing does: no frame between press and release, as the monkey.
+    hooks_.pointerDown(static_cast<float>(*x), static_cast<float>(*y));
+    hooks_.pointerUp(static_cast<float>(*x), static_cast<float>(*y));
+    return {};
+}
+
+std::string ScriptDriver::Back() {
+    if (!hooks_.back) return kNotAvailable;
+    hooks_.back();
+    return {};
+}
+
+std::string ScriptDriver::Relaunch() {
+    if (!hooks_.relaunch) return kNotAvailable;
+    engine_.CancelQuit();
+    hooks_.relaunch();
+    SettleOneFrame();
+    return {};
+}
+
+std::string ScriptDriver::RunMonkey(const ScriptCommand& c) {
+    const auto seed = Parse::LongLong(c.args[0]);
+    const auto count = Parse::LongLong(c.args[1]);
+    if (!seed || !count || *seed < 0 || *count < 0) return "expected a seed and a count of events";
+    Monkey monkey(engine_, hooks_, static_cast<std::uint32_t>(*seed));
+    const std::string fault = monkey.Run(static_cast<int>(*count));
+    std::cout << "monkey " << c.args[0] << ": " << monkey.eventsSent() << " events"
+              << (monkey.relaunches() > 0
+                      ? " (the app quit and started again " + std::to_string(monkey.relaunches()) + " times)"
+                      : "")
+              << (engine_.quitRequested() ? " (then the app quit)" : "")
+              << (fault.empty() ? ", all checks held" : ", " + fault) << std::endl;
+    if (fault.empty()) return {};
+    // The script that replays the failure: what ran before the monkey, then its events.
+    std::cerr << "# replay of monkey " << c.args[0] << " (" << fault << ")\n";
+    for (const std::string& line : ran_)
+        std::cerr << line << '\n';
+    for (const std::string& line : monkey.script())
+        std::cerr << line << '\n';
+    std::cerr << "# end of replay" << std::endl;
+    return "monkey " + c.args[0] + " " + fault;
 }
 
 } // namespace engine::automation

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,20 @@ struct AutomationHooks {
     std::function<std::string()> dump;
     std::function<std::string(const std::string& file)> screenshot;
     std::function<std::string(const std::string& url)> deeplink;
+    // A back press: "" or why none was made.
+    std::function<std::string()> back;
+    // After the app quit: starts it again in place, from its first scene.
+    std::function<void()> relaunch;
+
+    // For the monkey: the centres of the controls on the screen, the app's check after every event and
+    // at the end ("" or the fault), and fragments of the error lines it may log.
+    std::function<std::vector<std::pair<float, float>>()> controlPoints;
+    std::function<std::string()> monkeyCheck;
+    std::function<std::string()> monkeyFinish;
+    // "" at the app's home screen, else the name of the screen on top: the monkey's back presses must
+    // lead home from wherever its events left the app.
+    std::function<std::string()> awayFromHome;
+    std::vector<std::string> expectedErrors;
 };
 
 struct ScriptOutcome {
@@ -66,6 +81,10 @@ private:
     std::string Dump(const ScriptCommand& command);
     std::string Screenshot(const std::string& file);
     std::string DeepLink(const std::string& url);
+    std::string Touch(const ScriptCommand& command);
+    std::string Back();
+    std::string Relaunch();
+    std::string RunMonkey(const ScriptCommand& command);
 
     GameObject* FindObject(const std::string& path) const;
     double WaitLimit(const ScriptCommand& command, std::size_t index) const;
@@ -73,6 +92,8 @@ private:
 
     Engine& engine_;
     AutomationHooks hooks_;
+    // The lines run so far, for a failing monkey's replay.
+    std::vector<std::string> ran_;
 };
 
 } // namespace engine::automation

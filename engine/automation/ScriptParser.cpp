@@ -9,7 +9,7 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 21> kSignatures{{
+constexpr std::array<ScriptParser::Signature, 25> kSignatures{{
     {"frames", 1, 1, false},
     {"wait", 1, 1, false},
     {"load", 1, 2, false},
@@ -18,6 +18,9 @@ constexpr std::array<ScriptParser::Signature, 21> kSignatures{{
     {"wait-object", 1, 2, false},
     {"tap", 1, 1, false},
     {"tap-at", 2, 2, false},
+    {"touch", 2, 2, false},
+    {"back", 0, 0, false},
+    {"monkey", 2, 2, false},
     {"drag", 4, 4, false},
     {"type", 2, 2, true},
     {"expect-text", 2, 2, true},
@@ -30,6 +33,7 @@ constexpr std::array<ScriptParser::Signature, 21> kSignatures{{
     {"deeplink", 1, 1, true},
     {"dump", 0, 1, false},
     {"screenshot", 1, 1, false},
+    {"relaunch", 0, 0, false},
     {"quit", 0, 0, false},
 }};
 
@@ -75,7 +79,13 @@ std::string ArgumentError(const ScriptCommand& command) {
     if (name == "wait") return NonNegativeNumberError(args[0], kMostFrames / 60);
     if ((name == "wait-scene" || name == "wait-object") && args.size() > 1)
         return NonNegativeNumberError(args[1], kMostFrames / 60);
-    if (name == "tap-at") {
+    if (name == "monkey") {
+        for (const auto& number : args)
+            if (auto value = Parse::LongLong(number); !value || *value < 0 || *value > 1'000'000'000)
+                return "expected a seed and a count of events, got '" + number + "'";
+        return {};
+    }
+    if (name == "tap-at" || name == "touch") {
         for (const auto& coordinate : args) {
             auto number = Parse::Double(coordinate);
             if (!number || !std::isfinite(*number)) return "expected a number, got '" + coordinate + "'";

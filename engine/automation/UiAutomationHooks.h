@@ -8,7 +8,9 @@ namespace engine::automation {
 // The driver's hooks served by the UI event system, the scene dump, the renderer and the native bridge.
 class UiAutomationHooks {
 public:
-    static AutomationHooks Make(FrameComposer& composer);
+    // With checkReadable a screenshot is also audited for readability (ReadabilityAudit); the picture is
+    // written either way, and the findings fail the command.
+    static AutomationHooks Make(FrameComposer& composer, bool checkReadable = false);
 };
 
 } // namespace engine::automation

@@ -124,6 +124,11 @@ void Engine::Quit(int exitCode) {
     exitCode_ = exitCode;
 }
 
+void Engine::CancelQuit() {
+    quitRequested_ = false;
+    exitCode_ = 0;
+}
+
 Engine::HookToken Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     auto token = nextHookToken_++;
     hooks_.push_back({token, phase, std::move(hook)});

@@ -50,6 +50,8 @@ public:
     bool RunUntil(const std::function<bool()>& predicate, double maxUnscaledSeconds);
 
     void Quit(int exitCode = 0);
+    // Takes a Quit back: an automation run that starts the app again in place.
+    void CancelQuit();
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
     [[nodiscard]] int exitCode() const { return exitCode_; }
 

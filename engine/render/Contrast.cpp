@@ -28,4 +28,23 @@ Color Contrast::Over(const Color& top, const Color& bottom) {
             1};
 }
 
+Color Contrast::ShadeApart(const Color& color, float ratio) {
+    const Color opaque{color.r, color.g, color.b, 1};
+    // Which end leaves more room: past mid-grey only black can reach a large ratio.
+    const bool lighten = Luminance(opaque) < 0.18f;
+    const float end = lighten ? 1.0f : 0.0f;
+    auto mix = [&](float t) {
+        return Color{opaque.r + (end - opaque.r) * t, opaque.g + (end - opaque.g) * t,
+                     opaque.b + (end - opaque.b) * t, 1};
+    };
+    float low = 0, high = 1;
+    for (int step = 0; step < 16; ++step) {
+        const float mid = (low + high) / 2;
+        (Ratio(opaque, mix(mid)) >= ratio ? high : low) = mid;
+    }
+    Color shaded = mix(high);
+    shaded.a = color.a;
+    return shaded;
+}
+
 } // namespace engine::render

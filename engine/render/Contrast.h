@@ -12,6 +12,9 @@ public:
     [[nodiscard]] static float Ratio(const Color& a, const Color& b);
     // `top` blended by its alpha over an opaque `bottom`.
     [[nodiscard]] static Color Over(const Color& top, const Color& bottom);
+    // The colour mixed towards white (a dark colour) or black (a light one) just far enough to stand
+    // `ratio` apart from it; the alpha is kept.
+    [[nodiscard]] static Color ShadeApart(const Color& color, float ratio);
 };
 
 } // namespace engine::render

@@ -238,7 +238,8 @@ void SoftwareCanvas::DrawEntry(const SpriteEntry& entry, const RectF& area, cons
     case SpriteShape::Text:
         break;
     }
-    if (!entry.text.empty()) DrawFittedText(area, entry.text, Multiply(entry.textColor, tint), rotation);
+    if (const std::string& text = entry.ShownText(); !text.empty())
+        DrawFittedText(area, text, Multiply(entry.textColor, tint), rotation);
 }
 
 // A grey box with a frame and the sprite's name, so a missing entry is obvious on screen.

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteBook.h"
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Png.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,12 @@ std::string StringField(const nlohmann::json& entry, const char* key) {
 }
 
 } // namespace
+
+const std::string& SpriteEntry::ShownText() const {
+    if (texts.empty()) return text;
+    auto it = texts.find(Localization::CurrentLocale());
+    return it != texts.end() ? it->second : text;
+}
 
 std::optional<Color> SpriteBook::ParseColor(std::string_view hex) {
     if (hex.empty() || hex[0] != '#' || (hex.size() != 7 && hex.size() != 9)) return std::nullopt;
@@ -87,6 +94,14 @@ bool SpriteBook::LoadFromString(std::string_view json, const std::filesystem::pa
                 complain(name, "bad color \"" + color + "\"");
         }
         entry.text = StringField(value, "text");
+        if (auto texts = value.find("texts"); texts != value.end() && texts->is_object()) {
+            for (const auto& [locale, shown] : texts->items()) {
+                if (shown.is_string())
+                    entry.texts[locale] = shown.get<std::string>();
+                else
+                    complain(name, "text for \"" + locale + "\" is not a string");
+            }
+        }
         if (std::string color = StringField(value, "textColor"); !color.empty()) {
             if (auto parsed = ParseColor(color))
                 entry.textColor = *parsed;

@@ -20,14 +20,19 @@ struct SpriteEntry {
     SpriteShape shape = SpriteShape::Rect;
     Color color;
     std::string text; // UTF-8, a glyph or a short word
+    // The text in a locale that should not show `text` (a word of another language), by locale code.
+    std::map<std::string, std::string, std::less<>> texts;
     Color textColor{0, 0, 0, 1};
     std::string png;                    // relative to the sprite book's folder
     std::shared_ptr<const Image> image; // the decoded PNG, none when absent or unreadable
+
+    // The text drawn in the current locale.
+    [[nodiscard]] const std::string& ShownText() const;
 };
 
 // The sprite names of the app and what each draws, loaded from assets/sprites.json:
 // {"name": {"shape": "rect|rounded|ellipse|triangle|star|text", "color": "#RRGGBB[AA]", "text": "蘋",
-//           "textColor": "#RRGGBB[AA]", "png": "sprites/name.png"}}
+//           "textColor": "#RRGGBB[AA]", "texts": {"en": "●"}, "png": "sprites/name.png"}}
 class SpriteBook {
 public:
     // Adds the file's entries to the book; a damaged file or entry logs an error.

@@ -70,12 +70,10 @@ FittedText TextFitter::Compute(const Request& request) {
     r.minPixelSize = std::clamp(r.minPixelSize, 1, r.pixelSize);
     if (r.text.empty() || r.width <= 0) return LayOut(r, r.pixelSize, false);
 
-    if (int size = LargestPassing(r.minPixelSize, r.pixelSize, [&](int s) { return FitsUnbroken(r, s); }))
-        return LayOut(r, size, false);
-    if (r.wrap) {
-        if (int size = LargestPassing(r.minPixelSize, r.pixelSize, [&](int s) { return FitsWrapped(r, s); }))
-            return LayOut(r, size, true);
-    }
+    // Lines at the designed size read better than one smaller line: shrink only when wrapping cannot fit.
+    // Whatever fits on one line also fits wrapped, so with wrapping the unbroken test is not needed.
+    const auto fits = [&](int s) { return r.wrap ? FitsWrapped(r, s) : FitsUnbroken(r, s); };
+    if (int size = LargestPassing(r.minPixelSize, r.pixelSize, fits)) return LayOut(r, size, r.wrap);
     return Shorten(r);
 }
 

@@ -25,8 +25,9 @@ struct FittedText {
     [[nodiscard]] int widestLine() const;
 };
 
-// Fits a text into a box: it shrinks (not below its smallest size), then wraps where the language allows
-// a break, then ends with an ellipsis. Results are cached, so a repeated frame fits nothing new.
+// Fits a text into a box: it wraps where the language allows a break at its designed size, shrinks (not
+// below its smallest size) only when the wrapped lines do not fit, then ends with an ellipsis. Results are
+// cached, so a repeated frame fits nothing new.
 class TextFitter {
 public:
     struct Request {

@@ -53,24 +53,26 @@ int TextWrapper::WidestUnbreakable(std::string_view text, const Measure& measure
     return widest;
 }
 
-// Pieces that never break inside: a word with its trailing spaces, or one wide character with the
-// punctuation that follows it.
+// Pieces that never break inside: a word with its trailing spaces, a katakana word, or one wide character
+// with the punctuation that follows it.
 std::vector<std::string> TextWrapper::Segments(std::string_view paragraph) {
     std::vector<std::string> segments;
     std::string current;
     bool breakBefore = false;
+    bool inKatakanaWord = false;
     std::size_t at = 0;
     while (at < paragraph.size()) {
         std::size_t from = at;
         char32_t c = Utf8::Next(paragraph, at);
         std::string_view bytes = paragraph.substr(from, at - from);
         bool startsNew = false;
+        const bool katakana = Utf8::IsKatakana(c);
         if (IsSpace(c)) {
             breakBefore = true;
         } else if (Utf8::IsClosingPunctuation(c)) {
             breakBefore = Utf8::IsWide(c);
         } else if (Utf8::IsWide(c)) {
-            startsNew = true;
+            startsNew = !(katakana && inKatakanaWord);
             breakBefore = true;
         } else {
             startsNew = breakBefore;
@@ -81,6 +83,7 @@ std::vector<std::string> TextWrapper::Segments(std::string_view paragraph) {
             current.clear();
         }
         current.append(bytes);
+        inKatakanaWord = katakana;
         // A line may break after a hyphen ("Whack-a-|Gopher").
         if (c == U'-' && current.size() > 1) breakBefore = true;
     }

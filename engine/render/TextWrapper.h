@@ -8,8 +8,8 @@
 namespace engine::render {
 
 // Breaks text into lines no wider than a limit. Latin text breaks at spaces and after hyphens, CJK text
-// between any two characters (never before closing punctuation); a word wider than the limit breaks between
-// characters.
+// between any two characters (never before closing punctuation, never inside a katakana word); a word
+// wider than the limit breaks between characters.
 // "\n" always breaks.
 class TextWrapper {
 public:

@@ -42,4 +42,10 @@ bool Utf8::IsClosingPunctuation(char32_t c) {
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
+bool Utf8::IsKatakana(char32_t c) {
+    // Without U+30FB, the middle dot that parts words.
+    return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 } // namespace engine::render

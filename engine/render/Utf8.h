@@ -14,6 +14,8 @@ public:
     // What must not begin a line: punctuation (，。、！？ and closing brackets), the long-vowel mark and
     // small kana.
     static bool IsClosingPunctuation(char32_t c);
+    // Katakana and the long-vowel mark: a run of them is one word ("フィート") that no line break splits.
+    static bool IsKatakana(char32_t c);
 };
 
 } // namespace engine::render

@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TapFeedback.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -161,7 +162,9 @@ void Dropdown::Hide() {
 }
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
+    const bool wasShown = isExpanded();
     Show();
+    if (!wasShown && isExpanded()) TapFeedback::controlChanged.Raise(gameObject());
 }
 
 void Dropdown::OnDisable() {

@@ -24,7 +24,12 @@ public:
     // The tint a Selectable applies for its state (normal, pressed, disabled); multiplies the colour.
     [[nodiscard]] Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
+    // Held down by a pointer: drawn in a shade that stands kPressedContrast apart from its colour.
+    [[nodiscard]] bool pressed() const { return pressed_; }
+    void SetPressed(bool pressed) { pressed_ = pressed; }
     [[nodiscard]] Color drawnColor(float alpha) const;
+
+    static constexpr float kPressedContrast = 3;
 
     [[nodiscard]] RectTransform* rectTransform() const;
 
@@ -34,6 +39,7 @@ private:
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};
     bool raycastTarget_ = true;
+    bool pressed_ = false;
     UiPartMark mark_;
 };
 

@@ -293,6 +293,8 @@ void ReadabilityAudit::CheckText(std::size_t index, const render::DrawText& text
         findings.push_back(
             {path, "text \"" + text.text + "\" drawn at size " + std::to_string(fitted.pixelSize)});
 
+    CheckEdges(index, text, fitted, findings);
+
     const auto* component = dynamic_cast<const Text*>(entry.source);
     if (component && component->colorIsContent()) return;
     std::vector<PointF> points;
@@ -312,22 +314,51 @@ void ReadabilityAudit::CheckText(std::size_t index, const render::DrawText& text
     CheckContrast(index, text.color, points, findings);
 }
 
+// Each drawn line, where it shows (inside its clip and on the screen), keeps the margin from the edges.
+void ReadabilityAudit::CheckEdges(std::size_t index, const render::DrawText& text,
+                                  const render::FittedText& fitted,
+                                  std::vector<ReadabilityFinding>& findings) {
+    const RectF screen{0, 0, render::kScreenWidth, render::kScreenHeight};
+    const RectF safe{rules_.screenMargin, rules_.screenMargin, screen.w - 2 * rules_.screenMargin,
+                     screen.h - 2 * rules_.screenMargin};
+    const Entry& entry = entries_[index];
+    const float block = static_cast<float>(fitted.blockHeight());
+    const float top =
+        text.rect.y + (text.rect.h - block) * 0.5f * static_cast<float>(VerticalSlot(text.align));
+    const float share = 0.5f * static_cast<float>(HorizontalSlot(text.align));
+    for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+        const auto& line = fitted.lines[i];
+        if (line.width <= 0) continue;
+        RectF box{text.rect.x + (text.rect.w - static_cast<float>(line.width)) * share,
+                  top + static_cast<float>(static_cast<int>(i) * fitted.lineSkip),
+                  static_cast<float>(line.width), static_cast<float>(fitted.lineHeight)};
+        if (entry.clip) box = Intersect(box, *entry.clip);
+        const RectF shown = Intersect(box, screen);
+        if (shown.w <= 0 || shown.h <= 0) continue;
+        const RectF kept = Intersect(shown, safe);
+        if (kept.w >= shown.w - 0.5f && kept.h >= shown.h - 0.5f) continue;
+        findings.push_back({PathOf(entry.object), "text \"" + text.text + "\" comes within " +
+                                                      Number(rules_.screenMargin) + " of the screen's edge"});
+        return;
+    }
+}
+
 // A sprite's own glyph or word, drawn over the sprite's shape.
 void ReadabilityAudit::CheckSpriteText(std::size_t index, const render::DrawSprite& sprite,
                                        std::vector<ReadabilityFinding>& findings) {
     const render::SpriteEntry* entry = sprites_.Find(sprite.sprite);
-    if (!entry || entry->image || entry->text.empty()) return;
+    if (!entry || entry->image || entry->ShownText().empty()) return;
+    const std::string& shown = entry->ShownText();
     const Color color = render::Multiply(entry->textColor, sprite.tint);
     if (color.a <= 0 || sprite.rect.h <= 0) return;
     float size = sprite.rect.h * kSpriteTextShare;
     const int width =
-        fitter_.Fit({entry->text, 1 << 20, 1 << 20, static_cast<int>(size), static_cast<int>(size)})
-            .widestLine();
+        fitter_.Fit({shown, 1 << 20, 1 << 20, static_cast<int>(size), static_cast<int>(size)}).widestLine();
     if (static_cast<float>(width) > sprite.rect.w * kSpriteTextRoom)
         size *= sprite.rect.w * kSpriteTextRoom / static_cast<float>(width);
     const std::string path = PathOf(entries_[index].object);
     if (size < rules_.minTextSize - 0.5f)
-        findings.push_back({path, "sprite text \"" + entry->text + "\" drawn at size " + Number(size)});
+        findings.push_back({path, "sprite text \"" + shown + "\" drawn at size " + Number(size)});
     if (std::abs(sprite.rotationDegrees) > 0.5f) return;
     const PointF centre{sprite.rect.x + sprite.rect.w / 2, sprite.rect.y + sprite.rect.h / 2};
     const float half = std::min(sprite.rect.w * kSpriteTextRoom,
@@ -349,7 +380,7 @@ void ReadabilityAudit::CheckSpriteText(std::size_t index, const render::DrawSpri
         if (!under.known) continue;
         const float ratio = render::Contrast::Ratio(render::Contrast::Over(color, under.color), under.color);
         if (ratio < rules_.minContrast) {
-            findings.push_back({path, "sprite text \"" + entry->text + "\" has contrast " + Number(ratio)});
+            findings.push_back({path, "sprite text \"" + shown + "\" has contrast " + Number(ratio)});
             return;
         }
     }

@@ -24,16 +24,18 @@ struct ReadabilityFinding {
 };
 
 // Checks what the loaded scenes draw this frame against the floors for older eyes and hands: every text
-// fits its rect at no less than the smallest size, every control that takes taps is large enough, and
-// every text stands out from what it is drawn on (colours taken from the draw list: shapes and sprite
-// colours blended back to front). Texts under an opaque or dimming shape drawn later (a dialog over a
-// screen) are not visible and their contrast is not judged; neither is a text whose colour is content.
+// fits its rect at no less than the smallest size and keeps clear of the screen's edges, every control
+// that takes taps is large enough, and every text stands out from what it is drawn on (colours taken from the
+// draw list: shapes and sprite colours blended back to front). Texts under an opaque or dimming shape drawn
+// later (a dialog over a screen) are not visible and their contrast is not judged; neither is a text whose
+// colour is content.
 class ReadabilityAudit {
 public:
     struct Rules {
         float minTextSize = UiTheme::kMinTextSize;
         float minTapSize = UiTheme::kMinTapSize;
         float minContrast = UiTheme::kMinContrast;
+        float screenMargin = UiTheme::kScreenMargin;
         // A shape this opaque hides what it is drawn over.
         float coverAlpha = 0.3f;
         render::Color screen{0, 0, 0, 1};
@@ -74,6 +76,8 @@ private:
                    std::vector<ReadabilityFinding>& findings);
     void CheckSpriteText(std::size_t index, const render::DrawSprite& sprite,
                          std::vector<ReadabilityFinding>& findings);
+    void CheckEdges(std::size_t index, const render::DrawText& text, const render::FittedText& fitted,
+                    std::vector<ReadabilityFinding>& findings);
     void CheckContrast(std::size_t index, const render::Color& color,
                        const std::vector<render::PointF>& points, std::vector<ReadabilityFinding>& findings);
     void CheckTapTargets(std::vector<ReadabilityFinding>& findings);

@@ -27,11 +27,11 @@ bool Selectable::IsActive() const {
 
 void Selectable::RefreshTint(bool groupsAllow) {
     if (!targetGraphic_) return;
+    targetGraphic_->SetPressed(false);
     if (transition_ == Transition::None) return targetGraphic_->SetTint(colors_.normalColor);
-    if (!interactable_ || !groupsAllow)
-        targetGraphic_->SetTint(colors_.disabledColor);
-    else
-        targetGraphic_->SetTint(pressed_ ? colors_.pressedColor : colors_.normalColor);
+    if (!interactable_ || !groupsAllow) return targetGraphic_->SetTint(colors_.disabledColor);
+    targetGraphic_->SetTint(pressed_ ? colors_.pressedColor : colors_.normalColor);
+    targetGraphic_->SetPressed(pressed_);
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
@@ -48,6 +48,7 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 
 void Selectable::OnDisable() {
     pressed_ = false;
+    if (targetGraphic_) targetGraphic_->SetPressed(false);
 }
 
 } // namespace engine::ui

@@ -16,7 +16,8 @@ public:
     enum class Transition { None, ColorTint };
     struct ColorBlock {
         Color normalColor{1, 1, 1, 1};
-        Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+        // Over this tint a pressed control's graphic is also shaded well apart (Graphic::SetPressed).
+        Color pressedColor{1, 1, 1, 1};
         Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     };
 

@@ -4,6 +4,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TapFeedback.h"
 
 #include <cmath>
 
@@ -114,7 +115,14 @@ void Slider::SetFromPointer(Vector2 screenPoint) {
 
 void Slider::OnPointerDown(const PointerEventData& event) {
     Selectable::OnPointerDown(event);
+    valueAtPress_ = value_;
     if (IsActive() && IsInteractable()) SetFromPointer(event.position);
+}
+
+void Slider::OnPointerUp(const PointerEventData& event) {
+    const bool wasPressed = isPressed();
+    Selectable::OnPointerUp(event);
+    if (wasPressed && value_ != valueAtPress_) TapFeedback::controlChanged.Raise(gameObject());
 }
 
 void Slider::OnDrag(const PointerEventData& event) {

@@ -14,7 +14,8 @@ namespace engine::ui {
 
 // A value between minValue and maxValue. Every set clamps (and rounds with wholeNumbers); changing the
 // range re-clamps the value. onValueChanged is raised only when the value really changes. Pressing or
-// dragging sets the value from the pointer's place along the slider.
+// dragging sets the value from the pointer's place along the slider; a release that leaves another value
+// than the press found is answered like a button press (TapFeedback).
 class Slider : public ComponentT<Slider, Selectable>, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -42,6 +43,7 @@ public:
     void SetHandleRect(RectTransform* rect);
 
     void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
 
 private:
@@ -55,6 +57,7 @@ private:
     float minValue_ = 0;
     float maxValue_ = 1;
     float value_ = 0;
+    float valueAtPress_ = 0;
     bool wholeNumbers_ = false;
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> fillRect_;

@@ -24,8 +24,8 @@ public:
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     [[nodiscard]] bool bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
-    // A text too large for its rectangle shrinks down to this size (never above fontSize), then wraps
-    // (when wrap is set), then ends with an ellipsis.
+    // A text too large for its rectangle wraps (when wrap is set), then shrinks down to this size (never
+    // above fontSize), then ends with an ellipsis.
     [[nodiscard]] float minFontSize() const { return std::min(minFontSize_, fontSize_); }
     void SetMinFontSize(float size) { minFontSize_ = size; }
     [[nodiscard]] bool wrap() const { return wrap_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
+#include "engine/ui/TapFeedback.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine::ui {
@@ -41,7 +42,10 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-    if (IsActive() && IsInteractable()) SetIsOn(!isOn_);
+    if (!IsActive() || !IsInteractable()) return;
+    const bool was = isOn_;
+    SetIsOn(!isOn_);
+    if (isOn_ != was) TapFeedback::controlChanged.Raise(gameObject());
 }
 
 void Toggle::OnInstantiated() {

@@ -78,9 +78,13 @@ GameObject* UiFrame::HitAt(Vector2 screenPoint) {
     partsVersion_ = UiParts::version();
     camera_ = Camera::main();
     GameObject* hit = nullptr;
+    // Bottom to top, as the drawing walks, so both meet the objects in the same order.
     for (const Scene* scene : SceneManager::loadedScenes()) {
         Walk(*scene);
-        if (GameObject* sceneHit = SceneHit()) hit = sceneHit;
+        if (GameObject* sceneHit = SceneHit())
+            hit = sceneHit;
+        else if (pointerHolder_)
+            hit = pointerHolder_;
     }
     return hit;
 }
@@ -89,6 +93,7 @@ void UiFrame::Walk(const Scene& scene) {
     batchCount_ = 0;
     worldItems_.clear();
     worldHit_ = nullptr;
+    pointerHolder_ = nullptr;
     // Outside canvases, world space reaches the screen through the camera.
     Node root;
     if (camera_) root.toScreen = camera_->worldToScreenMatrix();
@@ -213,6 +218,9 @@ void UiFrame::WalkObject(GameObject& object, const Node& parent, int batch) {
     const bool startsBatch = PlaceNode(parts, parent, node);
     if (startsBatch) batch = NewBatch(parts.canvas->sortingOrder(), node.clip);
     if (parts.group && parts.group->enabled()) ApplyGroup(*parts.group, node);
+    if (!drawing_ && startsBatch && !parent.inCanvas && !pointerHolder_ && node.blocksRaycasts &&
+        !parts.canvas->passesTapsThrough())
+        pointerHolder_ = &object;
 
     if (hasGraphic && node.inCanvas) {
         if (drawing_) {

@@ -38,7 +38,9 @@ public:
     void Draw(render::DrawList& list) const;
 
     // The topmost object taking hits at the screen point: a raycast target whose canvas groups let rays
-    // through, or a world object's click area; null when there is none.
+    // through, or a world object's click area; null when there is none. A scene whose root canvas holds
+    // the pointer (see Canvas) answers for the whole screen: where nothing of it is hit, the hit is that
+    // canvas, and the scenes under it get nothing.
     [[nodiscard]] GameObject* HitAt(Vector2 screenPoint);
 
 private:
@@ -93,6 +95,7 @@ private:
     std::size_t batchCount_ = 0;
     std::vector<std::pair<int, Item>> worldItems_;
     GameObject* worldHit_ = nullptr;
+    GameObject* pointerHolder_ = nullptr;
     int worldHitOrder_ = 0;
 };
 

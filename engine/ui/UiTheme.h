@@ -15,6 +15,8 @@ struct UiTheme {
     static constexpr float kMinTextSize = 40;
     static constexpr float kMinTapSize = 96;
     static constexpr float kMinContrast = 7;
+    // No text comes closer than this to an edge of the screen (a tablet's rim and case hide the edge).
+    static constexpr float kScreenMargin = 24;
     static constexpr float kCornerRadius = 24;
     static constexpr float kSpacing = 24;
     static constexpr float kPadding = 32;

@@ -4,6 +4,8 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TapFeedback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +115,27 @@ void VerticalSnapScroller::OnDrag(const PointerEventData& event) {
 
 void VerticalSnapScroller::OnEndDrag(const PointerEventData&) {
     const int focus = focusedIndex();
-    if (focus < 0) return;
-    *settle_ = Settle{true, offset_, static_cast<float>(focus) * ResolvedItemHeight(), 0};
+    if (focus >= 0) SettleOn(focus);
+}
+
+void VerticalSnapScroller::OnPointerClick(const PointerEventData& event) {
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    const int focus = focusedIndex();
+    Vector2 local;
+    if (!own || focus < 0 ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*own, event.position, nullptr, local))
+        return;
+    // Items above the centre come before the focused one.
+    const float fromCentre = local.y - own->rect().center().y;
+    const int steps = -static_cast<int>(std::lround(fromCentre / ResolvedItemHeight()));
+    const int target = std::clamp(focus + steps, 0, itemCount() - 1);
+    if (target == focus) return;
+    SettleOn(target);
+    TapFeedback::controlChanged.Raise(gameObject());
+}
+
+void VerticalSnapScroller::SettleOn(int index) {
+    *settle_ = Settle{true, offset_, static_cast<float>(index) * ResolvedItemHeight(), 0};
     if (snapDuration_ <= 0) Update();
 }
 

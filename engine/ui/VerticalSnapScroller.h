@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/NotCopied.h"
 
 #include "engine/core/ComponentT.h"
@@ -15,8 +16,12 @@ namespace engine::ui {
 
 // A vertical picker: the content's children are items of equal height in a column, and the item at the
 // centre of this object's rectangle is the focused one. Dragging scrolls; on release the list settles on
-// the nearest item (on unscaled time). onFocusedItemChanged reports every change of the focused index.
-class VerticalSnapScroller : public ComponentT<VerticalSnapScroller>, public IDragHandler {
+// the nearest item (on unscaled time). A tap on an item above or below the centre brings that item to the
+// centre the same way, for hands that find dragging hard. onFocusedItemChanged reports every change of
+// the focused index.
+class VerticalSnapScroller : public ComponentT<VerticalSnapScroller>,
+                             public IDragHandler,
+                             public IPointerClickHandler {
 public:
     DesignEvent<int> onFocusedItemChanged;
 
@@ -41,6 +46,7 @@ public:
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    void OnPointerClick(const PointerEventData& event) override;
     void Update() override;
 
 private:
@@ -52,6 +58,7 @@ private:
     void LayOut();
     void SetOffset(float offset);
     void ReportFocus();
+    void SettleOn(int index);
 
     Ref<RectTransform> content_;
     float itemHeight_ = 0;

@@ -1,5 +1,6 @@
 #include "AppLauncher.h"
 
+#include "MonkeyWatch.h"
 #include "SceneCatalog.h"
 
 #include "AssetDatabase.h"
@@ -111,9 +112,12 @@ std::optional<std::vector<engine::automation::ScriptCommand>> LoadScript(const s
 }
 
 int RunScript(engine::Engine& engine, const std::string& file,
-              const std::vector<engine::automation::ScriptCommand>& commands) {
+              const std::vector<engine::automation::ScriptCommand>& commands, bool checkReadable) {
     engine::automation::FrameComposer composer;
-    engine::automation::ScriptDriver driver(engine, engine::automation::UiAutomationHooks::Make(composer));
+    auto hooks = engine::automation::UiAutomationHooks::Make(composer, checkReadable);
+    MonkeyWatch watch;
+    watch.Attach(hooks);
+    engine::automation::ScriptDriver driver(engine, std::move(hooks));
     auto outcome = driver.Run(commands);
     if (outcome.exitCode != 0) {
         engine::Log::Error(outcome.message);
@@ -203,7 +207,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
     for (const auto& url : options.deeplinks)
         engine::platform::NativeBridge::DeliverDeepLink(url);
 
-    if (!options.script.empty()) return RunScript(engine, options.script, script);
+    if (!options.script.empty()) return RunScript(engine, options.script, script, options.checkReadable);
     if (options.frames) {
         engine.RunFrames(*options.frames);
         return engine.quitRequested() ? engine.exitCode() : kExitDone;

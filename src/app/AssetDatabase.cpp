@@ -141,12 +141,14 @@ struct TipFile {
 struct DialogSceneFile {
     std::string name;
     bool dontShowToggle = false;
-    std::optional<LocalizedFile> title, message;
+    std::optional<LocalizedFile> title, message, closeButton, confirmButton;
     template <class V> void Fields(V& v) {
         v("name", name);
         v("dontShowToggle", dontShowToggle);
         v("title", title);
         v("message", message);
+        v("closeButton", closeButton);
+        v("confirmButton", confirmButton);
     }
 };
 
@@ -546,8 +548,9 @@ private:
                 Fail();
                 continue;
             }
-            db_.dialogScenes_.push_back(
-                {scene.name, scene.dontShowToggle, ToLocalized(scene.title), ToLocalized(scene.message)});
+            db_.dialogScenes_.push_back({scene.name, scene.dontShowToggle, ToLocalized(scene.title),
+                                         ToLocalized(scene.message), ToLocalized(scene.closeButton),
+                                         ToLocalized(scene.confirmButton)});
         }
         for (std::size_t i = 0; i < file.tips.size(); ++i)
             LoadTip(file.tips[i], Item(origin + " tips", i));

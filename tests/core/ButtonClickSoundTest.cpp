@@ -45,3 +45,43 @@ TEST_F(ButtonClickSoundTest, ClicksOnEveryTappedButtonButNotOverAnAnswer) {
     ui::EventSystem::Tap(plain.gameObject());
     EXPECT_EQ(sound.clicksPlayed(), 2);
 }
+
+// A tap that changes a toggle, opens a list or moves a slider clicks like a button; a tap that changes
+// nothing does not (the chosen toggle of a group that must keep one on, a slider tapped where it stands).
+TEST_F(ButtonClickSoundTest, ClicksWhenATapChangesAToggleASliderOrOpensAList) {
+    AudioClip clip("Button", 0.1f, std::nullopt, std::nullopt);
+    Scene& services = NewScene("Services");
+    auto& object = services.CreateRoot("ButtonClickSound");
+    auto& sound = object.AddComponent<ButtonClickSound>();
+    sound.audioSource = &object.AddComponent<AudioSource>();
+    sound.clip = &clip;
+
+    Scene& screen = NewScene("Screen");
+    auto& canvas = ui::MakeCanvas(screen, "Canvas");
+    auto& group = ui::MakeToggleGroup(canvas, "Group", {0, 0, 0, 0}, false);
+    auto& yes = ui::MakeToggle(canvas, "Yes", "Yes", {100, 100, 400, 160}, &group);
+    auto& no = ui::MakeToggle(canvas, "No", "No", {600, 100, 400, 160}, &group);
+    auto& list = ui::MakeDropdown(canvas, "List", {100, 400, 400, 120});
+    list.AddOptions({"1", "2"});
+    auto& slider = ui::MakeSlider(canvas, "Slider", {100, 700, 800, 120}, 0, 10, 0);
+    RunFrames(1);
+
+    const struct {
+        GameObject* tapped;
+        int clicks;
+    } taps[] = {
+        {&yes.gameObject(), 1}, {&yes.gameObject(), 1}, {&no.gameObject(), 2}, {&list.gameObject(), 3}};
+    for (const auto& tap : taps) {
+        ui::EventSystem::Tap(*tap.tapped);
+        EXPECT_EQ(sound.clicksPlayed(), tap.clicks) << tap.tapped->name();
+    }
+    ui::EventSystem::Click(1024, 1400); // closes the list
+    const int beforeSlider = sound.clicksPlayed();
+    // The slider is pressed at its middle (from 0 to 5), then again where it stands.
+    for (int press = 0; press < 2; ++press) {
+        ui::EventSystem::PointerDown(500, 760);
+        ui::EventSystem::PointerUp(500, 760);
+    }
+    EXPECT_EQ(slider.value(), 5);
+    EXPECT_EQ(sound.clicksPlayed(), beforeSlider + 1);
+}

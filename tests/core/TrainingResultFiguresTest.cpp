@@ -3,6 +3,8 @@
 #include "core/CsvTrainingReport.h"
 #include "core/SystemUtility.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,11 +50,21 @@ TEST(TrainingResultFigures, GetLevelGradesAgainstTheAverageOfTheAgeBracket) {
         {"an average that is no whole number", "1963-06-01", 1000, "-"},
         {"an unreadable birthday", "someday", 1000, "-"},
         {"no birthday", std::nullopt, 1000, "-"},
+        {"a guest's empty birthday", "", 1000, "-"},
     };
     const auto norm = Norm();
     for (const auto& c : cases)
         EXPECT_EQ(TrainingResultFigures::GetLevel(c.score, norm, c.birthday, kToday), c.letter) << c.what;
     EXPECT_EQ(TrainingResultFigures::GetLevel(50, std::nullopt, "1978-06-01", kToday), "-") << "no norm";
+}
+
+TEST(TrainingResultFigures, OnlyAnUnreadableBirthdayIsLoggedAsAnError) {
+    support::LogCapture log;
+    (void)TrainingResultFigures::GetLevel(50, Norm(), "", kToday);
+    (void)TrainingResultFigures::GetLevel(50, Norm(), std::nullopt, kToday);
+    EXPECT_FALSE(log.HasError("生日")) << "a guest has no birthday, which is no fault";
+    (void)TrainingResultFigures::GetLevel(50, Norm(), "someday", kToday);
+    EXPECT_TRUE(log.HasError("生日無法讀取"));
 }
 
 TEST(TrainingResultFigures, AgeBracketIsAFifthOfTheAgeWithinZeroToTwenty) {

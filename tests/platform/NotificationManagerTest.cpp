@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/data/LocalDateTime.h"
+#include "engine/i18n/Localization.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
@@ -72,6 +73,40 @@ protected:
         RunFrames(2);
     }
 };
+
+// A reminder is kept in the language chosen, and a change of language rewords the waiting ones without
+// moving them.
+TEST_F(NotificationManagerTest, RemindersAreInTheChosenLanguageAlsoAfterItChanges) {
+    engine::Localization::SetLocale("en");
+    auto& service = StartApp();
+    auto at = engine::LocalDateTime::FromTimePoint(engine::Time::Now()).AddSeconds(3600);
+    service.StartRoutine(
+        service.RegisterClanderNotificationWithID(std::string(kAlarm), NotificationManager::ReminderTitle(),
+                                                  NotificationManager::AlarmReminderBody(), at, true));
+    RunFrames(2);
+    const auto week = ScheduledOn(kInUsed);
+    const auto alarm = ScheduledOn(kAlarm);
+    ASSERT_EQ(week.size(), 1u);
+    ASSERT_EQ(alarm.size(), 1u);
+    EXPECT_EQ(week[0].data.notification.title, "Reminder");
+    EXPECT_EQ(week[0].data.notification.text, "You have not trained for 7 days");
+    EXPECT_EQ(alarm[0].data.notification.text, "It is the time you set");
+
+    engine::Localization::SetLocale("ja");
+    const auto rewordedWeek = ScheduledOn(kInUsed);
+    const auto rewordedAlarm = ScheduledOn(kAlarm);
+    ASSERT_EQ(rewordedWeek.size(), 1u);
+    ASSERT_EQ(rewordedAlarm.size(), 1u);
+    EXPECT_EQ(rewordedWeek[0].data.notification.title, "お知らせ");
+    EXPECT_EQ(rewordedWeek[0].data.notification.text, "7日以上トレーニングしていません");
+    EXPECT_EQ(rewordedAlarm[0].data.notification.text, "設定した時刻になりました");
+    EXPECT_EQ(rewordedWeek[0].nextFireTime, week[0].nextFireTime);
+    EXPECT_EQ(rewordedWeek[0].data.notification.repeatInterval, week[0].data.notification.repeatInterval);
+    EXPECT_EQ(rewordedAlarm[0].nextFireTime, alarm[0].nextFireTime);
+    EXPECT_FALSE(rewordedAlarm[0].data.notification.repeatInterval.has_value());
+    EXPECT_EQ(StoredId(Keys::KEY_ANDROID_TIME_INTERVAL_NOTIFICATION_ID), rewordedWeek[0].data.id);
+    EXPECT_EQ(StoredId(Keys::KEY_ANDROID_CLANDER_NOTIFICATION_ID), rewordedAlarm[0].data.id);
+}
 
 TEST_F(NotificationManagerTest, FirstStartSchedulesTheWeekReminderAndASecondStartSendsNothing) {
     const auto before = engine::Time::Now();

@@ -1,4 +1,5 @@
 #include "scenes/ChangeSceneManager.h"
+#include "scenes/AddressableManager.h"
 #include "scenes/BackButtonEvent.h"
 #include "scenes/CoreServiceScenes.h"
 
@@ -19,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,8 @@ protected:
             AddPersistentServices(scene, *assets);
             BuildScreen(scene);
         });
-        for (const char* name : {"MainMenu", "GameList", "bm05_guide", "bm05", "TrainingResult"})
+        for (const char* name :
+             {"MainMenu", "GameList", "bm05_guide", "bm05", "bm07_guide", "bm07", "TrainingResult"})
             engine::SceneRegistry::Register(name, BuildScreen);
         SceneManager::sceneUnloaded().Add([this](const std::string& name) { unloaded.push_back(name); });
         assets->audioMixer()->groupVolumeChanged.Add(
@@ -182,6 +185,49 @@ TEST_F(NavigationTest, BackToRootLeavesRootAloneWithTheServicesStillAlive) {
     ASSERT_NE(ConfigManager::Instance(), nullptr);
     EXPECT_EQ(ConfigManager::Instance()->GameListConfigGroup(), &assets->GameListConfigGroup());
     EXPECT_EQ(ConfigManager::Instance()->PlayerConfigure(), &assets->PlayerConfigure());
+}
+
+TEST_F(NavigationTest, WhileAGameRunsNoOtherGameGuideOrCourseOpensOverIt) {
+    struct Attempt {
+        const char* name;
+        std::function<void(ChangeSceneManager& home)> open;
+    };
+    const Attempt refused[] = {
+        {"another game's guide from a tile",
+         [](ChangeSceneManager& home) { home.OpenAdditiveWithOutProgressing("bm07_guide"); }},
+        {"another game from a result's again",
+         [](ChangeSceneManager& home) {
+             home.StartRoutine(
+                 Common::AddressableManager::PUBLIC_LoadSceneAsync("bm07", LoadSceneMode::Additive, false));
+         }},
+        {"the course from the home", [](ChangeSceneManager& home) { home.OpenAdditive("Coach"); }},
+        {"another guide's start",
+         [](ChangeSceneManager& home) {
+             home.StartRoutine(ChangeSceneManager::StartChangeScene("bm07", "bm07_guide"));
+         }},
+    };
+    for (const Attempt& attempt : refused) {
+        SCOPED_TRACE(attempt.name);
+        support::LogCapture log;
+        Open("bm05");
+        attempt.open(In<ChangeSceneManager>("MainMenu"));
+        RunSeconds(2);
+        EXPECT_THAT(Loaded(), ElementsAre("Root", "DontDestroyOnLoad", "MainMenu", "bm05"));
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "not opened: the game bm05 is running"));
+        SceneManager::UnloadSceneAsync("bm05");
+        RunFrames(2);
+    }
+
+    // The game's own switches take its place: back to its guide, on to its result.
+    for (const char* next : {"bm05_guide", "TrainingResult"}) {
+        SCOPED_TRACE(next);
+        Open("bm05");
+        In<ChangeSceneManager>("bm05").StartRoutine(ChangeSceneManager::StartChangeScene(next, "bm05"));
+        RunFrames(6);
+        EXPECT_THAT(Loaded(), ElementsAre("Root", "DontDestroyOnLoad", "MainMenu", next));
+        SceneManager::UnloadSceneAsync(next);
+        RunFrames(2);
+    }
 }
 
 } // namespace

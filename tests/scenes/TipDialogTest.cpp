@@ -4,6 +4,7 @@
 #include "scenes/TipSceneWithToggleHandler.h"
 
 #include "AssetDatabase.h"
+#include "kit/SceneText.h"
 #include "scenes/AddressableManager.h"
 
 #include "engine/audio/Audio.h"
@@ -111,6 +112,32 @@ TEST_F(TipDialogTest, TextsComeFromTheCallThenTheAssetThenTheScene) {
         Tap(*dialog->buttonConfirm);
         RunFrames(3);
         EXPECT_FALSE(SceneManager::IsLoaded(Tip(c.tip).sceneReference.SceneName()));
+    }
+}
+
+// The exit dialog's buttons say what they do, in each language; other dialogs keep Close and Confirm.
+TEST_F(TipDialogTest, TheExitDialogsButtonsSayStayAndExit) {
+    struct Case {
+        const char* tip;
+        const char* locale;
+        const char* close;
+        const char* confirm;
+    };
+    const Case cases[] = {
+        {"ExitAppTip", "zh-TW", "留下", "離開應用程式"},
+        {"ExitAppTip", "ja", "続ける", "アプリを終了"},
+        {"ExitAppTip", "en", "Stay", "Exit the app"},
+        {"NetworkErrorTip", "en", "Close", "Confirm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tip) + " " + c.locale);
+        engine::Localization::SetLocale(c.locale);
+        auto* dialog = Show(Tip(c.tip));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Kit::SceneText::LabelOf(*dialog->buttonClose).text(), c.close);
+        EXPECT_EQ(Kit::SceneText::LabelOf(*dialog->buttonConfirm).text(), c.confirm);
+        Tap(*dialog->buttonClose);
+        RunFrames(3);
     }
 }
 

@@ -141,6 +141,22 @@ TEST_F(AD8ScreeningScaleTest, WelcomeThenNumberThenQuestionThenToggles) {
     EXPECT_FALSE(h.buttonNext->gameObject().activeSelf());
 }
 
+// While the questions are asked the screen says which of the eight is shown; the result says nothing of it.
+TEST_F(AD8ScreeningScaleTest, EachQuestionSaysWhichOfTheEightItIs) {
+    auto& h = Open();
+    RunFrames(3);
+    EXPECT_EQ(h.textProgress->text(), "");
+    for (int question = 1; question <= 8; ++question) {
+        WaitForToggles(h);
+        EXPECT_EQ(h.textProgress->text(), "Question " + std::to_string(question) + " of 8");
+        Tap(*h.toggleNo);
+        RunFrames(2);
+        ASSERT_TRUE(Tap(*h.buttonNext));
+    }
+    ASSERT_TRUE(RunUntil([&h] { return h.resultShown(); }));
+    EXPECT_EQ(h.textProgress->text(), "");
+}
+
 TEST_F(AD8ScreeningScaleTest, NextWaitsForAnAnswerAndAnAnswerShowsNextOnce) {
     auto& h = Open();
     WaitForToggles(h);

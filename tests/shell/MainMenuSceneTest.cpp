@@ -215,6 +215,28 @@ TEST_F(MainMenuSceneTest, FirstPlayerWithoutStampsGetsDefaultGoalsAndAGreeting) 
     EXPECT_EQ(greeting.SmartValue1(), "3");
 }
 
+// The goals' units take the number: in English "1 day" and "3 days".
+TEST_F(MainMenuSceneTest, TheGoalUnitsFollowTheirNumberInEnglish) {
+    engine::Localization::SetLocale("en");
+    OpenHome();
+    configure().SetCurrentPlayer(MakePlayer());
+    const auto unit = [](const char* goal) {
+        return SceneManager::Find(std::string("MainMenu:/Canvas/GoalPanel/") + goal + "/Text_Unit")
+            ->GetComponent<engine::ui::Text>()
+            ->text();
+    };
+    const struct {
+        int days, minutes;
+        const char *dayUnit, *minuteUnit;
+    } cases[] = {{1, 1, "day", "minute"}, {3, 20, "days", "minutes"}};
+    for (const auto& c : cases) {
+        configure().SetWeeklyGoalDays(c.days);
+        configure().SetDailyGoalMinutes(c.minutes);
+        EXPECT_EQ(unit("WeeklyDays"), c.dayUnit);
+        EXPECT_EQ(unit("DailyMinutes"), c.minuteUnit);
+    }
+}
+
 TEST_F(MainMenuSceneTest, WeeklyStripMarksCompletedDaysOfBothMonths) {
     SetLocalNow(2026, 3, 2);
     OpenHome();
@@ -234,6 +256,10 @@ TEST_F(MainMenuSceneTest, WeeklyStripMarksCompletedDaysOfBothMonths) {
     for (auto& cell : home->weeklyCompletedPanelChildren)
         days += cell->textDaysOfWeek->text() + cell->textDay->text() + " ";
     EXPECT_EQ(days, "F27 S28 S1 M2 T3 W4 T5 ");
+    std::string today;
+    for (auto& cell : home->weeklyCompletedPanelChildren)
+        today += cell->imageToday->gameObject().activeSelf() ? '1' : '0';
+    EXPECT_EQ(today, "0001000");
     // The home never creates another month's file.
     EXPECT_FALSE(FileStorageManager{}.CheckIfFileExistWithFileName(
         configure(), SystemUtility::COMPLETED_DATE_JSONFilePath(),

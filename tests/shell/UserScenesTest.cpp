@@ -19,12 +19,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerClickTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTheme.h"
 
 #include "support/FakeBackend.h"
 #include "support/StartupFixture.h"
@@ -361,14 +363,24 @@ protected:
     }
 };
 
-TEST_F(UserEditorTest, TheLanguageChoosesTheUnitPanel) {
-    for (const auto& [locale, metric] :
-         {std::pair{"en", true}, std::pair{"zh-TW", false}, std::pair{"ja", false}}) {
+// Every language opens in metric; the unit in use is the filled button, and a tap on the other swaps both.
+TEST_F(UserEditorTest, EveryLanguageOpensInMetricAndShowsTheChosenUnit) {
+    const auto chosen = [](const engine::ui::Button* button) {
+        return button->gameObject().GetComponent<engine::ui::Image>()->color() ==
+               engine::ui::UiTheme::kAccent;
+    };
+    for (const char* locale : {"en", "zh-TW", "ja"}) {
         SCOPED_TRACE(locale);
         engine::Localization::SetLocale(locale);
         auto& editor = OpenEditor(UserEditorHandler::Mode::NewPlayer);
-        EXPECT_EQ(editor.dropdownMSHight->gameObject().activeInHierarchy(), metric);
-        EXPECT_EQ(editor.dropdownIMPHightFeet->gameObject().activeInHierarchy(), !metric);
+        EXPECT_TRUE(editor.dropdownMSHight->gameObject().activeInHierarchy());
+        EXPECT_FALSE(editor.dropdownIMPHightFeet->gameObject().activeInHierarchy());
+        EXPECT_TRUE(chosen(editor.buttonMS));
+        EXPECT_FALSE(chosen(editor.buttonIMP));
+        ASSERT_TRUE(engine::ui::EventSystem::Tap(editor.buttonIMP->gameObject()).pressed);
+        EXPECT_TRUE(editor.dropdownIMPHightFeet->gameObject().activeInHierarchy());
+        EXPECT_TRUE(chosen(editor.buttonIMP));
+        EXPECT_FALSE(chosen(editor.buttonMS));
         SceneManager::UnloadSceneAsync("UserEditor");
         RunFrames(2);
     }
@@ -388,7 +400,8 @@ TEST_F(UserEditorTest, AStoredHeightOpensInBothUnitsAndIsNotRewrittenByOpening) 
     EXPECT_EQ(configure().Players[0].height, "170");
     EXPECT_EQ(configure().Players[0].birthday, "1950-06-01");
 
-    // 5 feet 7 inches: 152 + 17.
+    // 5 feet 7 inches: 152 + 17, once the imperial lists are shown.
+    ASSERT_TRUE(engine::ui::EventSystem::Tap(editor.buttonIMP->gameObject()).pressed);
     editor.dropdownIMPHightInches->SetValue(7);
     EXPECT_EQ(configure().Players[0].height, "169");
     editor.inputName->Type("新名");

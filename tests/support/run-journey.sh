@@ -15,6 +15,8 @@
 #   #@ block PATH       before the first run, a plain file takes the place of PATH in the data folder, so
 #                       nothing can be written at or below it (a read-only folder: the tests may run as root)
 #   #@ never-asked PATH after the last run, fail if the fake backend received a request for PATH
+# Every screenshot is also checked for readability (--check-readable): text size, fit, edges, contrast,
+# tap size.
 # Relative paths in the script (screenshots, dumps) land in the journey's work folder, which is kept when
 # the journey fails or PELLORA_JOURNEY_KEEP is set. Exit status: 0 when every run passed.
 set -uo pipefail
@@ -149,7 +151,7 @@ for ((run = 1; run <= runs; run++)); do
   [ -z "$backends" ] || [ "${run_dirs[*]}" = "$backend_serving" ] || start_backend "${run_dirs[@]}"
 
   output=$work/run-$run.log
-  (cd "$work" && timeout "$run_timeout" "$pellora" --headless --seed 1 --data-dir "$data" --script "$part" \
+  (cd "$work" && timeout "$run_timeout" "$pellora" --headless --check-readable --seed 1 --data-dir "$data" --script "$part" \
     "${common_args[@]}" "${run_args[@]}") >"$output" 2>&1
   status=$?
   while read -r text; do

@@ -58,6 +58,12 @@ protected:
         ASSERT_TRUE(IsLoaded("CoachCourseCountdown"));
         RunSeconds(11);
     }
+    // The game's time is up: its result screen opens and the game's scene goes, as the game's switch does.
+    void EndGame(const std::string& game) {
+        engine::SceneManager::LoadScene("TrainingResult", engine::LoadSceneMode::Additive);
+        engine::SceneManager::UnloadSceneAsync(game);
+        RunFrames(1);
+    }
     // The result screen's continue, then the countdown runs out.
     void ContinueFromResult() {
         CoachHandler::Instance()->StartNextCourseWithCoroutine();
@@ -114,8 +120,7 @@ TEST_F(CoachCourseRunnerTest, CoursePlaysEachOpenAIItemThroughTheCountdownAndThe
     EXPECT_EQ(CoachHandler::Instance()->currentSceneName(), "bm03");
 
     // Nobody marks these items from outside (a deep link's course): the runner's own mark moves it on.
-    engine::SceneManager::LoadScene("TrainingResult", engine::LoadSceneMode::Additive);
-    RunFrames(1);
+    EndGame("bm03");
     ContinueFromResult();
     EXPECT_FALSE(IsLoaded("TrainingResult"));
     EXPECT_EQ(LoadsOf("bm03"), 1);
@@ -126,8 +131,7 @@ TEST_F(CoachCourseRunnerTest, CoursePlaysEachOpenAIItemThroughTheCountdownAndThe
 
     // Only a non-AI item is left: the course ends, here with the toast as no launcher is installed,
     // without a countdown to a next game that does not come.
-    engine::SceneManager::LoadScene("TrainingResult", engine::LoadSceneMode::Additive);
-    RunFrames(1);
+    EndGame("bm05");
     CoachHandler::Instance()->StartNextCourseWithCoroutine();
     RunFrames(5);
     EXPECT_FALSE(IsLoaded("CoachCourseCountdown"));
@@ -142,6 +146,7 @@ TEST_F(CoachCourseRunnerTest, CompletedCurrentCourseReportsAndStartsTheNextGameD
     auto course = Course({{"bm03", "5", "2", "0"}, {"bm05", "4", "1", "0"}});
     StartCourse(course);
     StartFromListAndWaitForGame();
+    EndGame("bm03");
     bool ended = false;
     host().StartRoutine([](bool& ended) -> engine::Routine {
         auto completed = CoachHandler::Instance()->CompletedCurrentCourse();
@@ -202,8 +207,7 @@ TEST_F(CoachCourseRunnerTest, DebugModeZeroesTheTimeOfACourseStartButNotOfARepla
     EXPECT_EQ(bm03->timeLevel, 0);
 
     bm03->difficultyLevel = 9;
-    engine::SceneManager::LoadScene("TrainingResult", engine::LoadSceneMode::Additive);
-    RunFrames(1);
+    EndGame("bm03");
     CoachHandler::Instance()->AgainCurrentCourseWithCoroutine("bm03");
     RunFrames(6);
     EXPECT_FALSE(IsLoaded("TrainingResult"));
@@ -226,6 +230,7 @@ TEST_F(CoachCourseRunnerTest, DamagedItemsAreLoggedAndNeverStopTheCourse) {
     EXPECT_TRUE(log.HasError("names no game"));
     EXPECT_TRUE(log.HasError("trainingTime \"abc\" is not a whole number"));
 
+    EndGame("bm03");
     CoachHandler::Instance()->AgainCurrentCourseWithCoroutine("bm05");
     RunFrames(6);
     EXPECT_EQ(LoadsOf("bm05"), 1);

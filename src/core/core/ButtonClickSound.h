@@ -11,7 +11,8 @@ class AudioClip;
 class AudioSource;
 } // namespace engine
 
-// Plays the sound table's "Button" sound for every button pressed by a tap, in every scene. A press
+// Plays the sound table's "Button" sound for every button pressed by a tap and every other control a tap
+// changed (toggles, switches, lists), in every scene. A press
 // that gave an answer already sounded its answer (right or wrong) and gets no click on top.
 class ButtonClickSound : public DontDestroyOnLoadController<ButtonClickSound> {
 public:

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapFeedback.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <algorithm>
@@ -92,6 +93,7 @@ void UISwitch::OnPointerClick(const engine::ui::PointerEventData&) {
         SetOff();
     else
         SetOn();
+    engine::ui::TapFeedback::controlChanged.Raise(gameObject());
 }
 
 void UISwitch::AddDebugButtons() {

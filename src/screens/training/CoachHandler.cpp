@@ -8,6 +8,7 @@
 #include "core/SystemUtility.h"
 #include "platform/PlatformUtility.h"
 #include "scenes/AddressableManager.h"
+#include "scenes/GameSessionGate.h"
 #include "training/CoachCourseCountdownHandler.h"
 #include "training/CoachCourseListHandler.h"
 #include "training/CoachExtraApplicationHandler.h"
@@ -19,12 +20,22 @@
 #include "engine/core/SceneManager.h"
 #include "engine/i18n/Localization.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
 namespace Common {
 
 namespace {
+
+// The game just played leaves when its result has its data; the next one waits for that, for a
+// moment at most, since one game runs at a time.
+engine::Routine WaitForThePlayedGameToLeave() {
+    constexpr double kMostSeconds = 3;
+    const double giveUpAt = engine::Time::unscaledTime() + kMostSeconds;
+    while (!Common::GameSessionGate::RunningGame().empty() && engine::Time::unscaledTime() < giveUpAt)
+        co_await engine::NextFrame{};
+}
 
 // The action that a screen of the coach keeps: it looks the runner up when it runs, as the screen
 // lives in another scene and may outlast it.
@@ -201,6 +212,8 @@ engine::Routine CoachHandler::StartNextCourse() {
     ApplyCourseToGameData(*item, true);
     playingCourse_ = item;
 
+    auto leaving = WaitForThePlayedGameToLeave();
+    co_await leaving;
     AddressableManager loader;
     bool loaded = false;
     auto load =
@@ -274,6 +287,8 @@ engine::Routine CoachHandler::AgainCurrentCourse(std::string trainingType) {
         engine::Log::Error("No course item for " + trainingType +
                            "; the game plays again with its own settings");
 
+    auto leaving = WaitForThePlayedGameToLeave();
+    co_await leaving;
     AddressableManager loader;
     auto load =
         AddressableManager::PUBLIC_LoadSceneAsync(trainingType, engine::LoadSceneMode::Additive, false);

@@ -166,7 +166,8 @@ engine::Routine NetworkSourceRequesterScriptableObject::POST_DownloadPurchasedGa
 
 void NetworkSourceRequesterScriptableObject::SignInWithWeb() {
     engine::Log::Info("Sign In to server");
-    const auto page = EndpointOf("GroupLoginWithWebView");
+    // Without a server there is no page: the caller says so to the user.
+    const auto page = WebPageAddress("GroupLoginWithWebView");
     if (!page) return;
     const std::string url = *page + "/" + Now("yyyy-MM-dd_HH:mm:ss") + "/" + SystemUtility::GetLanguageTag();
     if (!openURI) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/LocalDateTime.h"
+#include "engine/i18n/Localization.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/storage/StoredPreferences.h"
@@ -15,6 +16,18 @@ using Keys = SystemUtility::PlayerPrefsKeys;
 using engine::notify::NotificationCenter;
 
 } // namespace
+
+std::string NotificationManager::ReminderTitle() {
+    return engine::Localization::GetOr(kTable, "KEY_REMINDER_TITLE", kReminderTitle);
+}
+
+std::string NotificationManager::InUsedReminderBody() {
+    return engine::Localization::GetOr(kTable, "KEY_IN_USED_REMINDER_BODY", kInUsedReminderBody);
+}
+
+std::string NotificationManager::AlarmReminderBody() {
+    return engine::Localization::GetOr(kTable, "KEY_ALARM_REMINDER_BODY", kAlarmReminderBody);
+}
 
 std::optional<int> NotificationManager::ReadStoredId(std::string_view key) {
     if (!engine::StoredPreferences::HasKey(key)) return std::nullopt;
@@ -113,15 +126,35 @@ engine::Routine NotificationManager::StartRoutineOfInUsedReminder() {
     if (CheckNotificationOnScheduleWithID(SystemUtility::KEY_IN_USED_NOTIFICATION)) co_return;
     DisableNotificationWithAndroidTimeIntervalNotificationID(SystemUtility::KEY_IN_USED_NOTIFICATION);
     auto registration = RegisterTimeIntervalNotificationWithID(
-        std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), std::string(kReminderTitle),
-        std::string(kInUsedReminderBody), kInUsedReminderInterval, true);
+        std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), ReminderTitle(), InUsedReminderBody(),
+        kInUsedReminderInterval, true);
     co_await registration;
+}
+
+void NotificationManager::RewordScheduledReminders() {
+    for (const auto& scheduled : NotificationCenter::ScheduledNotifications()) {
+        const auto& data = scheduled.data;
+        const bool inUsed = data.channelId == SystemUtility::KEY_IN_USED_NOTIFICATION;
+        if (!inUsed && data.channelId != SystemUtility::KEY_ALARM_NOTIFICATION) continue;
+        engine::notify::Notification reworded{ReminderTitle(),
+                                              inUsed ? InUsedReminderBody() : AlarmReminderBody(),
+                                              scheduled.nextFireTime, data.notification.repeatInterval};
+        if (reworded == data.notification) continue;
+        NotificationCenter::CancelScheduledNotification(data.id);
+        const int id = NotificationCenter::SendNotification(reworded, data.channelId);
+        if (id < 0) continue;
+        if (inUsed)
+            SetAndroidTimeIntervalNotificationID(id);
+        else
+            SetAndroidClanderNotificationID(id);
+    }
 }
 
 void NotificationManager::OnEnable() {
     if (isDuplicate()) return;
     NotificationCenter::notificationReceived.Subscribe(
         *this, [this](const engine::notify::NotificationData& data) { OnNotificationReceived(data); });
+    engine::Localization::localeChanged.Subscribe(*this, [this] { RewordScheduledReminders(); });
 }
 
 void NotificationManager::OnNotificationReceived(const engine::notify::NotificationData& data) {

@@ -35,6 +35,12 @@ public:
     static constexpr std::string_view kAlarmReminderBody = "你設定的時間到了！！！";
     static constexpr TimeSpan kInUsedReminderInterval = std::chrono::hours(24 * 7);
 
+    // The reminders' texts in the chosen language (table "Notifications"; the texts above without one).
+    static constexpr std::string_view kTable = "Notifications";
+    [[nodiscard]] static std::string ReminderTitle();
+    [[nodiscard]] static std::string InUsedReminderBody();
+    [[nodiscard]] static std::string AlarmReminderBody();
+
     // The dialog for arriving notifications.
     TipConfigureScriptableObject* tipConfigure = nullptr;
 
@@ -74,6 +80,9 @@ public:
     void OnEnable() override;
 
     engine::Routine StartRoutineOfInUsedReminder();
+    // A reminder waiting to fire is sent again in the language now chosen, at the same fire time and with
+    // the same repeat, so it never arrives in the language it was set in.
+    void RewordScheduledReminders();
     void OnNotificationReceived(const engine::notify::NotificationData& data);
 
 private:

@@ -1,5 +1,6 @@
 #include "scenes/AddressableManager.h"
 
+#include "scenes/GameSessionGate.h"
 #include "scenes/ProgressingSceneHandler.h"
 
 #include "core/SceneNames.h"
@@ -98,6 +99,7 @@ engine::Routine AddressableManager::PUBLIC_LoadSceneAsync(std::string key,
                                                           SceneCallback loadedSceneCallback) {
     LoadGuard guard;
     co_await engine::EndOfFrame{};
+    if (GameSessionGate::Refuses(key)) co_return;
     if (showProgressing) {
         guard.progress =
             engine::SceneManager::LoadSceneAsync(SceneNames::kProgressing, engine::LoadSceneMode::Additive);

@@ -3,6 +3,7 @@
 #include "core/AudioMixerController.h"
 #include "core/CoachMode.h"
 #include "scenes/AddressableManager.h"
+#include "scenes/GameSessionGate.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +61,7 @@ bool LoadedOrLogged(const engine::AsyncOperation& load, const std::string& unloa
 } // namespace
 
 engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std::string unloadScene) {
+    if (Common::GameSessionGate::Refuses(loadScene, unloadScene)) co_return;
     auto load = engine::SceneManager::LoadSceneAsync(loadScene, engine::LoadSceneMode::Additive);
     co_await load;
     if (!LoadedOrLogged(*load, unloadScene)) co_return;
@@ -69,6 +71,7 @@ engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std:
 
 engine::Routine ChangeSceneManager::StartChangeScene(std::string loadScene, std::string unloadScene,
                                                      engine::RoutineHandle onLoadSceneAction) {
+    if (Common::GameSessionGate::Refuses(loadScene, unloadScene)) co_return;
     auto load = engine::SceneManager::LoadSceneAsync(loadScene, engine::LoadSceneMode::Additive);
     co_await load;
     if (!LoadedOrLogged(*load, unloadScene)) co_return;

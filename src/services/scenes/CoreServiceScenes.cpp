@@ -86,10 +86,17 @@ void BuildDialogScene(engine::Scene& scene, const DialogSceneDesign& design) {
         static_cast<TipSceneWithToggleHandler&>(handler).toggleDontShowNextTime = &toggle;
     }
 
-    handler.buttonClose = &Kit::SceneShapes::Muted(
-        Kit::kCommonText.MakeButton(panel, "Button_Close", "Close", {160, 730, 480, 140}));
-    handler.buttonConfirm =
-        &Kit::kCommonText.MakeButton(panel, "Button_Confirm", "Confirm", {760, 730, 480, 140});
+    // A dialog's own words for its buttons, else the common "Close" and "Confirm".
+    const auto button = [&panel](const char* name, const char* commonEntry,
+                                 const engine::LocalizedString& label, ui::Box box) -> ui::Button& {
+        if (label.IsEmpty()) return Kit::kCommonText.MakeButton(panel, name, commonEntry, box);
+        auto& made = ui::MakeButton(panel, name, "", box);
+        Kit::SceneText::BindLabel(made, label);
+        return made;
+    };
+    handler.buttonClose =
+        &Kit::SceneShapes::Muted(button("Button_Close", "Close", design.closeLabel, {160, 730, 480, 140}));
+    handler.buttonConfirm = &button("Button_Confirm", "Confirm", design.confirmLabel, {760, 730, 480, 140});
 }
 
 void AddPersistentServices(engine::Scene& scene, const AppAssets& assets, bool showFps) {
@@ -118,6 +125,7 @@ void AddPersistentServices(engine::Scene& scene, const AppAssets& assets, bool s
 
     if (showFps) {
         auto& canvas = ui::MakeCanvas(scene, "ShowFPS", kOverlaySortingOrder);
+        canvas.SetPassesTapsThrough(true);
         auto& label = ui::MakeText(canvas, "Text_FPS", "", {50, 50, 300, 300}, 50);
         label.SetRaycastTarget(false);
         canvas.gameObject().AddComponent<ShowFPS>().label = &label;

@@ -5,9 +5,10 @@
 using engine::automation::LaunchOptionsParser;
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    auto r = LaunchOptionsParser::Parse({"--headless", "--script", "a.txt", "--frames=120", "--seed", "7",
-                                         "--offline", "--deeplink", "pellora://x?data={}", "--scene",
-                                         "bm05_guide", "--lang", "en", "--data-dir", "/tmp/d"});
+    auto r =
+        LaunchOptionsParser::Parse({"--headless", "--script", "a.txt", "--frames=120", "--seed", "7",
+                                    "--offline", "--deeplink", "pellora://x?data={}", "--scene", "bm05_guide",
+                                    "--lang", "en", "--data-dir", "/tmp/d", "--check-readable"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.script, "a.txt");
@@ -17,6 +18,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(r.options.deeplinks, std::vector<std::string>{"pellora://x?data={}"});
     EXPECT_EQ(r.options.scene, "bm05_guide");
     EXPECT_EQ(r.options.lang, "en");
+    EXPECT_TRUE(r.options.checkReadable);
+    EXPECT_FALSE(LaunchOptionsParser::Parse({"--headless"}).options.checkReadable);
     for (const char* lang : {"zh-TW", "ja"})
         EXPECT_EQ(LaunchOptionsParser::Parse({"--lang", lang}).options.lang, lang);
 }

@@ -34,6 +34,9 @@ TEST(ScriptParser, RefusesUnknownCommandsAndWrongArgumentCounts) {
         {"wait-scene Home soon", "line 1: 'wait-scene': expected a number from 0 to 86400, got 'soon'"},
         {"tap-at 10 nan", "line 1: 'tap-at': expected a number, got 'nan'"},
         {"load Home sideways", "line 1: 'load': mode must be single or additive, got 'sideways'"},
+        {"monkey 1", "line 1: 'monkey' takes 2 argument(s)"},
+        {"monkey 1 lots", "line 1: 'monkey': expected a seed and a count of events, got 'lots'"},
+        {"touch 10 up", "line 1: 'touch': expected a number, got 'up'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScriptParser::Parse(c.script).error, c.error) << c.script;

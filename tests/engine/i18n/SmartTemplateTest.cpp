@@ -30,6 +30,30 @@ TEST(SmartTemplate, FillsIndexedPlaceholdersAndKeepsEverythingElse) {
     }
 }
 
+TEST(SmartTemplate, PluralsFollowTheirArgument) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{0} {0:plural:day|days}", {"1"}, "1 day"},
+        {"{0} {0:plural:day|days}", {"2"}, "2 days"},
+        {"{0} {0:plural:day|days}", {"0"}, "0 days"},
+        {"{0} {0:plural:day|days}", {"11"}, "11 days"},
+        {"{1} {1:plural:minute|minutes} left", {"x", "1"}, "1 minute left"},
+        {"{0:plural:|s}", {"1"}, ""},
+        {"{1:plural:a|b} kept without its argument", {"1"}, "{1:plural:a|b} kept without its argument"},
+        {"{0:plural:one} {0:plural:a|b|c} {0:plural:a|b",
+         {"1"},
+         "{0:plural:one} {0:plural:a|b|c} {0:plural:a|b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SmartTemplate::Render(c.text, c.args), c.expected);
+    }
+}
+
 TEST(SmartTemplate, ArgumentsAreNotRenderedAgain) {
     EXPECT_EQ(SmartTemplate::Render("{0}-{1}", {"{1}", "x"}), "{1}-x");
     EXPECT_EQ(SmartTemplate::Render("{0}", {}), "{0}");

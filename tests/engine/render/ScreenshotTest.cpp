@@ -114,5 +114,5 @@ TEST(Screenshot, BusyFrameKeepsItsExactPixels) {
     if (RenderService::Text().fontPath().filename() != "wqy-microhei.ttc" || !RenderService::Text().HasFont())
         GTEST_SKIP() << "not the font the fingerprint was taken with";
     SoftwareCanvas canvas(RenderService::Text(), RenderService::Sprites());
-    EXPECT_EQ(Fingerprint(canvas.Render(BusyFrame(), 1024, 768)), 3048646468369994584ull);
+    EXPECT_EQ(Fingerprint(canvas.Render(BusyFrame(), 1024, 768)), 14015013194733777011ull);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteBook.h"
 
 #include "RenderTestHelpers.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderService.h"
 
@@ -72,6 +73,7 @@ TEST(SpriteBook, DamagedBookOrEntriesAreLoggedAndNeverFatal) {
         {"unknown shape", R"({"a": {"shape": "blob"}})", true, 1, "blob"},
         {"bad colour", R"({"a": {"color": "red"}})", true, 1, "red"},
         {"missing image", R"({"a": {"png": "none.png"}})", true, 1, "none.png"},
+        {"locale text not a string", R"({"a": {"texts": {"en": 5}}})", true, 1, "\"en\""},
     };
     for (const Case& c : cases) {
         support::LogCapture log;
@@ -80,6 +82,21 @@ TEST(SpriteBook, DamagedBookOrEntriesAreLoggedAndNeverFatal) {
         EXPECT_EQ(book.size(), c.entries) << c.name;
         EXPECT_GE(render_test::CountErrors(log, c.logged), 1u) << c.name;
     }
+}
+
+// A word of one language gives way to the locale's own text; a locale without one keeps the word.
+TEST(SpriteBook, ShowsTheTextOfTheCurrentLocale) {
+    SpriteBook book;
+    ASSERT_TRUE(book.LoadFromString(R"({"cover": {"text": "顏色", "texts": {"en": "●", "ja": ""}}})", "/tmp",
+                                    "test.json"));
+    const SpriteEntry* cover = book.Find("cover");
+    ASSERT_NE(cover, nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"zh-TW", "顏色"}, {"en", "●"}, {"ja", ""}};
+    for (const auto& [locale, shown] : cases) {
+        ASSERT_TRUE(engine::Localization::SetLocale(locale));
+        EXPECT_EQ(cover->ShownText(), shown) << locale;
+    }
+    engine::Localization::Reset();
 }
 
 TEST(SpriteBook, ShippedBookLoadsCleanly) {

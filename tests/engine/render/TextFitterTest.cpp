@@ -15,8 +15,9 @@ std::vector<std::string> Lines(const FittedText& fitted) {
 
 } // namespace
 
-// Shrink first, then wrap where the language allows, then an ellipsis; always inside the box.
-TEST(TextFitter, ShrinksThenWrapsThenShortens) {
+// Wrap at the designed size where the language allows, shrink only when the lines do not fit, then an
+// ellipsis; always inside the box.
+TEST(TextFitter, WrapsAtItsSizeThenShrinksThenShortens) {
     TextRenderer renderer;
     ASSERT_TRUE(renderer.HasFont());
     TextFitter fitter(renderer);
@@ -30,11 +31,16 @@ TEST(TextFitter, ShrinksThenWrapsThenShortens) {
     };
     const Case cases[] = {
         {"fits as given", "Start", 400, 80, 48, 40, true, 1, false, false},
-        {"a little too wide shrinks on one line", "Weekly goal", 250, 70, 48, 40, true, 1, true, false},
+        {"two lines at full size when the box holds them", "Weekly goal", 250, 140, 48, 40, true, 2, false,
+         false},
+        {"a little too wide for a box of one line shrinks", "Weekly goal", 250, 70, 48, 40, true, 1, true,
+         false},
+        {"without wrapping a little too wide shrinks", "Weekly goal", 250, 140, 48, 40, false, 1, true,
+         false},
         {"too wide even at the minimum wraps at a space", "Weekly training goal", 300, 140, 48, 40, true, 2,
          false, false},
-        {"japanese wraps between characters", "毎日のトレーニング目標", 300, 140, 48, 40, true, 2, false,
-         false},
+        {"japanese wraps between characters, not inside a katakana word", "毎日のトレーニング目標", 300, 200,
+         48, 40, true, 3, false, false},
         {"a word wider than the box is cut with an ellipsis, not split", "Concentration", 200, 140, 48, 40,
          true, 1, true, true},
         {"more lines than the box holds end in an ellipsis", "one two three four five six seven eight", 200,
@@ -57,9 +63,11 @@ TEST(TextFitter, ShrinksThenWrapsThenShortens) {
             EXPECT_TRUE(fitted.lines.back().text.ends_with(TextFitter::kEllipsis));
         }
     }
-    // The long-vowel mark and small kana never begin a line.
-    for (const auto& line : Lines(fitter.Fit({"毎日のトレーニング目標", 300, 140, 48, 40, false, true})))
-        EXPECT_FALSE(line.starts_with("ー") || line.starts_with("ッ")) << line;
+    // A katakana word keeps to one line; the long-vowel mark and small kana never begin a line.
+    EXPECT_EQ(Lines(fitter.Fit({"毎日のトレーニング目標", 300, 200, 48, 40, false, true})),
+              (std::vector<std::string>{"毎日の", "トレーニング", "目標"}));
+    for (const auto& line : Lines(fitter.Fit({"長さはフィートとインチ", 200, 300, 48, 40, false, true})))
+        EXPECT_FALSE(line.starts_with("ー") || line.starts_with("ト") || line.starts_with("チ")) << line;
 }
 
 TEST(TextFitter, ABoxLowerThanOneLineAtTheMinimumOverflows) {

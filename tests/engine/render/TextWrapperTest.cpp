@@ -35,6 +35,8 @@ TEST(TextWrapper, BreaksLatinAtSpacesAndCjkAnywhere) {
         {"closing punctuation stays with its character", "完成了。很好", 6, {"完成", "了。很", "好"}},
         {"mixed", "第3題 OK 繼續", 8, {"第3題 OK", "繼續"}},
         {"latin after a hyphen", "Whack-a-Gopher", 9, {"Whack-a-", "Gopher"}},
+        {"katakana words stay whole", "身長はフィートとインチ", 10, {"身長は", "フィートと", "インチ"}},
+        {"a middle dot parts katakana words", "フィート・インチ", 10, {"フィート・", "インチ"}},
         {"word longer than the line breaks inside", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
         {"newline always breaks", "一\n\ntwo", 0, {"一", "", "two"}},
         {"no width means no wrapping", "a very long line of text", 0, {"a very long line of text"}},

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Contrast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -280,6 +281,24 @@ TEST_F(ControlsTest, ButtonPressHonoursInteractableButItsEventCanBeRaisedDirectl
     EXPECT_EQ(button.targetGraphic()->tint(), button.colors().disabledColor);
     button.onClick.Invoke();
     EXPECT_EQ(clicks, 2);
+}
+
+// Held down, a control is drawn well apart from its colour, dark or light; released, as it was.
+TEST_F(ControlsTest, APressedControlStandsApartFromItsColour) {
+    const Color colors[] = {UiTheme::kAccent, UiTheme::kField, {0.60f, 0.20f, 0.0f, 1},
+                            {0, 0, 0, 1},     {1, 1, 1, 0.5f}, {0.5f, 0.5f, 0.5f, 1}};
+    auto& button = MakeButton(*canvas, "OK", "確定", {100, 100, 400, 160});
+    for (const Color& color : colors) {
+        SCOPED_TRACE(::testing::Message() << color.r << " " << color.g << " " << color.b);
+        button.targetGraphic()->SetColor(color);
+        const Color normal = button.targetGraphic()->drawnColor(1);
+        button.OnPointerDown({});
+        const Color pressed = button.targetGraphic()->drawnColor(1);
+        EXPECT_GE(render::Contrast::Ratio(normal, pressed), Graphic::kPressedContrast - 0.01f);
+        EXPECT_FLOAT_EQ(pressed.a, normal.a);
+        button.OnPointerUp({});
+        EXPECT_EQ(button.targetGraphic()->drawnColor(1), normal);
+    }
 }
 
 TEST_F(ControlsTest, ScrollViewNormalizedPositionsAndDragStayWithinTheContent) {

@@ -73,6 +73,31 @@ TEST_F(ExtendedControlsTest, SnapScrollerReportsTheFocusedItemAndSettlesOnTheNea
     EXPECT_THAT(focus, ElementsAre(8));
 }
 
+// A tap on an item above or below the centre settles on it; a tap on the centre or past the ends moves
+// nothing further.
+TEST_F(ExtendedControlsTest, SnapScrollerStepsToATappedItem) {
+    auto& hours = MakeVerticalSnapScroller(*canvas, "Hours", {0, 0, 300, 500}, 100);
+    for (int h = 0; h < 24; ++h)
+        MakeText(*hours.content(), "Item", std::to_string(h), {0, 0, 300, 100});
+    hours.UpdateChildren();
+    hours.GoToItem(8);
+    const struct {
+        float y;
+        int focus;
+    } taps[] = {{350, 9}, {450, 11}, {250, 11}, {50, 9}, {150, 8}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.y);
+        EXPECT_TRUE(EventSystem::Click(150, tap.y).pressed);
+        RunSeconds(0.5);
+        EXPECT_FALSE(hours.isSettling());
+        EXPECT_EQ(hours.focusedIndex(), tap.focus);
+    }
+    hours.GoToItem(0);
+    EventSystem::Click(150, 50);
+    RunSeconds(0.5);
+    EXPECT_EQ(hours.focusedIndex(), 0);
+}
+
 TEST_F(ExtendedControlsTest, PageViewTurnsOnASwipePastTheThresholdAndFollowsItsIndicators) {
     auto& view = MakePageScrollView(*canvas, "Pages", {0, 0, 1000, 800});
     auto& pagination = MakePagination(*canvas, "Dots", {0, 800, 1000, 100}, view);

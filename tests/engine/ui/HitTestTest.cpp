@@ -121,12 +121,39 @@ TEST_F(HitTestTest, ClickGoesToTheTopmostInteractableTarget) {
              MakePanel(MakeCanvas(t.NewScene("Dialog"), "Canvas", -10), "Dim", Anchor::Stretch);
          },
          false, "Dim", "no click handler"},
+        // A screen opened over another takes every tap on it, drawn or not.
+        {"later scene showing nothing at the point",
+         [](HitTestTest& t, auto&, auto&, auto&) {
+             MakePanel(MakeCanvas(t.NewScene("Game"), "Canvas"), "Corner", Box{1500, 1000, 100, 100});
+         },
+         false, "Canvas", "the topmost object there is Game:/Canvas"},
+        {"later scene whose canvas passes taps through",
+         [](HitTestTest& t, auto&, auto&, auto&) {
+             auto& drawer = MakeCanvas(t.NewScene("Drawer"), "Canvas", 10);
+             drawer.SetPassesTapsThrough(true);
+             MakePanel(drawer, "Menu", Box{0, 0, 50, 1536});
+         },
+         true, "Button", ""},
+        {"later scene whose canvas is inactive",
+         [](HitTestTest& t, auto&, auto&, auto&) {
+             auto& hidden = MakeCanvas(t.NewScene("Hidden"), "Canvas");
+             MakePanel(hidden, "Cover", Anchor::Stretch);
+             hidden.gameObject().SetActive(false);
+         },
+         true, "Button", ""},
+        {"later scene whose canvas group blocks no rays",
+         [](HitTestTest& t, auto&, auto&, auto&) {
+             auto& faded = MakeCanvas(t.NewScene("Faded"), "Canvas");
+             MakePanel(faded, "Cover", Box{1500, 1000, 100, 100});
+             faded.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+         },
+         true, "Button", ""},
         {"clipped away by a viewport",
          [](auto&, auto&, Canvas& c, Button& b) {
              auto& view = MakeScrollView(c, "List", {100, 400, 400, 400});
              b.gameObject().SetParent(&view.content()->gameObject());
          },
-         false, "", "nothing to click"},
+         false, "Canvas", "no click handler"},
         {"handler further up takes the click",
          [](auto&, auto&, Canvas& c, Button& b) {
              b.SetEnabled(false);

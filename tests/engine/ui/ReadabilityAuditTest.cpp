@@ -82,3 +82,22 @@ TEST_F(ReadabilityAuditTest, FindsSmallTargetsFaintTextsAndTextsCutShort) {
     EXPECT_TRUE(Mentions(problems, "Faint", "contrast"));
     EXPECT_FALSE(Mentions(problems, "Stimulus", "contrast"));
 }
+
+// A text's drawn lines keep clear of the screen's edges; its rect may reach them. Lines off the screen or
+// outside their clip are not shown and not judged.
+TEST_F(ReadabilityAuditTest, FindsTextsAtTheScreensEdge) {
+    Scene& scene = NewScene();
+    auto& canvas = MakeCanvas(scene, "Canvas");
+    auto& panel = MakePanel(canvas, "Panel", Anchor::Stretch, {1, 1, 1, 1});
+    MakeText(panel, "Right", "flush right", {1600, 600, 448, 100}, 48, TextAnchor::MiddleRight);
+    MakeText(panel, "Bottom", "at the bottom", {600, 1470, 800, 66}, 48);
+    MakeText(panel, "Centred", "centred in a rect that spans the screen", {0, 700, 2048, 100}, 48);
+    MakeText(panel, "Beyond", "off the screen", {2100, 700, 600, 100}, 48);
+    RunFrames(1);
+
+    const auto problems = Problems();
+    EXPECT_TRUE(Mentions(problems, "Right", "screen's edge"));
+    EXPECT_TRUE(Mentions(problems, "Bottom", "screen's edge"));
+    EXPECT_FALSE(Mentions(problems, "Centred", "screen's edge"));
+    EXPECT_FALSE(Mentions(problems, "Beyond", "screen's edge"));
+}

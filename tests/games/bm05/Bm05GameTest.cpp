@@ -1,3 +1,4 @@
+#include "games/bm05/Bm05GameEffectHandler.h"
 #include "games/bm05/Bm05GameRuleManager.h"
 #include "games/bm05/Bm05GameUIHandler.h"
 #include "games/bm05/Bm05Scenes.h"
@@ -9,13 +10,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/i18n/Localization.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 using Games::BM05::AnswerButton;
+using Games::BM05::Bm05GameEffectHandler;
 using Games::BM05::Bm05GameRuleManager;
 using Games::BM05::Bm05GameUIHandler;
 using Games::BM05::Bm05Scenes;
@@ -160,6 +167,47 @@ TEST_F(Bm05Game, TheHintMarksTheRightButtonAfterItsDelayEvenWhenAnsweredMeanwhil
         engine::SceneManager::UnloadSceneAsync(Bm05Scenes::kGameScene);
         RunFrames(2);
     }
+}
+
+// The words are shown in the chosen language, while the record and the rule keep comparing the names.
+TEST_F(Bm05Game, TheWordsAreShownInTheChosenLanguageAndTheRuleIsUnchanged) {
+    struct Case {
+        const char* locale;
+        std::map<std::string, std::string> shown; // name -> word on screen
+    };
+    const Case cases[] = {
+        {"zh-TW",
+         {{"紅", "紅"}, {"橙", "橙"}, {"黃", "黃"}, {"綠", "綠"}, {"藍", "藍"}, {"白", "白"}, {"黑", "黑"}}},
+        {"ja",
+         {{"紅", "赤"}, {"橙", "橙"}, {"黃", "黄"}, {"綠", "緑"}, {"藍", "青"}, {"白", "白"}, {"黑", "黒"}}},
+        {"en",
+         {{"紅", "RED"},
+          {"橙", "ORANGE"},
+          {"黃", "YELLOW"},
+          {"綠", "GREEN"},
+          {"藍", "BLUE"},
+          {"白", "WHITE"},
+          {"黑", "BLACK"}}},
+    };
+    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ASSERT_TRUE(engine::Localization::SetLocale(c.locale));
+        auto& game = Play(10);
+        const auto& board = game.currentTopicData()->topicBoardData;
+        auto* effect = engine::SceneManager::FindObjectOfType<Bm05GameEffectHandler>();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->txt_color->text(), c.shown.at(board.word));
+        ASSERT_EQ(View().lastAnswer().size(), 7u);
+        for (auto* button : View().lastAnswer())
+            EXPECT_EQ(button->txt_word->text(), c.shown.at(button->data().word));
+        Answer(game, true);
+        EXPECT_EQ(game.fraction(), data->answer_score);
+        engine::SceneManager::UnloadSceneAsync(Bm05Scenes::kGameScene);
+        RunFrames(2);
+        data->ans_level.clear();
+    }
+    engine::Localization::Reset();
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -207,14 +209,17 @@ TEST_F(TrainingResultSceneTest, InCoachModeTheButtonsCallTheRunner) {
 struct NeutralCase {
     const char* what;
     std::vector<std::pair<std::string, std::string>> norm;
-    const char* birthday;
+    std::optional<std::string> birthday;
+    // Without the player's age the screen says once why there are no grades, instead of dashes.
+    bool ageKnown;
 };
 
 TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEveryStepStillRuns) {
     const NeutralCase cases[] = {
-        {"no row for the player's bracket", {{"8", "10"}, {"10", "90"}}, kBirthday},
-        {"an average that is no whole number", {{"9", "fifty"}}, kBirthday},
-        {"an unreadable birthday", {{"9", "50"}}, "not a date"},
+        {"no row for the player's bracket", {{"8", "10"}, {"10", "90"}}, kBirthday, true},
+        {"an average that is no whole number", {{"9", "fifty"}}, kBirthday, true},
+        {"an unreadable birthday", {{"9", "50"}}, "not a date", false},
+        {"a guest without a birthday", {{"9", "50"}}, std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,10 +234,19 @@ TEST_F(TrainingResultSceneTest, WithoutAUsableNormTheLettersAreNeutralAndEverySt
         configure().CoachCourseListFromLocalRecommended->data = {played};
 
         auto& screen = ShowSession(Bm05Session(3, 0));
-        EXPECT_EQ(TextAt(std::string(kScore) + "Text_CurrentScore"), "本次分數 30（-）");
+        EXPECT_EQ(TextAt(std::string(kScore) + "Text_CurrentScore"),
+                  c.ageKnown ? "本次分數 30（-）" : "本次分數 30");
         EXPECT_EQ(TextAt(std::string(kScore) + "Text_PrivousScore"), "還沒有上次分數")
             << "bm05's first session";
-        EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Level"), "-");
+        const auto* level = SceneManager::Find(std::string(kAbility) + "Reflexes/Text_Level");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->activeSelf(), c.ageKnown);
+        if (c.ageKnown) {
+            EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Level"), "-");
+        }
+        const auto* note = SceneManager::Find(std::string(kAbility) + "Text_GradesNeedAge");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->activeSelf(), !c.ageKnown);
         EXPECT_EQ(TextAt(std::string(kAbility) + "Reflexes/Text_Score"), "10");
         EXPECT_TRUE(screen.buttonContinueTraining->interactable());
         EXPECT_EQ(played->isFinished, "1");

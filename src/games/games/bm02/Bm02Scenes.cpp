@@ -33,7 +33,7 @@ namespace {
 constexpr float kScreenWidth = 2048;
 constexpr float kPictureSize = 500;
 constexpr ui::Color kHint{1.0f, 0.88f, 0.25f, 1};
-constexpr ui::Color kDifferent{0.80f, 0.33f, 0.05f, 1};
+constexpr ui::Color kDifferent{0.60f, 0.20f, 0.0f, 1};
 constexpr ui::Color kOutline{0.10f, 0.10f, 0.12f, 1};
 
 ui::Text& MakeLabel(ui::UiParent parent, std::string name, ui::Box box, float size, ui::Color color) {

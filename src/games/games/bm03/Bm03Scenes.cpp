@@ -10,6 +10,7 @@
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
+#include "kit/ScreenMargin.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -106,11 +107,12 @@ void BuildAnswerButtons(engine::GameObject& playArea, Bm03GameUIHandler& view) {
         view.answerButtonPositions.push_back(
             button.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
     }
-    auto& tie = MakeAnswerButton(playArea, HandSignalColorType::None, {674, 1090, 700, 200}, 96);
+    auto& tie = MakeAnswerButton(playArea, HandSignalColorType::None, {674, 1070, 700, 200}, 96);
     view.btn_tie = &tie;
     view.answerButtonPrompts.push_back(&MakePrompt(tie, 700, 90));
-    auto& instruction =
-        ui::MakeText(playArea, "txt_instruction", "", {0, 1300, 2048, 70}, GameTheme::kBodySize);
+    auto& instruction = ui::MakeText(
+        playArea, "txt_instruction", "",
+        Kit::ScreenMargin::Inside({0, 1276, 2048, 76}, {0, GameTheme::kBarHeight}), GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Kit::SceneText::Bind(instruction, {Bm03Palette::kTable, "KEY_INSTRUCTION"});
 }

@@ -1,5 +1,6 @@
 #include "games/bm05/AnswerButton.h"
 
+#include "games/bm05/Bm05Palette.h"
 #include "games/framework/OutlinedText.h"
 
 #include "engine/core/GameObject.h"
@@ -30,7 +31,7 @@ void AnswerButton::SetUI(const TopicUIData& data) {
             pigments_[pigment].ApplyTo(*image);
     }
     if (txt_word) {
-        txt_word->SetText(data.word);
+        txt_word->SetText(Bm05Palette::WordForName(data.word));
         const auto ink = static_cast<std::size_t>(ColorIndex(data.wordColor));
         if (ink < colors_.size()) txt_word->SetColor(colors_[ink]);
     }

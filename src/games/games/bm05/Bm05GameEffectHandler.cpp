@@ -1,5 +1,6 @@
 #include "games/bm05/Bm05GameEffectHandler.h"
 
+#include "games/bm05/Bm05Palette.h"
 #include "games/bm05/TopicData.h"
 #include "games/framework/OutlinedText.h"
 
@@ -26,7 +27,7 @@ void Bm05GameEffectHandler::SetTopicEffect(const TopicData& newTopicData) {
     const auto board = static_cast<std::size_t>(newTopicData.boardType);
     if (topicBoard && board < topicBoards_.size()) topicBoards_[board].ApplyTo(*topicBoard);
     if (!txt_color) return;
-    txt_color->SetText(newTopicData.topicBoardData.word);
+    txt_color->SetText(Bm05Palette::WordForName(newTopicData.topicBoardData.word));
     const auto ink = static_cast<std::size_t>(ColorIndex(newTopicData.topicBoardData.wordColor));
     if (ink < colors_.size()) txt_color->SetColor(colors_[ink]);
 }

@@ -1,5 +1,9 @@
 #include "games/bm05/Bm05Palette.h"
 
+#include "engine/i18n/Localization.h"
+
+#include <array>
+
 namespace Games::BM05 {
 
 using engine::ui::Color;
@@ -35,6 +39,21 @@ Common::Picture Bm05Palette::Correct() {
 
 Common::Picture Bm05Palette::Fault() {
     return {"game_fault", {1, 1, 1, 1}};
+}
+
+std::string Bm05Palette::Word(ColorType color) {
+    static constexpr std::array<const char*, kColorTypeCount> keys{
+        "KEY_WORD_RED",  "KEY_WORD_ORANGE", "KEY_WORD_YELLOW", "KEY_WORD_GREEN",
+        "KEY_WORD_BLUE", "KEY_WORD_WHITE",  "KEY_WORD_BLACK"};
+    const int index = ColorIndex(color);
+    if (index < 0 || index >= kColorTypeCount) return {};
+    return engine::Localization::GetOr(kTable, keys[static_cast<std::size_t>(index)], ColorTypeName(color));
+}
+
+std::string Bm05Palette::WordForName(const std::string& name) {
+    for (ColorType color : kAllColorTypes)
+        if (ColorTypeName(color) == name) return Word(color);
+    return name;
 }
 
 } // namespace Games::BM05

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "games/bm05/ColorType.h"
 #include "games/framework/Picture.h"
+
+#include <string>
 
 #include <vector>
 
@@ -15,6 +18,12 @@ public:
     [[nodiscard]] static std::vector<Common::Picture> TopicBoards();
     [[nodiscard]] static Common::Picture Correct();
     [[nodiscard]] static Common::Picture Fault();
+    // The word a colour is written as in the chosen language; the game compares the names, not these.
+    [[nodiscard]] static std::string Word(ColorType color);
+    // The shown word for a colour's name ("紅" -> "RED" in English); an unknown name is shown as it is.
+    [[nodiscard]] static std::string WordForName(const std::string& name);
+
+    static constexpr const char* kTable = "bm05";
 };
 
 } // namespace Games::BM05

@@ -138,7 +138,7 @@ void BuildIntroductionExample(engine::GameObject& content) {
     auto& board = ui::MakeImage(content, "ExampleBoard", {80, 150, 500, 300});
     Bm05Palette::TopicBoards().front().ApplyTo(board);
     auto& word = Common::OutlinedText::Make(board, "ExampleWord", {0, 0, 500, 300}, 190, 6);
-    word.SetText(ColorTypeName(ColorType::藍));
+    word.SetText(Bm05Palette::Word(ColorType::藍));
     word.SetColor(colors[ColorIndex(ColorType::紅)]);
 
     const TopicUIData examples[] = {{ColorType::綠, ColorType::白, ColorTypeName(ColorType::藍)},
@@ -155,7 +155,7 @@ void BuildIntroductionExample(engine::GameObject& content) {
         auto& blob = ui::MakeImage(content, "ExampleBlob", {x, 200, 260, 200});
         pigments[static_cast<std::size_t>(ColorIndex(example.backColor))].ApplyTo(blob);
         auto& label = Common::OutlinedText::Make(blob, "ExampleBlobWord", {0, 0, 260, 200}, 120, 5);
-        label.SetText(example.word);
+        label.SetText(Bm05Palette::WordForName(example.word));
         label.SetColor(colors[static_cast<std::size_t>(ColorIndex(example.wordColor))]);
         x += 320;
     }

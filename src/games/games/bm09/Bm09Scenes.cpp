@@ -10,6 +10,7 @@
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
+#include "kit/ScreenMargin.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -104,7 +105,9 @@ engine::GameObject& MakeHintMarker(ui::UiParent parent, ui::Box box) {
 
 void BuildAnswerButtons(engine::GameObject& playArea, Bm09GameUIHandler& view) {
     auto& instruction =
-        ui::MakeText(playArea, "txt_instruction", "", {kSkyWidth, 20, 448, 200}, GameTheme::kBodySize);
+        ui::MakeText(playArea, "txt_instruction", "",
+                     Kit::ScreenMargin::Inside({kSkyWidth + 24, 20, 448, 200}, {0, GameTheme::kBarHeight}),
+                     GameTheme::kBodySize);
     instruction.SetColor(GameTheme::kOnDark);
     Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
     for (std::size_t i = 0; i < kAllShapeTypes.size(); ++i) {

@@ -19,7 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiTheme.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Games::BM11 {
@@ -168,7 +170,8 @@ void Bm11Scenes::BuildDemo(engine::GameObject& content, const CardSet& cards, Ca
         const ui::Box box{answerLeft + static_cast<float>(i) * (kAnswerW + kGap), 360, kAnswerW, kAnswerH};
         demo.go_prompt.push_back(&MakeHintMark(backdrop, "DemoPrompt" + std::to_string(i + 1), box));
         demo.img_answer.push_back(&MakeCard(backdrop, "DemoAnswer" + std::to_string(i + 1), box,
-                                            cards.demoLabelSize * 0.9f, cards.rowBack));
+                                            std::max(cards.demoLabelSize * 0.9f, ui::UiTheme::kMinTextSize),
+                                            cards.rowBack));
     }
     demo.go_allCorrect = &MakeAllCorrect(backdrop, {1250, 60, 360, 160}, 90, nullptr);
 }

@@ -134,7 +134,7 @@ void BuildDemo(engine::GameObject& content, Bm15GuideManager& manager) {
     manager.demoScale = 0.6f;
     TopicPrefab** balls[] = {&manager.topicPrefab_1, &manager.topicPrefab_2, &manager.topicPrefab_3};
     for (int i = 0; i < 3; ++i) {
-        *balls[i] = &MakeBall(area, "topicPrefab_" + std::to_string(i + 1), 80, 50);
+        *balls[i] = &MakeBall(area, "topicPrefab_" + std::to_string(i + 1), 80, 70);
         (*balls[i])->image_ball->gameObject().SetActive(false);
     }
     const char* digits[] = {"1", "2", "3", "4"};

@@ -133,6 +133,11 @@ void BuildAbilityPanel(ui::UiParent canvas, TrainingResultSceneHandler& handler)
         *slots[i].score = cell.score;
         *slots[i].level = cell.level;
     }
+    // Over the grade row of the cells; shown only when there are no grades.
+    handler.textGradesNeedAge =
+        &kText.MakeText(panel, "Text_GradesNeedAge", "KEY_GRADES_NEED_AGE", {20, 404, 948, 106}, kSmallSize,
+                        ui::TextAnchor::MiddleCenter);
+    handler.textGradesNeedAge->gameObject().SetActive(false);
     kText.MakeText(panel, "Text_ComplexLabel", "KEY_COMPLEX_SCORE", {40, 520, 300, 100}, kLineSize);
     handler.textComplexAbilityScore =
         &ui::MakeText(panel, "Text_ComplexAbilityScore", "-", {340, 510, 160, 120}, kHeadlineSize);
@@ -155,7 +160,7 @@ void BuildButtons(ui::UiParent canvas, TrainingResultSceneHandler& handler) {
     coach.gameObject().SetActive(false);
 }
 
-constexpr engine::render::Color kWarning{0.75f, 0.11f, 0.11f, 1};
+constexpr engine::render::Color kWarning{0.62f, 0.08f, 0.08f, 1};
 
 // Hidden until a save fails: then it tells the player that this session was not kept.
 engine::GameObject& BuildSaveFailedBanner(ui::UiParent canvas) {

@@ -148,6 +148,8 @@ void MainMenuHandler::OnPlayerSignInUpdated(bool isLogin, const std::string&) {
 void MainMenuHandler::OnWeeklyGoalDaysUpdated() {
     if (!playerConfigure) return;
     if (textWeeklyDays) textWeeklyDays->SetText(Whole(playerConfigure->WeeklyGoalDays()));
+    if (localizeWeeklyDaysUnit)
+        localizeWeeklyDaysUnit->SetSmartValue(Whole(playerConfigure->WeeklyGoalDays()));
     RefreshWeeklyRing();
     OnRefreshAIComment();
 }
@@ -159,6 +161,8 @@ void MainMenuHandler::OnWeeklyRemainingDaysUpdated() {
 void MainMenuHandler::OnDailyGoalMinutesUpdated() {
     if (!playerConfigure) return;
     if (textDailyTimes) textDailyTimes->SetText(Whole(playerConfigure->DailyGoalMinutes()));
+    if (localizeDailyMinutesUnit)
+        localizeDailyMinutesUnit->SetSmartValue(Whole(playerConfigure->DailyGoalMinutes()));
     RefreshDailyRing();
     OnRefreshAIComment();
 }
@@ -340,6 +344,7 @@ void MainMenuHandler::OnRefreshWeeklyComplated() {
         cell->SetMonth(date.month);
         cell->SetDay(date.day);
         cell->SetMark(completed);
+        cell->SetToday(sameMonth && date.day == now.day);
     }
 }
 

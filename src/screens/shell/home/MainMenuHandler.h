@@ -71,6 +71,9 @@ public:
     engine::Ref<engine::ui::Text> textWeeklyDays;
     engine::Ref<KORVANTIS_UIPackage::CircleFillHandler> circleFillWeeklyDays;
     engine::Ref<engine::ui::Text> textDailyTimes;
+    // The units beside the two goals take the number, so a language can say "1 day" and "2 days".
+    engine::Ref<engine::LocalizeStringEvent> localizeWeeklyDaysUnit;
+    engine::Ref<engine::LocalizeStringEvent> localizeDailyMinutesUnit;
     engine::Ref<engine::ui::Text> textTrainingLevel;
     engine::Ref<KORVANTIS_UIPackage::CircleFillHandler> circleFillDailyMinutes;
     engine::Ref<engine::LocalizeStringEvent> localizeStringAIComment;

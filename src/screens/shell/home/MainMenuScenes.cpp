@@ -57,6 +57,7 @@ constexpr Kit::SceneText kText{HomeHeader::kText.table(), kLineSize, ui::TextAnc
 
 struct Goal {
     ui::Text* value = nullptr;
+    engine::LocalizeStringEvent* unit = nullptr;
     KORVANTIS_UIPackage::CircleFillHandler* ring = nullptr;
 };
 
@@ -72,19 +73,33 @@ Goal BuildGoal(ui::UiParent panel, const char* name, const char* labelEntry, con
     goal.value = &ui::MakeText(area, "Text_Value", "-", ring, kHeadlineSize);
     goal.value->SetBold(true);
     kText.MakeText(area, "Text_Label", labelEntry, {box.h + 24, 16, box.w - box.h - 24, 134}, kSmallSize + 4);
-    kText.MakeText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize);
+    goal.unit =
+        kText.MakeText(area, "Text_Unit", unitEntry, {box.h + 30, 160, box.w - box.h - 30, 70}, kSmallSize)
+            .gameObject()
+            .GetComponent<engine::LocalizeStringEvent>();
+    // Until the goal is read the unit reads as for an unknown number.
+    if (goal.unit) goal.unit->SetSmartValue("-");
     return goal;
 }
 
 // The cell's colour (fixed by state) frames a light plate: no text colour reads well enough on the open
 // cell's grey, so the texts sit on the plate, in the plate's text colour.
 WeeklyCompletedPanelChild& BuildDayCell(ui::UiParent strip, int index, ui::Box box) {
+    constexpr float kTodayFrame = 10;
+    auto& today = ui::MakePanel(
+        strip, "Image_Today_" + std::to_string(index),
+        ui::Box{box.x - kTodayFrame, box.y - kTodayFrame, box.w + 2 * kTodayFrame, box.h + 2 * kTodayFrame},
+        ui::UiTheme::kAccent);
+    today.SetCornerRadius(ui::UiTheme::kCornerRadius + kTodayFrame);
+    today.SetRaycastTarget(false);
+    today.gameObject().SetActive(false);
     auto& panel = ui::MakePanel(strip, "Day_" + std::to_string(index), box,
                                 *engine::render::HtmlColor::Parse(WeeklyCompletedPanelChild::kOpenColor));
     panel.SetCornerRadius(ui::UiTheme::kCornerRadius);
     panel.SetRaycastTarget(false);
     auto& cell = panel.gameObject().AddComponent<WeeklyCompletedPanelChild>();
     cell.imagePanel = &panel;
+    cell.imageToday = &today;
     constexpr float kFrame = 14;
     const float w = box.w - 2 * kFrame;
     auto& plate = ui::MakePanel(panel, "Image_Plate", ui::Box{kFrame, kFrame, w, box.h - 2 * kFrame}, kCard);
@@ -126,10 +141,12 @@ void BuildGoals(ui::UiParent canvas, MainMenuHandler& handler) {
     const auto weekly =
         BuildGoal(panel, "WeeklyDays", "KEY_WEEKLY_GOAL", "KEY_DAYS_UNIT", {40, 30, 650, 280}, kWeeklyRing);
     handler.textWeeklyDays = weekly.value;
+    handler.localizeWeeklyDaysUnit = weekly.unit;
     handler.circleFillWeeklyDays = weekly.ring;
     const auto daily = BuildGoal(panel, "DailyMinutes", "KEY_DAILY_GOAL", "KEY_MINUTES_UNIT",
                                  {720, 30, 650, 280}, kDailyRing);
     handler.textDailyTimes = daily.value;
+    handler.localizeDailyMinutesUnit = daily.unit;
     handler.circleFillDailyMinutes = daily.ring;
     handler.textTrainingLevel =
         &ui::MakeText(panel, "Text_TrainingLevel", "Level 1", {1400, 30, 480, 110}, kHeadlineSize);
@@ -222,6 +239,8 @@ void BuildMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
 
 void BuildMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", 10);
+    // Closed, the drawer lies over the home and must leave it its taps; open, its overlay takes them.
+    canvas.SetPassesTapsThrough(true);
     auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
     auto& menu = ui::MakeSlideMenu(canvas, "SideMenu", kDrawerWidth);
     drawer.sideMenu = &menu;

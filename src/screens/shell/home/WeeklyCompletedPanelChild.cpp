@@ -35,4 +35,10 @@ void WeeklyCompletedPanelChild::SetMark(bool isCompleted) {
     SetPanelColor(isCompleted ? kCompletedColor : kOpenColor);
 }
 
+void WeeklyCompletedPanelChild::SetToday(bool isToday) {
+    if (imageToday) imageToday->gameObject().SetActive(isToday);
+    for (engine::ui::Text* text : {textDaysOfWeek.get(), textMonth.get(), textDay.get()})
+        if (text) text->SetBold(isToday);
+}
+
 } // namespace MainApplication::MainMenu::V2

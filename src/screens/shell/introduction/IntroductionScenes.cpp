@@ -110,7 +110,11 @@ void BuildAD8ScreeningScaleScene(engine::Scene& scene, const AppAssets& assets) 
     auto& handler = canvas.gameObject().AddComponent<AD8ScreeningScaleHandler>();
     handler.AD8QuestionsConfigure = assets.AD8QuestionsConfigure();
 
-    auto& text = ui::MakeText(canvas, "Text_Display", "", {160, 260, 1728, 560}, kQuestionSize);
+    auto& progress = ui::MakeText(canvas, "Text_Progress", "", {160, 200, 1728, 80}, kLineSize);
+    progress.SetColor(ui::UiTheme::kMutedText);
+    handler.textProgress = &progress;
+
+    auto& text = ui::MakeText(canvas, "Text_Display", "", {160, 290, 1728, 560}, kQuestionSize);
     text.SetBold(true);
     handler.textDisplay = &text;
     handler.textDisplayAnimator = &AddDisplayAnimator(text.gameObject());

@@ -173,8 +173,9 @@ engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
     if (inputCommunity) inputCommunity->SetTextWithoutNotify(community.value_or(""));
     if (community) OnInputCommunityValueChanged(*community);
 
-    engine::ui::Button* unitButton = SystemUtility::GetLanguageTag() == "en" ? buttonMS : buttonIMP;
-    if (unitButton) unitButton->onClick.Invoke();
+    // Metric in every language: Taiwan and Japan measure people in centimetres and kilograms, and the
+    // English form opens in metric too.
+    if (buttonMS) buttonMS->onClick.Invoke();
     co_await engine::NextFrame{};
 
     filling_ = mode == Mode::EditPlayer;

@@ -14,7 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiTheme.h"
 
 #include <string>
 #include <tuple>
@@ -128,6 +132,16 @@ void BuildUserListScene(engine::Scene& scene, const AppAssets& assets) {
     handler.userListCell = &BuildRowTemplate(templates, assets);
 }
 
+// The unit in use is a filled button; the other one is plain, to be chosen.
+void ShowChosenUnit(ui::Button& chosen, ui::Button& other) {
+    const auto paint = [](ui::Button& button, ui::Color fill, ui::Color ink) {
+        if (auto* image = button.gameObject().GetComponent<ui::Image>()) image->SetColor(fill);
+        Kit::SceneText::LabelOf(button).SetColor(ink);
+    };
+    paint(chosen, ui::UiTheme::kAccent, ui::UiTheme::kOnAccent);
+    paint(other, ui::UiTheme::kTrack, ui::UiTheme::kText);
+}
+
 void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", kEditorSortingOrder);
     ui::MakePanel(canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
@@ -142,7 +156,7 @@ void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     editor.textLogoTitle = &ui::MakeText(canvas, "Text_LogoTitle", "", {400, 40, 1248, 130}, kTitleSize);
     editor.textLogoTitle->SetBold(true);
 
-    constexpr float kLabelX = 120, kFieldX = 480, kFieldW = 900, kLine = 150;
+    constexpr float kLabelX = 120, kFieldX = 480, kFieldW = 900, kLine = 150, kUnitRoom = 240;
     float y = 220;
     auto field = [&](const char* name, const char* entry, float top) {
         kText.MakeText(canvas, std::string("Text_") + name, entry, {kLabelX, top, 340, 120});
@@ -165,12 +179,13 @@ void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
         list.SetItemHeight(110);
         if (*unitEntry)
             kText.MakeText(parent, std::string("Text_") + name + "Unit", unitEntry,
-                           {box.x + box.w + 16, box.y, 150, box.h}, 48);
+                           {box.x + box.w + 16, box.y, kUnitRoom - 32, box.h}, 48);
         return &list;
     };
+    // Each list is followed by its unit, with room for the longest unit word ("Month").
     editor.dropdownYear = dropdown(canvas, "Year", "KEY_YEAR", {kFieldX, y, 300, 120});
-    editor.dropdownMonth = dropdown(canvas, "Month", "KEY_MONTH", {kFieldX + 420, y, 220, 120});
-    editor.dropdownDay = dropdown(canvas, "Day", "KEY_DAY", {kFieldX + 760, y, 220, 120});
+    editor.dropdownMonth = dropdown(canvas, "Month", "KEY_MONTH", {kFieldX + 300 + kUnitRoom, y, 220, 120});
+    editor.dropdownDay = dropdown(canvas, "Day", "KEY_DAY", {kFieldX + 520 + 2 * kUnitRoom, y, 220, 120});
 
     y += kLine;
     editor.buttonMS = &kText.MakeButton(canvas, "Button_MS", "KEY_METRIC", {1560, y, 400, 120});
@@ -180,24 +195,31 @@ void BuildUserEditorScene(engine::Scene& scene, const AppAssets& assets) {
     kText.MakeText(metric, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
     editor.dropdownMSHight = dropdown(metric, "MSHight", "KEY_CENTIMETRES", {kFieldX - kLabelX, 0, 300, 120});
     kText.MakeText(metric, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
-    editor.dropdownMSWeight = dropdown(metric, "MSWeight", "", {kFieldX - kLabelX, 150, 300, 120});
+    editor.dropdownMSWeight =
+        dropdown(metric, "MSWeight", "KEY_KILOGRAMS", {kFieldX - kLabelX, 150, 300, 120});
     kText.MakeText(imperial, "Text_Height", "KEY_HEIGHT", {0, 0, 340, 120});
     editor.dropdownIMPHightFeet =
         dropdown(imperial, "IMPHightFeet", "KEY_FEET", {kFieldX - kLabelX, 0, 220, 120});
-    editor.dropdownIMPHightInches =
-        dropdown(imperial, "IMPHightInches", "KEY_INCHES", {kFieldX - kLabelX + 400, 0, 220, 120});
+    editor.dropdownIMPHightInches = dropdown(imperial, "IMPHightInches", "KEY_INCHES",
+                                             {kFieldX - kLabelX + 220 + kUnitRoom, 0, 220, 120});
     kText.MakeText(imperial, "Text_Weight", "KEY_WEIGHT", {0, 150, 340, 120});
-    editor.dropdownIMPWeight = dropdown(imperial, "IMPWeight", "", {kFieldX - kLabelX, 150, 300, 120});
+    editor.dropdownIMPWeight =
+        dropdown(imperial, "IMPWeight", "KEY_POUNDS", {kFieldX - kLabelX, 150, 300, 120});
     auto* metricObject = &metric.gameObject();
     auto* imperialObject = &imperial.gameObject();
-    editor.buttonMS->onClick.Bind([metricObject, imperialObject] {
+    ui::Button* ms = editor.buttonMS;
+    ui::Button* imp = editor.buttonIMP;
+    editor.buttonMS->onClick.Bind([metricObject, imperialObject, ms, imp] {
         metricObject->SetActive(true);
         imperialObject->SetActive(false);
+        ShowChosenUnit(*ms, *imp);
     });
-    editor.buttonIMP->onClick.Bind([metricObject, imperialObject] {
+    editor.buttonIMP->onClick.Bind([metricObject, imperialObject, ms, imp] {
         metricObject->SetActive(false);
         imperialObject->SetActive(true);
+        ShowChosenUnit(*imp, *ms);
     });
+    ShowChosenUnit(*ms, *imp);
     imperialObject->SetActive(false);
 
     editor.buttonConfirm = &kText.MakeButton(canvas, "Button_Confirm", "KEY_CONFIRM", {724, 1340, 600, 160});

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
+#include "engine/data/Format.h"
+#include "engine/i18n/Localization.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -108,6 +110,7 @@ engine::Routine AD8ScreeningScaleHandler::QuestionStep(int index, bool first) {
         auto hideNext = Hide(buttonNextDisplayAnimator);
         co_await hideNext;
     }
+    ShowProgress(index);
     auto number = TextStep(question.Index(), false);
     co_await number;
     auto numberStays = engine::Seconds{question.IndexDurction()};
@@ -122,6 +125,7 @@ engine::Routine AD8ScreeningScaleHandler::QuestionStep(int index, bool first) {
 
 engine::Routine AD8ScreeningScaleHandler::Result() {
     PacingScope pacing(pacing_);
+    if (textProgress) textProgress->SetText("");
     toggleGroupDisplayAnimator->gameObject().SetActive(false);
     buttonNextDisplayAnimator->gameObject().SetActive(false);
     textDisplayAnimator->gameObject().SetActive(false);
@@ -190,6 +194,12 @@ void AD8ScreeningScaleHandler::ShowNextButton() {
     SetAlphaZero(object);
     object.SetActive(true);
     buttonNextDisplayAnimator->SetTrigger(kDisplayState);
+}
+
+void AD8ScreeningScaleHandler::ShowProgress(int index) {
+    if (!textProgress) return;
+    const auto pattern = engine::Localization::GetOr("AD8", "KEY_QUESTION_PROGRESS", "第 {0} 題，共 {1} 題");
+    textProgress->SetText(engine::Format::Template(pattern, index + 1, lastQuestionIndex() + 1));
 }
 
 int AD8ScreeningScaleHandler::lastQuestionIndex() const {

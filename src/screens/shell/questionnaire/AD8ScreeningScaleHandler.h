@@ -29,6 +29,8 @@ public:
 
     AD8QuestionsConfigureScriptableObject* AD8QuestionsConfigure = nullptr;
     engine::Ref<engine::ui::Text> textDisplay;
+    // "Question N of 8" while a question is asked, so the reader knows how far along they are.
+    engine::Ref<engine::ui::Text> textProgress;
     engine::Ref<engine::ui::Toggle> toggleYes;
     engine::Ref<engine::ui::Toggle> toggleNo;
     engine::Ref<engine::ui::Button> buttonNext;
@@ -64,6 +66,7 @@ private:
 
     void Answer(bool yes, engine::ui::Toggle* other);
     void ShowNextButton();
+    void ShowProgress(int index);
     [[nodiscard]] int lastQuestionIndex() const;
 
     int pacing_ = 0;

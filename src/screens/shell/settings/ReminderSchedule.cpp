@@ -23,19 +23,17 @@ engine::LocalDateTime ReminderSchedule::NextFireTime(const engine::LocalDateTime
 
 void ReminderSchedule::StartWeekReminder(NotificationManager& service) {
     service.DisableNotificationWithAndroidTimeIntervalNotificationID(SystemUtility::KEY_IN_USED_NOTIFICATION);
-    service.StartRoutine(
-        service.RegisterTimeIntervalNotificationWithID(std::string(SystemUtility::KEY_IN_USED_NOTIFICATION),
-                                                       std::string(NotificationManager::kReminderTitle),
-                                                       std::string(NotificationManager::kInUsedReminderBody),
-                                                       NotificationManager::kInUsedReminderInterval, true));
+    service.StartRoutine(service.RegisterTimeIntervalNotificationWithID(
+        std::string(SystemUtility::KEY_IN_USED_NOTIFICATION), NotificationManager::ReminderTitle(),
+        NotificationManager::InUsedReminderBody(), NotificationManager::kInUsedReminderInterval, true));
 }
 
 void ReminderSchedule::StartAlarmReminder(NotificationManager& service, const engine::LocalDateTime& alarm) {
     service.DisableNotificationWithAndroidClanderNotificationID(SystemUtility::KEY_ALARM_NOTIFICATION);
     const auto now = engine::LocalDateTime::FromTimePoint(engine::Time::Now());
     service.StartRoutine(service.RegisterClanderNotificationWithID(
-        std::string(SystemUtility::KEY_ALARM_NOTIFICATION), std::string(NotificationManager::kReminderTitle),
-        std::string(NotificationManager::kAlarmReminderBody), NextFireTime(alarm, now), true));
+        std::string(SystemUtility::KEY_ALARM_NOTIFICATION), NotificationManager::ReminderTitle(),
+        NotificationManager::AlarmReminderBody(), NextFireTime(alarm, now), true));
 }
 
 bool ReminderSchedule::IsWeekReminderOn() {

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
+#include "engine/data/DateFormat.h"
 #include "engine/data/Format.h"
 #include "engine/i18n/LocalizeStringEvent.h"
 #include "engine/routine/Awaitables.h"
@@ -91,6 +92,11 @@ std::string TrainingResultSceneHandler::GetLevel(int score) const {
                              engine::LocalDateTime::FromTimePoint(engine::Time::Now()));
 }
 
+bool TrainingResultSceneHandler::PlayerAgeKnown() const {
+    const auto& player = playerConfigure ? playerConfigure->CurrentPlayer() : std::nullopt;
+    return player && player->birthday && engine::DateFormat::ParseLenient(*player->birthday);
+}
+
 int TrainingResultSceneHandler::GerAgeRangeIndex(int age) const {
     engine::Log::Info("GerAgeRangeIndex");
     return Figures::GerAgeRangeIndex(age);
@@ -122,6 +128,7 @@ engine::Routine TrainingResultSceneHandler::ShowResult() {
     DisplayCurrentScore();
     DisplayTotalTopicAndAnswerCount();
     DisplayComplexScore();
+    DisplayWhyUngraded();
     DisplayTheTargetMinutesRemeningToday();
     DisplayContinueButton();
     SetCourseComplate();
@@ -202,6 +209,23 @@ void TrainingResultSceneHandler::DisplayComplexScore() {
     SetText(textConcentrationAbilityLevel, GetLevel(static_cast<int>(scores.concentration)));
     SetText(textLogicAbilityLevel, GetLevel(static_cast<int>(scores.logic)));
     SetText(textMemoryAbilityLevel, GetLevel(static_cast<int>(scores.memory)));
+}
+
+// Rather than a dash after the score and under every ability, one line says why there are no grades.
+void TrainingResultSceneHandler::DisplayWhyUngraded() {
+    const bool ungraded = !PlayerAgeKnown();
+    if (textGradesNeedAge) textGradesNeedAge->gameObject().SetActive(ungraded);
+    if (!ungraded) return;
+    for (engine::ui::Text* level : {textReflexesAbilityLevel.get(), textConcentrationAbilityLevel.get(),
+                                    textLogicAbilityLevel.get(), textMemoryAbilityLevel.get()})
+        if (level) level->gameObject().SetActive(false);
+    const auto useEntry = [](SmartString* line, std::string_view entry) {
+        if (line && line->localizeStringEvent) line->localizeStringEvent->SetEntry(std::string(entry));
+    };
+    useEntry(smartStringCurrentScore, kUngradedScoreEntry);
+    if (smartStringPrivousScore && smartStringPrivousScore->localizeStringEvent &&
+        smartStringPrivousScore->localizeStringEvent->StringReference().entry != kNoPreviousScoreEntry)
+        useEntry(smartStringPrivousScore, kUngradedPreviousScoreEntry);
 }
 
 void TrainingResultSceneHandler::DisplayTheTargetMinutesRemeningToday() {

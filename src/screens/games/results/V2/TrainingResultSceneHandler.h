@@ -47,6 +47,9 @@ class TrainingResultSceneHandler : public engine::ComponentT<TrainingResultScene
 public:
     // The previous-score line's entry when the game has no earlier session of the player.
     static constexpr std::string_view kNoPreviousScoreEntry = "KEY_NO_PRIVOUS_SCORE";
+    // The score lines' entries without a grade, for a player whose age is not known (a guest).
+    static constexpr std::string_view kUngradedScoreEntry = "KEY_CURRENT_SCORE_UNGRADED";
+    static constexpr std::string_view kUngradedPreviousScoreEntry = "KEY_PRIVOUS_SCORE_UNGRADED";
 
     PlayerConfigureScriptableObject* playerConfigure = nullptr;
     ::Common::NetworkSourceRequesterScriptableObject* networkSourceRequester = nullptr;
@@ -75,6 +78,8 @@ public:
     engine::Ref<SmartString> smartStringRemainingMinutes;
     // The played game's name; pointed at the game's table when the asset arrives.
     engine::Ref<engine::LocalizeStringEvent> localizeStringEventGameName;
+    // Said once, in place of the ability grades, when the player's age is not known.
+    engine::Ref<engine::ui::Text> textGradesNeedAge;
     // Shown when the session's record could not be written.
     engine::Ref<engine::GameObject> panelSaveFailed;
     engine::Ref<::Common::Utility::RecommendedTrainingListController> RTLC;
@@ -89,6 +94,8 @@ public:
 
     // The grade letter of a score against the current norm and the current player's age.
     [[nodiscard]] std::string GetLevel(int score) const;
+    // Grades compare with players of the same age: without a readable birthday there is none.
+    [[nodiscard]] bool PlayerAgeKnown() const;
     [[nodiscard]] int GerAgeRangeIndex(int age) const;
 
     void OnButtonAgainClicked();
@@ -108,6 +115,7 @@ private:
     [[nodiscard]] std::string SessionTrainingType() const;
     void ShowGameName();
     void DisplayPrivousScore();
+    void DisplayWhyUngraded();
     void DisplayCurrentScore();
     void DisplayTotalTopicAndAnswerCount();
     void DisplayComplexScore();

@@ -69,6 +69,8 @@ void BuildLegacyMainMenuScene(engine::Scene& scene, const AppAssets& assets) {
 
 void BuildLegacyMainMenuDrawerScene(engine::Scene& scene, const AppAssets& assets) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", kDrawerSortingOrder);
+    // Closed, the drawer lies over the home and must leave it its taps; open, its overlay takes them.
+    canvas.SetPassesTapsThrough(true);
     auto& drawer = canvas.gameObject().AddComponent<MainMenuDrawerHandler>();
     drawer.playerConfigure = &assets.PlayerConfigure();
     drawer.networkSourceRequester = &assets.NetworkSourceRequester();
