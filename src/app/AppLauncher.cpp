@@ -23,10 +23,10 @@
 #include "engine/platform/InstanceChannel.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformHooks.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/Window.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/EventSystem.h"
 
