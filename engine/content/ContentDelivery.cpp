@@ -4,7 +4,7 @@
 #include "engine/content/ContentCatalogs.h"
 #include "engine/content/InitializeOperation.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 
 namespace engine::content {
 namespace {

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Strict number readers in the invariant form: surrounding white space, an optional sign, digits,
-// and for reals an optional decimal point and exponent. Anything else, or a value out of range, fails.
+// Strict number readers in the invariant form, the one rule for every number the app reads: white
+// space around the number is ignored, one sign ("+" or "-") may lead, with nothing between it and the
+// digits; reals may add a decimal point and an exponent. Anything else, or a value out of range, fails.
 class Parse {
 public:
     static std::optional<int> Int(std::string_view text);

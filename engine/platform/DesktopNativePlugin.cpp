@@ -6,8 +6,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/BrowserLauncher.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Blend.h"
 #include "engine/render/ShapeBuilder.h"
+#include "engine/render/TextPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,13 +51,6 @@ bool Usable(const DrawCommand& command) {
             }
         },
         command);
-}
-
-int HorizontalSlot(TextAlign align) {
-    return static_cast<int>(align) % 3;
-}
-int VerticalSlot(TextAlign align) {
-    return static_cast<int>(align) / 3;
 }
 
 IntRect PixelBounds(const Contour& corners) {
@@ -271,15 +265,12 @@ void SoftwareCanvas::DrawTextBlock(const RectF& area, const FittedText& layout, 
                                    const Color& color, float rotation) {
     const int pixelSize = layout.pixelSize;
     auto count = static_cast<int>(layout.lines.size());
-    float blockHeight = static_cast<float>(layout.blockHeight());
-    float top = area.y + (area.h - blockHeight) * 0.5f * static_cast<float>(VerticalSlot(align));
-    float share = 0.5f * static_cast<float>(HorizontalSlot(align));
+    const TextPlacement placement(area, layout, align);
     PointF pivot{area.x + area.w / 2, area.y + area.h / 2};
     for (int i = 0; i < count; ++i) {
         const TextLine& line = layout.lines[static_cast<std::size_t>(i)];
         if (line.text.empty()) continue;
-        float x = area.x + (area.w - static_cast<float>(line.width)) * share;
-        float y = top + static_cast<float>(i * layout.lineSkip);
+        const auto [x, y] = placement.LineOrigin(static_cast<std::size_t>(i));
         const GlyphMask& mask = text_.RenderLine(line.text, pixelSize, bold);
         if (rotation == 0)
             BlitMask(mask, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), color);

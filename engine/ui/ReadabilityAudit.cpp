@@ -5,6 +5,7 @@
 #include "engine/render/Blend.h"
 #include "engine/render/Contrast.h"
 #include "engine/render/ShapeBuilder.h"
+#include "engine/render/TextPlacement.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -68,13 +69,6 @@ RectF Bounds(const std::vector<render::Contour>& contours) {
         }
     if (x0 > x1) return {};
     return {x0, y0, x1 - x0, y1 - y0};
-}
-
-int HorizontalSlot(render::TextAlign align) {
-    return static_cast<int>(align) % 3;
-}
-int VerticalSlot(render::TextAlign align) {
-    return static_cast<int>(align) / 3;
 }
 
 std::string Number(float value) {
@@ -298,16 +292,13 @@ void ReadabilityAudit::CheckText(std::size_t index, const render::DrawText& text
     const auto* component = dynamic_cast<const Text*>(entry.source);
     if (component && component->colorIsContent()) return;
     std::vector<PointF> points;
-    const float block = static_cast<float>(fitted.blockHeight());
-    const float top =
-        text.rect.y + (text.rect.h - block) * 0.5f * static_cast<float>(VerticalSlot(text.align));
-    const float share = 0.5f * static_cast<float>(HorizontalSlot(text.align));
+    const render::TextPlacement placement(text.rect, fitted, text.align);
     for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
         const auto& line = fitted.lines[i];
         if (line.width <= 0) continue;
-        const float x = text.rect.x + (text.rect.w - static_cast<float>(line.width)) * share;
-        const float y = top + static_cast<float>(static_cast<int>(i) * fitted.lineSkip) +
-                        static_cast<float>(fitted.lineHeight) * 0.5f;
+        const auto origin = placement.LineOrigin(i);
+        const float x = origin.x;
+        const float y = origin.y + static_cast<float>(fitted.lineHeight) * 0.5f;
         for (float at : {0.1f, 0.5f, 0.9f})
             points.push_back({x + static_cast<float>(line.width) * at, y});
     }
@@ -322,16 +313,12 @@ void ReadabilityAudit::CheckEdges(std::size_t index, const render::DrawText& tex
     const RectF safe{rules_.screenMargin, rules_.screenMargin, screen.w - 2 * rules_.screenMargin,
                      screen.h - 2 * rules_.screenMargin};
     const Entry& entry = entries_[index];
-    const float block = static_cast<float>(fitted.blockHeight());
-    const float top =
-        text.rect.y + (text.rect.h - block) * 0.5f * static_cast<float>(VerticalSlot(text.align));
-    const float share = 0.5f * static_cast<float>(HorizontalSlot(text.align));
+    const render::TextPlacement placement(text.rect, fitted, text.align);
     for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
         const auto& line = fitted.lines[i];
         if (line.width <= 0) continue;
-        RectF box{text.rect.x + (text.rect.w - static_cast<float>(line.width)) * share,
-                  top + static_cast<float>(static_cast<int>(i) * fitted.lineSkip),
-                  static_cast<float>(line.width), static_cast<float>(fitted.lineHeight)};
+        const auto origin = placement.LineOrigin(i);
+        RectF box{origin.x, origin.y, static_cast<float>(line.width), static_cast<float>(fitted.lineHeight)};
         if (entry.clip) box = Intersect(box, *entry.clip);
         const RectF shown = Intersect(box, screen);
         if (shown.w <= 0 || shown.h <= 0) continue;

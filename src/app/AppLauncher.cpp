@@ -23,12 +23,12 @@
 #include "engine/platform/InstanceChannel.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformHooks.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/Window.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PrivateFolder.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/EventSystem.h"
 

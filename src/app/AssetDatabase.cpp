@@ -6,8 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 
 #include <algorithm>
 #include <map>

@@ -4,8 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/i18n/Localization.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 

@@ -10,9 +10,9 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/DrawList.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/EventSystem.h"
 

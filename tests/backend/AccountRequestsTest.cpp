@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/notify/NotificationCenter.h"
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/storage/Utf8Bom.h"
 

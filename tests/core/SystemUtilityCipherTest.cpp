@@ -1,7 +1,7 @@
 #include "core/SystemUtility.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 
 #include <gtest/gtest.h>
 

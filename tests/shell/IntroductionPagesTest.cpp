@@ -44,7 +44,9 @@ protected:
         engine::Localization::Reset();
     }
 
+public:
     // A page like the real ones: a scroll view much taller than its viewport, set up before its first frame.
+    // Public, so that a test can take its address.
     template <typename Handler> AutoScrollPageHandler& MakePage(bool autoPlay, float speed, float start) {
         auto& scene = NewScene("Page" + std::to_string(++pages));
         auto& canvas = engine::ui::MakeCanvas(scene, "Canvas");
@@ -62,6 +64,7 @@ protected:
         return page;
     }
 
+protected:
     int pages = 0;
     std::unique_ptr<AssetDatabase> assets;
 };

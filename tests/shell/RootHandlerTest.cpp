@@ -8,8 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/StoredPreferences.h"
 
 #include "support/LogCapture.h"

@@ -72,10 +72,9 @@ TEST(SettingsRules, PickerOpensOnTheExactOrNearestItem) {
     for (const auto& c :
          {Case{10, 1}, Case{5, 0}, Case{60, 11}, Case{1, 0}, Case{7, 0}, Case{8, 1}, Case{99, 11}})
         EXPECT_EQ(PickerItems::IndexOfValue(minutes, c.value), c.index) << c.value;
-    EXPECT_EQ(PickerItems::IndexOfValue({"x", "a5"}, 5), -1);
-    EXPECT_EQ(PickerItems::ParseWhole("12"), 12);
-    for (const char* bad : {"", "1 2", "12a", "x"})
-        EXPECT_FALSE(PickerItems::ParseWhole(bad)) << bad;
+    // Items that are not whole numbers never match; the engine's rule lets surrounding space and "+" count.
+    EXPECT_EQ(PickerItems::IndexOfValue({"x", "a5", "", "1 2", "12a"}, 5), -1);
+    EXPECT_EQ(PickerItems::IndexOfValue({"x", " +12 "}, 12), 1);
 }
 
 TEST(SettingsRules, ClockTextAndDayLabel) {

@@ -4,8 +4,8 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformHooks.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 
 #include <thread>
 

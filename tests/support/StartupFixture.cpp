@@ -8,9 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/storage/Utf8Bom.h"
 

@@ -22,7 +22,6 @@ const Cells kAbilityHeader{"項目", "反應力", "注意力", "協調力", "記
 const Cells kHistoryHeader{"項目",   "訓練日期", "訓練時間(秒)", "難度",
                            "總題數", "答對題數", "正確率",       "分數"};
 
-constexpr std::size_t kDetailLine = 1;
 constexpr std::size_t kAbilityHeaderLine = 3;
 constexpr std::size_t kFirstBlockLine = 4;
 constexpr std::size_t kHistoryHeaderLine = 8;

@@ -7,8 +7,8 @@
 #include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/DisplaySettings.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

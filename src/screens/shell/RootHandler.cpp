@@ -18,8 +18,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/i18n/Localization.h"
-#include "engine/platform/Settings.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/storage/Settings.h"
 
 #include <algorithm>
 #include <exception>

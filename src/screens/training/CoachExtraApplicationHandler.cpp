@@ -13,8 +13,8 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/SceneManager.h"
 #include "engine/i18n/Localization.h"
-#include "engine/platform/Settings.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>

@@ -25,13 +25,13 @@
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/data/JsonRecord.h"
-#include "engine/data/TextResources.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/Settings.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/routine/BackgroundWork.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/storage/TextResources.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "platform/AndroidPluginManager.h"
 #include "platform/QuelmarTableFile.h"
 
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 
 bool PlatformUtility::IsInstalled(const std::string& packageName) {
     AndroidPluginManager plugin;

@@ -70,6 +70,10 @@ TEST(Parse, WholeNumbersAcceptOnlySignDigitsAndSurroundingSpace) {
                                                        {"1 2", std::nullopt},
                                                        {"12a", std::nullopt},
                                                        {"+-1", std::nullopt},
+                                                       {"++1", std::nullopt},
+                                                       {"+ 5", std::nullopt},
+                                                       {"- 5", std::nullopt},
+                                                       {" +5 ", 5},
                                                        {"0x10", std::nullopt}})
         EXPECT_EQ(Parse::Int(text), value) << '"' << text << '"';
 }

@@ -1,7 +1,7 @@
 #include "engine/platform/NativeBridge.h"
 
 #include "engine/platform/DesktopNativePlugin.h"
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "support/LogCapture.h"
 #include "support/PlatformFixture.h"

@@ -1,6 +1,6 @@
 #include "engine/storage/Paths.h"
 
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 
 #include <gtest/gtest.h>
 

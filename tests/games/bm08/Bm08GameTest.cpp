@@ -101,7 +101,7 @@ TEST_F(Bm08Game, RightAnswersRaiseTheLevelAndRunTheStreakBonusAWrongOneKeepsTheL
 
 TEST_F(Bm08Game, AllTwelveSwapsEndOnTheirEventWithEveryChestBackAtRest) {
     auto& game = Play(5);
-    ASSERT_TRUE(RunUntil([&game] { return Effect().isSwapping(); }, 10));
+    ASSERT_TRUE(RunUntil([] { return Effect().isSwapping(); }, 10));
     // Replace the topic's swaps by every ordered pair once.
     TopicData topic = *game.currentTopicData();
     topic.treasureChestPath.clear();

@@ -1,5 +1,6 @@
 #include "games/framework/GuideSceneLayout.h"
 
+#include "games/framework/GameLabel.h"
 #include "games/framework/GameText.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/SliderGuideManager.h"
@@ -39,14 +40,6 @@ ui::Button& MakeActionButton(ui::UiParent parent, std::string name, ui::Box box,
     return button;
 }
 
-ui::Text& MakeLabel(ui::UiParent parent, std::string name, ui::Box box, float size, ui::Color color,
-                    ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
-    auto& text = ui::MakeText(parent, std::move(name), "", box, size, alignment);
-    text.SetColor(color);
-    text.SetBold(true);
-    return text;
-}
-
 ui::Image& MakeCard(ui::UiParent parent, std::string name, ui::Box box) {
     auto& card = ui::MakePanel(parent, std::move(name), box, GameTheme::kCard);
     card.SetCornerRadius(40);
@@ -76,7 +69,7 @@ GuideSceneLayout GuideSceneLayout::BuildPages(engine::Scene& scene, const GuideS
     auto& lobby = ui::MakeRect(canvas, "MainCanvas", ui::Anchor::Stretch).gameObject();
     layout.MainCanvas = &lobby;
     layout.btn_back = &MakeActionButton(lobby, "btn_back", {40, 40, 300, 130}, GameTheme::kQuiet, "KEY_BACK");
-    auto& title = MakeLabel(lobby, "txt_title", {0, 220, 2048, 180}, 120, GameTheme::kOnDark);
+    auto& title = GameLabel::Make(lobby, "txt_title", {0, 220, 2048, 180}, 120, GameTheme::kOnDark);
     Kit::SceneText::Bind(title, {content.gameTable, "KEY_GAME_NAME"});
     layout.btn_start =
         &MakeActionButton(lobby, "btn_start", {624, 540, 800, 240}, GameTheme::kStart, "KEY_START", 88);
@@ -88,12 +81,12 @@ GuideSceneLayout GuideSceneLayout::BuildPages(engine::Scene& scene, const GuideS
 
     auto& introduction = ui::MakeRect(canvas, "IntroductionCanvas", ui::Anchor::Stretch).gameObject();
     layout.IntroductionCanvas = &introduction;
-    auto& introTitle = MakeLabel(introduction, "txt_introductionTitle", {0, 50, 2048, 150},
-                                 GameTheme::kTitleSize, GameTheme::kOnDark);
+    auto& introTitle = GameLabel::Make(introduction, "txt_introductionTitle", {0, 50, 2048, 150},
+                                       GameTheme::kTitleSize, GameTheme::kOnDark);
     kGameText.Localize(introTitle, "KEY_INTRODUCTION");
     auto& card = MakeCard(introduction, "Card", {124, 220, 1800, 1050});
-    auto& text = MakeLabel(card, "txt_introduction", {70, 50, 1660, 330}, GameTheme::kBodySize,
-                           GameTheme::kOnCard, ui::TextAnchor::UpperLeft);
+    auto& text = GameLabel::Make(card, "txt_introduction", {70, 50, 1660, 330}, GameTheme::kBodySize,
+                                 GameTheme::kOnCard, ui::TextAnchor::UpperLeft);
     text.SetBold(false);
     Kit::SceneText::Bind(text, {content.gameTable, content.introductionEntry});
     layout.introductionContent =
@@ -123,17 +116,17 @@ GuideSceneLayout GuideSceneLayout::BuildWithStars(engine::Scene& scene, const Gu
 }
 
 void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
-    auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
-                            GameTheme::kOnCard);
+    auto& title = GameLabel::Make(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
+                                  GameTheme::kOnCard);
     kGameText.Localize(title, "KEY_DIFFICULTY_ADJUSTMENT");
     const auto axis = [&card](const char* name, const char* entry, float top, ui::Slider*& slider,
                               ui::Text*& value) {
-        auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {100, top, 900, 110},
-                                GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
+        auto& label = GameLabel::Make(card, std::string("txt_") + name + "Label", {100, top, 900, 110},
+                                      GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
         kGameText.Localize(label, entry);
         slider = &ui::MakeSlider(card, name, {100, top + 130, 1050, 110}, 1, 10, 1, true);
-        value = &MakeLabel(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100,
-                           GameTheme::kOnCard);
+        value = &GameLabel::Make(card, std::string("txt_") + name + "Value", {1200, top + 100, 220, 170}, 100,
+                                 GameTheme::kOnCard);
     };
     axis("difficulty", "KEY_DIFFICULTY", 220, difficulty, txt_difficultyValue);
     axis("time", "KEY_MINUTES", 540, time, txt_timeValue);
@@ -142,13 +135,13 @@ void GuideSceneLayout::BuildSliderBoard(engine::GameObject& card) {
 }
 
 void GuideSceneLayout::BuildStarBoard(engine::GameObject& card, int difficultyStars, int timeStars) {
-    auto& title = MakeLabel(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
-                            GameTheme::kOnCard);
+    auto& title = GameLabel::Make(card, "txt_boardTitle", {0, 40, kCardWidth, 130}, GameTheme::kTitleSize,
+                                  GameTheme::kOnCard);
     kGameText.Localize(title, "KEY_DIFFICULTY_ADJUSTMENT");
     const auto axis = [&card](const char* name, const char* entry, float top, int count, ui::Button*& minus,
                               ui::Button*& plus, std::vector<ui::Button*>& stars) {
-        auto& label = MakeLabel(card, std::string("txt_") + name + "Label", {80, top, 900, 110},
-                                GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
+        auto& label = GameLabel::Make(card, std::string("txt_") + name + "Label", {80, top, 900, 110},
+                                      GameTheme::kBodySize, GameTheme::kOnCard, ui::TextAnchor::MiddleLeft);
         kGameText.Localize(label, entry);
         const float row = top + 130;
         minus = &ui::MakeButton(card, std::string(name) + "_minus", "−", {60, row, 140, 140});

@@ -31,7 +31,6 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr const char* kTable = Bm01Scenes::kTable;
 constexpr const char* kSideNames[] = {"left", "middle", "right"};
 // Each column's juice, so a drop's colour matches the bottle it falls into.
 constexpr ui::Color kJuice[] = {{0.98f, 0.55f, 0.05f, 1}, {0.62f, 0.22f, 0.78f, 1}, {0.20f, 0.72f, 0.25f, 1}};

@@ -6,6 +6,7 @@
 #include "games/bm02/Bm02GuideManager.h"
 #include "games/bm02/Bm02Pictures.h"
 #include "games/bm02/Bm02SystemUIHandler.h"
+#include "games/framework/GameLabel.h"
 #include "games/framework/GameSceneFrame.h"
 #include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameText.h"
@@ -29,6 +30,7 @@ namespace Games::BM02 {
 using Wiring = Common::GameSceneWiring<Bm02Scenes>;
 
 namespace ui = engine::ui;
+using Common::GameLabel;
 using Common::GameTheme;
 
 namespace {
@@ -39,19 +41,12 @@ constexpr ui::Color kHint{1.0f, 0.88f, 0.25f, 1};
 constexpr ui::Color kDifferent{0.60f, 0.20f, 0.0f, 1};
 constexpr ui::Color kOutline{0.10f, 0.10f, 0.12f, 1};
 
-ui::Text& MakeLabel(ui::UiParent parent, std::string name, ui::Box box, float size, ui::Color color) {
-    auto& text = ui::MakeText(parent, std::move(name), "", box, size);
-    text.SetColor(color);
-    text.SetBold(true);
-    return text;
-}
-
 // A picture with its mark; the outline keeps light colours visible on the white card.
 ui::Image& MakePicture(ui::UiParent parent, std::string name, ui::Box box, float markSize, ui::Text*& mark) {
     auto& image = ui::MakeImage(parent, std::move(name), box);
     image.SetOutline(8, kOutline);
     image.SetRaycastTarget(false);
-    mark = &MakeLabel(image, "txt_topicGlyph", {0, 0, box.w, box.h}, markSize, kOutline);
+    mark = &GameLabel::Make(image, "txt_topicGlyph", {0, 0, box.w, box.h}, markSize, kOutline);
     mark->SetRaycastTarget(false);
     return image;
 }
@@ -112,7 +107,8 @@ void Bm02Scenes::BuildPlayArea(engine::GameObject& playArea, Bm02GameEffectHandl
     mark.SetRaycastTarget(false);
     mark.gameObject().SetActive(false);
     effect.AnswerResult = &mark;
-    auto& score = MakeLabel(playArea, "Text_AddScore", {1510, 500, 400, 130}, 100, {1.0f, 0.84f, 0.25f, 1});
+    auto& score =
+        GameLabel::Make(playArea, "Text_AddScore", {1510, 500, 400, 130}, 100, {1.0f, 0.84f, 0.25f, 1});
     effect.Text_AddScore = &score;
     effect.correct = Bm02Pictures::Correct();
     effect.fault = Bm02Pictures::Fault();
@@ -120,7 +116,7 @@ void Bm02Scenes::BuildPlayArea(engine::GameObject& playArea, Bm02GameEffectHandl
     auto& playing = ui::MakeRect(playArea, names.playingGroup, ui::Anchor::Stretch).gameObject();
     view.Group_PlayingUI = &playing;
     view.Text_Prompt =
-        &MakeLabel(playing, "Text_Prompt", {0, 730, kScreenWidth, 110}, 64, GameTheme::kOnDark);
+        &GameLabel::Make(playing, "Text_Prompt", {0, 730, kScreenWidth, 110}, 64, GameTheme::kOnDark);
     view.Button_Same = &MakeAnswerButton(playing, names.sameButton, "PromptHand_Same", {324, 920, 600, 300},
                                          GameTheme::kStart, "KEY_SAME", view.PromptHand_Same);
     view.Button_Different =
@@ -170,8 +166,8 @@ void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02G
         auto& picture =
             MakePicture(example, "ExamplePicture" + std::to_string(i + 1), {x, 20, 360, 360}, 200, mark);
         ShowPicture(*shown[i], picture, *mark);
-        auto& caption = MakeLabel(example, "txt_exampleCaption" + std::to_string(i + 1),
-                                  {x - 80, 410, 520, 160}, GameTheme::kBodySize, GameTheme::kOnCard);
+        auto& caption = GameLabel::Make(example, "txt_exampleCaption" + std::to_string(i + 1),
+                                        {x - 80, 410, 520, 160}, GameTheme::kBodySize, GameTheme::kOnCard);
         Kit::SceneText::Bind(caption, {gameTable, captions[i]});
     }
     auto& animator = example.AddComponent<engine::Animator>();

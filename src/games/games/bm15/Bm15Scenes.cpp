@@ -39,8 +39,8 @@ constexpr const char* kTable = Bm15Scenes::kTable;
 constexpr float kScreenWidth = 2048;
 constexpr float kFieldHeight = 1536 - GameTheme::kBarHeight - 240;
 constexpr float kDigitSide = 190;
-constexpr Picture kShineOldest{"", {1.0f, 0.84f, 0.10f, 1}, ui::Image::Shape::Ellipse};
-constexpr Picture kShineNext{"", {0.55f, 0.80f, 1.0f, 0.8f}, ui::Image::Shape::Ellipse};
+const Picture kShineOldest{"", {1.0f, 0.84f, 0.10f, 1}, ui::Image::Shape::Ellipse};
+const Picture kShineNext{"", {0.55f, 0.80f, 1.0f, 0.8f}, ui::Image::Shape::Ellipse};
 
 std::vector<Picture> BallLooks() {
     return {{"", {0.13f, 0.34f, 0.62f, 1}, ui::Image::Shape::Ellipse},

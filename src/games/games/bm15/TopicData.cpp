@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/data/TextResources.h"
+#include "engine/storage/TextResources.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,7 @@
 #include "scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 
 namespace Common::ButtonEvents {
 namespace {

@@ -28,8 +28,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/i18n/LocalizeStringEvent.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/HtmlColor.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <functional>

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/data/DateFormat.h"
+#include "engine/data/Parse.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace MainApplication::Users {
 
@@ -34,15 +34,6 @@ std::vector<int> Range(int from, int to) {
         if (v == to) break;
     }
     return values;
-}
-
-std::optional<int> WholeNumber(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    int value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [last, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || last != end) return std::nullopt;
-    return value;
 }
 
 int IndexOf(const std::vector<int>& list, std::optional<int> value) {
@@ -154,7 +145,7 @@ engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
         title = UserEditorModeTitle;
         const Player& record = copyPlayerForEdit();
         name = Decipher(record.name, "name");
-        gender = WholeNumber(record.sex).value_or(-1);
+        gender = record.sex ? engine::Parse::Int(*record.sex).value_or(-1) : -1;
         community = Decipher(record.area_name, "area_name");
     } else {
         // A new player joins the current player's community; the guest's "community" is no place, so
@@ -198,8 +189,8 @@ engine::Routine UserEditorHandler::RefreshBasicPropertyWithMode(Mode mode) {
 
 void UserEditorHandler::RefreshMeasureLists() {
     const Player& record = copyPlayerForEdit();
-    const auto height = WholeNumber(record.height);
-    const auto weight = WholeNumber(record.weight);
+    const auto height = record.height ? engine::Parse::Int(*record.height) : std::nullopt;
+    const auto weight = record.weight ? engine::Parse::Int(*record.weight) : std::nullopt;
     const auto feetInches =
         height ? std::optional(SystemUtility::CentimetresToFeetInches(*height)) : std::nullopt;
     const bool edit = userEditorMode_ == Mode::EditPlayer;

@@ -17,25 +17,15 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/DateFormat.h"
+#include "engine/data/Parse.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerClickTrigger.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-#include <charconv>
-
 namespace MainApplication::Users {
 
 namespace {
-
-std::optional<int> WholeNumber(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    int value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [last, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || last != end) return std::nullopt;
-    return value;
-}
 
 void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) text->SetText(value);
@@ -58,7 +48,7 @@ void UserListCellHandler::SetPlayerData(const Player& player, std::size_t index)
     // The server sends dates and whole numbers; anything else shows as an empty cell.
     const auto birthday = player.birthday ? engine::DateFormat::ParseLenient(*player.birthday) : std::nullopt;
     SetText(textAge, birthday ? std::to_string(SystemUtility::CalculateAge(*birthday)) : "");
-    const auto sex = WholeNumber(player.sex);
+    const auto sex = player.sex ? engine::Parse::Int(*player.sex) : std::nullopt;
     SetText(textGender, sex ? SystemUtility::GetGender(*sex) : "");
     SetText(textCommunity, PlayerConfigureScriptableObject::DisplayText(player.area_name, "area_name"));
 }

@@ -15,24 +15,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Parse.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ToggleGroup.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace MainApplication::Users {
 
 namespace {
 
-std::optional<long long> WholeNumber(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return std::nullopt;
-    long long value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [last, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || last != end) return std::nullopt;
-    return value;
+std::optional<long long> MemberNumber(const Player& player) {
+    return player.area_member_id ? engine::Parse::LongLong(*player.area_member_id) : std::nullopt;
 }
 
 } // namespace
@@ -70,8 +65,8 @@ bool UserListHandler::IsAPlayerOfTheListCurrent() const {
 
 void UserListHandler::SortByAreaMemberId(std::vector<Player>& players) {
     std::stable_sort(players.begin(), players.end(), [](const Player& a, const Player& b) {
-        const auto left = WholeNumber(a.area_member_id);
-        const auto right = WholeNumber(b.area_member_id);
+        const auto left = MemberNumber(a);
+        const auto right = MemberNumber(b);
         if (!left || !right) return left.has_value() && !right.has_value();
         return *left < *right;
     });

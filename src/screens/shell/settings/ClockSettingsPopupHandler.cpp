@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Format.h"
 #include "engine/data/LocalDateTime.h"
+#include "engine/data/Parse.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,7 @@ std::optional<int> ItemValue(const engine::ui::VerticalSnapScroller* list, int i
     if (!list) return std::nullopt;
     const auto texts = PickerItems::Texts(*list);
     if (index < 0 || index >= static_cast<int>(texts.size())) return std::nullopt;
-    return PickerItems::ParseWhole(texts[static_cast<std::size_t>(index)]);
+    return engine::Parse::Int(texts[static_cast<std::size_t>(index)]);
 }
 
 void OpenOn(engine::ui::VerticalSnapScroller& list, int value) {

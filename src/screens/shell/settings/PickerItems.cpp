@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Format.h"
+#include "engine/data/Parse.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalSnapScroller.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -33,19 +33,11 @@ std::vector<std::string> PickerItems::Texts(const engine::ui::VerticalSnapScroll
     return texts;
 }
 
-std::optional<int> PickerItems::ParseWhole(std::string_view text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
-
 int PickerItems::IndexOfValue(const std::vector<std::string>& texts, int value) {
     int best = -1;
     long long bestDistance = std::numeric_limits<long long>::max();
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-        const auto number = ParseWhole(texts[static_cast<std::size_t>(i)]);
+        const auto number = engine::Parse::Int(texts[static_cast<std::size_t>(i)]);
         if (!number) continue;
         const long long distance = std::llabs(static_cast<long long>(*number) - value);
         if (distance < bestDistance) {

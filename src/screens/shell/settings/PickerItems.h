@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,8 +22,6 @@ public:
                      const std::vector<int>& values);
     // The texts of every text element under the scroller's content, in order.
     static std::vector<std::string> Texts(const engine::ui::VerticalSnapScroller& scroller);
-    // A whole number and nothing else; none otherwise.
-    static std::optional<int> ParseWhole(std::string_view text);
     // The item showing exactly value, else the one nearest to it (the first of equals); -1 without
     // numbered items. A plain text search would take "10" for 1.
     static int IndexOfValue(const std::vector<std::string>& texts, int value);

@@ -12,6 +12,7 @@
 
 #include "kit/SceneShapes.h"
 #include "kit/SceneText.h"
+#include "kit/TitledScreen.h"
 #include "scenes/AppAssets.h"
 #include "scenes/BackButtonEvent.h"
 #include "scenes/ChangeSceneManager.h"
@@ -64,19 +65,16 @@ struct Screen {
     Common::ButtonEvents::BackButtonEvent* back = nullptr;
 };
 
-// A full screen over the home with a title bar and a close button.
+// A full screen over the home whose close button dismisses it.
 Screen MakeScreen(engine::Scene& scene, const char* titleEntry) {
+    const auto titled = Kit::TitledScreen::Build(scene, kText, titleEntry,
+                                                 Kit::TitledScreen::Exit::CloseAtRight, kScreenOrder);
     Screen screen;
-    screen.canvas = &ui::MakeCanvas(scene, "Canvas", kScreenOrder);
-    ui::MakePanel(*screen.canvas, "Background", ui::Anchor::Stretch, ui::UiTheme::kPanel);
+    screen.canvas = titled.canvas;
     screen.opener = &screen.canvas->gameObject().AddComponent<ChangeSceneManager>();
     screen.back = &screen.canvas->gameObject().AddComponent<Common::ButtonEvents::BackButtonEvent>();
-    ui::MakePanel(*screen.canvas, "Header", ui::Box{0, 0, 2048, 180}, ui::UiTheme::kAccent);
-    kText.MakeText(*screen.canvas, "Text_Title", titleEntry, {60, 20, 1400, 140}, kTitleSize)
-        .SetColor(ui::UiTheme::kOnAccent);
     auto* back = screen.back;
-    Button(*screen.canvas, "Button_Close", "KEY_CLOSE", {1668, 25, 340, 130},
-           [back] { back->DismissCurrent(); });
+    titled.backButton->onClick.Bind([back] { back->DismissCurrent(); });
     return screen;
 }
 
@@ -146,8 +144,8 @@ void RegisterSettingsScenes(const AppAssets& assets) {
         {Names::kClockSettingsPopup, BuildClockSettingsPopupScene},
     }};
     for (const auto& [name, build] : scenes)
-        engine::SceneRegistry::Register(std::string(name),
-                                        [&assets, build](engine::Scene& scene) { build(scene, assets); });
+        engine::SceneRegistry::Register(
+            std::string(name), [&assets, build = build](engine::Scene& scene) { build(scene, assets); });
 }
 
 void BuildSystemSettingsScene(engine::Scene& scene, const AppAssets& assets) {

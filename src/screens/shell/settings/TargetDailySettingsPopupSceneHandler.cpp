@@ -5,6 +5,7 @@
 #include "core/PlayerConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Parse.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/ui/VerticalSnapScroller.h"
 
@@ -38,7 +39,7 @@ void TargetDailySettingsPopupSceneHandler::Save() {
         engine::Log::Error(kIndexError);
         return;
     }
-    const auto minutes = PickerItems::ParseWhole(texts[static_cast<std::size_t>(selectedMinuteIndex)]);
+    const auto minutes = engine::Parse::Int(texts[static_cast<std::size_t>(selectedMinuteIndex)]);
     if (!minutes) {
         engine::Log::Error("每日目標分鐘的選項不是整數：" +
                            texts[static_cast<std::size_t>(selectedMinuteIndex)]);

@@ -1,4 +1,4 @@
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Settings.h"
+#include "engine/storage/Settings.h"
 
 #include "engine/storage/AtomicFile.h"
 

@@ -1,4 +1,4 @@
-#include "engine/data/TextResources.h"
+#include "engine/storage/TextResources.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
