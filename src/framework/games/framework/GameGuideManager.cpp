@@ -22,9 +22,15 @@ void GameGuideManager::Awake() {
     gameData->InitializeGameSettings();
     IsNotCoachModeFunc = [this] { return IsNotCoachMode(); };
     ready_ = true;
-    BindLobby();
+    ShowLobby();
     InitializeBoard();
     OnCreate();
+}
+
+void GameGuideManager::OnEnable() {
+    if (!ready_) return;
+    ListenToLobby();
+    ListenToBoard();
 }
 
 bool GameGuideManager::FindSettingsAsset() {
@@ -44,10 +50,13 @@ bool GameGuideManager::IsNotCoachMode() const {
     return !::Common::CoachMode::IsOn();
 }
 
-void GameGuideManager::BindLobby() {
+void GameGuideManager::ShowLobby() {
     const bool mayPlay = IsNotCoachModeFunc();
     if (btn_start) btn_start->gameObject().SetActive(mayPlay);
     if (btn_difficultyAdjustment) btn_difficultyAdjustment->gameObject().SetActive(mayPlay);
+}
+
+void GameGuideManager::ListenToLobby() {
     if (btn_start) btn_start->onClick.AddListener([this] { OnStartButtonClicked(); });
     if (btn_introduction) btn_introduction->onClick.AddListener([this] { OnIntroductionButtonClicked(); });
     if (btn_introductionReturn)
