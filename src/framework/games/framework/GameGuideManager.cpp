@@ -57,15 +57,16 @@ void GameGuideManager::ShowLobby() {
 }
 
 void GameGuideManager::ListenToLobby() {
-    if (btn_start) btn_start->onClick.AddListener([this] { OnStartButtonClicked(); });
-    if (btn_introduction) btn_introduction->onClick.AddListener([this] { OnIntroductionButtonClicked(); });
+    if (btn_start) btn_start->onClick.Subscribe(*this, [this] { OnStartButtonClicked(); });
+    if (btn_introduction)
+        btn_introduction->onClick.Subscribe(*this, [this] { OnIntroductionButtonClicked(); });
     if (btn_introductionReturn)
-        btn_introductionReturn->onClick.AddListener([this] { OnIntroReturnButtonClicked(); });
+        btn_introductionReturn->onClick.Subscribe(*this, [this] { OnIntroReturnButtonClicked(); });
     if (btn_difficultyAdjustment)
-        btn_difficultyAdjustment->onClick.AddListener([this] { OnDifficultyAdjustmentButtonClicked(); });
+        btn_difficultyAdjustment->onClick.Subscribe(*this, [this] { OnDifficultyAdjustmentButtonClicked(); });
     if (btn_cancelDifficultyAdjustmentBoard)
-        btn_cancelDifficultyAdjustmentBoard->onClick.AddListener(
-            [this] { CloseDifficultyAdjustmentBoard(); });
+        btn_cancelDifficultyAdjustmentBoard->onClick.Subscribe(*this,
+                                                               [this] { CloseDifficultyAdjustmentBoard(); });
 }
 
 void GameGuideManager::OnStartButtonClicked() {
