@@ -62,6 +62,14 @@ void BM_RebuildReportText(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The save's check that the report is its own before its rows are kept: against the rebuild above.
+void BM_CheckReportText(benchmark::State& state) {
+    const std::string report = ReportWithRows(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CsvTrainingReport::IsDamaged(report));
+    state.SetComplexityN(state.range(0));
+}
+
 // The whole save step: read the file, rebuild, write it back atomically.
 void BM_RebuildReportFile(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
@@ -83,6 +91,11 @@ void BM_RebuildReportFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RebuildReportText)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_CheckReportText)
     ->Arg(1'000)
     ->Arg(10'000)
     ->Unit(benchmark::kMillisecond)

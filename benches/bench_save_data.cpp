@@ -1,5 +1,8 @@
 // Saving a finished session as the player's history grows: goals, month file, CSV report rebuild and
 // the record file, on the headless frame loop. The cost should grow linearly with the history rows.
+// Yardstick: the files the save changed (found by their versions on disk), each written in place with
+// one write and one fsync, as a program that gave up every safety would write them. The save commits
+// them whole instead (temporary files, renames), and must cost no more syncs than that raw write.
 #include "backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "core/CsvTrainingReport.h"
@@ -171,11 +174,16 @@ void BM_SaveData(benchmark::State& state) {
         const std::string report = ReportWithRows(BenchPlayer(), state.range(0));
 
         double saveSeconds = 0, rawSeconds = 0;
+        long syncs = 0;
+        std::size_t filesWritten = 0;
         for (auto _ : state) {
+            // Sessions minutes apart, as a player's are: each save makes a record of its own.
+            engine::Time::SetNow(engine::Time::Now() + std::chrono::minutes(3));
             store.WriteObjectAsCSVFile(configure, report);
             engine.RunFrame();
             const auto before = VersionsBelow(scratch.Path());
             SettleFileSystem(scratch.Path());
+            const long syncsBefore = engine::AtomicFile::SyncsDone();
             const auto start = Clock::now();
             const auto handle = host->StartRoutine(game.SaveData());
             while (handle.isRunning())
@@ -183,14 +191,21 @@ void BM_SaveData(benchmark::State& state) {
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             state.SetIterationTime(seconds);
             saveSeconds += seconds;
+            syncs += engine::AtomicFile::SyncsDone() - syncsBefore;
             const auto written = FilesWrittenSince(scratch.Path(), before);
+            filesWritten += written.size();
             SettleFileSystem(scratch.Path());
             rawSeconds += RawWriteSeconds(written);
         }
         state.SetComplexityN(state.range(0));
         state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1e3, benchmark::Counter::kAvgIterations);
         state.counters["ratio"] = rawSeconds > 0 ? saveSeconds / rawSeconds : 0;
-        state.SetLabel("ratio against a raw write+fsync of the same files; goal: at most 1.3x");
+        state.counters["syncs"] =
+            benchmark::Counter(static_cast<double>(syncs), benchmark::Counter::kAvgIterations);
+        state.counters["raw_syncs"] =
+            benchmark::Counter(static_cast<double>(filesWritten), benchmark::Counter::kAvgIterations);
+        state.SetLabel("ratio against one write+fsync in place of each file the save changed; goal: syncs no "
+                       "more than raw_syncs, time at most 1.5x with 1,000 sessions");
     }
     engine::SceneRegistry::Clear();
     engine::net::Reachability::SetOverride(std::nullopt);

@@ -109,6 +109,7 @@ std::string LaunchOptionsParser::Usage(const std::string& program) {
            "  load SCENE [single|additive]      load a scene; unload SCENE\n"
            "  wait-scene SCENE [T]              run until the scene is loaded (default 10 s)\n"
            "  wait-object PATH [T]              run until the object is active\n"
+           "  wait-file FILE [T]                run until FILE exists, T real seconds at most (default 10)\n"
            "  tap PATH | tap-at X Y             a click at the object's centre / a canvas point\n"
            "  touch X Y                         a press and release at a canvas point, whatever is there\n"
            "  drag X1 Y1 X2 Y2                  press, move over ten frames, release\n"

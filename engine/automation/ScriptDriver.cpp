@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace engine::automation {
 namespace {
@@ -81,6 +83,7 @@ std::string ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
     if (name == "unload") return Unload(c.args[0]);
     if (name == "wait-scene") return WaitScene(c);
     if (name == "wait-object") return WaitObject(c);
+    if (name == "wait-file") return WaitFile(c);
     if (name == "tap") return Tap(c.args[0]);
     if (name == "tap-at") return TapAt(c);
     if (name == "drag") return Drag(c);
@@ -149,6 +152,21 @@ std::string ScriptDriver::WaitObject(const ScriptCommand& c) {
         },
         WaitLimit(c, 1));
     return found ? std::string{} : "object '" + path + "' did not appear in time";
+}
+
+std::string ScriptDriver::WaitFile(const ScriptCommand& c) {
+    const std::filesystem::path file(c.args[0]);
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(WaitLimit(c, 1)));
+    std::error_code error;
+    while (!std::filesystem::exists(file, error)) {
+        if (std::chrono::steady_clock::now() >= until)
+            return "file '" + c.args[0] + "' did not appear in time";
+        engine_.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
 }
 
 GameObject* ScriptDriver::FindObject(const std::string& path) const {

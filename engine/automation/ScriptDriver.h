@@ -69,6 +69,8 @@ private:
     std::string Unload(const std::string& scene);
     std::string WaitScene(const ScriptCommand& command);
     std::string WaitObject(const ScriptCommand& command);
+    // Runs frames until the file is there, for at most T seconds of real time: another process makes it.
+    std::string WaitFile(const ScriptCommand& command);
     std::string Tap(const std::string& path);
     std::string TapAt(const ScriptCommand& command);
     std::string Drag(const ScriptCommand& command);

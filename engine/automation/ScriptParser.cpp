@@ -9,13 +9,14 @@
 namespace engine::automation {
 namespace {
 
-constexpr std::array<ScriptParser::Signature, 25> kSignatures{{
+constexpr std::array<ScriptParser::Signature, 26> kSignatures{{
     {"frames", 1, 1, false},
     {"wait", 1, 1, false},
     {"load", 1, 2, false},
     {"unload", 1, 1, false},
     {"wait-scene", 1, 2, false},
     {"wait-object", 1, 2, false},
+    {"wait-file", 1, 2, false},
     {"tap", 1, 1, false},
     {"tap-at", 2, 2, false},
     {"touch", 2, 2, false},
@@ -77,7 +78,7 @@ std::string ArgumentError(const ScriptCommand& command) {
         return NonNegativeNumberError(args[0], kMostFrames);
     }
     if (name == "wait") return NonNegativeNumberError(args[0], kMostFrames / 60);
-    if ((name == "wait-scene" || name == "wait-object") && args.size() > 1)
+    if ((name == "wait-scene" || name == "wait-object" || name == "wait-file") && args.size() > 1)
         return NonNegativeNumberError(args[1], kMostFrames / 60);
     if (name == "monkey") {
         for (const auto& number : args)

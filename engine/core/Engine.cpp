@@ -6,7 +6,9 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRuntime.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/time/Time.h"
 
@@ -47,6 +49,23 @@ Engine::~Engine() {
     Time::Reset(false);
 }
 
+namespace {
+
+// Both stores changed in the frame: their files go to the disk together, so that their syncs share
+// one journal commit. One alone is written by its own release.
+void WriteFrameChanges() {
+    const auto preferences = StoredPreferences::Unsaved();
+    const auto notifications = notify::NotificationCenter::Unsaved();
+    if (!preferences || !notifications) return;
+    const AtomicFile::Content files[] = {{preferences->path, {}, preferences->text},
+                                         {notifications->path, {}, notifications->text}};
+    const auto written = AtomicFile::WriteEach(files);
+    if (written[0]) StoredPreferences::MarkSaved();
+    if (written[1]) notify::NotificationCenter::MarkSaved();
+}
+
+} // namespace
+
 Engine* Engine::Current() {
     return current;
 }
@@ -56,14 +75,18 @@ void Engine::RunFrame() {
         Log::Error("RunFrame refused: a frame is already running");
         return;
     }
-    // A frame's preference changes reach the file in one write when it ends.
+    // A frame's changes to the preferences and the notifications reach their files when it ends, in
+    // one write each and one batch for both.
     struct FrameMark {
         bool& inFrame;
         explicit FrameMark(bool& flag) : inFrame(flag) {
             inFrame = true;
             StoredPreferences::HoldWrites();
+            notify::NotificationCenter::HoldWrites();
         }
         ~FrameMark() {
+            WriteFrameChanges();
+            notify::NotificationCenter::ReleaseWrites();
             StoredPreferences::ReleaseWrites();
             inFrame = false;
         }

@@ -10,6 +10,9 @@
 #include <mutex>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -50,6 +53,13 @@ std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
     return numbered;
 }
 
+// Made, when missing, readable by its user only: the log names the players.
+void OpenPrivate(std::ofstream& file, const std::filesystem::path& path, std::ios::openmode mode) {
+    const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (created >= 0) ::close(created);
+    file.open(path, mode);
+}
+
 // pellora.log → pellora.log.1 → pellora.log.2; the oldest falls off.
 void Rotate(LogState& state) {
     state.file.close();
@@ -58,7 +68,7 @@ void Rotate(LogState& state) {
         const auto from = number == 1 ? state.path : Numbered(state.path, number - 1);
         std::filesystem::rename(from, Numbered(state.path, number), ignored);
     }
-    state.file.open(state.path, std::ios::trunc);
+    OpenPrivate(state.file, state.path, std::ios::trunc);
     state.fileBytes = 0;
 }
 
@@ -104,7 +114,7 @@ void Log::OpenFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     state.path = path;
-    state.file.open(path, std::ios::app);
+    OpenPrivate(state.file, path, std::ios::app);
     const auto size = std::filesystem::file_size(path, ec);
     state.fileBytes = ec ? 0 : size;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/notify/NotificationStore.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/time/Time.h"
 
@@ -17,7 +18,15 @@ namespace {
 struct OpenCentre {
     std::filesystem::path path;
     NotificationState state;
+    bool unsaved = false;
+    // The text last read or written: a change that ends where it began costs no write.
+    std::string savedText;
 };
+
+int& Holds() {
+    static int holds = 0;
+    return holds;
+}
 
 std::optional<OpenCentre>& Centre() {
     static std::optional<OpenCentre> centre;
@@ -44,7 +53,8 @@ std::filesystem::path NotificationCenter::DefaultPath() {
 }
 
 void NotificationCenter::Open(const std::filesystem::path& path) {
-    Centre() = OpenCentre{path, NotificationStore::Load(path)};
+    Centre() = OpenCentre{path, NotificationStore::Load(path), false, {}};
+    Centre()->savedText = NotificationStore::Text(Centre()->state);
     // Whatever fell due before this run started was shown by the platform, not by the app.
     auto startedAt = Time::Now();
     auto& scheduled = Centre()->state.scheduled;
@@ -61,13 +71,47 @@ void NotificationCenter::Open(const std::filesystem::path& path) {
 }
 
 void NotificationCenter::Close() {
+    if (Centre() && Centre()->unsaved && NotificationStore::Text(Centre()->state) != Centre()->savedText)
+        NotificationStore::Save(Centre()->path, Centre()->state);
     Centre().reset();
 }
 
 void NotificationCenter::Save() {
     if (!Centre()) return;
-    if (!NotificationStore::Save(Centre()->path, Centre()->state))
-        Log::Error("NotificationCenter: cannot write " + Centre()->path.string());
+    Centre()->unsaved = true;
+    if (Holds() > 0) return;
+    auto& centre = *Centre();
+    auto text = NotificationStore::Text(centre.state);
+    if (text == centre.savedText || AtomicFile::Write(centre.path, text)) {
+        centre.savedText = std::move(text);
+        centre.unsaved = false;
+        return;
+    }
+    Log::Error("NotificationCenter: cannot write " + centre.path.string());
+}
+
+void NotificationCenter::HoldWrites() {
+    ++Holds();
+}
+
+void NotificationCenter::ReleaseWrites() {
+    if (Holds() > 0 && --Holds() == 0 && Centre() && Centre()->unsaved) Save();
+}
+
+std::optional<NotificationCenter::UnsavedFile> NotificationCenter::Unsaved() {
+    if (!Centre() || !Centre()->unsaved) return std::nullopt;
+    auto text = NotificationStore::Text(Centre()->state);
+    if (text == Centre()->savedText) {
+        Centre()->unsaved = false;
+        return std::nullopt;
+    }
+    return UnsavedFile{Centre()->path, std::move(text)};
+}
+
+void NotificationCenter::MarkSaved() {
+    if (!Centre()) return;
+    Centre()->savedText = NotificationStore::Text(Centre()->state);
+    Centre()->unsaved = false;
 }
 
 void NotificationCenter::RegisterNotificationChannel(const NotificationChannel& channel) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,8 @@ namespace engine::notify {
 
 // The device's local notifications: channels, scheduled notifications and the ones on display, kept
 // in a JSON file (DataFolder()/"notifications.json") so they outlive the app, as the platform would
-// keep them. Every change is written through.
+// keep them. Every change is written through, except while writes are held: the frame loop holds them
+// for one frame and writes the frame's changes with the preferences' in one batch.
 // Update (a frame hook, on Time::Now()) fires what fell due: it goes on display, notificationReceived
 // is raised, and a repeating one is re-armed one interval on (intervals missed are skipped).
 // What fell due while the app was not running goes on display without the callback.
@@ -57,6 +59,18 @@ public:
     [[nodiscard]] static std::filesystem::path DefaultPath();
     // Forgets the state in memory; the next use reads the file again.
     static void Close();
+
+    // While held, changes wait in memory; the release writes them. Holds nest.
+    static void HoldWrites();
+    static void ReleaseWrites();
+    // The file and its text with every change so far, none when nothing waits; MarkSaved once a
+    // caller's batch wrote it.
+    struct UnsavedFile {
+        std::filesystem::path path;
+        std::string text;
+    };
+    [[nodiscard]] static std::optional<UnsavedFile> Unsaved();
+    static void MarkSaved();
 
 private:
     static TimePoint FirstFireTime(const Notification& notification, TimePoint sentAt);

@@ -187,6 +187,10 @@ NotificationState NotificationStore::Load(const std::filesystem::path& path) {
 }
 
 bool NotificationStore::Save(const std::filesystem::path& path, const NotificationState& state) {
+    return AtomicFile::Write(path, Text(state));
+}
+
+std::string NotificationStore::Text(const NotificationState& state) {
     NotificationFile file;
     file.nextId = state.nextId;
     file.channels = state.channels;
@@ -197,7 +201,7 @@ bool NotificationStore::Save(const std::filesystem::path& path, const Notificati
     }
     for (const auto& data : state.displayed)
         file.displayed.push_back(ToRecord(data));
-    return AtomicFile::Write(path, json::ToJson(file).dump(2));
+    return json::ToJson(file).dump(2);
 }
 
 } // namespace engine::notify

@@ -4,6 +4,7 @@
 #include "engine/notify/NotificationState.h"
 
 #include <filesystem>
+#include <string>
 
 namespace engine::notify {
 
@@ -17,6 +18,8 @@ public:
     // is logged and dropped, the rest kept.
     [[nodiscard]] static NotificationState Load(const std::filesystem::path& path);
     static bool Save(const std::filesystem::path& path, const NotificationState& state);
+    // The file's text for state, as Save writes it.
+    [[nodiscard]] static std::string Text(const NotificationState& state);
 
     [[nodiscard]] static NotificationRecord ToRecord(const NotificationData& data);
     [[nodiscard]] static NotificationData FromRecord(const NotificationRecord& record);

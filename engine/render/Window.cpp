@@ -107,6 +107,12 @@ void Window::AttachTo(Engine& engine, std::function<const DrawList&()> frame) {
     }));
 }
 
+void Window::Raise() {
+    if (!sdl_ || !sdl_->window) return;
+    SDL_RestoreWindow(sdl_->window.get());
+    SDL_RaiseWindow(sdl_->window.get());
+}
+
 void Window::Detach() {
     // An engine that is gone took its hooks with it.
     if (engine_ && Engine::Current() == engine_)

@@ -58,6 +58,8 @@ public:
     // and regaining it resumes it. The window leaves the loop when destroyed or detached.
     void AttachTo(Engine& engine, std::function<const DrawList&()> frame);
     void Detach();
+    // Restores the window when minimised and brings it to the front.
+    void Raise();
 
     // A point of the window (in window coordinates, as events give them) on the logical screen.
     [[nodiscard]] PointF ToLogical(float windowX, float windowY) const;

@@ -1,19 +1,23 @@
 #include "engine/storage/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrivateFolder.h"
 #include "engine/storage/Utf8Bom.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <optional>
-#include <set>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -23,37 +27,62 @@ namespace engine {
 namespace {
 
 constexpr int kNoCrash = -1;
-// Writes that still go through before the simulated crash; kCrashed once it happened.
+// Steps that still go through before the simulated crash; kCrashed once it happened.
 constexpr int kCrashed = -2;
 
-std::atomic<int>& WritesBeforeCrash() {
-    static std::atomic<int> writes{kNoCrash};
-    return writes;
+std::atomic<int>& StepsBeforeCrash() {
+    static std::atomic<int> steps{kNoCrash};
+    return steps;
+}
+
+std::atomic<long>& Syncs() {
+    static std::atomic<long> syncs{0};
+    return syncs;
+}
+
+std::atomic<int>& Finished() {
+    static std::atomic<int> finished{0};
+    return finished;
 }
 
 bool CrashedEarlier() {
-    return WritesBeforeCrash().load() == kCrashed;
+    return StepsBeforeCrash().load() == kCrashed;
 }
 
-// Counts a write down towards the simulated crash; true when this write is the one cut off.
-bool CrashesNow() {
-    auto& writes = WritesBeforeCrash();
-    int left = writes.load();
+// Counts a step on the disk down towards the simulated crash; false when the process is "dead" and the
+// step must not happen.
+bool StepGoesThrough() {
+    auto& steps = StepsBeforeCrash();
+    int left = steps.load();
     while (left >= 0) {
-        if (writes.compare_exchange_weak(left, left == 0 ? kCrashed : left - 1)) return left == 0;
+        if (steps.compare_exchange_weak(left, left == 0 ? kCrashed : left - 1)) return left != 0;
     }
-    return false;
+    return left != kCrashed;
 }
 
 std::string ErrnoText() {
     return std::strerror(errno);
 }
 
-// Unique per process and call, so concurrent writers of one file never share a temporary.
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+unsigned NextTemporaryNumber() {
     static std::atomic<unsigned> counter{0};
-    auto name = path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                std::to_string(counter.fetch_add(1)) + ".tmp";
+    return counter.fetch_add(1);
+}
+
+// Unique per process and call, so concurrent writers of one file never share a temporary; a commit's
+// files share the number and add their place in it.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, unsigned number,
+                                       std::optional<std::size_t> placeInCommit) {
+    auto name = path.filename().string();
+    name += '.';
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(number);
+    if (placeInCommit) {
+        name += '-';
+        name += std::to_string(*placeInCommit);
+    }
+    name += ".tmp";
     return path.parent_path() / name;
 }
 
@@ -61,8 +90,24 @@ bool AllDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The writer's process id of "<file>.<pid>-<n>.tmp", the names TemporaryPathFor makes.
-std::optional<long> WriterOfTemporary(std::string_view name) {
+// A temporary as TemporaryPathFor names it: "<file>.<pid>-<n>.tmp", or "<file>.<pid>-<n>-<i>.tmp" for
+// the i-th file of a commit.
+struct Temporary {
+    std::string target;
+    long pid = 0;
+    std::string write; // "<pid>-<n>": the write or commit it belongs to
+    std::optional<long> placeInCommit;
+};
+
+std::optional<long> NumberOf(std::string_view digits) {
+    long number = 0;
+    if (!AllDigits(digits) ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<Temporary> ParseTemporary(std::string_view name) {
     constexpr std::string_view kSuffix = ".tmp";
     if (!name.ends_with(kSuffix)) return std::nullopt;
     name.remove_suffix(kSuffix.size());
@@ -70,13 +115,18 @@ std::optional<long> WriterOfTemporary(std::string_view name) {
     if (dot == std::string_view::npos || dot == 0) return std::nullopt;
     const auto tag = name.substr(dot + 1);
     const auto dash = tag.find('-');
-    if (dash == std::string_view::npos || !AllDigits(tag.substr(0, dash)) || !AllDigits(tag.substr(dash + 1)))
-        return std::nullopt;
-    long pid = 0;
-    const auto digits = tag.substr(0, dash);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc())
-        return std::nullopt;
-    return pid;
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto pid = NumberOf(tag.substr(0, dash));
+    auto rest = tag.substr(dash + 1);
+    std::optional<long> place;
+    if (const auto second = rest.find('-'); second != std::string_view::npos) {
+        place = NumberOf(rest.substr(second + 1));
+        if (!place) return std::nullopt;
+        rest = rest.substr(0, second);
+    }
+    if (!pid || !NumberOf(rest)) return std::nullopt;
+    return Temporary{std::string(name.substr(0, dot)), *pid,
+                     std::string(tag.substr(0, dash + 1 + rest.size())), place};
 }
 
 // Another app still running on the same folder may be in the middle of that write.
@@ -160,6 +210,7 @@ bool CreateAndWrite(FileDescriptor& file, const std::filesystem::path& temporary
 }
 
 bool SyncAndClose(FileDescriptor& file, const std::filesystem::path& temporary, std::string& failure) {
+    ++Syncs();
     if (::fsync(file.Get()) != 0) {
         failure = "cannot write " + temporary.string() + ": " + ErrnoText();
         return false;
@@ -179,7 +230,19 @@ void StartWriteBack([[maybe_unused]] const FileDescriptor& file) {
 #endif
 }
 
-// One file of a WriteEach on its way: its temporary is open until synced.
+// Renames without replacing: fails with EEXIST when the name is taken.
+int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
+    // A file system without it: a hard link fails on a taken name as well.
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+// One file of a batch on its way: its temporary is open until synced.
 struct PendingWrite {
     const AtomicFile::Content* content;
     std::filesystem::path temporary;
@@ -187,11 +250,72 @@ struct PendingWrite {
     bool ok = true;
 };
 
-// Makes a new name durable; a folder that cannot be synced is not worth failing the write.
-void SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor directory(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.IsOpen()) ::fsync(directory.Get());
+void Discard(PendingWrite& write, const std::string& failure) {
+    std::error_code ignored;
+    if (!write.temporary.empty()) std::filesystem::remove(write.temporary, ignored);
+    if (!failure.empty()) Log::Error("AtomicFile: " + failure);
+    write.ok = false;
+}
+
+// Writes every temporary whole (commit: named as a commit's files) and syncs it; the first sync waits
+// for the data that the others started putting on the disk.
+std::vector<PendingWrite> WriteTemporaries(std::span<const AtomicFile::Content> files, bool commit) {
+    std::vector<PendingWrite> pending;
+    pending.reserve(files.size());
+    const unsigned number = NextTemporaryNumber();
+    for (const auto& content : files) {
+        const auto place = static_cast<std::size_t>(&content - files.data());
+        auto& write = pending.emplace_back(PendingWrite{&content, {}});
+        std::error_code error;
+        const auto folder = content.path.parent_path();
+        if (!PrivateFolder::Create(folder, error)) {
+            Discard(write, "cannot create folder " + folder.string() + ": " + error.message());
+            continue;
+        }
+        // A process that died writes nothing more.
+        if (!StepGoesThrough()) {
+            write.ok = false;
+            continue;
+        }
+        write.temporary = TemporaryPathFor(content.path, commit ? number : NextTemporaryNumber(),
+                                           commit ? std::optional(place) : std::nullopt);
+        write.file =
+            FileDescriptor(::open(write.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        std::string failure;
+        if (!CreateAndWrite(write.file, write.temporary, content.head, content.bytes, failure))
+            Discard(write, failure);
+        else if (&write != &pending.front())
+            StartWriteBack(write.file);
+    }
+    for (auto& write : pending) {
+        if (!write.ok) continue;
+        if (!StepGoesThrough()) {
+            write.ok = false;
+            continue;
+        }
+        std::string failure;
+        if (!SyncAndClose(write.file, write.temporary, failure)) Discard(write, failure);
+    }
+    return pending;
+}
+
+// Puts a synced temporary in place; a simulated death leaves it, as a real one would.
+bool PutInPlace(PendingWrite& write, bool mustBeNew) {
+    if (!write.ok) return false;
+    const auto& path = write.content->path;
+    if (!StepGoesThrough()) {
+        Log::Error("AtomicFile: simulated crash before replacing " + path.string());
+        write.ok = false;
+        return false;
+    }
+    const int renamed =
+        mustBeNew ? RenameNew(write.temporary, path) : ::rename(write.temporary.c_str(), path.c_str());
+    if (renamed != 0) {
+        Discard(write, (mustBeNew && errno == EEXIST ? "will not replace " : "cannot replace ") +
+                           path.string() + ": " + ErrnoText());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -206,66 +330,50 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view head,
 }
 
 std::vector<bool> AtomicFile::WriteEach(std::span<const Content> files) {
-    std::vector<PendingWrite> pending;
-    pending.reserve(files.size());
-    const auto fail = [](PendingWrite& write, const std::string& failure) {
-        std::error_code ignored;
-        if (!write.temporary.empty()) std::filesystem::remove(write.temporary, ignored);
-        Log::Error("AtomicFile: " + failure);
-        write.ok = false;
-    };
-    for (const auto& content : files) {
-        auto& write = pending.emplace_back(PendingWrite{&content, {}});
-        std::error_code error;
-        const auto folder = content.path.parent_path();
-        if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        if (error) {
-            fail(write, "cannot create folder " + folder.string() + ": " + error.message());
-            continue;
-        }
-        // A process that died writes nothing more.
-        if (CrashedEarlier()) {
-            write.ok = false;
-            continue;
-        }
-        write.temporary = TemporaryPathFor(content.path);
-        write.file =
-            FileDescriptor(::open(write.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        std::string failure;
-        if (!CreateAndWrite(write.file, write.temporary, content.head, content.bytes, failure))
-            fail(write, failure);
-        else if (&write != &pending.front())
-            StartWriteBack(write.file);
-    }
-    for (auto& write : pending) {
-        std::string failure;
-        if (write.ok && !SyncAndClose(write.file, write.temporary, failure)) fail(write, failure);
-    }
-    // A file that replaces another needs no folder sync: should the rename not outlive a power loss,
-    // the old whole file is still there. A new one (a session record) must not vanish.
-    std::set<std::filesystem::path> foldersWithNewNames;
+    auto pending = WriteTemporaries(files, false);
     std::vector<bool> written;
     written.reserve(pending.size());
-    for (auto& write : pending) {
-        const auto& path = write.content->path;
-        // A simulated death leaves this temporary and those after it, as a real one would.
-        if (write.ok && (CrashedEarlier() || CrashesNow())) {
-            Log::Error("AtomicFile: simulated crash before replacing " + path.string());
-            write.ok = false;
-        }
-        if (write.ok) {
-            std::error_code error;
-            const bool replaces = std::filesystem::exists(path, error);
-            if (::rename(write.temporary.c_str(), path.c_str()) != 0)
-                fail(write, "cannot replace " + path.string() + ": " + ErrnoText());
-            else if (!replaces)
-                foldersWithNewNames.insert(path.parent_path());
-        }
-        written.push_back(write.ok);
-    }
-    for (const auto& folder : foldersWithNewNames)
-        SyncFolder(folder);
+    for (auto& write : pending)
+        written.push_back(PutInPlace(write, false));
     return written;
+}
+
+std::vector<bool> AtomicFile::Commit(std::span<const Content> files) {
+    std::vector<bool> landed(files.size(), false);
+    if (files.empty()) return landed;
+    // A later file that cannot be written (a folder in its place, or in the way of its folder; no room)
+    // is left out, logged, and the others still land together. A folder in its place could not be
+    // replaced once the commit is made, so it is looked for first.
+    std::vector<Content> kept{files.front()};
+    std::vector<std::size_t> placeOf{0};
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        std::error_code error;
+        if (std::filesystem::is_directory(files[i].path, error)) {
+            Log::Error("AtomicFile: a folder is in the way of " + files[i].path.string() +
+                       "; it is not written");
+            continue;
+        }
+        kept.push_back(files[i]);
+        placeOf.push_back(i);
+    }
+    auto pending = WriteTemporaries(kept, true);
+    // The first file's temporary goes last, so a commit cut off while giving up is never taken for done.
+    const auto giveUp = [&] {
+        for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+            if (it->ok && !CrashedEarlier()) Discard(*it, "");
+        return landed;
+    };
+    // A process that died meanwhile commits nothing; without the first file there is nothing to commit.
+    if (CrashedEarlier() || !pending.front().ok) {
+        if (!CrashedEarlier())
+            Log::Error("AtomicFile: nothing of " + kept.front().path.string() + " and its files was changed");
+        return giveUp();
+    }
+    if (!PutInPlace(pending.front(), true)) return giveUp();
+    landed[0] = true;
+    for (std::size_t i = 1; i < pending.size(); ++i)
+        landed[placeOf[i]] = PutInPlace(pending[i], false);
+    return landed;
 }
 
 bool AtomicFile::WriteTextWithBom(const std::filesystem::path& path, std::string_view text) {
@@ -339,34 +447,84 @@ std::optional<std::string> AtomicFile::ReadText(const std::filesystem::path& pat
     return ReadFile(path, true);
 }
 
+namespace {
+
+struct FoundTemporary {
+    std::filesystem::path path;
+    Temporary name;
+};
+
+void RemoveTemporary(const FoundTemporary& temporary, int& removed) {
+    std::error_code error;
+    if (std::filesystem::remove(temporary.path, error)) {
+        ++removed;
+        Log::Info("AtomicFile: removed " + temporary.path.string() + ", left by an interrupted write");
+    }
+}
+
+// A commit whose first file is in place (its temporary gone) is finished; any other is undone, its
+// first temporary last, so that a start cut off meanwhile decides the same the next time.
+void SettleCommit(std::vector<FoundTemporary>& files, int& removed) {
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return *a.name.placeInCommit > *b.name.placeInCommit; });
+    const bool committed = files.back().name.placeInCommit != 0;
+    for (const auto& file : files) {
+        if (!committed) {
+            RemoveTemporary(file, removed);
+            continue;
+        }
+        const auto target = file.path.parent_path() / file.name.target;
+        std::error_code error;
+        std::filesystem::rename(file.path, target, error);
+        if (error) {
+            Log::Error("AtomicFile: cannot finish the interrupted write of " + target.string() + ": " +
+                       error.message());
+            continue;
+        }
+        ++Finished();
+        Log::Info("AtomicFile: put " + target.string() + " in place, finishing an interrupted save");
+    }
+}
+
+} // namespace
+
 int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
+    Finished() = 0;
     int removed = 0;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return 0;
+    std::map<std::string, std::vector<FoundTemporary>> commits;
     for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code fileError;
         if (!it->is_regular_file(fileError)) continue;
-        const auto writer = WriterOfTemporary(it->path().filename().string());
-        if (!writer || !WriterIsGone(*writer)) continue;
-        if (std::filesystem::remove(it->path(), fileError)) {
-            ++removed;
-            Log::Info("AtomicFile: removed " + it->path().string() + ", left by an interrupted write");
-        }
+        auto name = ParseTemporary(it->path().filename().string());
+        if (!name || !WriterIsGone(name->pid)) continue;
+        FoundTemporary found{it->path(), std::move(*name)};
+        if (found.name.placeInCommit)
+            commits[found.name.write].push_back(std::move(found));
+        else
+            RemoveTemporary(found, removed);
     }
+    for (auto& [write, files] : commits)
+        SettleCommit(files, removed);
     return removed;
 }
 
-void AtomicFile::SimulateCrashBeforeRename(bool crash) {
-    WritesBeforeCrash() = crash ? 0 : kNoCrash;
+int AtomicFile::FinishedCommits() {
+    return Finished().load();
 }
 
-void AtomicFile::SimulateCrashAfter(int writes) {
-    WritesBeforeCrash() = writes < 0 ? kNoCrash : writes;
+long AtomicFile::SyncsDone() {
+    return Syncs().load();
 }
 
-int AtomicFile::WritesBeforeSimulatedCrash() {
-    return WritesBeforeCrash().load();
+void AtomicFile::SimulateCrashAfter(int steps) {
+    StepsBeforeCrash() = steps < 0 ? kNoCrash : steps;
+}
+
+int AtomicFile::StepsBeforeSimulatedCrash() {
+    return StepsBeforeCrash().load();
 }
 
 } // namespace engine

@@ -26,10 +26,13 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Window.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/PrivateFolder.h"
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/EventSystem.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -40,7 +43,10 @@ using engine::automation::LaunchOptions;
 
 constexpr int kExitDone = 0;
 constexpr int kExitBadArguments = 2;
+constexpr int kExitFolderInUse = 2;
 constexpr const char* kSocketFileName = "pellora.sock";
+// What a later start without a link sends to the running app; no link looks like it.
+constexpr std::string_view kShowYourself = "show-window";
 
 std::filesystem::path SocketFile() {
     return engine::Paths::DataFolder() / kSocketFileName;
@@ -71,15 +77,33 @@ std::optional<engine::net::NetworkReachability> ReachabilityFromSetting(const st
     return std::nullopt;
 }
 
-bool ConfigureServices(const LaunchOptions& options) {
+bool LoadSettings(const LaunchOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     const auto defaults = engine::Paths::AssetsFolder() / "settings.json";
-    if (!engine::Settings::Load(defaults, options.settings)) {
-        std::cerr << "pellora: " << engine::Settings::LastError() << '\n';
-        return false;
+    if (engine::Settings::Load(defaults, options.settings)) return true;
+    std::cerr << "pellora: " << engine::Settings::LastError() << '\n';
+    return false;
+}
+
+// Another app holds the data folder: a start without a link asks it to show itself and is done; a
+// headless or scripted one, or one whose link the app did not take, cannot run beside it.
+int StartBesideTheRunningApp(const LaunchOptions& options, bool headless) {
+    using engine::platform::InstanceChannel;
+    if (!headless && options.deeplinks.empty() &&
+        InstanceChannel::Send(SocketFile(), kShowYourself) == InstanceChannel::SendResult::Delivered) {
+        std::cout << "pellora: the running app was asked to show itself\n";
+        return kExitDone;
     }
-    engine::Log::OpenFile(engine::Paths::DataFolder() / "pellora.log");
-    engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder());
+    std::cerr << "another Pellora is using " << engine::Paths::DataFolder().string() << '\n';
+    return kExitFolderInUse;
+}
+
+// Runs under the data folder's lock: nothing else is writing there.
+void ConfigureServices(const LaunchOptions& options) {
+    const auto folder = engine::Paths::DataFolder();
+    engine::Log::OpenFile(folder / "pellora.log");
+    engine::PrivateFolder::Tighten(folder);
+    engine::AtomicFile::RemoveInterruptedWrites(folder);
     engine::StoredPreferences::Open(engine::StoredPreferences::DefaultPath());
     engine::notify::NotificationCenter::Open(engine::notify::NotificationCenter::DefaultPath());
     if (options.seed) engine::Random::Seed(*options.seed);
@@ -93,7 +117,6 @@ bool ConfigureServices(const LaunchOptions& options) {
     else
         engine::net::Reachability::SetOverride(
             ReachabilityFromSetting(engine::Settings::GetString("network.reachability")));
-    return true;
 }
 
 // Read and checked before anything starts, so a bad script changes nothing in the data folder.
@@ -141,11 +164,13 @@ void RoutePointer(const engine::render::PointerEvent& event) {
     }
 }
 
-// A window when a display is there; without one the app runs on headless until it quits.
-int RunWindowed(engine::Engine& engine) {
+// A window when a display is there; without one the app runs on headless until it quits. raise is how
+// a later start brings the window to the front while it is open.
+int RunWindowed(engine::Engine& engine, std::function<void()>& raise) {
     engine::automation::FrameComposer composer;
     auto window = engine::render::Window::Open({});
     if (window) {
+        raise = [&window] { window->Raise(); };
         window->onPointer = RoutePointer;
         window->AttachTo(engine,
                          [&composer]() -> const engine::render::DrawList& { return composer.Compose(); });
@@ -153,7 +178,27 @@ int RunWindowed(engine::Engine& engine) {
     } else {
         engine::Log::Warning("no display: running headless");
     }
-    return engine.Run();
+    const int exitCode = engine.Run();
+    raise = nullptr;
+    return exitCode;
+}
+
+struct HeldStartUpWrites {
+    HeldStartUpWrites() {
+        engine::StoredPreferences::HoldWrites();
+        engine::notify::NotificationCenter::HoldWrites();
+    }
+    ~HeldStartUpWrites() {
+        engine::notify::NotificationCenter::ReleaseWrites();
+        engine::StoredPreferences::ReleaseWrites();
+    }
+    HeldStartUpWrites(const HeldStartUpWrites&) = delete;
+    HeldStartUpWrites& operator=(const HeldStartUpWrites&) = delete;
+};
+
+void ShowYourself(const std::function<void()>& raise) {
+    engine::Log::Info("another start asked this app to show itself");
+    if (raise) raise();
 }
 
 } // namespace
@@ -181,15 +226,29 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         script = std::move(*commands);
     }
     if (HandLinksToTheRunningApp(options)) return kExitDone;
-    if (!ConfigureServices(options)) return kExitBadArguments;
+    if (!LoadSettings(options)) return kExitBadArguments;
+    const bool headless = options.headless || !options.script.empty() || options.frames.has_value();
+    const auto folderLock = engine::DataFolderLock::Take(engine::Paths::DataFolder());
+    if (folderLock.heldElsewhere) return StartBesideTheRunningApp(options, headless);
+    if (!folderLock.lock) {
+        std::cerr << "pellora: cannot use the data folder " << engine::Paths::DataFolder().string() << '\n';
+        return kExitBadArguments;
+    }
+    // What the start-up writes before and in the first frame goes out in that frame's batch.
+    std::optional<HeldStartUpWrites> startUpWrites;
+    startUpWrites.emplace();
+    ConfigureServices(options);
 
     // Loaded before the engine so that it outlives every scene that points into it.
     auto assets = AssetDatabase::LoadAtStartup();
     // Links handed over by later starts arrive like the system's: through the native bridge.
-    auto channel = engine::platform::InstanceChannel::Listen(SocketFile(), [](std::string url) {
-        engine::platform::NativeBridge::DeliverDeepLink(std::move(url));
+    std::function<void()> raiseWindow;
+    auto channel = engine::platform::InstanceChannel::Listen(SocketFile(), [&raiseWindow](std::string text) {
+        if (text == kShowYourself)
+            ShowYourself(raiseWindow);
+        else
+            engine::platform::NativeBridge::DeliverDeepLink(std::move(text));
     });
-    bool headless = options.headless || !options.script.empty() || options.frames.has_value();
     engine::Engine engine({headless ? engine::ClockMode::Virtual : engine::ClockMode::Real});
     engine::platform::PlatformHooks::Install(engine);
     if (channel) engine.AddFrameHook(engine::FramePhase::Input, [&channel] { channel->Poll(); });
@@ -204,6 +263,7 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
                       engine::Paths::AssetsFolder().string());
     engine::SceneManager::LoadScene(start);
     engine.RunFrame();
+    startUpWrites.reset();
     for (const auto& url : options.deeplinks)
         engine::platform::NativeBridge::DeliverDeepLink(url);
 
@@ -212,5 +272,5 @@ int AppLauncher::Run(const std::vector<std::string>& args) {
         engine.RunFrames(*options.frames);
         return engine.quitRequested() ? engine.exitCode() : kExitDone;
     }
-    return RunWindowed(engine);
+    return RunWindowed(engine, raiseWindow);
 }

@@ -257,3 +257,36 @@ TEST_F(AccountRequests, TheWebSignInPageCarriesTheTimeAndTheLanguageTag) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AccountRequests, AccountsWhoseNamesNeedCleaningKeepTheirPlayerListsApart) {
+    const auto signIn = [&](const std::string& name) {
+        AccountInfo account;
+        account.account = SystemUtility::QuelmarEncode(name);
+        configure_.SetAccountInfo(account);
+    };
+    const std::vector<std::string> names{"..", "/", "a/b", "a_b"};
+    SetOnline(true);
+    for (const auto& name : names) {
+        signIn(name);
+        backend_.Script(PathOf("GetGroupUsersDataWithAccount"),
+                        FakeReply::Json(R"({"data":[{"member_id":")" + name + R"("}]})"));
+        ASSERT_TRUE(Run(requester_.RequestToGetPlayersDataWithAccount()));
+    }
+    SetOnline(false);
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        signIn(name);
+        configure_.Players.clear();
+        ASSERT_TRUE(Run(requester_.RequestToGetPlayersDataWithAccount()));
+        ASSERT_EQ(configure_.Players.size(), 1u);
+        EXPECT_EQ(configure_.Players.front().member_id, name);
+    }
+    // A name that needs no cleaning keeps the file it always had.
+    EXPECT_EQ(Common::NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf(
+                  SystemUtility::QuelmarEncode("a_b")),
+              "a_b");
+}
+
+} // namespace

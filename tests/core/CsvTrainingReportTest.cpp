@@ -1,7 +1,12 @@
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"
 
+#include "engine/data/JsonRecord.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Utf8Bom.h"
+
+#include "support/LogCapture.h"
 
 #include "support/PlayerStorageFixture.h"
 
@@ -145,7 +150,8 @@ TEST_F(CsvTrainingReportTest, DamagedReportIsRebuiltWithoutFailing) {
         {"too few lines", "a\nb\nc\nd\n分數,1,1,1,1,1,1,1\n", fresh4, fresh5},
         {"short block lines", "a\nb\nc\nd\n分數,5,5\n次數,1,1\n雷達,0,0\n", fresh4, fresh5},
         {"untrimmed block lines",
-         "a\nb\nc\nd\n  分數,0,0,0,900,7,0,0 \n次數,0,0,0, 1 ,1,0,0\r\nr,0,0,0,0,0,0,0\n",
+         kHead + "  分數,0,0,0,900,7,0,0 \n次數,0,0,0, 1 ,1,0,0\r\n雷達分數(0 - 20),0,0,0,0,0,0,0\n" +
+             kHistoryHead,
          "分數,0,0,0,900,7,0,0", "次數,0,0,0,2,1,0,0"},
         {"binary noise", std::string("\0\xFF\n,,,\n\n\n\n", 10), fresh4, fresh5},
     };
@@ -157,6 +163,55 @@ TEST_F(CsvTrainingReportTest, DamagedReportIsRebuiltWithoutFailing) {
         EXPECT_EQ(lines[4], c.scoreLine) << c.what;
         EXPECT_EQ(lines[5], c.countLine) << c.what;
         EXPECT_EQ(lines[lines.size() - 2], "bm10,2024-05-03 09:58:10,120,2,8,6,75%,900") << c.what;
+    }
+}
+
+TEST_F(CsvTrainingReportTest, ADamagedReportIsKeptAsideAndRebuiltFromTheRecordsWithoutItsNoise) {
+    const std::string block =
+        "分數,0,0,0,800,0,0,0\n次數,0,0,0,1,0,0,0\n雷達分數(0 - 20),0,0,0,13.33333,0,0,0\n";
+    const std::string row = "bm10,2024-05-02 09:00:00,120,2,8,6,75%,800\n";
+    const struct {
+        const char* what;
+        std::string report;
+    } cases[] = {
+        {"binary noise among the rows",
+         kHead + block + kHistoryHead + row + std::string("\x01\xFF\xFEPK\0,x\n", 9)},
+        {"a row cut short", kHead + block + kHistoryHead + row + "bm10,2024-05-0"},
+        {"a row of text cells", kHead + block + kHistoryHead + "bm10,a,b,c,d,e,f,g\n"},
+        {"another file's bytes", "{\"Elements\":[]}"},
+        {"a header changed", "編號,姓名\n" + kHead.substr(kHead.find('\n') + 1) + block + kHistoryHead + row},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(store_.WriteObjectAsCSVFile(configure_, c.report));
+        auto stored = Session("bm10", Ability::Memory, 800);
+        stored.local_file_name = "20240502091000";
+        stored.training_date = "2024-05-02 09:00:00";
+        ASSERT_TRUE(store_.WriteObjectAsJSONFileWithPlayerConfigure(
+            configure_, SystemUtility::TRAINING_JSONFilePath(), "20240502091000",
+            engine::json::ToJsonText(stored)));
+        support::LogCapture log;
+
+        ASSERT_TRUE(Save(Session("bm10", Ability::Memory, 900)));
+
+        EXPECT_TRUE(log.HasError("訓練報表損毀"));
+        const auto kept =
+            engine::AtomicFile::ReadText(engine::DamagedFile::CopyPath(*store_.CSVFile(configure_), 0));
+        EXPECT_EQ(kept, c.report);
+        EXPECT_EQ(Report(),
+                  kHead +
+                      "分數,0,0,0,850,0,0,0\n次數,0,0,0,2,0,0,0\n雷達分數(0 - 20),0,0,0,14.16667,0,0,0\n" +
+                      kHistoryHead + row + "bm10,2024-05-03 09:58:10,120,2,8,6,75%,900\n");
+    }
+}
+
+TEST_F(CsvTrainingReportTest, AReportAsItIsWrittenIsNeverTakenForDamaged) {
+    EXPECT_FALSE(CsvTrainingReport::IsDamaged(""));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(
+            Save(Session(i == 1 ? "bm01" : "bm10", i == 1 ? Ability::Reaction : Ability::Memory, 300 * i)));
+        EXPECT_FALSE(
+            CsvTrainingReport::IsDamaged(engine::AtomicFile::ReadBytes(*store_.CSVFile(configure_)).value()));
     }
 }
 

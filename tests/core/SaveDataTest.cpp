@@ -36,6 +36,16 @@ using ::testing::IsEmpty;
 
 namespace {
 
+using FileBytes = std::map<std::filesystem::path, std::string>;
+
+FileBytes EveryFileBelow(const std::filesystem::path& folder) {
+    FileBytes files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path()] = engine::AtomicFile::ReadBytes(entry.path()).value_or("");
+    return files;
+}
+
 class SaveData : public support::BackendFixture {
 protected:
     void SetUp() override {
@@ -229,6 +239,32 @@ TEST_P(DamagedFiles, AreLoggedAndSkippedWhileTheRecordIsStillWritten) {
     if (!c.damageReport && !c.makeDirectory) {
         EXPECT_EQ(engine::AtomicFile::ReadBytes(damaged), c.text);
     }
+    // The session's row reaches the report with its record.
+    const auto history = FileStorageManager().GetAllGameHistoryAreaFromCSV(configure_);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->Rows().size(), 1u);
+}
+
+TEST_F(SaveData, ASessionWhoseRecordCannotBeWrittenCountsNoGoalAndChangesNoFile) {
+    configure_.SetDailyRemainingMinutes(3);
+    configure_.SetWeellyRemainingDays(1);
+    engine::StoredPreferences::Save();
+    const auto folder = FileStorageManager().PlayerFolder(configure_, SystemUtility::TRAINING_JSONFilePath());
+    ASSERT_TRUE(folder);
+    // A file where the record's folder should be.
+    engine::AtomicFile::Write(*folder, "in the way");
+    const auto before = EveryFileBelow(engine::Paths::DataFolder());
+    bool allWritten = true;
+
+    ASSERT_TRUE(Run(game.SaveData(&allWritten)));
+    engine::StoredPreferences::Save();
+
+    EXPECT_FALSE(allWritten);
+    EXPECT_EQ(configure_.DailyRemainingMinutes(), 3);
+    EXPECT_EQ(configure_.WeellyRemainingDays(), 1);
+    auto after = EveryFileBelow(engine::Paths::DataFolder());
+    after.erase(engine::Paths::DataFolder() / "pellora.log");
+    EXPECT_EQ(after, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,24 +371,17 @@ TEST_F(SaveData, AnAccountSessionSavedOfflineIsUploadedByALaterOnlineSave) {
 
 namespace {
 
-using FileBytes = std::map<std::filesystem::path, std::string>;
-
-FileBytes EveryFileBelow(const std::filesystem::path& folder) {
-    FileBytes files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path()] = engine::AtomicFile::ReadBytes(entry.path()).value_or("");
-    return files;
-}
-
 class SaveKilled : public SaveData {
 protected:
     void SetUp() override {
         SaveData::SetUp();
         now_ = engine::Time::Now();
+        game.IsAIRecommended = true;
+        backend_.Script(PathOf("SetAITrainingDay"), FakeReply::Json("{}"));
     }
 
-    // An earlier session fully saved, and the counters set so that this save writes every file it can.
+    // An earlier session fully saved, and the counters, month file and course set so that this save
+    // changes every file a session touches.
     void StartRound() {
         for (const auto& folder : {SystemUtility::TRAINING_JSONFilePath(), SystemUtility::CSVFilePath(),
                                    SystemUtility::COMPLETED_DATE_JSONFilePath()})
@@ -363,14 +392,30 @@ protected:
         ASSERT_TRUE(Run(game.SaveData()));
         engine::Time::SetNow(now_);
         WriteWithBom(MonthFile(), R"({"Elements":[{"Status":false,"CompleteDate":"2026-03-15"}]})");
+        WriteWithBom(KeptCourse(), R"([{"data":[{"app_name":"pellora","daily_training_list":[{)"
+                                   R"("prescription_date":"2026-03-15","daily_training_data":[)"
+                                   R"({"training_type":"bm05","isFinished":"0"}]}]}]}])");
         configure_.SetDailyRemainingMinutes(3);
         configure_.SetWeellyRemainingDays(1);
+        engine::StoredPreferences::Save();
         before_ = EveryFileBelow(engine::Paths::DataFolder());
     }
 
-    [[nodiscard]] bool Counted() const {
-        return configure_.DailyRemainingMinutes() != 3 || configure_.WeellyRemainingDays() != 1 ||
-               MarkOf("2026-03-15").value_or(false);
+    // What the next start does before anything reads the files.
+    static void Restart() {
+        const auto prefs = engine::StoredPreferences::CurrentPath();
+        engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder());
+        engine::StoredPreferences::Open(prefs);
+    }
+
+    // Each part of the session as the restarted app finds it.
+    [[nodiscard]] std::vector<bool> PartsFound(const std::filesystem::path& record) const {
+        const auto history = FileStorageManager().GetAllGameHistoryAreaFromCSV(configure_);
+        const auto course = engine::AtomicFile::ReadText(KeptCourse()).value_or("");
+        return {
+            std::filesystem::exists(record),         history && history->Rows().size() == 2,
+            configure_.DailyRemainingMinutes() == 0, configure_.WeellyRemainingDays() == 0,
+            MarkOf("2026-03-15").value_or(false),    course.find(R"("isFinished":"1")") != std::string::npos};
     }
 
     engine::Time::WallClock::time_point now_;
@@ -379,51 +424,68 @@ protected:
 
 } // namespace
 
-TEST_F(SaveKilled, AtEachWriteTheRecordIsThereOrTheSessionWasNeverCounted) {
-    const auto report = FileStorageManager().CSVFile(configure_);
-    ASSERT_TRUE(report);
-    const auto prefs = engine::StoredPreferences::CurrentPath();
-    int writesDone = 0;
-    for (bool killed = true; killed; ++writesDone) {
+TEST_F(SaveKilled, AtEveryWriteSyncAndRenameTheNextStartFindsAllOfTheSessionOrNone) {
+    const std::vector<bool> none(6, false);
+    const std::vector<bool> all(6, true);
+    int steps = 0;
+    for (bool killed = true; killed; ++steps) {
         StartRound();
         const auto record = PlayerFile(
             SystemUtility::TRAINING_JSONFilePath(),
             engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(now_), "yyyyMMddHHmmss"));
-        engine::AtomicFile::SimulateCrashAfter(writesDone);
+        engine::AtomicFile::SimulateCrashAfter(steps);
         bool allWritten = false;
         ASSERT_TRUE(Run(game.SaveData(&allWritten)));
-        killed = engine::AtomicFile::WritesBeforeSimulatedCrash() < 0;
+        killed = engine::AtomicFile::StepsBeforeSimulatedCrash() < 0;
         engine::AtomicFile::SimulateCrashAfter(-1);
-        // The next start: the stores read what reached the disk, the interrupted write is cleared away.
-        engine::StoredPreferences::Open(prefs);
-        // The record, the report and the counters are synced together and replaced in that order: a
-        // kill before one is put in place leaves its temporary and those of the files after it.
-        const int interrupted = !killed ? 0 : writesDone < 3 ? 3 - writesDone : 1;
-        EXPECT_EQ(engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder()), interrupted);
+        Restart();
 
-        SCOPED_TRACE("killed after " + std::to_string(writesDone) + " writes");
-        const bool recordThere = std::filesystem::exists(record);
-        // Any write cut off is a save that did not reach the disk whole.
+        SCOPED_TRACE("killed after " + std::to_string(steps) + " steps");
+        const auto found = PartsFound(record);
+        EXPECT_EQ(found, found.front() ? all : none);
+        // Any step cut off is a save that did not reach the disk whole in this run.
         EXPECT_EQ(allWritten, !killed);
-        if (recordThere) {
+        if (found.front())
             EXPECT_TRUE(engine::json::Parse<GamePlayedDataJsonObject>(*engine::AtomicFile::ReadText(record)));
-        } else {
-            EXPECT_FALSE(Counted());
-            EXPECT_EQ(EveryFileBelow(engine::Paths::DataFolder()).at(*report), before_.at(*report));
-        }
-        const auto after = EveryFileBelow(engine::Paths::DataFolder());
-        for (const auto& [file, bytes] : before_) {
-            ASSERT_TRUE(after.contains(file)) << file;
-            if (file == prefs || file == *report || file == MonthFile()) continue;
-            EXPECT_EQ(after.at(file), bytes) << file;
-        }
+        else
+            EXPECT_EQ(EveryFileBelow(engine::Paths::DataFolder()), before_);
+        EXPECT_EQ(engine::AtomicFile::RemoveInterruptedWrites(engine::Paths::DataFolder()), 0);
     }
-    // Record, report, and the two counters with their date stamps in one write of the preferences,
-    // then the month file.
-    EXPECT_EQ(writesDone, 5);
-    EXPECT_EQ(configure_.DailyRemainingMinutes(), 0);
-    EXPECT_EQ(configure_.WeellyRemainingDays(), 0);
-    EXPECT_EQ(MarkOf("2026-03-15"), true);
+    // Record, report, month file, course and preferences: each written, synced and renamed.
+    EXPECT_EQ(steps, 16);
+}
+
+TEST_F(SaveData, ASaveCostsOneSyncForEachFileItChanges) {
+    const auto syncsOfASave = [&] {
+        const long before = engine::AtomicFile::SyncsDone();
+        EXPECT_TRUE(Run(game.SaveData()));
+        return engine::AtomicFile::SyncsDone() - before;
+    };
+    configure_.SetDailyRemainingMinutes(100);
+    configure_.SetWeellyRemainingDays(5);
+    engine::StoredPreferences::Save();
+    // Record, report and counters, as a plain write of the three would; a first save also makes its
+    // folders.
+    EXPECT_EQ(syncsOfASave(), 3);
+    MoveNowBy(std::chrono::minutes(5));
+    EXPECT_EQ(syncsOfASave(), 3);
+}
+
+TEST_F(SaveData, ARecordNeverReplacesAnotherButMovesToTheNextFreeSecond) {
+    engine::Time::SetNow(engine::LocalDateTime{2024, 5, 3, 10, 8, 59}.ToTimePoint());
+    const std::string folder = SystemUtility::TRAINING_JSONFilePath();
+    WriteWithBom(PlayerFile(folder, "20240503100859"), R"({"local_file_name":"20240503100859"})");
+    ASSERT_TRUE(Run(game.SaveData()));
+    ASSERT_TRUE(Run(game.SaveData()));
+
+    EXPECT_EQ(engine::AtomicFile::ReadText(PlayerFile(folder, "20240503100859")),
+              R"({"local_file_name":"20240503100859"})");
+    for (const char* name : {"20240503100900", "20240503100901"}) {
+        const auto text = engine::AtomicFile::ReadText(PlayerFile(folder, name));
+        ASSERT_TRUE(text) << name;
+        EXPECT_EQ(engine::json::Parse<GamePlayedDataJsonObject>(*text)->local_file_name, name);
+    }
+    EXPECT_EQ(FileStorageManager().GetAllGameHistoryAreaFromCSV(configure_)->Rows().size(), 2u);
 }
 
 TEST_F(SaveData, APlayerWhoseNameCannotBeDecipheredStillHasTheSessionSaved) {

@@ -73,8 +73,13 @@ std::optional<std::filesystem::path> CannedFile(const std::filesystem::path& roo
 // The reply for the count-th request of the path.
 std::optional<std::filesystem::path> ReplyFileFor(const std::filesystem::path& root, const std::string& path,
                                                   int count) {
-    for (int k = count; k >= 2; --k)
-        if (auto later = CannedFile(root, path, "." + std::to_string(k) + ".json")) return later;
+    for (int k = count; k >= 2; --k) {
+        // Built piece by piece: "." + a temporary trips GCC 12's -Wrestrict in Release.
+        std::string suffix = ".";
+        suffix += std::to_string(k);
+        suffix += ".json";
+        if (auto later = CannedFile(root, path, suffix)) return later;
+    }
     for (const char* suffix : {"", ".json", ".html"})
         if (auto file = CannedFile(root, path, suffix)) return file;
     return std::nullopt;

@@ -5,6 +5,10 @@
 #   #@ args ARG...      arguments added to every run
 #   #@ run-args ARG...  arguments added to the run this line is in
 #   #@ restart          ends one run; the next starts a new process on the same data folder
+#   #@ beside EXIT ARG...  once the run's app is up (its pellora.sock is there), a second pellora on the
+#                       same data folder with ARG... (not headless unless ARG says so) must end with
+#                       status EXIT; then the file beside-done appears in the work folder, which the
+#                       run's script waits for with "wait-file beside-done"
 #   #@ backend DIR...   serve the canned replies in DIR (relative to SOURCE_DIR) with pellora-fake-backend
 #                       on a free loopback port, and point the app's backend address at it; with several
 #                       folders, the first that has a reply for a path answers it
@@ -151,8 +155,35 @@ for ((run = 1; run <= runs; run++)); do
   [ -z "$backends" ] || [ "${run_dirs[*]}" = "$backend_serving" ] || start_backend "${run_dirs[@]}"
 
   output=$work/run-$run.log
-  (cd "$work" && timeout "$run_timeout" "$pellora" --headless --check-readable --seed 1 --data-dir "$data" --script "$part" \
-    "${common_args[@]}" "${run_args[@]}") >"$output" 2>&1
+  rm -f "$work/beside-done"
+  (cd "$work" && exec timeout "$run_timeout" "$pellora" --headless --check-readable --seed 1 --data-dir "$data" \
+    --script "$part" "${common_args[@]}" "${run_args[@]}") >"$output" 2>&1 &
+  app_pid=$!
+  beside=0
+  while read -r line; do
+    [ -n "$line" ] || continue
+    read -ra words <<<"$line"
+    beside=$((beside + 1))
+    tries=0
+    # A real-time wait: the app listens once it holds the data folder.
+    while [ ! -S "$data/pellora.sock" ] && [ $tries -lt 400 ] && kill -0 "$app_pid" 2>/dev/null; do
+      sleep 0.025
+      tries=$((tries + 1))
+    done
+    beside_output=$work/run-$run-beside-$beside.log
+    (cd "$work" && timeout "$run_timeout" "$pellora" --data-dir "$data" "${common_args[@]}" "${words[@]:1}") \
+      >"$beside_output" 2>&1
+    beside_status=$?
+    if [ "$beside_status" != "${words[0]}" ]; then
+      kill "$app_pid" 2>/dev/null
+      wait "$app_pid" 2>/dev/null
+      echo "journey $name: run $run: the start beside it ended with $beside_status, not ${words[0]}:" >&2
+      cat "$beside_output" >&2
+      exit 1
+    fi
+  done < <(sed -n 's/^[[:space:]]*#@[[:space:]]*beside[[:space:]]\+\(.*\)$/\1/p' "$part")
+  touch "$work/beside-done"
+  wait "$app_pid"
   status=$?
   while read -r text; do
     [ -n "$text" ] || continue

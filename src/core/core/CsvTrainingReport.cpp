@@ -69,14 +69,7 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
 
     std::string report;
     report.reserve(oldReport.size() + 256);
-    AppendLine(report, kDetailHeader);
-    AppendLine(report, PlayerDetailCells(player));
-    AppendLine(report, {});
-    AppendLine(report, kAbilityHeader);
-    for (const auto& line : block.lines)
-        AppendLine(report, line);
-    AppendLine(report, {});
-    AppendLine(report, kHistoryHeader);
+    AppendHead(report, player, block);
     const auto oldHistory = HistoryPart(oldReport);
     const auto copied = AppendHistoryRows(report, oldHistory.value_or(std::string_view()));
     std::size_t newLineCount = kFirstHistoryLine + copied.kept;
@@ -91,6 +84,155 @@ std::string CsvTrainingReport::Rebuild(std::string_view oldReport, const Player&
     engine::Log::Info("重建訓練報表：原有 " + engine::Format::Int(oldLineCount) + " 行，新報表 " +
                       engine::Format::Int(static_cast<long long>(newLineCount)) + " 行");
     return report;
+}
+
+std::string CsvTrainingReport::FromSessions(const Player& player,
+                                            const std::vector<GamePlayedDataJsonObject>& sessions) {
+    AbilityBlock block = FreshBlock();
+    for (const auto& session : sessions)
+        CountSession(block, session);
+    std::string report;
+    AppendHead(report, player, block);
+    for (const auto& session : sessions)
+        AppendLine(report, HistoryCells(session));
+    return report;
+}
+
+bool CsvTrainingReport::IsDamaged(std::string_view report) {
+    report = engine::Utf8Bom::Strip(report);
+    if (report.empty()) return false;
+    const auto head = SplitLines(report, kFirstHistoryLine);
+    if (head.size() < kFirstHistoryLine) return true;
+    const auto isLine = [](std::string_view line, const Cells& cells) {
+        const auto found = SplitCells(Trim(line));
+        return std::equal(found.begin(), found.end(), cells.begin(), cells.end());
+    };
+    if (!isLine(head[0], kDetailHeader) || !isLine(head[kAbilityHeaderLine], kAbilityHeader) ||
+        !isLine(head[kHistoryHeaderLine], kHistoryHeader) || !Trim(head[2]).empty() || !Trim(head[7]).empty())
+        return true;
+    const std::array<std::string_view, 3> labels{kScoreLabel, kCountLabel, kRadarLabel};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (!IsBlockLine(head[kFirstBlockLine + i], labels[i])) return true;
+    const auto history = HistoryPart(report);
+    if (!history || RowsAsWritten(*history)) return false;
+    for (std::size_t start = 0; start < history->size();) {
+        std::size_t end = history->find('\n', start);
+        if (end == std::string_view::npos) end = history->size();
+        const auto line = Trim(history->substr(start, end - start));
+        if (!line.empty() && !IsHistoryRow(line)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool CsvTrainingReport::IsBlockLine(std::string_view line, std::string_view label) {
+    const auto cells = SplitCells(Trim(line));
+    if (cells.size() < kBlockCells || cells[0] != label) return false;
+    return std::all_of(cells.begin() + 1, cells.end(),
+                       [](std::string_view cell) { return engine::Parse::Double(cell).has_value(); });
+}
+
+namespace {
+
+constexpr std::array<CsvTrainingReport::NumberCell, 8> kRowCells{
+    {{}, {}, {true, false}, {}, {}, {}, {true, true}, {}}};
+constexpr std::size_t kFirstNumberCell = 2;
+
+// Length of the UTF-8 sequence at text[i], 0 when it is not one.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+} // namespace
+
+bool CsvTrainingReport::IsHistoryRow(std::string_view line) {
+    std::size_t start = 0;
+    for (std::size_t cell = 0; cell < kRowCells.size(); ++cell) {
+        const std::size_t comma = line.find(',', start);
+        const bool last = cell + 1 == kRowCells.size();
+        if ((comma == std::string_view::npos) != last) return false;
+        const auto text = line.substr(start, last ? std::string_view::npos : comma - start);
+        if (!(cell < kFirstNumberCell ? IsTextCell(text) : IsNumberCell(text, kRowCells[cell]))) return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
+bool CsvTrainingReport::RowsAsWritten(std::string_view rows) {
+    std::size_t cell = 0;
+    bool digits = false;
+    bool percent = false;
+    const auto numberDone = [&] { return digits && percent == kRowCells[cell].percent; };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto c = static_cast<unsigned char>(rows[i]);
+        if (c == '\n' || c == ',') {
+            if (cell >= kFirstNumberCell && !numberDone()) return false;
+            if (c == '\n' && cell + 1 != kRowCells.size()) return false;
+            cell = c == '\n' ? 0 : cell + 1;
+            if (cell >= kRowCells.size()) return false;
+            digits = percent = false;
+            continue;
+        }
+        if (cell < kFirstNumberCell) {
+            if (c >= 0x20 && c < 0x7F) continue;
+            const std::size_t length = c >= 0x80 ? Utf8SequenceAt(rows, i) : 0;
+            if (length == 0) return false;
+            i += length - 1;
+            continue;
+        }
+        const bool real = kRowCells[cell].real;
+        if (percent) return false;
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '%' && kRowCells[cell].percent)
+            percent = true;
+        else if (!(c == '-' || c == '+' || (real && (c == '.' || c == 'e' || c == 'E'))))
+            return false;
+    }
+    // Every row ended by its line feed.
+    return cell == 0 && !digits && (rows.empty() || rows.back() == '\n');
+}
+
+bool CsvTrainingReport::IsTextCell(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) continue;
+        const std::size_t length = c >= 0x80 ? Utf8SequenceAt(text, i) : 0;
+        if (length == 0) return false;
+        i += length - 1;
+    }
+    return true;
+}
+
+bool CsvTrainingReport::IsNumberCell(std::string_view text, const NumberCell& rule) {
+    if (rule.percent) {
+        if (!text.ends_with('%')) return false;
+        text.remove_suffix(1);
+    }
+    bool digits = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (!(c == '-' || c == '+' || (rule.real && (c == '.' || c == 'e' || c == 'E'))))
+            return false;
+    }
+    return digits;
+}
+
+void CsvTrainingReport::AppendHead(std::string& report, const Player& player, const AbilityBlock& block) {
+    AppendLine(report, kDetailHeader);
+    AppendLine(report, PlayerDetailCells(player));
+    AppendLine(report, {});
+    AppendLine(report, kAbilityHeader);
+    for (const auto& line : block.lines)
+        AppendLine(report, line);
+    AppendLine(report, {});
+    AppendLine(report, kHistoryHeader);
 }
 
 std::optional<engine::DataTable> CsvTrainingReport::AbilityScoreArea(std::string_view report) {

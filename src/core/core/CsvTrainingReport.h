@@ -30,6 +30,14 @@ public:
     static std::string Rebuild(std::string_view oldReport, const Player& player,
                                const GamePlayedDataJsonObject& session);
 
+    // A report built from nothing but these sessions, in the given order.
+    static std::string FromSessions(const Player& player,
+                                    const std::vector<GamePlayedDataJsonObject>& sessions);
+    // A report that does not read as one: its header lines, its ability block or a history line are not
+    // what the report writes (bytes of another file, a cut-off line, a row of the wrong cells). An
+    // empty text is no report, not a damaged one.
+    static bool IsDamaged(std::string_view report);
+
     // Lines 3-6 as a table; none for an empty report, no columns when it has no line 3.
     static std::optional<engine::DataTable> AbilityScoreArea(std::string_view report);
     // Lines 8 on as a table, oldest session first; none for an empty report, no columns without line 8.
@@ -53,12 +61,28 @@ public:
     // The text made safe for one cell: "," becomes "，", line breaks become blanks.
     static std::string Cell(std::string_view text);
 
+    // A history row's number cell: a real (digits, sign, point, exponent) or a whole number (sign and
+    // digits), with a "%" after it or not.
+    struct NumberCell {
+        bool real = false;
+        bool percent = false;
+    };
+
 private:
     using Cells = std::vector<std::string>;
     struct AbilityBlock {
         std::array<Cells, 3> lines; // scores, counts, radar values
     };
 
+    static void AppendHead(std::string& report, const Player& player, const AbilityBlock& block);
+    static bool IsBlockLine(std::string_view line, std::string_view label);
+    // Eight cells of UTF-8 text without control characters, cells 2 to 7 numbers as HistoryCells writes.
+    static bool IsHistoryRow(std::string_view line);
+    // Every line a row as the report writes it, ended by its line feed: one pass, no copies, as a
+    // report holds many rows. False sends the rows through the line by line check.
+    static bool RowsAsWritten(std::string_view rows);
+    static bool IsTextCell(std::string_view text);
+    static bool IsNumberCell(std::string_view text, const NumberCell& rule);
     static Cells PlayerDetailCells(const Player& player);
     static Cells HistoryCells(const GamePlayedDataJsonObject& session);
     static AbilityBlock FreshBlock();

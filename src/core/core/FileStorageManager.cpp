@@ -7,6 +7,7 @@
 #include "engine/core/ExceptionText.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Utf8Bom.h"
 
 #include <algorithm>
@@ -37,9 +38,8 @@ bool DeleteFileIfPresent(const fs::path& file) {
 bool FileStorageManager::WriteObjectAsJSONFileWithPlayerConfigure(
     const PlayerConfigureScriptableObject& configure, const Path& mainPath, std::string_view fileName,
     std::string_view jsonString) const {
-    const auto folder = PlayerFolder(configure, mainPath);
-    if (!folder) return false;
-    return engine::AtomicFile::WriteTextWithBom(*folder / JsonFileName(fileName), jsonString);
+    const auto file = PlayerJSONFile(configure, mainPath, fileName);
+    return file && engine::AtomicFile::WriteTextWithBom(*file, jsonString);
 }
 
 bool FileStorageManager::WritePlayerDataAsJSON(const PlayerConfigureScriptableObject& configure) const {
@@ -141,14 +141,41 @@ FileStorageManager::PlayerDataCSV(const PlayerConfigureScriptableObject& configu
     }
     const auto file = CSVFile(configure);
     if (!file) return std::nullopt;
-    return FileText{*file, CsvTrainingReport::Rebuild(ReadText(*file).value_or(""),
-                                                      *configure.CurrentPlayer(), *session)};
+    std::error_code error;
+    if (fs::exists(*file, error) && !fs::is_regular_file(*file, error)) {
+        // Whatever stands in the report's place goes aside; the report is made again from the records.
+        engine::DamagedFile::MoveAside(*file, "FileStorageManager");
+        engine::Log::Error("訓練報表的位置不是檔案，已移到 .bad，改由玩家的訓練紀錄重建：" + file->string());
+        return FileText{*file,
+                        CsvTrainingReport::Rebuild(CsvTrainingReport::FromSessions(*configure.CurrentPlayer(),
+                                                                                   StoredSessions(configure)),
+                                                   *configure.CurrentPlayer(), *session)};
+    }
+    auto oldReport = ReadText(*file).value_or("");
+    if (CsvTrainingReport::IsDamaged(oldReport)) {
+        // Kept aside for whoever looks into it; the save then puts the rebuilt report in its place.
+        engine::DamagedFile::CopyAside(*file, "FileStorageManager");
+        engine::Log::Error("訓練報表損毀，已移到 .bad，改由玩家的訓練紀錄重建：" + file->string());
+        oldReport = CsvTrainingReport::FromSessions(*configure.CurrentPlayer(), StoredSessions(configure));
+    }
+    return FileText{*file, CsvTrainingReport::Rebuild(oldReport, *configure.CurrentPlayer(), *session)};
 }
 
-FileStorageManager::SessionFilesWritten FileStorageManager::WritePlayerDataAsJSONAndCSV(
-    const PlayerConfigureScriptableObject& configure,
-    const std::optional<engine::AtomicFile::Content>& after) const {
-    // Each file is made on its own, so that one that cannot be made still leaves the other written.
+std::vector<GamePlayedDataJsonObject>
+FileStorageManager::StoredSessions(const PlayerConfigureScriptableObject& configure) const {
+    auto sessions =
+        ReadJSONFilesToObject<GamePlayedDataJsonObject>(configure, SystemUtility::TRAINING_JSONFilePath())
+            .value_or(std::vector<GamePlayedDataJsonObject>{});
+    std::stable_sort(sessions.begin(), sessions.end(), [](const auto& a, const auto& b) {
+        return a.local_file_name.value_or("") < b.local_file_name.value_or("");
+    });
+    return sessions;
+}
+
+std::vector<bool>
+FileStorageManager::CommitPlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
+                                                 std::span<const engine::AtomicFile::Content> others) const {
+    std::vector<bool> none(others.size() + 2, false);
     const auto made = [](const char* what, const auto& make) -> std::optional<FileText> {
         try {
             return make();
@@ -158,20 +185,21 @@ FileStorageManager::SessionFilesWritten FileStorageManager::WritePlayerDataAsJSO
         }
     };
     const auto record = made("訓練紀錄檔", [&] { return PlayerDataJSON(configure); });
+    if (!record) return none;
     const auto report = made("訓練報表", [&] { return PlayerDataCSV(configure); });
-    std::vector<engine::AtomicFile::Content> contents;
-    for (const auto* file : {&record, &report})
-        if (*file) contents.push_back({(*file)->path, engine::Utf8Bom::kBytes, (*file)->text});
-    if (after) contents.push_back(*after);
-    const auto written = engine::AtomicFile::WriteEach(contents);
-    // In batch order: the record, the report, then the file after them, each when there is one.
-    std::size_t next = 0;
-    const auto take = [&](bool present) { return present && written[next++]; };
-    SessionFilesWritten result;
-    result.record = take(record.has_value());
-    result.report = take(report.has_value());
-    result.after = take(after.has_value());
-    return result;
+    if (!report) return none;
+    std::vector<engine::AtomicFile::Content> contents{{record->path, engine::Utf8Bom::kBytes, record->text},
+                                                      {report->path, engine::Utf8Bom::kBytes, report->text}};
+    contents.insert(contents.end(), others.begin(), others.end());
+    return engine::AtomicFile::Commit(contents);
+}
+
+std::optional<FileStorageManager::Path>
+FileStorageManager::PlayerJSONFile(const PlayerConfigureScriptableObject& configure, const Path& mainPath,
+                                   std::string_view fileName) const {
+    const auto folder = PlayerFolder(configure, mainPath);
+    if (!folder) return std::nullopt;
+    return *folder / JsonFileName(fileName);
 }
 
 bool FileStorageManager::WriteFileText(const std::optional<FileText>& file) {
@@ -250,6 +278,12 @@ std::string FileStorageManager::DecipheredOrStandIn(const std::optional<std::str
                            engine::ExceptionText::Of(error));
         return std::string(field) + "-" + ShortHash(enciphered.value_or(""));
     }
+}
+
+std::string FileStorageManager::DistinctFileName(std::string_view name) {
+    const std::string cleaned = FileNameSanitizer::Sanitize(name);
+    if (cleaned == name) return FittedComponent(cleaned);
+    return FittedComponent(cleaned + "~" + ShortHash(name));
 }
 
 std::string FileStorageManager::FittedComponent(std::string component) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,17 +77,16 @@ public:
     bool DeleteCSVFile(const PlayerConfigureScriptableObject& configure, std::string_view fileName) const;
     // Rebuilds the report with LastGamePlayedData as its newest session; false when nothing was written.
     bool WritePlayerDataAsCSVFile(const PlayerConfigureScriptableObject& configure) const;
-    struct SessionFilesWritten {
-        bool record = false;
-        bool report = false;
-        bool after = false;
-    };
-    // WritePlayerDataAsJSON and WritePlayerDataAsCSVFile in one go: both files (and `after`, when given,
-    // put in place last) are synced together, the record is put in place first, and a failure of one
-    // never keeps the others from being written.
-    SessionFilesWritten
-    WritePlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
-                                const std::optional<engine::AtomicFile::Content>& after = std::nullopt) const;
+    // The last saved session as one change (AtomicFile::Commit): its record, which never replaces
+    // another, the report rebuilt with it, then the files of `others`; a kill on the way leaves all of
+    // them or none. Tells for each (record, report, others) whether it landed; all false when the
+    // record could not be made or committed.
+    std::vector<bool>
+    CommitPlayerDataAsJSONAndCSV(const PlayerConfigureScriptableObject& configure,
+                                 std::span<const engine::AtomicFile::Content> others = {}) const;
+    // <player folder>/<fileName>.json, where the write of that name puts it.
+    std::optional<Path> PlayerJSONFile(const PlayerConfigureScriptableObject& configure, const Path& mainPath,
+                                       std::string_view fileName) const;
     // None when there is no report or it is empty.
     std::optional<engine::DataTable>
     GetAbilityScoreAreaFromCSV(const PlayerConfigureScriptableObject& configure) const;
@@ -103,6 +103,10 @@ public:
     // "" when the file does not exist.
     std::string ReadContentFrom(const Path& filePath) const;
 
+    // name as a file name of its own: unchanged when it is safe as it stands, else cleaned and ended by
+    // the hash of the whole name (as too long a player folder name is), so two names never share a file.
+    static std::string DistinctFileName(std::string_view name);
+
     // <mainPath>/<community>/<member id> <name>; none without a current player.
     std::optional<Path> PlayerFolder(const PlayerConfigureScriptableObject& configure,
                                      const Path& mainPath) const;
@@ -115,7 +119,11 @@ private:
         std::string text;
     };
     std::optional<FileText> PlayerDataJSON(const PlayerConfigureScriptableObject& configure) const;
+    // The report rebuilt with the last session; a damaged one is kept aside and rebuilt from the records.
     std::optional<FileText> PlayerDataCSV(const PlayerConfigureScriptableObject& configure) const;
+    // The player's stored records, oldest first.
+    std::vector<GamePlayedDataJsonObject>
+    StoredSessions(const PlayerConfigureScriptableObject& configure) const;
     static bool WriteFileText(const std::optional<FileText>& file);
 
     struct PlayerNames {

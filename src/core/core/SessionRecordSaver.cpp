@@ -17,10 +17,13 @@
 #include "engine/routine/Awaitables.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredPreferences.h"
+#include "engine/storage/Utf8Bom.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -28,6 +31,9 @@ namespace {
 using CourseFile = std::vector<OfflineCsvPathCourseJsonObject::Root>;
 
 constexpr std::string_view kDatePattern = "yyyy-MM-dd";
+constexpr std::string_view kRecordNamePattern = "yyyyMMddHHmmss";
+// A day's seconds: saves never come that close together.
+constexpr int kMostRecordNameTries = 86400;
 
 engine::LocalDateTime LocalNow() {
     return engine::LocalDateTime::FromTimePoint(engine::Time::Now());
@@ -84,26 +90,14 @@ engine::Routine SessionRecordSaver::SaveData(FinishedSession session, bool* allW
     co_await engine::NextFrame{};
 
     // The record written is this session's even if another save ran in the frame between.
+    TakeFreeRecordName(configure, session.record);
     configure.LastGamePlayedData = session.record;
-    // The goals count in memory first and reach the file in the record's batch, replaced after it:
-    // a save cut off at any write loses at most the report row or the counters of this session, never
-    // the record that is uploaded.
-    Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
-    bool written = WriteRecordAndReport(configure);
-    Guarded("month file", [&] {
-        if (configure.WeellyRemainingDays() == 0 && !MarkTodayCompleted(configure)) written = false;
-    });
-    if (allWritten) *allWritten = written;
+    bool whole = false;
+    const bool committed = CommitSession(configure, session, whole);
+    if (allWritten) *allWritten = committed && whole;
 
     auto* requester = session.networkSourceRequester;
-    if (session.IsAIRecommended) {
-        try {
-            co_await SetCompleteToDownloadedOfflineCourse(session.trainingType, configure);
-        } catch (const std::exception& error) {
-            engine::Log::Error("無法標記已完成的課程項目：" + engine::ExceptionText::Of(error));
-        }
-        if (requester) requester->ReportTrainingDayBehind();
-    }
+    if (committed && session.IsAIRecommended && requester) requester->ReportTrainingDayBehind();
     if (!requester) {
         engine::Log::Error("遊戲設定沒有後端連線，這次訓練不上傳");
         co_return;
@@ -120,13 +114,22 @@ SessionRecordSaver::SetCompleteToDownloadedOfflineCourse(std::string trainingTyp
     const std::string folder = SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath();
     const std::string name(SystemUtility::DOWNLOADED_OFFLINE_COURSES);
     engine::Log::Info("Reads training local file from: " + folder);
+    if (const auto marked = MarkedCourse(trainingType, configure))
+        engine::AtomicFile::WriteTextWithBom(marked->path, marked->text);
+}
+
+std::optional<SessionRecordSaver::FileText>
+SessionRecordSaver::MarkedCourse(const std::string& trainingType,
+                                 PlayerConfigureScriptableObject& configure) {
+    const std::string folder = SystemUtility::DOWNLOADED_OFFLINE_COURSES_JSONFilePath();
+    const std::string name(SystemUtility::DOWNLOADED_OFFLINE_COURSES);
     const FileStorageManager storage;
+    const auto file = storage.FindJSONFileWithName(configure, folder, name);
     auto course = storage.ReadJSONFileToObjectWithName<CourseFile>(configure, folder, name);
-    if (!course || course->empty() || course->front().data.empty()) co_return;
+    if (!file || !course || course->empty() || course->front().data.empty()) return std::nullopt;
     MarkFirstItemOfToday(*course, trainingType);
     engine::Log::Info("GET_OFFLINE_COURSES_FROM_CSV_PATH_JSONFilePath " + folder);
-    storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name,
-                                                     engine::json::ToJsonText(*course));
+    return FileText{*file, engine::json::ToJsonText(*course)};
 }
 
 FinishedSession SessionRecordSaver::Capture(const GameDataScriptableObject& game) {
@@ -139,7 +142,7 @@ FinishedSession SessionRecordSaver::Capture(const GameDataScriptableObject& game
     session.minutes = static_cast<int>(game.limitTime().count() / 60);
 
     auto& record = session.record;
-    record.local_file_name = engine::DateFormat::Format(LocalNow(), "yyyyMMddHHmmss");
+    record.local_file_name = engine::DateFormat::Format(LocalNow(), kRecordNamePattern);
     record.training_ability_type = game.TrainingAbilityType;
     record.fraction = game.GerFraction();
     if (game.playerConfigure && game.playerConfigure->CurrentPlayer())
@@ -173,14 +176,16 @@ void SessionRecordSaver::CountDownGoals(PlayerConfigureScriptableObject& configu
     if (configure.DailyRemainingMinutes() == 0 && weekly > 0) configure.SetWeellyRemainingDays(weekly - 1);
 }
 
-bool SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& configure) {
+std::optional<SessionRecordSaver::MonthMark>
+SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& configure) {
     const auto today = LocalNow();
     const std::string folder = SystemUtility::COMPLETED_DATE_JSONFilePath();
     const std::string name = MonthFileName(today.year, today.month);
     const FileStorageManager storage;
     const std::string todayText = engine::DateFormat::Format(today, kDatePattern);
     const auto file = storage.FindJSONFileWithName(configure, folder, name);
-    if (file && configure.TodayMarkedIn && configure.TodayMarkedIn->StillHolds(*file, todayText)) return true;
+    if (file && configure.TodayMarkedIn && configure.TodayMarkedIn->StillHolds(*file, todayText))
+        return std::nullopt;
     CompleteDateJsonObject::Root month;
     if (!file) {
         month = NewMonth(today);
@@ -191,7 +196,7 @@ bool SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
                           : std::nullopt;
         if (!parsed) {
             engine::Log::Error("月份完成檔案損毀，今天不標記：" + name);
-            return true;
+            return std::nullopt;
         }
         month = std::move(*parsed);
     }
@@ -199,36 +204,94 @@ bool SessionRecordSaver::MarkTodayCompleted(PlayerConfigureScriptableObject& con
                                       [&](const auto& e) { return e.CompleteDate == todayText; });
     if (element == month.Elements.end()) {
         engine::Log::Info("月份完成檔案沒有今天的日期，不標記：" + name);
-        return true;
+        return std::nullopt;
     }
+    const auto target = file ? file : storage.PlayerJSONFile(configure, folder, name);
+    if (!target) return std::nullopt;
+    MonthMark mark{{*target, {}}, todayText};
     // A day already marked (in the file: a new month has none) would only be written again unchanged,
     // a synced write on every later save of the day.
     if (!element->Status) {
         element->Status = true;
-        if (!storage.WriteObjectAsJSONFileWithPlayerConfigure(configure, folder, name,
-                                                              engine::json::ToJsonText(month)))
-            return false;
+        mark.file.text = engine::json::ToJsonText(month);
     }
-    const auto marked = file ? file : storage.FindJSONFileWithName(configure, folder, name);
-    if (marked) configure.TodayMarkedIn = CompletedDayMark::Of(*marked, todayText);
+    return mark;
+}
+
+void SessionRecordSaver::TakeFreeRecordName(const PlayerConfigureScriptableObject& configure,
+                                            GamePlayedDataJsonObject& record) {
+    const FileStorageManager storage;
+    const std::string folder = SystemUtility::TRAINING_JSONFilePath();
+    const auto taken = [&](const std::string& name) {
+        const auto file = storage.PlayerJSONFile(configure, folder, name);
+        std::error_code error;
+        return file && std::filesystem::exists(*file, error);
+    };
+    const std::string wanted = record.local_file_name.value_or("");
+    const auto stamp = engine::DateFormat::Parse(wanted, kRecordNamePattern);
+    if (!stamp || !taken(wanted)) return;
+    auto moment = stamp->ToTimePoint();
+    std::string name = wanted;
+    for (int tries = 0; tries < kMostRecordNameTries && taken(name); ++tries) {
+        moment += std::chrono::seconds(1);
+        name = engine::DateFormat::Format(engine::LocalDateTime::FromTimePoint(moment), kRecordNamePattern);
+    }
+    engine::Log::Info("訓練紀錄 " + wanted + " 已經存在，這次訓練存為 " + name);
+    record.local_file_name = name;
+}
+
+bool SessionRecordSaver::CommitSession(PlayerConfigureScriptableObject& configure,
+                                       const FinishedSession& session, bool& whole) {
+    const Goals before = Goals::Of(configure);
+    // The goals count in memory first and reach the disk with the record, the report, the day's mark
+    // and the course's: one commit, so a save cut off anywhere leaves all of the session or none.
+    Guarded("goals", [&] { CountDownGoals(configure, session.minutes); });
+    std::optional<MonthMark> month;
+    Guarded("month file", [&] {
+        if (configure.WeellyRemainingDays() == 0) month = MarkTodayCompleted(configure);
+    });
+    std::optional<FileText> course;
+    if (session.IsAIRecommended) {
+        Guarded("course", [&] { course = MarkedCourse(session.trainingType, configure); });
+    }
+    const auto preferences = engine::StoredPreferences::Unsaved();
+    std::vector<engine::AtomicFile::Content> others;
+    if (month && !month->file.text.empty())
+        others.push_back({month->file.path, engine::Utf8Bom::kBytes, month->file.text});
+    if (course) others.push_back({course->path, engine::Utf8Bom::kBytes, course->text});
+    if (preferences) others.push_back({preferences->path, {}, preferences->text});
+
+    std::vector<bool> landed;
+    Guarded("record", [&] { landed = FileStorageManager().CommitPlayerDataAsJSONAndCSV(configure, others); });
+    if (landed.empty() || !landed.front()) {
+        engine::Log::Error("訓練紀錄檔沒有寫入，這次訓練不計入目標");
+        before.Restore(configure);
+        return false;
+    }
+    whole = std::all_of(landed.begin(), landed.end(), [](bool file) { return file; });
+    if (!landed[1]) engine::Log::Error("訓練報表沒有更新");
+    // In commit order: record, report, month file, course, preferences.
+    if (preferences && landed.back()) engine::StoredPreferences::MarkSaved();
+    const bool monthLanded = month && (month->file.text.empty() || landed[2]);
+    if (monthLanded) configure.TodayMarkedIn = CompletedDayMark::Of(month->file.path, month->day);
     return true;
 }
 
-bool SessionRecordSaver::WriteRecordAndReport(PlayerConfigureScriptableObject& configure) {
-    bool written = false;
-    Guarded("record", [&] {
-        // The goal counters, changed in memory, go last in the same batch: replaced after the record, and
-        // synced in its journal commit instead of one of their own at the frame's end.
-        const auto preferences = engine::StoredPreferences::Unsaved();
-        std::optional<engine::AtomicFile::Content> counters;
-        if (preferences) counters = engine::AtomicFile::Content{preferences->path, {}, preferences->text};
-        const auto files = FileStorageManager().WritePlayerDataAsJSONAndCSV(configure, counters);
-        if (files.after) engine::StoredPreferences::MarkSaved();
-        written = files.record && files.report && (!counters || files.after);
-        if (!files.record) engine::Log::Error("訓練紀錄檔沒有寫入");
-        if (!files.report) engine::Log::Error("訓練報表沒有更新");
-    });
-    return written;
+SessionRecordSaver::Goals SessionRecordSaver::Goals::Of(const PlayerConfigureScriptableObject& configure) {
+    return {configure.DailyRemainingMinutes(), configure.WeellyRemainingDays(), configure.DailyTrainingDate(),
+            configure.WeeklyTrainingDate()};
+}
+
+void SessionRecordSaver::Goals::Restore(PlayerConfigureScriptableObject& configure) const {
+    const Goals now = Of(configure);
+    if (now.dailyMinutes != dailyMinutes) {
+        configure.SetDailyRemainingMinutes(dailyMinutes);
+        configure.SetDailyTrainingDate(dailyDate);
+    }
+    if (now.weeklyDays != weeklyDays) {
+        configure.SetWeellyRemainingDays(weeklyDays);
+        configure.SetWeeklyTrainingDate(weeklyDate);
+    }
 }
 
 void SessionRecordSaver::Guarded(const char* step, const std::function<void()>& work) {

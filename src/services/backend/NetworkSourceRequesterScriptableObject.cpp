@@ -647,8 +647,9 @@ std::optional<std::string> NetworkSourceRequesterScriptableObject::PlayerListCac
 
 std::string NetworkSourceRequesterScriptableObject::PlayerListCacheNameOf(const std::string& heldAccount) {
     try {
-        auto name = SystemUtility::QuelmarDecode(heldAccount);
-        if (!name.empty()) return name;
+        // Cleaned names of different accounts ("..", "/") would otherwise meet in one file.
+        const auto name = SystemUtility::QuelmarDecode(heldAccount);
+        if (!name.empty()) return FileStorageManager::DistinctFileName(name);
     } catch (const std::exception&) {
     }
     // Named by a digest, so the file name tells nothing of the account.

@@ -50,20 +50,22 @@ TEST(AtomicFile, CrashBeforeRenameLeavesTheOldFileIntact) {
     support::ScratchFolder scratch;
     auto path = scratch / "prefs.json";
     ASSERT_TRUE(AtomicFile::Write(path, "old content"));
-    AtomicFile::SimulateCrashBeforeRename(true);
+    // Written and synced; the rename is cut off.
+    AtomicFile::SimulateCrashAfter(2);
     bool written = AtomicFile::Write(path, "new content");
-    AtomicFile::SimulateCrashBeforeRename(false);
+    AtomicFile::SimulateCrashAfter(-1);
     EXPECT_FALSE(written);
     EXPECT_EQ(AtomicFile::ReadBytes(path), "old content");
 }
 
 TEST(AtomicFile, OnlyTheTemporariesOfInterruptedWritesAreRemovedAtStart) {
     support::ScratchFolder scratch;
-    AtomicFile::SimulateCrashAfter(1);
+    // a whole, b written and synced but not renamed.
+    AtomicFile::SimulateCrashAfter(5);
     EXPECT_TRUE(AtomicFile::Write(scratch / "a.json", "a"));
     EXPECT_FALSE(AtomicFile::Write(scratch / "TRAINING" / "b.json", "b"));
     EXPECT_FALSE(AtomicFile::Write(scratch / "c.json", "c"));
-    EXPECT_LT(AtomicFile::WritesBeforeSimulatedCrash(), 0);
+    EXPECT_LT(AtomicFile::StepsBeforeSimulatedCrash(), 0);
     AtomicFile::SimulateCrashAfter(-1);
     // Process 1 is always running: its write may be under way.
     const char* kept[] = {"notes.tmp",           "a.json.tmp", "a.json.12-x.tmp",
@@ -112,7 +114,8 @@ TEST(AtomicFile, ACrashInsideWriteEachLeavesTheFilesNotYetReplacedAsTheyWere) {
     const std::vector<AtomicFile::Content> files{
         {scratch / "a.json", "", "new"}, {scratch / "b.json", "", "new"}, {scratch / "c.json", "", "new"}};
 
-    AtomicFile::SimulateCrashAfter(1);
+    // Three temporaries written and synced, the first renamed.
+    AtomicFile::SimulateCrashAfter(7);
     const auto written = AtomicFile::WriteEach(files);
     AtomicFile::SimulateCrashAfter(-1);
 
@@ -122,6 +125,83 @@ TEST(AtomicFile, ACrashInsideWriteEachLeavesTheFilesNotYetReplacedAsTheyWere) {
     EXPECT_EQ(AtomicFile::ReadBytes(scratch / "c.json"), "old");
     // The two files in flight at the crash left their temporaries, as a real crash would.
     EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 2);
+}
+
+class AtomicCommit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AtomicFile::Write(scratch / "CSV" / "report.csv", "old report"));
+        ASSERT_TRUE(AtomicFile::Write(scratch / "prefs.json", "old prefs"));
+    }
+
+    [[nodiscard]] std::vector<AtomicFile::Content> Files() const {
+        return {{scratch / "TRAINING" / "P" / "record.json", "", "record"},
+                {scratch / "CSV" / "report.csv", "", "new report"},
+                {scratch / "prefs.json", "", "new prefs"}};
+    }
+
+    [[nodiscard]] std::vector<std::string> Contents() const {
+        std::vector<std::string> contents;
+        for (const auto& file : Files())
+            contents.push_back(AtomicFile::ReadBytes(file.path).value_or("(none)"));
+        return contents;
+    }
+
+    support::ScratchFolder scratch;
+};
+
+TEST_F(AtomicCommit, KilledAtAnyStepTheNextStartFindsAllFilesNewOrAllOld) {
+    const std::vector<std::string> before{"(none)", "old report", "old prefs"};
+    const std::vector<std::string> after{"record", "new report", "new prefs"};
+    int steps = 0;
+    for (bool killed = true; killed; ++steps) {
+        SetUp();
+        std::filesystem::remove_all(scratch / "TRAINING");
+        AtomicFile::SimulateCrashAfter(steps);
+        const bool committed = AtomicFile::Commit(Files()).front();
+        killed = AtomicFile::StepsBeforeSimulatedCrash() < 0;
+        AtomicFile::SimulateCrashAfter(-1);
+        AtomicFile::RemoveInterruptedWrites(scratch.Path());
+
+        SCOPED_TRACE("killed after " + std::to_string(steps) + " steps");
+        // Three writes and three syncs, then the record's rename commits; the start renames the rest.
+        const bool done = !killed || steps >= 7;
+        EXPECT_EQ(committed, done);
+        EXPECT_EQ(Contents(), done ? after : before);
+        EXPECT_EQ(AtomicFile::FinishedCommits(), killed && steps >= 7 ? 9 - steps : 0);
+        EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 0) << "nothing left over";
+    }
+    EXPECT_EQ(steps, 10);
+}
+
+TEST_F(AtomicCommit, NeverReplacesItsFirstFileAndThenChangesNothing) {
+    ASSERT_TRUE(AtomicFile::Write(Files().front().path, "earlier record"));
+    EXPECT_FALSE(AtomicFile::Commit(Files()).front());
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"earlier record", "old report", "old prefs"}));
+    EXPECT_EQ(FileNames(scratch / "CSV"), std::vector<std::string>{"report.csv"});
+}
+
+TEST_F(AtomicCommit, AFileThatCannotBeWrittenIsLeftOutAndTheRestLand) {
+    std::filesystem::remove_all(scratch / "CSV");
+    ASSERT_TRUE(AtomicFile::Write(scratch / "CSV", "a file where the folder should be"));
+    EXPECT_EQ(AtomicFile::Commit(Files()), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(AtomicFile::ReadBytes(Files()[0].path), "record");
+    EXPECT_EQ(AtomicFile::ReadBytes(Files()[2].path), "new prefs");
+    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(scratch.Path()), 0);
+}
+
+TEST_F(AtomicCommit, CostsOneSyncAFileAndLeavesThemPrivate) {
+    const long before = AtomicFile::SyncsDone();
+    ASSERT_TRUE(AtomicFile::Commit(Files()).front());
+    EXPECT_EQ(AtomicFile::SyncsDone() - before, 3);
+    using std::filesystem::perms;
+    const auto mode = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & perms::all;
+    };
+    EXPECT_EQ(mode(scratch / "TRAINING"), perms::owner_all);
+    EXPECT_EQ(mode(scratch / "TRAINING" / "P"), perms::owner_all);
+    for (const auto& file : Files())
+        EXPECT_EQ(mode(file.path), perms::owner_read | perms::owner_write) << file.path;
 }
 
 TEST(Utf8Bom, StripRemovesOnlyALeadingMark) {

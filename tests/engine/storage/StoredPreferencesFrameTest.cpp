@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/storage/AtomicFile.h"
 
 #include "support/ScratchFolder.h"
@@ -117,6 +118,41 @@ TEST_F(StoredPreferencesFrameTest, AKillBeforeTheFrameEndsLosesOnlyThatFramesPre
     StoredPreferences::Open(Path());
     EXPECT_EQ(StoredPreferences::GetInt("remaining"), 10);
     EXPECT_EQ(engine::AtomicFile::ReadText(record), "{\"fraction\":20}");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoredPreferencesFrameTest, AFrameThatChangesTheNotificationsTooWritesBothInOneBatch) {
+    engine::notify::NotificationCenter::Open(scratch_ / "notifications.json");
+    engine::Engine engine;
+    auto& frame = engine::GameObject::Create("Frame").AddComponent<FrameWork>();
+    const auto syncsOfAFrame = [&](std::function<void()> work) {
+        frame.work = std::move(work);
+        const long before = engine::AtomicFile::SyncsDone();
+        engine.RunFrame();
+        frame.work = nullptr;
+        return engine::AtomicFile::SyncsDone() - before;
+    };
+    const engine::notify::NotificationChannel channel{"reminders", "Reminders",
+                                                      engine::notify::Importance::Default, "daily"};
+
+    EXPECT_EQ(
+        syncsOfAFrame([&] {
+            engine::notify::NotificationCenter::CancelAllNotifications();
+            engine::notify::NotificationCenter::RegisterNotificationChannel(channel);
+            engine::notify::NotificationCenter::SendNotification({"Train", "today", {}, {}}, "reminders");
+            StoredPreferences::SetInt("id", 1);
+        }),
+        2);
+    EXPECT_NE(engine::AtomicFile::ReadText(scratch_ / "notifications.json").value_or("").find("Train"),
+              std::string::npos);
+    EXPECT_NE(FileText().find("\"id\""), std::string::npos);
+    // A change that ends where it began is not written again.
+    EXPECT_EQ(
+        syncsOfAFrame([&] { engine::notify::NotificationCenter::RegisterNotificationChannel(channel); }), 0);
+    engine::notify::NotificationCenter::Close();
 }
 
 } // namespace

@@ -285,8 +285,10 @@ TEST_F(TrainingResultSceneTest, AnyFileOfTheSaveThatCannotBeWrittenIsToldOnTheSc
         EXPECT_EQ(banner->activeSelf(), !c.blockedFolder.empty());
         EXPECT_EQ(TextAt("TrainingResult:/Canvas/Panel_SaveFailed/Text_SaveFailed"),
                   "這次的訓練紀錄沒有存好，請告訴照顧您的人。");
-        // The minutes are counted as for any session.
-        EXPECT_EQ(TextAt(std::string(kScore) + "Text_RemainingMinutes"), "今天還要訓練 7 分鐘");
+        // The minutes count with the record: a session without one is not counted.
+        const bool recordSaved = c.blockedFolder != SystemUtility::TRAINING_JSONFilePath();
+        EXPECT_EQ(TextAt(std::string(kScore) + "Text_RemainingMinutes"),
+                  recordSaved ? "今天還要訓練 7 分鐘" : "今天還要訓練 10 分鐘");
         SceneManager::UnloadSceneAsync(SceneNames::kTrainingResult);
         RunFrames(1);
         if (!c.blockedFolder.empty())
