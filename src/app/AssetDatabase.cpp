@@ -1,6 +1,7 @@
 #include "AssetDatabase.h"
 
 #include "core/AssetFileReader.h"
+#include "games/GameScenes.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
@@ -600,9 +601,7 @@ std::vector<std::string> AssetDatabase::CheckStartup() const {
         engine::Log::Error(problem);
         problems.push_back(std::move(problem));
     };
-    std::vector<std::string> tags;
-    for (int n = 1; n <= 18; ++n)
-        tags.push_back((n < 10 ? "bm0" : "bm") + std::to_string(n));
+    const auto tags = GameIds();
 
     for (const auto& tag : tags) {
         const auto count = std::count_if(gameData_.begin(), gameData_.end(),

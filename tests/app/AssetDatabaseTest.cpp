@@ -142,7 +142,8 @@ TEST_F(AssetDatabaseTest, BrokenAssetsAreLoggedAndReported) {
          "games/bm02.json: unknown key \"Superbe\""},
         {"a zero maximum score",
          [](const fs::path& a) {
-             Replace(a / "games/bm09.json", "\"MaximumScore\": 600", "\"MaximumScore\": 0");
+             // Whatever the shipped value, it moves to a note and 0 takes its place.
+             Replace(a / "games/bm09.json", "\"MaximumScore\": ", "\"MaximumScore\": 0, \"#was\": ");
          },
          "games/bm09.json: MaximumScore must be above 0"},
         {"a design value that is not a number",

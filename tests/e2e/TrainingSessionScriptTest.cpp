@@ -233,7 +233,7 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
     ASSERT_EQ(files.size(), 1u);
     const auto record = nlohmann::json::parse(engine::AtomicFile::ReadText(files[0]).value_or("{}"));
     const nlohmann::json expected = {
-        {"training_ability_type", 6},   {"maximum_score", 600},  {"member_id", "2047"},
+        {"training_ability_type", 6},   {"maximum_score", 1130}, {"member_id", "2047"},
         {"training_type", "bm05"},      {"training_time", 60.0}, {"total_number", 5},
         {"answer_number", 4},           {"fraction", 40},        {"difficulty", 3},
         {"ans_levelString", "2, 33, 1"}};
@@ -260,7 +260,7 @@ TEST_F(TrainingSessionScript, FromAHomeTileThroughBm05ToTheResultAndAgainFromThe
     ASSERT_TRUE(abilities && abilities->Rows().size() == 3);
     EXPECT_EQ(abilities->Rows()[0].Get("認知力"), "40");
     EXPECT_EQ(abilities->Rows()[1].Get("認知力"), "1");
-    EXPECT_EQ(abilities->Rows()[2].Get("認知力"), "1.333333");
+    EXPECT_EQ(abilities->Rows()[2].Get("認知力"), "0.7079646");
 
     // Graded against the server's norm (average 10), which the client kept.
     const auto norms = backend.RequestsTo(PathOf("GetTrainingNorm"));

@@ -37,26 +37,44 @@ void RegisterGame(const AppAssets& assets, const Games::Common::AnswerSounds& so
         Scenes::kGuideScene, [gameData](engine::Scene& scene) { Scenes::BuildGuide(scene, gameData); });
 }
 
+// Games registered and known by their ids from one list.
+template <class... Scenes> struct GameList {
+    static void Register(const AppAssets& assets, const Games::Common::AnswerSounds& sounds) {
+        (RegisterGame<Scenes>(assets, sounds), ...);
+    }
+    static std::vector<std::string> Ids() { return {Scenes::kGameScene...}; }
+};
+
+// Every game, one a line in its number's order.
+// clang-format off
+using AllGames = GameList<
+    Games::BM01::Bm01Scenes,
+    Games::BM02::Bm02Scenes,
+    Games::BM03::Bm03Scenes,
+    Games::BM04::Bm04Scenes,
+    Games::BM05::Bm05Scenes,
+    Games::BM06::Bm06Scenes,
+    Games::BM07::Bm07Scenes,
+    Games::BM08::Bm08Scenes,
+    Games::BM09::Bm09Scenes,
+    Games::BM10::Bm10Scenes,
+    Games::BM11::Bm11Scenes,
+    Games::BM12::Bm12Scenes,
+    Games::BM13::Bm13Scenes,
+    Games::BM14::Bm14Scenes,
+    Games::BM15::Bm15Scenes,
+    Games::BM16::Bm16Scenes,
+    Games::BM17::Bm17Scenes,
+    Games::BM18::Bm18Scenes
+>;
+// clang-format on
+
 } // namespace
 
 void RegisterGameScenes(const AppAssets& assets) {
-    const auto sounds = Games::Common::AnswerSounds::From(assets.AudioConfigure());
-    RegisterGame<Games::BM01::Bm01Scenes>(assets, sounds);
-    RegisterGame<Games::BM02::Bm02Scenes>(assets, sounds);
-    RegisterGame<Games::BM03::Bm03Scenes>(assets, sounds);
-    RegisterGame<Games::BM04::Bm04Scenes>(assets, sounds);
-    RegisterGame<Games::BM05::Bm05Scenes>(assets, sounds);
-    RegisterGame<Games::BM06::Bm06Scenes>(assets, sounds);
-    RegisterGame<Games::BM07::Bm07Scenes>(assets, sounds);
-    RegisterGame<Games::BM08::Bm08Scenes>(assets, sounds);
-    RegisterGame<Games::BM09::Bm09Scenes>(assets, sounds);
-    RegisterGame<Games::BM10::Bm10Scenes>(assets, sounds);
-    RegisterGame<Games::BM11::Bm11Scenes>(assets, sounds);
-    RegisterGame<Games::BM12::Bm12Scenes>(assets, sounds);
-    RegisterGame<Games::BM13::Bm13Scenes>(assets, sounds);
-    RegisterGame<Games::BM14::Bm14Scenes>(assets, sounds);
-    RegisterGame<Games::BM15::Bm15Scenes>(assets, sounds);
-    RegisterGame<Games::BM16::Bm16Scenes>(assets, sounds);
-    RegisterGame<Games::BM17::Bm17Scenes>(assets, sounds);
-    RegisterGame<Games::BM18::Bm18Scenes>(assets, sounds);
+    AllGames::Register(assets, Games::Common::AnswerSounds::From(assets.AudioConfigure()));
+}
+
+std::vector<std::string> GameIds() {
+    return AllGames::Ids();
 }

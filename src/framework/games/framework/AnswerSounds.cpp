@@ -27,4 +27,9 @@ void AnswerSounds::BindTo(GameRuleManager& manager) const {
     if (fault) manager.OnAnswerFault.Bind(play(fault));
 }
 
+void AnswerSounds::BindCorrectTo(engine::DesignEvent<>& event, const GameRuleManager& manager) const {
+    if (auto* source = manager.audioSourceEffect; source && correct)
+        event.Bind([source, clip = correct] { source->PlayOneShot(*clip); });
+}
+
 } // namespace Games::Common

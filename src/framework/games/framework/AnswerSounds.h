@@ -2,6 +2,8 @@
 
 class AudioConfigureScriptableObject;
 
+#include "engine/core/Event.h"
+
 namespace engine {
 class AudioClip;
 }
@@ -18,6 +20,8 @@ struct AnswerSounds {
     [[nodiscard]] static AnswerSounds From(const AudioConfigureScriptableObject& soundTable);
     // Binds them at design time to the manager's answer events, played on its effect source.
     void BindTo(GameRuleManager& manager) const;
+    // For a game without answer events: the right-answer sound follows each firing of `event`.
+    void BindCorrectTo(engine::DesignEvent<>& event, const GameRuleManager& manager) const;
 };
 
 } // namespace Games::Common

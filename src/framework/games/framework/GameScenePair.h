@@ -11,9 +11,10 @@ class Scene;
 
 namespace Games::Common {
 
-// What every game's scenes class shares: the game scene "bmNN" and its guide "bmNN_guide", named after
-// the game's number. The class adds the two builders, each given the scene's design-time asset (kept
-// when no game list names the scene):
+// What every game's scenes class shares, named after the game's number: the game scene "bmNN" (also the
+// game's id and the name of its string table), its guide "bmNN_guide", and the objects of its two
+// managers, "BmNNGameRuleManager" and "BmNNGuideManager". The class adds the two builders, each given the
+// scene's design-time asset (kept when no game list names the scene):
 //   static void BuildGame(engine::Scene&, GameDataScriptableObject*, const AnswerSounds& = {});
 //   static void BuildGuide(engine::Scene&, GameDataScriptableObject*);
 template <int Number> class GameScenePair {
@@ -23,10 +24,17 @@ template <int Number> class GameScenePair {
     static constexpr char kUnits = static_cast<char>('0' + Number % 10);
     static constexpr char kGameName[] = {'b', 'm', kTens, kUnits, '\0'};
     static constexpr char kGuideName[] = {'b', 'm', kTens, kUnits, '_', 'g', 'u', 'i', 'd', 'e', '\0'};
+    static constexpr char kRuleManagerName[] = {'B', 'm', kTens, kUnits, 'G', 'a', 'm', 'e', 'R', 'u',
+                                                'l', 'e', 'M',   'a',    'n', 'a', 'g', 'e', 'r', '\0'};
+    static constexpr char kGuideManagerName[] = {'B', 'm', kTens, kUnits, 'G', 'u', 'i', 'd', 'e',
+                                                 'M', 'a', 'n',   'a',    'g', 'e', 'r', '\0'};
 
 public:
     static constexpr const char* kGameScene = kGameName;
     static constexpr const char* kGuideScene = kGuideName;
+    static constexpr const char* kTable = kGameName;
+    static constexpr const char* kRuleManagerObject = kRuleManagerName;
+    static constexpr const char* kGuideManagerObject = kGuideManagerName;
 };
 
 } // namespace Games::Common

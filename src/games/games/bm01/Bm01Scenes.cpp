@@ -7,6 +7,7 @@
 #include "games/bm01/BottleHandler.h"
 #include "games/bm01/JuiceDropHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GuideSceneLayout.h"
 
 #include "engine/audio/AudioSource.h"
@@ -24,11 +25,13 @@
 
 namespace Games::BM01 {
 
+using Wiring = Common::GameSceneWiring<Bm01Scenes>;
+
 namespace ui = engine::ui;
 
 namespace {
 
-constexpr const char* kTable = "bm01";
+constexpr const char* kTable = Bm01Scenes::kTable;
 constexpr const char* kSideNames[] = {"left", "middle", "right"};
 // Each column's juice, so a drop's colour matches the bottle it falls into.
 constexpr ui::Color kJuice[] = {{0.98f, 0.55f, 0.05f, 1}, {0.62f, 0.22f, 0.78f, 1}, {0.20f, 0.72f, 0.25f, 1}};
@@ -203,26 +206,17 @@ void BuildIntroductionDemo(engine::GameObject& content, Bm01GuideIntroAnimationH
 
 void Bm01Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& drops = frame.playArea->AddComponent<JuiceDropHandler>();
-    BuildDrops(*frame.playArea, drops);
-    auto& bottles = frame.playArea->AddComponent<BottleHandler>();
-    BuildBottles(*frame.playArea, bottles);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm01SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm01GameRuleManager>(scene, "Bm01GameRuleManager", gameData);
-    manager.juiceDropHandler = &drops;
-    manager.bottleHandler = &bottles;
-    // The game has no answer events: the right-answer sound follows each drop.
-    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
-        drops.OnJuiceDroping.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
+    auto& manager = Wiring::BuildGame<Bm01SystemUIHandler>(scene, gameData, nullptr,
+                                                           &Bm01GameRuleManager::juiceDropHandler, BuildDrops,
+                                                           &Bm01GameRuleManager::bottleHandler, BuildBottles);
+    sounds.BindCorrectTo(manager.juiceDropHandler->OnJuiceDroping, manager);
 }
 
 void Bm01Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
+    auto layout = Wiring::GuideWithSliders(scene);
     auto& demo = layout.introductionContent->AddComponent<Bm01GuideIntroAnimationHandler>();
     BuildIntroductionDemo(*layout.introductionContent, demo);
-    auto& manager = layout.AddManager<Bm01GuideManager>(scene, "Bm01GuideManager", gameData);
+    auto& manager = Wiring::AddGuideManager<Bm01GuideManager>(layout, scene, gameData);
     manager.bm01GuideIntroAnimationHandler = &demo;
 }
 

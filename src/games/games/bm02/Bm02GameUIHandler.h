@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/bm02/Bm02Scenes.h"
 #include "games/framework/PressGuard.h"
 #include "games/framework/PromptCountdown.h"
 
@@ -25,7 +26,7 @@ public:
     // True for same.
     using AnswerAction = std::function<void(bool)>;
 
-    static constexpr const char* kPromptTable = "bm02";
+    static constexpr const char* kPromptTable = Bm02Scenes::kTable;
     static constexpr const char* kPromptEntry = "KEY_GAME_PROMPT";
     static constexpr const char* kPromptFallback = "畫面中的圖形是否與上一張相同?";
 

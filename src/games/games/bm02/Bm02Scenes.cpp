@@ -7,6 +7,7 @@
 #include "games/bm02/Bm02Pictures.h"
 #include "games/bm02/Bm02SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameText.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
@@ -24,6 +25,8 @@
 #include "engine/ui/UiBuilder.h"
 
 namespace Games::BM02 {
+
+using Wiring = Common::GameSceneWiring<Bm02Scenes>;
 
 namespace ui = engine::ui;
 using Common::GameTheme;
@@ -147,7 +150,7 @@ void Bm02Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& view = frame.playArea->AddComponent<Bm02GameUIHandler>();
     BuildPlayArea(*frame.playArea, effect, view, ObjectNames{});
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm02SystemUIHandler>());
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm02GameRuleManager")
+    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, kRuleManagerObject)
                         .AddComponent<Bm02GameRuleManager>();
     Connect(frame, manager, effect, view, gameData);
     sounds.BindTo(manager);
@@ -187,8 +190,8 @@ void Bm02Scenes::BuildIntroduction(const Common::GuideSceneLayout& layout, Bm02G
 }
 
 void Bm02Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm02GuideManager>(scene, "Bm02GuideManager", gameData);
+    auto layout = Wiring::GuideWithSliders(scene);
+    auto& manager = Wiring::AddGuideManager<Bm02GuideManager>(layout, scene, gameData);
     const auto circles = Bm02Pictures::Circles();
     BuildIntroduction(layout, manager, circles[0], circles[1], kTable);
 }

@@ -22,8 +22,6 @@ class Bm02GuideManager;
 // same parts with its own components and object names.
 class Bm02Scenes : public Common::GameScenePair<2> {
 public:
-    static constexpr const char* kTable = "bm02";
-
     // The scene objects' names, which differ between the two games.
     struct ObjectNames {
         std::string answerResult = "AnswerResult";

@@ -7,6 +7,7 @@
 #include "games/bm03/Bm03Palette.h"
 #include "games/bm03/Bm03SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -23,6 +24,8 @@
 #include <string>
 
 namespace Games::BM03 {
+
+using Wiring = Common::GameSceneWiring<Bm03Scenes>;
 
 namespace ui = engine::ui;
 using Common::GameTheme;
@@ -136,23 +139,13 @@ void BuildIntroductionDemo(engine::GameObject& content, Bm03GuideManager& guide)
 // The hands game plays no answer sounds.
 void Bm03Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds&) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm03GameEffectHandler>();
-    BuildHands(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm03GameUIHandler>();
-    BuildAnswerButtons(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm03SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm03GameRuleManager>(scene, "Bm03GameRuleManager", gameData);
-    manager.bm03GameUIHandler = &view;
-    manager.bm03GameEffectHandler = &effect;
+    Wiring::BuildGame<Bm03SystemUIHandler>(scene, gameData, nullptr,
+                                           &Bm03GameRuleManager::bm03GameEffectHandler, BuildHands,
+                                           &Bm03GameRuleManager::bm03GameUIHandler, BuildAnswerButtons);
 }
 
 void Bm03Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout =
-        Common::GuideSceneLayout::BuildWithSliders(scene, {Bm03Palette::kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm03GuideManager>(scene, "Bm03GuideManager", gameData);
-    BuildIntroductionDemo(*layout.introductionContent, manager);
+    Wiring::BuildGuide<Bm03GuideManager>(scene, gameData, BuildIntroductionDemo);
 }
 
 } // namespace Games::BM03

@@ -8,6 +8,7 @@
 #include "games/bm04/Bm04Pictures.h"
 #include "games/bm04/Bm04SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -23,6 +24,8 @@
 #include <string>
 
 namespace Games::BM04 {
+
+using Wiring = Common::GameSceneWiring<Bm04Scenes>;
 
 namespace ui = engine::ui;
 using Common::GameTheme;
@@ -168,25 +171,16 @@ Bm04GameLibra& Bm04Scenes::MakeLibra(engine::GameObject& parent, int number, flo
 
 void Bm04Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm04GameEffectHandler>();
-    BuildScales(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm04GameUIHandler>();
-    BuildAnswerLayouts(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm04SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm04GameRuleManager>(scene, "Bm04GameRuleManager", gameData, sounds);
+    auto& manager = Wiring::BuildGame<Bm04SystemUIHandler>(
+        scene, gameData, &sounds, &Bm04GameRuleManager::bm04GameEffectHandler, BuildScales,
+        &Bm04GameRuleManager::bm04GameUIHandler, BuildAnswerLayouts);
     manager.left_topicSprite = Bm04Pictures::Objects();
     manager.answerSprites = Bm04Pictures::Objects();
     manager.libraSprites = Bm04Pictures::Libras();
-    manager.bm04GameUIHandler = &view;
-    manager.bm04GameEffectHandler = &effect;
 }
 
 void Bm04Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    BuildIntroductionExample(*layout.introductionContent);
-    layout.AddManager<Bm04GuideManager>(scene, "Bm04GuideManager", gameData);
+    Wiring::BuildGuideAfterExample<Bm04GuideManager>(scene, gameData, BuildIntroductionExample);
 }
 
 } // namespace Games::BM04

@@ -9,8 +9,6 @@ class Bm04GameLibra;
 // The game scene "bm04" and its guide "bm04_guide", built in code.
 class Bm04Scenes : public Common::GameScenePair<4> {
 public:
-    static constexpr const char* kTable = "bm04";
-
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);

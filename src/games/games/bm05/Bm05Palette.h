@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/bm05/Bm05Scenes.h"
 #include "games/bm05/ColorType.h"
 #include "games/framework/Picture.h"
 
@@ -23,7 +24,7 @@ public:
     // The shown word for a colour's name ("紅" -> "RED" in English); an unknown name is shown as it is.
     [[nodiscard]] static std::string WordForName(const std::string& name);
 
-    static constexpr const char* kTable = "bm05";
+    static constexpr const char* kTable = Bm05Scenes::kTable;
 };
 
 } // namespace Games::BM05

@@ -8,6 +8,7 @@
 #include "games/bm05/Bm05Palette.h"
 #include "games/bm05/Bm05SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "games/framework/OutlinedText.h"
@@ -25,12 +26,14 @@
 
 namespace Games::BM05 {
 
+using Wiring = Common::GameSceneWiring<Bm05Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 
 namespace {
 
-constexpr const char* kTable = "bm05";
+constexpr const char* kTable = Bm05Scenes::kTable;
 constexpr float kScreenWidth = 2048;
 constexpr float kBlobWidth = 340;
 constexpr float kBlobHeight = 280;
@@ -169,25 +172,16 @@ void BuildIntroductionExample(engine::GameObject& content) {
 
 void Bm05Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm05GameEffectHandler>();
-    BuildBoard(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm05GameUIHandler>();
-    BuildAnswerLayouts(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm05SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm05GameRuleManager>(scene, "Bm05GameRuleManager", gameData, sounds);
+    auto& manager = Wiring::BuildGame<Bm05SystemUIHandler>(
+        scene, gameData, &sounds, &Bm05GameRuleManager::bm05GameEffectHandler, BuildBoard,
+        &Bm05GameRuleManager::bm05GameUIHandler, BuildAnswerLayouts);
     manager.topicBoard = Bm05Palette::TopicBoards();
     manager.pigments = Bm05Palette::Pigments();
     manager.colors = Bm05Palette::Colors();
-    manager.bm05GameUIHandler = &view;
-    manager.bm05GameEffectHandler = &effect;
 }
 
 void Bm05Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    BuildIntroductionExample(*layout.introductionContent);
-    layout.AddManager<Bm05GuideManager>(scene, "Bm05GuideManager", gameData);
+    Wiring::BuildGuideAfterExample<Bm05GuideManager>(scene, gameData, BuildIntroductionExample);
 }
 
 } // namespace Games::BM05

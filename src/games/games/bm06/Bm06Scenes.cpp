@@ -8,6 +8,7 @@
 #include "games/bm06/MathematicsSymbol.h"
 #include "games/framework/AnimationEvent.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -25,12 +26,14 @@
 
 namespace Games::BM06 {
 
+using Wiring = Common::GameSceneWiring<Bm06Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 
 namespace {
 
-constexpr const char* kTable = "bm06";
+constexpr const char* kTable = Bm06Scenes::kTable;
 constexpr float kScreenWidth = 2048;
 constexpr float kNumberSize = 200;
 constexpr float kButtonSide = 340;
@@ -154,22 +157,13 @@ void BuildIntroductionExample(engine::GameObject& content, Bm06GuideManager& man
 
 void Bm06Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm06GameEffectHandler>();
-    BuildEquation(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm06GameUIHandler>();
-    BuildOperatorButtons(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm06SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm06GameRuleManager>(scene, "Bm06GameRuleManager", gameData, sounds);
-    manager.bm06GameUIHandler = &view;
-    manager.bm06GameEffectHandler = &effect;
+    Wiring::BuildGame<Bm06SystemUIHandler>(scene, gameData, &sounds,
+                                           &Bm06GameRuleManager::bm06GameEffectHandler, BuildEquation,
+                                           &Bm06GameRuleManager::bm06GameUIHandler, BuildOperatorButtons);
 }
 
 void Bm06Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm06GuideManager>(scene, "Bm06GuideManager", gameData);
-    BuildIntroductionExample(*layout.introductionContent, manager);
+    Wiring::BuildGuide<Bm06GuideManager>(scene, gameData, BuildIntroductionExample);
 }
 
 } // namespace Games::BM06

@@ -8,6 +8,7 @@
 #include "games/bm07/CloudPlacement.h"
 #include "games/bm07/CloudPrefab.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -32,12 +33,14 @@
 
 namespace Games::BM07 {
 
+using Wiring = Common::GameSceneWiring<Bm07Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 
 namespace {
 
-constexpr const char* kTable = "bm07";
+constexpr const char* kTable = Bm07Scenes::kTable;
 constexpr float kPlayWidth = 2048;
 constexpr float kPlayHeight = 1536 - GameTheme::kBarHeight;
 constexpr float kInstructionHeight = 120;
@@ -258,9 +261,8 @@ void Bm07Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& effect = frame.playArea->AddComponent<Bm07GameEffectHandler>();
     auto& view = frame.playArea->AddComponent<Bm07GameUIHandler>();
     auto sky = BuildSky(*frame.playArea, view, effect, FloorCountOf(gameData));
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm07SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm07GameRuleManager>(scene, "Bm07GameRuleManager", gameData, sounds);
+    auto& manager = Wiring::AddBarAndRuleManager<Bm07SystemUIHandler, Bm07GameRuleManager>(frame, scene,
+                                                                                           gameData, &sounds);
     manager.bm07GameUIHandler = &view;
     manager.bm07GameEffectHandler = &effect;
     manager.cloudPlacement = sky.placement;
@@ -268,9 +270,7 @@ void Bm07Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
 }
 
 void Bm07Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm07GuideManager>(scene, "Bm07GuideManager", gameData);
-    BuildDemonstration(*layout.introductionContent, manager);
+    Wiring::BuildGuide<Bm07GuideManager>(scene, gameData, BuildDemonstration);
 }
 
 } // namespace Games::BM07

@@ -9,6 +9,7 @@
 #include "games/bm08/TreasureChest.h"
 #include "games/bm08/TreasureChestRow.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 
@@ -28,6 +29,8 @@
 #include <string>
 
 namespace Games::BM08 {
+
+using Wiring = Common::GameSceneWiring<Bm08Scenes>;
 
 namespace ui = engine::ui;
 using Common::GameTheme;
@@ -147,15 +150,15 @@ void Bm08Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     effect.correct = {"game_correct", {1, 1, 1, 1}};
     effect.fault = {"game_fault", {1, 1, 1, 1}};
 
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm08SystemUIHandler>());
-    auto& manager = frame.AddRuleManager<Bm08GameRuleManager>(scene, "Bm08GameRuleManager", gameData, sounds);
+    auto& manager = Wiring::AddBarAndRuleManager<Bm08SystemUIHandler, Bm08GameRuleManager>(frame, scene,
+                                                                                           gameData, &sounds);
     manager.bm08GameUIHandler = &view;
     manager.bm08GameEffectHandler = &effect;
 }
 
 void Bm08Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {Bm08Texts::kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm08GuideManager>(scene, "Bm08GuideManager", gameData);
+    auto layout = Wiring::GuideWithSliders(scene);
+    auto& manager = Wiring::AddGuideManager<Bm08GuideManager>(layout, scene, gameData);
     auto& content = *layout.introductionContent;
     auto& row =
         MakeRow(content, {0, 60, 1660, kGuideChest.h}, kGuideChest, 110, SwapClipSeconds(gameData) * 1.5,

@@ -7,6 +7,7 @@
 #include "games/bm09/Bm09GuideManager.h"
 #include "games/bm09/Bm09SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -26,13 +27,15 @@
 
 namespace Games::BM09 {
 
+using Wiring = Common::GameSceneWiring<Bm09Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 using Common::Picture;
 
 namespace {
 
-constexpr const char* kTable = "bm09";
+constexpr const char* kTable = Bm09Scenes::kTable;
 constexpr float kPlayHeight = 1536 - GameTheme::kBarHeight;
 constexpr float kSkyWidth = 1600;
 constexpr float kBallonWidth = 200;
@@ -159,22 +162,13 @@ void BuildDemonstration(engine::GameObject& content, Bm09GuideManager& manager) 
 
 void Bm09Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm09GameEffectHandler>();
-    BuildSky(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm09GameUIHandler>();
-    BuildAnswerButtons(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm09SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm09GameRuleManager>(scene, "Bm09GameRuleManager", gameData, sounds);
-    manager.bm09GameUIHandler = &view;
-    manager.bm09GameEffectHandler = &effect;
+    Wiring::BuildGame<Bm09SystemUIHandler>(scene, gameData, &sounds,
+                                           &Bm09GameRuleManager::bm09GameEffectHandler, BuildSky,
+                                           &Bm09GameRuleManager::bm09GameUIHandler, BuildAnswerButtons);
 }
 
 void Bm09Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm09GuideManager>(scene, "Bm09GuideManager", gameData);
-    BuildDemonstration(*layout.introductionContent, manager);
+    Wiring::BuildGuide<Bm09GuideManager>(scene, gameData, BuildDemonstration);
 }
 
 } // namespace Games::BM09

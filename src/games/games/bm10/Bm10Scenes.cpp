@@ -8,6 +8,7 @@
 #include "games/bm10/Bm10Texts.h"
 #include "games/bm10/TopicData.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 
@@ -25,6 +26,8 @@
 #include <string>
 
 namespace Games::BM10 {
+
+using Wiring = Common::GameSceneWiring<Bm10Scenes>;
 
 namespace ui = engine::ui;
 using Common::GameTheme;
@@ -142,17 +145,14 @@ void Bm10Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& view = play.AddComponent<Bm10GameUIHandler>();
     BuildGrid(play, view);
     BuildSidePanel(play, view, effect);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm10SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm10GameRuleManager>(scene, "Bm10GameRuleManager", gameData, sounds);
+    auto& manager = Wiring::AddBarAndRuleManager<Bm10SystemUIHandler, Bm10GameRuleManager>(frame, scene,
+                                                                                           gameData, &sounds);
     manager.bm10GameUIHandler = &view;
     manager.bm10GameEffectHandler = &effect;
 }
 
 void Bm10Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {Bm10Texts::kTable, "KEY_INTRODUCTION"});
-    BuildExample(*layout.introductionContent);
-    layout.AddManager<Bm10GuideManager>(scene, "Bm10GuideManager", gameData);
+    Wiring::BuildGuideAfterExample<Bm10GuideManager>(scene, gameData, BuildExample);
 }
 
 } // namespace Games::BM10

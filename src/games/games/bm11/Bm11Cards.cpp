@@ -1,5 +1,6 @@
 #include "games/bm11/Bm11Cards.h"
 
+#include "games/bm11/Bm11Scenes.h"
 #include "games/framework/GameTheme.h"
 
 #include <array>
@@ -17,7 +18,7 @@ constexpr float kCorner = 24;
 
 CardSet Bm11Cards::Deck() {
     CardSet set;
-    set.table = "bm11";
+    set.table = Bm11Scenes::kTable;
     constexpr std::array<const char*, 4> suits{"♠", "♥", "♦", "♣"};
     constexpr std::array<const char*, 13> ranks{"A", "2", "3",  "4", "5", "6", "7",
                                                 "8", "9", "10", "J", "Q", "K"};

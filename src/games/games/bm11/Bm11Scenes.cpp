@@ -8,6 +8,7 @@
 #include "games/bm11/Bm11SystemUIHandler.h"
 #include "games/bm11/CardOrderDemo.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -25,6 +26,8 @@
 #include <string>
 
 namespace Games::BM11 {
+
+using Wiring = Common::GameSceneWiring<Bm11Scenes>;
 
 namespace ui = engine::ui;
 using Common::GameTheme;
@@ -184,15 +187,15 @@ void Bm11Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& view = frame.playArea->AddComponent<Bm11GameUIHandler>();
     const auto board = BuildPlayArea(*frame.playArea, cards, effect, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm11SystemUIHandler>());
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm11GameRuleManager")
+    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, kRuleManagerObject)
                         .AddComponent<Bm11GameRuleManager>();
     Connect(frame, manager, board, cards, effect, view, gameData, sounds);
 }
 
 void Bm11Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     const auto cards = Bm11Cards::Deck();
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {cards.table, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm11GuideManager>(scene, "Bm11GuideManager", gameData);
+    auto layout = Wiring::GuideWithSliders(scene);
+    auto& manager = Wiring::AddGuideManager<Bm11GuideManager>(layout, scene, gameData);
     BuildDemo(*layout.introductionContent, cards, manager.demo);
 }
 

@@ -8,6 +8,7 @@
 #include "games/bm12/BowlPosition.h"
 #include "games/bm12/MedicineDropHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -26,12 +27,14 @@
 
 namespace Games::BM12 {
 
+using Wiring = Common::GameSceneWiring<Bm12Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 
 namespace {
 
-constexpr const char* kTable = "bm12";
+constexpr const char* kTable = Bm12Scenes::kTable;
 constexpr float kScreenWidth = 2048;
 constexpr float kColumn = kScreenWidth / kBowlCount;
 constexpr float kMedicineSide = 180;
@@ -163,34 +166,31 @@ void BuildIntroductionExample(engine::GameObject& content) {
     Kit::SceneText::Bind(caption, {kTable, "KEY_EXAMPLE_CAPTION"});
 }
 
+void BuildInstruction(engine::GameObject& playArea) {
+    auto& instruction =
+        ui::MakeText(playArea, "txt_instruction", "", {0, 20, kScreenWidth, 90}, GameTheme::kBodySize);
+    instruction.SetColor(GameTheme::kOnDark);
+    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
+}
+
 } // namespace
 
 void Bm12Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& instruction =
-        ui::MakeText(*frame.playArea, "txt_instruction", "", {0, 20, kScreenWidth, 90}, GameTheme::kBodySize);
-    instruction.SetColor(GameTheme::kOnDark);
-    Kit::SceneText::Bind(instruction, {kTable, "KEY_INSTRUCTION"});
-    auto& rows = frame.playArea->AddComponent<MedicineDropHandler>();
-    BuildRows(*frame.playArea, rows);
-    auto& bowls = frame.playArea->AddComponent<BowlHandler>();
-    BuildBowls(*frame.playArea, bowls);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm12SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm12GameRuleManager>(scene, "Bm12GameRuleManager", gameData);
-    manager.medicineDropHandler = &rows;
-    manager.bowlHandler = &bowls;
-    // The game has no answer events: the right-answer sound follows each drop.
-    if (auto* source = manager.audioSourceEffect; source && sounds.correct)
-        rows.OnMedicineDrop.Bind([source, clip = sounds.correct] { source->PlayOneShot(*clip); });
+    const auto buildRows = [](engine::GameObject& playArea, MedicineDropHandler& rows) {
+        BuildInstruction(playArea);
+        BuildRows(playArea, rows);
+    };
+    auto& manager = Wiring::BuildGame<Bm12SystemUIHandler>(
+        scene, gameData, nullptr, &Bm12GameRuleManager::medicineDropHandler, buildRows,
+        &Bm12GameRuleManager::bowlHandler, BuildBowls);
+    sounds.BindCorrectTo(manager.medicineDropHandler->OnMedicineDrop, manager);
 }
 
 void Bm12Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithStars(scene, {kTable, "KEY_INTRODUCTION"}, kStarsPerAxis,
-                                                           kStarsPerAxis);
+    auto layout = Wiring::GuideWithStars(scene, kStarsPerAxis, kStarsPerAxis);
     BuildIntroductionExample(*layout.introductionContent);
-    layout.AddManager<Bm12GuideManager>(scene, "Bm12GuideManager", gameData);
+    Wiring::AddGuideManager<Bm12GuideManager>(layout, scene, gameData);
 }
 
 } // namespace Games::BM12

@@ -8,12 +8,15 @@
 #include "games/bm13/Bm13GuideManager.h"
 #include "games/bm13/Bm13SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GuideSceneLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace Games::BM13 {
+
+using Wiring = Common::GameSceneWiring<Bm13Scenes>;
 
 using BM02::Bm02Pictures;
 using Shape = engine::ui::Image::Shape;
@@ -45,15 +48,15 @@ void Bm13Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& view = frame.playArea->AddComponent<Bm13GameUIHandler>();
     BM02::Bm02Scenes::BuildPlayArea(*frame.playArea, effect, view, Bm13Names());
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm13SystemUIHandler>());
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm13GameRuleManager")
+    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, kRuleManagerObject)
                         .AddComponent<Bm13GameRuleManager>();
     BM02::Bm02Scenes::Connect(frame, manager, effect, view, gameData);
     sounds.BindTo(manager);
 }
 
 void Bm13Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm13GuideManager>(scene, "Bm13GuideManager", gameData);
+    auto layout = Wiring::GuideWithSliders(scene);
+    auto& manager = Wiring::AddGuideManager<Bm13GuideManager>(layout, scene, gameData);
     const auto marks = Bm02Pictures::Marks({"春", "秋"});
     BM02::Bm02Scenes::BuildIntroduction(layout, manager, marks[0], marks[1], kTable);
 }

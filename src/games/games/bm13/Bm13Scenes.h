@@ -7,8 +7,6 @@ namespace Games::BM13 {
 // The game scene "bm13" and its guide "bm13_guide", built from BM02's parts.
 class Bm13Scenes : public Common::GameScenePair<13> {
 public:
-    static constexpr const char* kTable = "bm13";
-
     static void BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                           const Common::AnswerSounds& sounds = {});
     static void BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData);

@@ -1,5 +1,6 @@
 #include "games/bm14/Bm14Cards.h"
 
+#include "games/bm14/Bm14Scenes.h"
 #include "games/framework/GameTheme.h"
 
 #include <array>
@@ -9,7 +10,7 @@ namespace Games::BM14 {
 
 namespace {
 
-constexpr const char* kTable = "bm14";
+constexpr const char* kTable = Bm14Scenes::kTable;
 constexpr float kCorner = 24;
 constexpr engine::ui::Color kFace{0.99f, 0.97f, 0.90f, 1};
 

@@ -8,12 +8,15 @@
 #include "games/bm14/Bm14GuideManager.h"
 #include "games/bm14/Bm14SystemUIHandler.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GuideSceneLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace Games::BM14 {
+
+using Wiring = Common::GameSceneWiring<Bm14Scenes>;
 
 using BM11::Bm11Scenes;
 
@@ -25,16 +28,15 @@ void Bm14Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     auto& view = frame.playArea->AddComponent<Bm14GameUIHandler>();
     const auto board = Bm11Scenes::BuildPlayArea(*frame.playArea, cards, effect, view);
     frame.AttachSystemBar(frame.systemBar->AddComponent<Bm14SystemUIHandler>());
-    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, "Bm14GameRuleManager")
+    auto& manager = Common::GameSceneFrame::MakeRuleManagerObject(scene, kRuleManagerObject)
                         .AddComponent<Bm14GameRuleManager>();
     Bm11Scenes::Connect(frame, manager, board, cards, effect, view, gameData, sounds);
 }
 
 void Bm14Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
     const auto cards = Bm14Cards::Deck();
-    auto layout = Common::GuideSceneLayout::BuildWithStars(scene, {cards.table, "KEY_INTRODUCTION"},
-                                                           kStarsPerAxis, kStarsPerAxis);
-    auto& manager = layout.AddManager<Bm14GuideManager>(scene, "Bm14GuideManager", gameData);
+    auto layout = Wiring::GuideWithStars(scene, kStarsPerAxis, kStarsPerAxis);
+    auto& manager = Wiring::AddGuideManager<Bm14GuideManager>(layout, scene, gameData);
     Bm11Scenes::BuildDemo(*layout.introductionContent, cards, manager.demo);
 }
 

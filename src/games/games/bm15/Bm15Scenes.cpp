@@ -8,6 +8,7 @@
 #include "games/bm15/TopicPrefab.h"
 #include "games/framework/FlipTurner.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -26,13 +27,15 @@
 
 namespace Games::BM15 {
 
+using Wiring = Common::GameSceneWiring<Bm15Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 using Common::Picture;
 
 namespace {
 
-constexpr const char* kTable = "bm15";
+constexpr const char* kTable = Bm15Scenes::kTable;
 constexpr float kScreenWidth = 2048;
 constexpr float kFieldHeight = 1536 - GameTheme::kBarHeight - 240;
 constexpr float kDigitSide = 190;
@@ -164,22 +167,13 @@ void BuildDemo(engine::GameObject& content, Bm15GuideManager& manager) {
 
 void Bm15Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    auto& effect = frame.playArea->AddComponent<Bm15GameEffectHandler>();
-    BuildField(*frame.playArea, effect);
-    auto& view = frame.playArea->AddComponent<Bm15GameUIHandler>();
-    BuildDigits(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm15SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm15GameRuleManager>(scene, "Bm15GameRuleManager", gameData, sounds);
-    manager.bm15GameUIHandler = &view;
-    manager.bm15GameEffectHandler = &effect;
+    Wiring::BuildGame<Bm15SystemUIHandler>(scene, gameData, &sounds,
+                                           &Bm15GameRuleManager::bm15GameEffectHandler, BuildField,
+                                           &Bm15GameRuleManager::bm15GameUIHandler, BuildDigits);
 }
 
 void Bm15Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    auto& manager = layout.AddManager<Bm15GuideManager>(scene, "Bm15GuideManager", gameData);
-    BuildDemo(*layout.introductionContent, manager);
+    Wiring::BuildGuide<Bm15GuideManager>(scene, gameData, BuildDemo);
 }
 
 } // namespace Games::BM15

@@ -6,6 +6,7 @@
 #include "games/bm16/Bm16SystemUIHandler.h"
 #include "games/bm16/HolePrefab.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -23,13 +24,15 @@
 
 namespace Games::BM16 {
 
+using Wiring = Common::GameSceneWiring<Bm16Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 using Common::Picture;
 
 namespace {
 
-constexpr const char* kTable = "bm16";
+constexpr const char* kTable = Bm16Scenes::kTable;
 constexpr int kColumns = 4;
 constexpr float kHoleWidth = 360;
 constexpr float kHoleHeight = 330;
@@ -161,14 +164,12 @@ void Bm16Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     frame.AttachSystemBar(bar);
     BuildStatistics(*frame.playArea, bar);
 
-    auto& manager = frame.AddRuleManager<Bm16GameRuleManager>(scene, "Bm16GameRuleManager", gameData, sounds);
+    auto& manager = frame.AddRuleManager<Bm16GameRuleManager>(scene, kRuleManagerObject, gameData, sounds);
     manager.bm16GameUIHandler = &board;
 }
 
 void Bm16Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    BuildIntroductionExample(*layout.introductionContent);
-    layout.AddManager<Bm16GuideManager>(scene, "Bm16GuideManager", gameData);
+    Wiring::BuildGuideAfterExample<Bm16GuideManager>(scene, gameData, BuildIntroductionExample);
 }
 
 } // namespace Games::BM16

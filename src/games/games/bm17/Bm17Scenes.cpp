@@ -7,6 +7,7 @@
 #include "games/bm17/TilePrefab.h"
 #include "games/framework/FlipTurner.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -25,12 +26,14 @@
 
 namespace Games::BM17 {
 
+using Wiring = Common::GameSceneWiring<Bm17Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 
 namespace {
 
-constexpr const char* kTable = "bm17";
+constexpr const char* kTable = Bm17Scenes::kTable;
 constexpr float kTileWidth = 200;
 constexpr float kTileHeight = 210;
 constexpr float kGlyphSize = 150;
@@ -146,18 +149,15 @@ void Bm17Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameD
     BuildInstruction(*frame.playArea);
     auto& board = frame.playArea->AddComponent<Bm17GameUIHandler>();
     BuildBoard(*frame.playArea, board, gameData);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm17SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm17GameRuleManager>(scene, "Bm17GameRuleManager", gameData, sounds);
+    auto& manager = Wiring::AddBarAndRuleManager<Bm17SystemUIHandler, Bm17GameRuleManager>(frame, scene,
+                                                                                           gameData, &sounds);
     manager.bm17GameUIHandler = &board;
     manager.pairTileList = PairFaces();
     manager.confuseTileList = ConfuseFaces();
 }
 
 void Bm17Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    BuildIntroductionExample(*layout.introductionContent);
-    layout.AddManager<Bm17GuideManager>(scene, "Bm17GuideManager", gameData);
+    Wiring::BuildGuideAfterExample<Bm17GuideManager>(scene, gameData, BuildIntroductionExample);
 }
 
 } // namespace Games::BM17

@@ -8,6 +8,7 @@
 #include "games/bm18/FruitBoardGameObject.h"
 #include "games/framework/FlipTurner.h"
 #include "games/framework/GameSceneFrame.h"
+#include "games/framework/GameSceneWiring.h"
 #include "games/framework/GameTheme.h"
 #include "games/framework/GuideSceneLayout.h"
 #include "kit/SceneText.h"
@@ -29,13 +30,15 @@
 
 namespace Games::BM18 {
 
+using Wiring = Common::GameSceneWiring<Bm18Scenes>;
+
 namespace ui = engine::ui;
 using Common::GameTheme;
 using Common::Picture;
 
 namespace {
 
-constexpr const char* kTable = "bm18";
+constexpr const char* kTable = Bm18Scenes::kTable;
 // Sizes unless the asset says otherwise: the front board's side and how far a board slides each way.
 constexpr double kBoardSize = 160;
 constexpr double kMoveOffset = 200;
@@ -173,23 +176,17 @@ void BuildIntroductionExample(engine::GameObject& content) {
 
 void Bm18Scenes::BuildGame(engine::Scene& scene, GameDataScriptableObject* gameData,
                            const Common::AnswerSounds& sounds) {
-    auto frame = Common::GameSceneFrame::Build(scene);
-    BuildInstruction(*frame.playArea);
-    auto& effect = frame.playArea->AddComponent<Bm18GameEffectHandler>();
-    BuildBoards(*frame.playArea, effect, gameData);
-    auto& view = frame.playArea->AddComponent<Bm18GameUIHandler>();
-    BuildAnswerRow(*frame.playArea, view);
-    frame.AttachSystemBar(frame.systemBar->AddComponent<Bm18SystemUIHandler>());
-
-    auto& manager = frame.AddRuleManager<Bm18GameRuleManager>(scene, "Bm18GameRuleManager", gameData, sounds);
-    manager.bm18GameUIHandler = &view;
-    manager.bm18GameEffectHandler = &effect;
+    const auto buildBoards = [gameData](engine::GameObject& playArea, Bm18GameEffectHandler& effect) {
+        BuildInstruction(playArea);
+        BuildBoards(playArea, effect, gameData);
+    };
+    Wiring::BuildGame<Bm18SystemUIHandler>(scene, gameData, &sounds,
+                                           &Bm18GameRuleManager::bm18GameEffectHandler, buildBoards,
+                                           &Bm18GameRuleManager::bm18GameUIHandler, BuildAnswerRow);
 }
 
 void Bm18Scenes::BuildGuide(engine::Scene& scene, GameDataScriptableObject* gameData) {
-    auto layout = Common::GuideSceneLayout::BuildWithSliders(scene, {kTable, "KEY_INTRODUCTION"});
-    BuildIntroductionExample(*layout.introductionContent);
-    layout.AddManager<Bm18GuideManager>(scene, "Bm18GuideManager", gameData);
+    Wiring::BuildGuideAfterExample<Bm18GuideManager>(scene, gameData, BuildIntroductionExample);
 }
 
 } // namespace Games::BM18

@@ -1,0 +1,11 @@
+#include "calibration/bots/CardOrderBot.h"
+
+#include <memory>
+
+namespace calibration {
+
+std::unique_ptr<GameBot> MakeBm14Bot() {
+    return std::make_unique<CardOrderBot>();
+}
+
+} // namespace calibration
