@@ -20,4 +20,13 @@ void AsyncOperation::Complete(bool failed) {
     onCompleted.Raise();
 }
 
+void AsyncOperation::WhenDone(std::function<void()> then) {
+    if (!then) return;
+    if (done_) {
+        then();
+        return;
+    }
+    onCompleted.Add(std::move(then));
+}
+
 } // namespace engine

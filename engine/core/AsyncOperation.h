@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     // Raised once, when the operation is done (also when it failed); an operation that failed at once
     // was done before anyone could listen, so check isDone() first.
     Event<> onCompleted;
+    // Runs then once the operation is done, or at once when it is done already: for a caller that is
+    // no component (a component listens with onCompleted.Subscribe).
+    void WhenDone(std::function<void()> then);
 
 private:
     friend class SceneRuntime;

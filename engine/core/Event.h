@@ -14,6 +14,8 @@ namespace engine {
 
 using ListenerToken = std::uint64_t;
 
+template <typename... Args> class DesignEvent;
+
 // A multicast event, delivered in the order of subscription. Raise runs over the listeners present
 // when it starts, so a listener may remove itself or another, or add one that hears the next raise.
 // Add and Remove take constant time: a removal only marks its entry, and the marked entries are swept
@@ -34,25 +36,16 @@ public:
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 
+    // Code built with ENGINE_SUBSCRIBE_ONLY (the app) listens only with Subscribe: the listeners that no
+    // owner ends and the removal of everyone's are private there.
+#ifdef ENGINE_SUBSCRIBE_ONLY
+private:
+#endif
     ListenerToken Add(Listener listener) {
         auto token = nextToken_++;
         positions_.emplace(token, entries_.size());
         entries_.push_back({token, std::make_unique<Listener>(std::move(listener))});
         return token;
-    }
-
-    // A listener that lasts while its owner stays enabled: the owner's next disable or its
-    // destruction removes it. A listener ended during a raise is not called.
-    Subscription Subscribe(Component& owner, Listener listener) {
-        auto link = std::make_shared<SubscriptionLink>();
-        auto token = Add([link, listener = std::move(listener)](Args... args) {
-            if (link->live) listener(std::forward<Args>(args)...);
-        });
-        link->detach = [this, token, alive = life_.Watch()] {
-            if (!alive.expired()) Remove(token);
-        };
-        HoldSubscription(owner, link);
-        return Subscription(link);
     }
 
     void Remove(ListenerToken token) {
@@ -70,8 +63,27 @@ public:
         SweepWhenIdle();
     }
 
-    [[nodiscard]] std::size_t Count() const { return positions_.size(); }
-    [[nodiscard]] bool Contains(ListenerToken token) const { return positions_.contains(token); }
+public:
+    // A listener that lasts while its owner stays enabled: the owner's next disable or its
+    // destruction removes it. A listener ended during a raise is not called.
+    Subscription Subscribe(Component& owner, Listener listener) {
+        auto link = std::make_shared<SubscriptionLink>();
+        auto token = Add([link, listener = std::move(listener)](Args... args) {
+            if (link->live) listener(std::forward<Args>(args)...);
+        });
+        link->detach = [this, token, alive = life_.Watch()] {
+            if (!alive.expired()) Remove(token);
+        };
+        HoldSubscription(owner, link);
+        return Subscription(link);
+    }
+
+    [[nodiscard]] std::size_t Count() const {
+        return positions_.size();
+    }
+    [[nodiscard]] bool Contains(ListenerToken token) const {
+        return positions_.contains(token);
+    }
 
     void Raise(Args... args) const {
         // Entries are only marked while a raise runs, and each listener lives on the heap, so
@@ -92,6 +104,8 @@ public:
     }
 
 private:
+    template <typename...> friend class DesignEvent;
+
     struct Entry {
         ListenerToken token;
         std::unique_ptr<Listener> listener;
@@ -132,15 +146,30 @@ public:
     using Listener = std::function<void(Args...)>;
 
     void Bind(Listener binding) { bindings_.push_back(std::move(binding)); }
-    ListenerToken AddListener(Listener listener) { return runtime_.Add(std::move(listener)); }
     Subscription Subscribe(Component& owner, Listener listener) {
         return runtime_.Subscribe(owner, std::move(listener));
     }
-    void RemoveListener(ListenerToken token) { runtime_.Remove(token); }
-    void RemoveAllListeners() { runtime_.Clear(); }
 
-    [[nodiscard]] std::size_t BindingCount() const { return bindings_.size(); }
-    [[nodiscard]] std::size_t ListenerCount() const { return runtime_.Count(); }
+#ifdef ENGINE_SUBSCRIBE_ONLY
+private:
+#endif
+    ListenerToken AddListener(Listener listener) {
+        return runtime_.Add(std::move(listener));
+    }
+    void RemoveListener(ListenerToken token) {
+        runtime_.Remove(token);
+    }
+    void RemoveAllListeners() {
+        runtime_.Clear();
+    }
+
+public:
+    [[nodiscard]] std::size_t BindingCount() const {
+        return bindings_.size();
+    }
+    [[nodiscard]] std::size_t ListenerCount() const {
+        return runtime_.Count();
+    }
 
     void Invoke(Args... args) const {
         auto bindings = bindings_;

@@ -75,8 +75,8 @@ protected:
 TEST_F(TipDialogTest, AMarkedDialogNeverOpensAndRunsNoActionUntilTheMarkIsGone) {
     auto& tip = Tip("NotificationTip");
     int actions = 0;
-    tip.OnButtonConfirmClickedEvent = [&] { ++actions; };
-    tip.OnButtonCloseClickedEvent = [&] { ++actions; };
+    tip.OnButtonConfirmClickedEvent.Set(*host, [&] { ++actions; });
+    tip.OnButtonCloseClickedEvent.Set(*host, [&] { ++actions; });
     StoredPreferences::SetString("KEY_SHOW_TIP_NotificationTipScene", "KEY_SHOW_TIP");
     EXPECT_EQ(Show(tip, "小提醒", "超過7日未使用"), nullptr);
     RunSeconds(1);
@@ -153,14 +153,14 @@ TEST_F(TipDialogTest, AGivenTitleStaysWhenTheLanguageChanges) {
 TEST_F(TipDialogTest, ConfirmRunsItsActionWhileTheDialogIsOpenThenTheDialogCloses) {
     auto& tip = Tip("ExitAppTip");
     std::vector<std::string> journal;
-    tip.OnButtonConfirmClickedEvent = [&] {
+    tip.OnButtonConfirmClickedEvent.Set(*host, [&] {
         journal.push_back(SceneManager::IsLoaded("ExitAppTipScene") ? "confirm while open"
                                                                     : "confirm after close");
-    };
+    });
     auto* dialog = Show(tip);
     ASSERT_NE(dialog, nullptr);
     // Set after the dialog opened: the open dialog keeps the action it copied.
-    tip.OnButtonConfirmClickedEvent = [&] { journal.push_back("a later action"); };
+    tip.OnButtonConfirmClickedEvent.Set(*host, [&] { journal.push_back("a later action"); });
     Tap(*dialog->buttonConfirm);
     EXPECT_EQ(dialog->buttonConfirm->Press(), true);
     RunFrames(3);
@@ -168,11 +168,32 @@ TEST_F(TipDialogTest, ConfirmRunsItsActionWhileTheDialogIsOpenThenTheDialogClose
     EXPECT_FALSE(SceneManager::IsLoaded("ExitAppTipScene"));
 }
 
+TEST_F(TipDialogTest, ADialogAnsweredAfterItsOpenersSceneIsGoneRunsNothing) {
+    auto& tip = Tip("SyncAccountTip");
+    auto& opener = NewScene("Opener").CreateRoot("Opener").AddComponent<Host>();
+    int answered = 0;
+    tip.OnButtonConfirmClickedEvent.Set(opener, [&] { ++answered; });
+    tip.OnButtonCloseClickedEvent.Set(opener, [&] { ++answered; });
+    for (auto button : {&TipSceneHandler::buttonConfirm, &TipSceneHandler::buttonClose}) {
+        auto* dialog = Show(tip);
+        ASSERT_NE(dialog, nullptr);
+        if (SceneManager::IsLoaded("Opener")) {
+            SceneManager::UnloadSceneAsync("Opener");
+            RunFrames(3);
+            ASSERT_FALSE(SceneManager::IsLoaded("Opener"));
+        }
+        Tap(*(dialog->*button));
+        RunFrames(3);
+        EXPECT_FALSE(SceneManager::IsLoaded("SyncAccountTipScene"));
+    }
+    EXPECT_EQ(answered, 0);
+}
+
 TEST_F(TipDialogTest, CloseWithoutAnActionOnlyClosesAndCanBeHidden) {
     auto& tip = Tip("SyncAccountTip");
     int confirmed = 0;
-    tip.OnButtonConfirmClickedEvent = [&] { ++confirmed; };
-    tip.OnButtonCloseClickedEvent = nullptr;
+    tip.OnButtonConfirmClickedEvent.Set(*host, [&] { ++confirmed; });
+    tip.OnButtonCloseClickedEvent.Reset();
     auto* dialog = Show(tip);
     ASSERT_NE(dialog, nullptr);
     Tap(*dialog->buttonClose);

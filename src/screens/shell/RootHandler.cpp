@@ -305,8 +305,8 @@ void RootHandler::SignInBroughtNoPlayers(Common::PlayersRequestOutcome outcome) 
     playerConfigure->LoginMode = SystemUtility::LoginMode::Anonymous;
     playerConfigure->SetIsLoginIn(false);
     if (!tipConfigureSignInError) return;
-    tipConfigureSignInError->OnButtonConfirmClickedEvent = {};
-    tipConfigureSignInError->OnButtonCloseClickedEvent = {};
+    tipConfigureSignInError->OnButtonConfirmClickedEvent.Reset();
+    tipConfigureSignInError->OnButtonCloseClickedEvent.Reset();
     const auto key = SignInErrorMessageKey(outcome);
     StartRoutine(tipConfigureSignInError->ShowTip("", engine::Localization::GetOr("Tips", key, key), true));
 }

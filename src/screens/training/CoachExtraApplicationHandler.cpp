@@ -188,9 +188,9 @@ engine::Routine CoachExtraApplicationHandler::ShowMessage(std::string message) {
         engine::Log::Error("CoachExtraApplicationHandler has no dialog for: " + message);
         co_return;
     }
-    tipConfigure->OnButtonConfirmClickedEvent = [] {
+    tipConfigure->OnButtonConfirmClickedEvent.SetOwnedByApp([] {
         if (engine::SceneManager::IsLoaded(kSceneName)) engine::SceneManager::UnloadSceneAsync(kSceneName);
-    };
+    });
     auto show = tipConfigure->ShowTip(Text("KEY_REMINDER_TITLE", "小提醒"), std::move(message), true);
     co_await show;
 }

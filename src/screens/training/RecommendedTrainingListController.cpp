@@ -147,10 +147,10 @@ void RecommendedTrainingListController::ShowCourseError(std::string_view message
     // copy of the dialog would cover the first. One is enough: its confirmation reaches every controller.
     if (tipConfigureError->IsShowing()) return;
     // Looked up when confirmed: the dialog asset outlives the controllers that were there when it opened.
-    tipConfigureError->OnButtonConfirmClickedEvent = [] {
+    tipConfigureError->OnButtonConfirmClickedEvent.SetOwnedByApp([] {
         for (auto* controller : engine::SceneManager::FindObjectsOfType<RecommendedTrainingListController>())
             controller->StartRoutine(controller->RequestToGetAIOfflineCourseForGuest());
-    };
+    });
     StartRoutine(tipConfigureError->ShowTip("", std::string(message), true));
 }
 

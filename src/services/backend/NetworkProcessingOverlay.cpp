@@ -46,7 +46,7 @@ engine::Routine NetworkProcessingOverlay::Use::Leave() {
 void NetworkProcessingOverlay::UnloadWhenUnused(const std::string& sceneName) {
     if (Busy()) {
         // A load still in flight would bring the overlay up after its last user is gone.
-        pending_->onCompleted.Add([this, sceneName] {
+        pending_->WhenDone([this, sceneName] {
             if (users_ == 0 && !Busy() && engine::SceneManager::IsLoaded(sceneName))
                 pending_ = engine::SceneManager::UnloadSceneAsync(sceneName);
         });

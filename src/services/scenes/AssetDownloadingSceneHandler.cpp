@@ -140,9 +140,7 @@ void AssetDownloadingSceneHandler::ShowDoneDialogOrClose() {
         return;
     }
     // The dialog lives in its own scene; the prompt may be gone when it is confirmed.
-    tipConfigure->OnButtonConfirmClickedEvent = [this, alive = gameObject().lifetime()] {
-        if (!alive.expired()) OnCnacelButtonClicked();
-    };
+    tipConfigure->OnButtonConfirmClickedEvent.Set(*this, [this] { OnCnacelButtonClicked(); });
     StartRoutine(tipConfigure->ShowTip({}, {}, true));
 }
 

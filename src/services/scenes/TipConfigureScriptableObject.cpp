@@ -48,8 +48,8 @@ engine::Routine TipConfigureScriptableObject::ShowTip(std::string title, std::st
 
 void TipConfigureScriptableObject::ShowNotice(engine::Component& owner) {
     if (IsShowing()) return;
-    OnButtonCloseClickedEvent = {};
-    OnButtonConfirmClickedEvent = {};
+    OnButtonCloseClickedEvent.Reset();
+    OnButtonConfirmClickedEvent.Reset();
     owner.StartRoutine(ShowTip("", "", true));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/SceneReference.h"
 
+#include "engine/core/OwnedCallback.h"
 #include "engine/i18n/LocalizedString.h"
 #include "engine/routine/Routine.h"
 
@@ -20,8 +21,8 @@ public:
     engine::LocalizedString localizedStringTitle;
     engine::LocalizedString localizedStringMessage;
     SceneReference sceneReference;
-    std::function<void()> OnButtonCloseClickedEvent;
-    std::function<void()> OnButtonConfirmClickedEvent;
+    engine::OwnedCallback<> OnButtonCloseClickedEvent;
+    engine::OwnedCallback<> OnButtonConfirmClickedEvent;
 
     // Opens the dialog scene additively and fills it; ends once it is open. A dialog marked
     // do-not-show-again never opens and runs no action. Empty texts leave the asset's, else the scene's own.

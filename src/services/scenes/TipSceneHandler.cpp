@@ -8,14 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-void TipSceneHandler::OnDisable() {
-    if (buttonConfirm) buttonConfirm->onClick.RemoveAllListeners();
-    if (buttonClose) buttonClose->onClick.RemoveAllListeners();
-}
-
 void TipSceneHandler::OnEnable() {
-    if (buttonConfirm) buttonConfirm->onClick.AddListener([this] { OnButtonConfirmClicked(); });
-    if (buttonClose) buttonClose->onClick.AddListener([this] { OnButtonCloseClickde(); });
+    if (buttonConfirm) buttonConfirm->onClick.Subscribe(*this, [this] { OnButtonConfirmClicked(); });
+    if (buttonClose) buttonClose->onClick.Subscribe(*this, [this] { OnButtonCloseClickde(); });
 }
 
 void TipSceneHandler::SetCancelButtonHidden(bool isHidden) {
@@ -65,11 +60,11 @@ void TipSceneHandler::OnButtonCloseClickde() {
     StartClosing(OnButtonCloseClickedEvent);
 }
 
-void TipSceneHandler::StartClosing(const std::function<void()>& action) {
+void TipSceneHandler::StartClosing(const engine::OwnedCallback<>& action) {
     // A second press while the dialog closes would run an action twice.
     if (closing_) return;
     closing_ = true;
-    StartRoutine(UnloadSceneAsync(action));
+    StartRoutine(UnloadSceneAsync([action] { action(); }));
 }
 
 engine::Routine TipSceneHandler::UnloadSceneAsync(std::function<void()> callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentT.h"
+#include "engine/core/OwnedCallback.h"
 #include "engine/core/Ref.h"
 #include "engine/i18n/LocalizedString.h"
 #include "engine/routine/Routine.h"
@@ -25,11 +26,9 @@ public:
     engine::Ref<engine::LocalizeStringEvent> localizeStringEventMessage;
     engine::Ref<engine::ui::Button> buttonClose;
     engine::Ref<engine::ui::Button> buttonConfirm;
-    std::function<void()> OnButtonCloseClickedEvent;
-    std::function<void()> OnButtonConfirmClickedEvent;
+    engine::OwnedCallback<> OnButtonCloseClickedEvent;
+    engine::OwnedCallback<> OnButtonConfirmClickedEvent;
 
-    // Removes every runtime click listener of both buttons.
-    void OnDisable() override;
     // Listens to both buttons.
     void OnEnable() override;
 
@@ -52,7 +51,7 @@ private:
                          const std::string& value);
     static void SetLocalized(engine::ui::Text* text, engine::Ref<engine::LocalizeStringEvent>& localized,
                              const engine::LocalizedString& value, engine::GameObject* owner);
-    void StartClosing(const std::function<void()>& action);
+    void StartClosing(const engine::OwnedCallback<>& action);
 
     bool closing_ = false;
 };

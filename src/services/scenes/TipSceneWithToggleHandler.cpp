@@ -8,16 +8,11 @@
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/Toggle.h"
 
-void TipSceneWithToggleHandler::OnDisable() {
-    TipSceneHandler::OnDisable();
-    if (toggleDontShowNextTime) toggleDontShowNextTime->onValueChanged.RemoveAllListeners();
-}
-
 void TipSceneWithToggleHandler::OnEnable() {
     TipSceneHandler::OnEnable();
     if (toggleDontShowNextTime)
-        toggleDontShowNextTime->onValueChanged.AddListener(
-            [this](bool isOn) { OnToggleDontShowNextTimeChanged(isOn); });
+        toggleDontShowNextTime->onValueChanged.Subscribe(
+            *this, [this](bool isOn) { OnToggleDontShowNextTimeChanged(isOn); });
 }
 
 void TipSceneWithToggleHandler::OnToggleDontShowNextTimeChanged(bool isOn) {

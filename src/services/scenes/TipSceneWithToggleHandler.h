@@ -14,7 +14,6 @@ class TipSceneWithToggleHandler : public engine::ComponentT<TipSceneWithToggleHa
 public:
     engine::Ref<engine::ui::Toggle> toggleDontShowNextTime;
 
-    void OnDisable() override;
     void OnEnable() override;
 
     void OnToggleDontShowNextTimeChanged(bool isOn);

@@ -22,9 +22,15 @@ void GameGuideManager::Awake() {
     gameData->InitializeGameSettings();
     IsNotCoachModeFunc = [this] { return IsNotCoachMode(); };
     ready_ = true;
-    BindLobby();
+    ShowLobby();
     InitializeBoard();
     OnCreate();
+}
+
+void GameGuideManager::OnEnable() {
+    if (!ready_) return;
+    ListenToLobby();
+    ListenToBoard();
 }
 
 bool GameGuideManager::FindSettingsAsset() {
@@ -44,19 +50,23 @@ bool GameGuideManager::IsNotCoachMode() const {
     return !::Common::CoachMode::IsOn();
 }
 
-void GameGuideManager::BindLobby() {
+void GameGuideManager::ShowLobby() {
     const bool mayPlay = IsNotCoachModeFunc();
     if (btn_start) btn_start->gameObject().SetActive(mayPlay);
     if (btn_difficultyAdjustment) btn_difficultyAdjustment->gameObject().SetActive(mayPlay);
-    if (btn_start) btn_start->onClick.AddListener([this] { OnStartButtonClicked(); });
-    if (btn_introduction) btn_introduction->onClick.AddListener([this] { OnIntroductionButtonClicked(); });
+}
+
+void GameGuideManager::ListenToLobby() {
+    if (btn_start) btn_start->onClick.Subscribe(*this, [this] { OnStartButtonClicked(); });
+    if (btn_introduction)
+        btn_introduction->onClick.Subscribe(*this, [this] { OnIntroductionButtonClicked(); });
     if (btn_introductionReturn)
-        btn_introductionReturn->onClick.AddListener([this] { OnIntroReturnButtonClicked(); });
+        btn_introductionReturn->onClick.Subscribe(*this, [this] { OnIntroReturnButtonClicked(); });
     if (btn_difficultyAdjustment)
-        btn_difficultyAdjustment->onClick.AddListener([this] { OnDifficultyAdjustmentButtonClicked(); });
+        btn_difficultyAdjustment->onClick.Subscribe(*this, [this] { OnDifficultyAdjustmentButtonClicked(); });
     if (btn_cancelDifficultyAdjustmentBoard)
-        btn_cancelDifficultyAdjustmentBoard->onClick.AddListener(
-            [this] { CloseDifficultyAdjustmentBoard(); });
+        btn_cancelDifficultyAdjustmentBoard->onClick.Subscribe(*this,
+                                                               [this] { CloseDifficultyAdjustmentBoard(); });
 }
 
 void GameGuideManager::OnStartButtonClicked() {

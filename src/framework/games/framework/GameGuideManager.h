@@ -38,6 +38,8 @@ public:
     // The creation step: the asset lookup and its settings reset, the lobby's buttons, the board, then
     // the game's OnCreate. Without an asset the guide goes back to "Root".
     void Awake() final;
+    // The lobby's buttons and the board's controls, while the guide is enabled.
+    void OnEnable() final;
     [[nodiscard]] bool isGuideReady() const { return ready_; }
 
     // Replaces the guide scene by the game scene, once.
@@ -48,8 +50,10 @@ public:
     void CloseDifficultyAdjustmentBoard();
 
 protected:
-    // The board's own set-up (sliders or stars), after the lobby's buttons are bound.
+    // The board's own set-up (sliders or stars), when the guide is created.
     virtual void InitializeBoard() = 0;
+    // Listens to the board's controls, after its set-up and the lobby's buttons.
+    virtual void ListenToBoard() = 0;
     // The game's own creation step (its tutorial's bindings); empty by default.
     virtual void OnCreate() {}
     // Swaps the lobby and the introduction page.
@@ -58,7 +62,8 @@ protected:
 private:
     [[nodiscard]] bool IsNotCoachMode() const;
     bool FindSettingsAsset();
-    void BindLobby();
+    void ShowLobby();
+    void ListenToLobby();
     engine::Routine StartGameScene();
 
     bool ready_ = false;

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
@@ -87,26 +88,23 @@ void GameRuleManager::ChangeCommentScene() {
 engine::Routine GameRuleManager::HandOff(std::vector<std::weak_ptr<const void>> earlierScenes) {
     // Real time: a pause pressed after the time-out must not hold the hand-off for ever.
     const double giveUpAt = engine::Time::unscaledTime() + kHandOffSeconds;
-    ITrainingResult* result = nullptr;
-    std::weak_ptr<const void> resultLife;
+    engine::Ref<ITrainingResult> result;
     // Polled by hand, once a frame: this routine may be destroyed while it waits.
-    while (!(result = FindTrainingResult(earlierScenes, resultLife)) &&
-           engine::Time::unscaledTime() < giveUpAt)
+    while (!(result = FindTrainingResult(earlierScenes)) && engine::Time::unscaledTime() < giveUpAt)
         co_await engine::NextFrame{};
     if (!result) {
         GiveUp("結果場景 " + gameData->commentSceneName + " 沒有 ITrainingResult，返回 Root");
         co_return;
     }
     result->InjectGameData(gameData);
-    while (!resultLife.expired() && result->GameData() == nullptr && engine::Time::unscaledTime() < giveUpAt)
+    while (result && result->GameData() == nullptr && engine::Time::unscaledTime() < giveUpAt)
         co_await engine::NextFrame{};
-    if (resultLife.expired() || result->GameData() == nullptr)
+    if (!result || result->GameData() == nullptr)
         GiveUp("結果場景 " + gameData->commentSceneName + " 沒有收下遊戲設定資料，返回 Root");
 }
 
 ITrainingResult*
-GameRuleManager::FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes,
-                                    std::weak_ptr<const void>& life) const {
+GameRuleManager::FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes) const {
     for (const auto* scene : engine::SceneManager::loadedScenes()) {
         if (scene->name() != gameData->commentSceneName || !scene->isLoaded()) continue;
         const auto sceneLife = scene->lifetime();
@@ -117,7 +115,6 @@ GameRuleManager::FindTrainingResult(const std::vector<std::weak_ptr<const void>>
             for (auto* candidate : root->GetComponentsInChildren<ITrainingResult>()) {
                 const auto* component = dynamic_cast<const engine::Component*>(candidate);
                 if (!component || !component->isActiveAndEnabled() || component->isDestroyed()) continue;
-                life = component->gameObject().lifetime();
                 return candidate;
             }
         }

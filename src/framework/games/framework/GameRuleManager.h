@@ -116,8 +116,7 @@ private:
     engine::Routine BackToRootScene();
     engine::Routine HandOff(std::vector<std::weak_ptr<const void>> earlierScenes);
     [[nodiscard]] ITrainingResult*
-    FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes,
-                       std::weak_ptr<const void>& life) const;
+    FindTrainingResult(const std::vector<std::weak_ptr<const void>>& earlierScenes) const;
     void GiveUp(const std::string& why);
     void LeaveForRoot();
 

@@ -13,10 +13,14 @@
 
 namespace Games::Common::System {
 
-void GameSystemUIHandler::Start() {
-    if (btn_pause) btn_pause->onClick.AddListener([this] { OnPauseButtonCliecked(); });
-    if (btn_continue) btn_continue->onClick.AddListener([this] { OnContinuButtonClicked(); });
-    if (btn_fontPage && onFontPageButtonClicked_) btn_fontPage->onClick.AddListener(onFontPageButtonClicked_);
+void GameSystemUIHandler::OnEnable() {
+    if (btn_pause) btn_pause->onClick.Subscribe(*this, [this] { OnPauseButtonCliecked(); });
+    if (btn_continue) btn_continue->onClick.Subscribe(*this, [this] { OnContinuButtonClicked(); });
+    // Read when pressed: the rule manager hooks it once the scene is awake.
+    if (btn_fontPage)
+        btn_fontPage->onClick.Subscribe(*this, [this] {
+            if (onFontPageButtonClicked_) onFontPageButtonClicked_();
+        });
 }
 
 void GameSystemUIHandler::OnDestroy() {

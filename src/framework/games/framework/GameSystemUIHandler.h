@@ -42,7 +42,7 @@ public:
     void OnContinuButtonClicked();
 
     // Binds the buttons; the front page takes the action the rule manager set at its creation.
-    void Start() override;
+    void OnEnable() override;
     // A bar that goes while paused must not leave the app frozen.
     void OnDestroy() override;
 

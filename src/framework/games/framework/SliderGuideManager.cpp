@@ -29,10 +29,13 @@ void ShowAxis(engine::ui::Text* text, const engine::ui::Slider* slider, bool ena
 
 void SliderGuideManager::InitializeBoard() {
     SetDifficultyBoardInfo();
+}
+
+void SliderGuideManager::ListenToBoard() {
     // Bound after filling, so the filling writes nothing back to the asset.
     if (difficulty)
-        difficulty->onValueChanged.AddListener([this](float value) { OnDifficultyValueChange(value); });
-    if (time) time->onValueChanged.AddListener([this](float value) { OnTimeValueChange(value); });
+        difficulty->onValueChanged.Subscribe(*this, [this](float value) { OnDifficultyValueChange(value); });
+    if (time) time->onValueChanged.Subscribe(*this, [this](float value) { OnTimeValueChange(value); });
 }
 
 void SliderGuideManager::SetDifficultyBoardInfo() {

@@ -26,6 +26,7 @@ public:
 
 protected:
     void InitializeBoard() override;
+    void ListenToBoard() override;
 };
 
 } // namespace Games::Common

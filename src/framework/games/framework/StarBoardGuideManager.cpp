@@ -22,19 +22,23 @@ void Show(engine::ui::Button* button, const Picture& picture) {
 } // namespace
 
 void StarBoardGuideManager::InitializeDifficultyBoardInfo() {
-    if (Button_OK) Button_OK->onClick.AddListener([this] { OnDifficultyBoardOKClicked(); });
     if (gameData->enableChangeDifficulty) {
-        BindAxis(LevelType::Difficult, difficulty_plus, difficulty_minus, difficulty_stars);
         if (startFromDefaults) currentDifficultyLevel = gameData->defaulDifficulty;
     } else {
         GrayAxis(difficulty_plus, difficulty_minus, difficulty_stars);
     }
     if (gameData->enableChangeTime) {
-        BindAxis(LevelType::Time, time_plus, time_minus, time_stars);
         if (startFromDefaults) currentTimeLevel = gameData->defaulTime;
     } else {
         GrayAxis(time_plus, time_minus, time_stars);
     }
+}
+
+void StarBoardGuideManager::ListenToBoard() {
+    if (Button_OK) Button_OK->onClick.Subscribe(*this, [this] { OnDifficultyBoardOKClicked(); });
+    if (gameData->enableChangeDifficulty)
+        BindAxis(LevelType::Difficult, difficulty_plus, difficulty_minus, difficulty_stars);
+    if (gameData->enableChangeTime) BindAxis(LevelType::Time, time_plus, time_minus, time_stars);
 }
 
 void StarBoardGuideManager::BindAxis(LevelType type, engine::ui::Button* plus, engine::ui::Button* minus,
@@ -45,13 +49,13 @@ void StarBoardGuideManager::BindAxis(LevelType type, engine::ui::Button* plus, e
         else
             OnTimeValueChange(value);
     };
-    if (plus) plus->onClick.AddListener([step] { step(1); });
-    if (minus) minus->onClick.AddListener([step] { step(-1); });
+    if (plus) plus->onClick.Subscribe(*this, [step] { step(1); });
+    if (minus) minus->onClick.Subscribe(*this, [step] { step(-1); });
     const auto* list = type == LevelType::Difficult ? &difficulty_stars : &time_stars;
     for (auto* star : stars) {
         if (!star) continue;
         // The star's number is its place in the list when it is pressed.
-        star->onClick.AddListener([this, type, list, star] {
+        star->onClick.Subscribe(*this, [this, type, list, star] {
             const auto at = std::find(list->begin(), list->end(), star);
             if (at != list->end()) OnLevelStarButtonClicked(type, static_cast<int>(at - list->begin()) + 1);
         });

@@ -37,6 +37,7 @@ public:
 
 protected:
     void InitializeBoard() override { InitializeDifficultyBoardInfo(); }
+    void ListenToBoard() override;
 
 private:
     void BindAxis(LevelType type, engine::ui::Button* plus, engine::ui::Button* minus,

@@ -55,7 +55,7 @@ void BottleHandler::InitializeJuicePosition(const Bottle& bottle) {
 void BottleHandler::SetBottleEventTrigger(const Bottle& bottle) {
     if (!bottle.trigger) return;
     auto* event = bottle.event;
-    bottle.trigger->onClick.AddListener([event] { event->Invoke(); });
+    bottle.trigger->onClick.Subscribe(*this, [event] { event->Invoke(); });
 }
 
 void BottleHandler::SwitchTriggerFeature(bool value) {

@@ -8,9 +8,9 @@
 namespace Games::BM02 {
 
 void Bm02GameUIHandler::Initialize(StartAction startGame, AnswerAction answerAction, float gamePromptTime) {
-    if (Button_Start) Button_Start->onClick.AddListener([this] { OnStartButtonClicked(); });
-    if (Button_Same) Button_Same->onClick.AddListener([this] { OnSameButtonClicked(); });
-    if (Button_Different) Button_Different->onClick.AddListener([this] { OnDifferentButtonClicked(); });
+    if (Button_Start) Button_Start->onClick.Subscribe(*this, [this] { OnStartButtonClicked(); });
+    if (Button_Same) Button_Same->onClick.Subscribe(*this, [this] { OnSameButtonClicked(); });
+    if (Button_Different) Button_Different->onClick.Subscribe(*this, [this] { OnDifferentButtonClicked(); });
     _StartGameAction = std::move(startGame);
     _AnswerAction = std::move(answerAction);
     _GamePromptTime = gamePromptTime;

@@ -8,7 +8,7 @@ namespace Games::BM02 {
 
 void Bm02GuideManager::OnCreate() {
     if (btn_clickToIntroduction)
-        btn_clickToIntroduction->onClick.AddListener([this] { OnClickToIntroductionClicked(); });
+        btn_clickToIntroduction->onClick.Subscribe(*this, [this] { OnClickToIntroductionClicked(); });
 }
 
 void Bm02GuideManager::OnIntroductionButtonClicked() {

@@ -15,13 +15,13 @@ void Bm03GameUIHandler::Initialize(Action answer, float gamePromptTime) {
     for (std::size_t i = 0; i < answerButtons.size(); ++i) {
         if (!answerButtons[i]) continue;
         const auto color = static_cast<HandSignalColorType>(i);
-        answerButtons[i]->onClick.AddListener([this, color] {
+        answerButtons[i]->onClick.Subscribe(*this, [this, color] {
             engine::Log::Info(engine::Format::Template("是{0}顏色", HandSignalColorName(color)));
             if (answer_) answer_(color);
         });
     }
     if (btn_tie)
-        btn_tie->onClick.AddListener([this] {
+        btn_tie->onClick.Subscribe(*this, [this] {
             if (answer_) answer_(HandSignalColorType::None);
         });
 }

@@ -57,8 +57,9 @@ void Bm04GameUIHandler::FreshUI() {
         const auto sprite = static_cast<std::size_t>(object.spriteIndex);
         if (auto* image = ObjectImageOf(*button); image && sprite < answerSprites.size())
             answerSprites[sprite].ApplyTo(*image);
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this, object] {
+        // One tap listener per button: this round's object replaces the last one's.
+        answerTaps_[button].End();
+        answerTaps_[button] = button->onClick.Subscribe(*this, [this, object] {
             if (answerButtonEvent) answerButtonEvent(object);
         });
         if (object.weight == topicData->AnswerData.weight && k < lastPrompt_->size())

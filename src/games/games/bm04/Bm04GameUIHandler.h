@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,7 @@ private:
     std::vector<engine::GameObject*> noPrompts_;
     std::vector<TopicSpriteData> shownObjects_;
     engine::GameObject* currentPrompt_ = nullptr;
+    std::unordered_map<engine::ui::Button*, engine::Subscription> answerTaps_;
 };
 
 } // namespace Games::BM04

@@ -21,8 +21,8 @@ void AnswerButton::SetUI(const TopicUIData& data) {
     engine::Log::Info(data.ToJson());
     data_ = data;
     if (btn_answer) {
-        btn_answer->onClick.RemoveAllListeners();
-        btn_answer->onClick.AddListener([this] {
+        tap_.End();
+        tap_ = btn_answer->onClick.Subscribe(*this, [this] {
             if (buttonAction_) buttonAction_(data_);
         });
         const auto pigment = static_cast<std::size_t>(ColorIndex(data.backColor));

@@ -38,6 +38,7 @@ private:
     std::vector<engine::ui::Color> colors_;
     Action buttonAction_;
     TopicUIData data_;
+    engine::Subscription tap_;
 };
 
 } // namespace Games::BM05

@@ -10,7 +10,7 @@ namespace Games::BM06 {
 void Bm06GameUIHandler::Initialize(Action answerButtonEvent, float gamePromptTime) {
     for (std::size_t i = 0; i < answerButtons.size() && i < kAllMathematicsSymbols.size(); ++i) {
         if (!answerButtons[i]) continue;
-        answerButtons[i]->onClick.AddListener([answerButtonEvent, symbol = kAllMathematicsSymbols[i]] {
+        answerButtons[i]->onClick.Subscribe(*this, [answerButtonEvent, symbol = kAllMathematicsSymbols[i]] {
             if (answerButtonEvent) answerButtonEvent(symbol);
         });
     }

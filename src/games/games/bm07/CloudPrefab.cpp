@@ -12,7 +12,7 @@
 namespace Games::BM07 {
 
 void CloudPrefab::Initialize(std::function<void()> onTap) {
-    if (btn_cloud) btn_cloud->onClick.AddListener(std::move(onTap));
+    if (btn_cloud) btn_cloud->onClick.Subscribe(*this, std::move(onTap));
 }
 
 void CloudPrefab::FreshTopic(const CloudData& data) {

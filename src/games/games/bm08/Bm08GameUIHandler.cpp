@@ -12,7 +12,7 @@ void Bm08GameUIHandler::Initialize(AnswerAction answerAction, float gamePromptTi
     gamePromptTime_ = gamePromptTime;
     for (std::size_t i = 0; i < treasureChests.size(); ++i) {
         if (!treasureChests[i]) continue;
-        treasureChests[i]->onClick.AddListener([answerAction, index = static_cast<int>(i)] {
+        treasureChests[i]->onClick.Subscribe(*this, [answerAction, index = static_cast<int>(i)] {
             if (answerAction) answerAction(index);
         });
     }

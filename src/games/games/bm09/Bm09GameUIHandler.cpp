@@ -9,7 +9,7 @@ void Bm09GameUIHandler::Initialize(AnswerAction answerAction, float gamePromptTi
     gamePromptTime_ = gamePromptTime;
     for (std::size_t i = 0; i < answerButtons.size() && i < kAllShapeTypes.size(); ++i) {
         if (!answerButtons[i]) continue;
-        answerButtons[i]->onClick.AddListener([answerAction, shape = kAllShapeTypes[i]] {
+        answerButtons[i]->onClick.Subscribe(*this, [answerAction, shape = kAllShapeTypes[i]] {
             if (answerAction) answerAction(shape);
         });
     }

@@ -17,7 +17,7 @@ void Bm10GameUIHandler::Initialize(AnswerAction answerAction, float gamePromptTi
     gamePromptTime_ = gamePromptTime;
     for (std::size_t i = 0; i < answerButtons.size(); ++i) {
         if (!answerButtons[i]) continue;
-        answerButtons[i]->onClick.AddListener([answerAction, index = static_cast<int>(i)] {
+        answerButtons[i]->onClick.Subscribe(*this, [answerAction, index = static_cast<int>(i)] {
             if (answerAction) answerAction(index);
         });
     }

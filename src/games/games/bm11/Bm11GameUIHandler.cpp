@@ -43,13 +43,14 @@ void Bm11GameUIHandler::FreshUI() {
     for (std::size_t i = 0; i < grp_answerButtons_.size(); ++i) {
         auto* button = grp_answerButtons_[i];
         if (!button) continue;
-        button->onClick.RemoveAllListeners();
+        // One tap listener per button, for this topic's card; a button with no card has none.
+        answerTaps_[button].End();
         if (i >= topicData_->buttonData.size()) continue;
         const int card = topicData_->buttonData[i];
         if (auto* image = button->gameObject().GetComponent<engine::ui::Image>();
             image && card >= 0 && static_cast<std::size_t>(card) < pokerCards_.size())
             pokerCards_[static_cast<std::size_t>(card)].ApplyTo(*image);
-        button->onClick.AddListener([this, i, card] { Press(i, card); });
+        answerTaps_[button] = button->onClick.Subscribe(*this, [this, i, card] { Press(i, card); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -62,6 +63,7 @@ private:
     engine::GameObject* currentPrompt_ = nullptr;
     Common::PromptCountdown promptCountdown_;
     std::vector<double> lastPressTimes_;
+    std::unordered_map<engine::ui::Button*, engine::Subscription> answerTaps_;
 };
 
 } // namespace Games::BM11

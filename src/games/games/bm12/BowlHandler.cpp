@@ -23,14 +23,14 @@ void BowlHandler::Initialize(Action answerButtonAction, float gamePromptTime) {
     events_.clear();
     for (std::size_t i = 0; i < bowls.size() && i < kAllBowlPositions.size(); ++i) {
         auto& event = events_.emplace_back();
-        event.AddListener([answerButtonAction, pos = kAllBowlPositions[i]] {
+        event.Subscribe(*this, [answerButtonAction, pos = kAllBowlPositions[i]] {
             if (answerButtonAction) answerButtonAction(pos);
         });
     }
     for (std::size_t i = 0; i < events_.size(); ++i) {
         if (!bowls[i]) continue;
-        bowls[i]->onPointerClick.AddListener(
-            [this, i](const engine::ui::PointerEventData&) { events_[i].Invoke(); });
+        bowls[i]->onPointerClick.Subscribe(
+            *this, [this, i](const engine::ui::PointerEventData&) { events_[i].Invoke(); });
     }
     StartPromptCountdown();
 }

@@ -27,8 +27,9 @@ void Bm15GameUIHandler::SwitchAnswerButtons(const std::vector<int>& openButtonsI
         if (!shown) continue;
         const int digit = openButtonsIndex[i];
         shownDigits_.push_back(digit);
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this, digit] {
+        // One tap listener per button, for the digit it shows now.
+        answerTaps_[button].End();
+        answerTaps_[button] = button->onClick.Subscribe(*this, [this, digit] {
             if (answerAction_) answerAction_(digit);
         });
         SwitchAnswerButtonBackground(*button, static_cast<int>(i));

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui {
@@ -36,6 +37,7 @@ public:
 private:
     AnswerAction answerAction_;
     std::vector<int> shownDigits_;
+    std::unordered_map<engine::ui::Button*, engine::Subscription> answerTaps_;
 };
 
 } // namespace Games::BM15

@@ -23,7 +23,7 @@ engine::RectTransform* RectOf(engine::ui::Button* button) {
 void HolePrefab::Awake() {
     if (button_gophers) {
         button_gophers->SetInteractable(false);
-        button_gophers->onClick.AddListener([this] {
+        button_gophers->onClick.Subscribe(*this, [this] {
             if (checkAnswer_ && (state_ == State::Rising || state_ == State::Up)) checkAnswer_(holeData_);
         });
     }

@@ -28,11 +28,7 @@ void TilePrefab::Initialize(AnswerAction answerAction, const std::vector<TileFac
 }
 
 void TilePrefab::OnEnable() {
-    if (button_tile) button_tile->onClick.AddListener([this] { OnTileButtonClicked(); });
-}
-
-void TilePrefab::OnDisable() {
-    if (button_tile) button_tile->onClick.RemoveAllListeners();
+    if (button_tile) button_tile->onClick.Subscribe(*this, [this] { OnTileButtonClicked(); });
 }
 
 void TilePrefab::OnTileButtonClicked() {

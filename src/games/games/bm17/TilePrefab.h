@@ -61,7 +61,6 @@ public:
     void SetLocalPosition(engine::Vector3 position);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     [[nodiscard]] const TileFace* FaceOf(const TileData& tile) const;

@@ -16,8 +16,8 @@ void Bm18GameUIHandler::Initialize(std::function<void(FruitType)> answerAction) 
         engine::Log::Error("水果的作答按鈕不足 " + std::to_string(kFruitTypeCount) + " 個");
     for (std::size_t i = 0; i < answerButtons.size(); ++i)
         if (auto* button = answerButtons[i])
-            button->onClick.AddListener(
-                [answerAction, fruit = static_cast<FruitType>(i)] { answerAction(fruit); });
+            button->onClick.Subscribe(
+                *this, [answerAction, fruit = static_cast<FruitType>(i)] { answerAction(fruit); });
 }
 
 void Bm18GameUIHandler::SetNewTopicUI(const TopicData& topicData) {

@@ -12,11 +12,11 @@ void ExitApplicationButtonEvent::OnButtonExitApplicationClicked() {
         engine::Log::Error("ExitApplicationButtonEvent: 沒有離開確認對話框");
         return;
     }
-    exitAppTipConfigure->OnButtonConfirmClickedEvent = [] {
+    exitAppTipConfigure->OnButtonConfirmClickedEvent.SetOwnedByApp([] {
         AndroidPluginManager plugin;
         plugin.ExitApplication();
         plugin.Dispose();
-    };
+    });
     StartRoutine(exitAppTipConfigure->ShowTip("", "", false));
 }
 

@@ -277,12 +277,10 @@ engine::Routine MainMenuHandler::RefreshAccountByMovarix() {
 engine::Routine MainMenuHandler::OfferCompanionAccount() {
     if (!tipConfigureIsSyncAccount || !networkSourceRequester) co_return;
     auto* requester = networkSourceRequester;
-    tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent = [this, requester] {
-        StartRoutine(requester->SignOut(false));
-    };
-    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] {
-        PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
-    };
+    tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent.Set(
+        *this, [this, requester] { StartRoutine(requester->SignOut(false)); });
+    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent.SetOwnedByApp(
+        [] { PlatformUtility::ResetOpenCourseStatusOfMovarixFile(); });
     auto show = tipConfigureIsSyncAccount->ShowTip("", "", false);
     co_await show;
 }

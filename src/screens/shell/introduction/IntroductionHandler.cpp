@@ -12,14 +12,10 @@ namespace MainApplication {
 
 void IntroductionHandler::OnEnable() {
     if (buttonDementiaIntroduction)
-        buttonDementiaIntroduction->onClick.AddListener([this] { OnButtonDementiaIntroductionClicked(); });
+        buttonDementiaIntroduction->onClick.Subscribe(*this,
+                                                      [this] { OnButtonDementiaIntroductionClicked(); });
     if (buttonAD8ScreeningScale)
-        buttonAD8ScreeningScale->onClick.AddListener([this] { OnButtonAD8ScreeningScaleClicked(); });
-}
-
-void IntroductionHandler::OnDisable() {
-    if (buttonDementiaIntroduction) buttonDementiaIntroduction->onClick.RemoveAllListeners();
-    if (buttonAD8ScreeningScale) buttonAD8ScreeningScale->onClick.RemoveAllListeners();
+        buttonAD8ScreeningScale->onClick.Subscribe(*this, [this] { OnButtonAD8ScreeningScaleClicked(); });
 }
 
 void IntroductionHandler::OnButtonDementiaIntroductionClicked() {

@@ -16,7 +16,6 @@ public:
     engine::Ref<engine::ui::Button> buttonAD8ScreeningScale;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     void OnButtonDementiaIntroductionClicked();
     void OnButtonAD8ScreeningScaleClicked();

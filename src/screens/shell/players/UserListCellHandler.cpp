@@ -141,11 +141,9 @@ void UserListCellHandler::OnButtonDeleteClicked() {
         return;
     }
     if (tipConfigureDeletePlayer->IsShowing()) return;
-    // The dialog outlives the row (the list may be rebuilt while it is open): its action checks first.
-    tipConfigureDeletePlayer->OnButtonConfirmClickedEvent = [this, life = gameObject().lifetime()] {
-        if (!life.expired() && !isDestroyed()) StartDeleting();
-    };
-    tipConfigureDeletePlayer->OnButtonCloseClickedEvent = {};
+    // The dialog outlives the row (the list may be rebuilt while it is open): the row owns its action.
+    tipConfigureDeletePlayer->OnButtonConfirmClickedEvent.Set(*this, [this] { StartDeleting(); });
+    tipConfigureDeletePlayer->OnButtonCloseClickedEvent.Reset();
     StartRoutine(tipConfigureDeletePlayer->ShowTip("", "", false));
 }
 

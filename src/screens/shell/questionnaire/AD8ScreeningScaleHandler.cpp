@@ -46,16 +46,11 @@ bool IsInState(const engine::Animator* animator, const char* state) {
 } // namespace
 
 void AD8ScreeningScaleHandler::OnEnable() {
-    if (buttonNext) buttonNext->onClick.AddListener([this] { OnButtonNextClicked(); });
+    if (buttonNext) buttonNext->onClick.Subscribe(*this, [this] { OnButtonNextClicked(); });
     if (toggleYes)
-        toggleYes->onValueChanged.AddListener([this](bool isOn) { OnToggleYesValueChanged(isOn); });
-    if (toggleNo) toggleNo->onValueChanged.AddListener([this](bool isOn) { OnToggleNoValueChanged(isOn); });
-}
-
-void AD8ScreeningScaleHandler::OnDisable() {
-    if (buttonNext) buttonNext->onClick.RemoveAllListeners();
-    if (toggleYes) toggleYes->onValueChanged.RemoveAllListeners();
-    if (toggleNo) toggleNo->onValueChanged.RemoveAllListeners();
+        toggleYes->onValueChanged.Subscribe(*this, [this](bool isOn) { OnToggleYesValueChanged(isOn); });
+    if (toggleNo)
+        toggleNo->onValueChanged.Subscribe(*this, [this](bool isOn) { OnToggleNoValueChanged(isOn); });
 }
 
 void AD8ScreeningScaleHandler::Start() {

@@ -43,7 +43,6 @@ public:
     int currentQuestionIndex = 0;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void FixedUpdate() override;
 

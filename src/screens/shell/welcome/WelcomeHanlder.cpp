@@ -80,8 +80,8 @@ void WelcomeHanlder::SignInOrFallBack() {
 engine::Routine WelcomeHanlder::TellThenEnterGuestMode() {
     // The dialog is opened before this screen closes, as its opening runs on this screen.
     if (tipConfigureSignInError) {
-        tipConfigureSignInError->OnButtonConfirmClickedEvent = {};
-        tipConfigureSignInError->OnButtonCloseClickedEvent = {};
+        tipConfigureSignInError->OnButtonConfirmClickedEvent.Reset();
+        tipConfigureSignInError->OnButtonCloseClickedEvent.Reset();
         const auto* key = "KEY_SIGN_IN_ERROR_GUEST";
         co_await tipConfigureSignInError->ShowTip("", engine::Localization::GetOr("Tips", key, key), true);
     }
@@ -96,11 +96,10 @@ void WelcomeHanlder::OfferQuelmarTableAccount(const AccountInfo& account) {
     }
     // The dialog outlives this screen, so its actions hold only the app-long backend client.
     auto* requester = signInButtonEvent ? signInButtonEvent->networkSourceRequester : nullptr;
-    tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent = [requester, account] {
+    tipConfigureIsSyncAccount->OnButtonConfirmClickedEvent.SetOwnedByApp([requester, account] {
         if (requester) requester->Simulate_SignInWithWeb(account);
-    };
-    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent = [] {
-        PlatformUtility::ResetOpenCourseStatusOfMovarixFile();
-    };
+    });
+    tipConfigureIsSyncAccount->OnButtonCloseClickedEvent.SetOwnedByApp(
+        [] { PlatformUtility::ResetOpenCourseStatusOfMovarixFile(); });
     StartRoutine(tipConfigureIsSyncAccount->ShowTip("", "", false));
 }

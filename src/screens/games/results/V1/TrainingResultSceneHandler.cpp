@@ -30,11 +30,7 @@ void TrainingResultSceneHandler::InjectGameData(GameDataScriptableObject* gameDa
 }
 
 void TrainingResultSceneHandler::OnEnable() {
-    if (buttonBack) buttonBack->onClick.AddListener([this] { OnReturnButtonClicked(); });
-}
-
-void TrainingResultSceneHandler::OnDisable() {
-    if (buttonBack) buttonBack->onClick.RemoveAllListeners();
+    if (buttonBack) buttonBack->onClick.Subscribe(*this, [this] { OnReturnButtonClicked(); });
 }
 
 void TrainingResultSceneHandler::Start() {

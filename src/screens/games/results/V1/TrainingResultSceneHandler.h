@@ -55,7 +55,6 @@ public:
     void InjectGameData(GameDataScriptableObject* gameData) override;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     // "Root" as the only scene, behind the progress bar; once, and only after the save.

@@ -69,15 +69,10 @@ void TrainingResultSceneHandler::InjectGameData(GameDataScriptableObject* gameDa
 }
 
 void TrainingResultSceneHandler::OnEnable() {
-    if (buttonAgain) buttonAgain->onClick.AddListener([this] { OnButtonAgainClicked(); });
+    if (buttonAgain) buttonAgain->onClick.Subscribe(*this, [this] { OnButtonAgainClicked(); });
     if (buttonContinueTraining)
-        buttonContinueTraining->onClick.AddListener([this] { OnButtonContinueTrainingClicked(); });
-    if (buttonBack) buttonBack->onClick.AddListener([this] { OnButtonBackClicked(); });
-}
-
-void TrainingResultSceneHandler::OnDisable() {
-    for (engine::ui::Button* button : {buttonAgain, buttonContinueTraining, buttonBack})
-        if (button) button->onClick.RemoveAllListeners();
+        buttonContinueTraining->onClick.Subscribe(*this, [this] { OnButtonContinueTrainingClicked(); });
+    if (buttonBack) buttonBack->onClick.Subscribe(*this, [this] { OnButtonBackClicked(); });
 }
 
 void TrainingResultSceneHandler::Start() {

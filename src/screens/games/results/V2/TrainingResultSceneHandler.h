@@ -89,7 +89,6 @@ public:
     void InjectGameData(GameDataScriptableObject* gameData) override;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     // The grade letter of a score against the current norm and the current player's age.

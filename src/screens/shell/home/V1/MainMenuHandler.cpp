@@ -82,8 +82,8 @@ bool MainMenuHandler::GoOnAsTheGuestAfterAFailedSignIn() {
         return false;
     playerConfigure->IsDataRequestErrorHappened = false;
     if (tipConfigureSignInError) {
-        tipConfigureSignInError->OnButtonConfirmClickedEvent = {};
-        tipConfigureSignInError->OnButtonCloseClickedEvent = {};
+        tipConfigureSignInError->OnButtonConfirmClickedEvent.Reset();
+        tipConfigureSignInError->OnButtonCloseClickedEvent.Reset();
         const auto* key = "KEY_SIGN_IN_ERROR_GUEST";
         StartRoutine(
             tipConfigureSignInError->ShowTip("", engine::Localization::GetOr("Tips", key, key), true));
