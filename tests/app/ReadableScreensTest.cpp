@@ -23,7 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ReadabilityAudit.h"
 
-#include "support/PlatformFixture.h"
+#include "support/ShippedAppFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,42 +39,18 @@ using engine::SceneManager;
 // Every scene the app registers, loaded on its own over the running app the way a script's `load`
 // does, in each language, for a new guest and for a player with a long history; what each shows after a
 // few seconds must be readable and easy to tap (see ReadabilityAudit for the floors).
-class ReadableScreens : public support::PlatformFixture {
+class ReadableScreens : public support::ShippedAppFixture {
 protected:
     void SetUp() override {
-        PlatformFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
-        engine::Random::Seed(1);
-        engine::Settings::Load(engine::Paths::AssetsFolder() / "settings.json");
-        engine::StoredPreferences::Open(dataFolder() / "prefs.json");
-        engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
-        engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
-        assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
-        SceneCatalog::RegisterAll(*assets);
+        ShippedAppFixture::SetUp();
         scenes = engine::SceneRegistry::Names();
-    }
-
-    void TearDown() override {
-        PlatformFixture::TearDown();
-        assets.reset();
-        engine::Localization::Reset();
-        engine::StoredPreferences::Close();
-        engine::net::Reachability::SetOverride(std::nullopt);
-        engine::Log::SetEchoToStderr(true);
     }
 
     PlayerConfigureScriptableObject& configure() const { return assets->PlayerConfigure(); }
 
-    // Starts the app and goes on as a guest, as a new user's first tap does.
     void StartAsGuest(const std::string& locale) {
         engine::Localization::SetLocale(locale);
-        SceneManager::LoadScene("Root");
-        ASSERT_TRUE(RunUntil([] { return SceneManager::Find("Welcome:/Canvas") != nullptr; }, 20));
-        RunSeconds(1);
-        auto* skip = SceneManager::Find("Button_Skip");
-        ASSERT_NE(skip, nullptr);
-        engine::ui::EventSystem::Tap(*skip);
-        ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded("Welcome"); }, 10));
+        ShippedAppFixture::StartAsGuest();
     }
 
     // A player of 76 with two sessions of every game, this week's days partly done and half of today's
@@ -140,7 +116,6 @@ protected:
         return out.str();
     }
 
-    std::unique_ptr<AssetDatabase> assets;
     std::vector<std::string> scenes;
 };
 

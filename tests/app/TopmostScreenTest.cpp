@@ -16,7 +16,7 @@
 #include "engine/storage/StoredPreferences.h"
 #include "engine/ui/EventSystem.h"
 
-#include "support/PlatformFixture.h"
+#include "support/ShippedAppFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,37 +38,10 @@ const std::set<std::string> kNoScreenOfTheirOwn = {"Coach", "AssetDownloadingSce
 // Every scene the app registers (each game, each guide, the result, coach, player, settings and dialog
 // screens) opened over the home: a grid of taps over the whole canvas reaches nothing of the home, and
 // a tap where the screen shows nothing to press opens nothing.
-class TopmostScreenTest : public support::PlatformFixture {
+class TopmostScreenTest : public support::ShippedAppFixture {
 protected:
-    void SetUp() override {
-        PlatformFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
-        engine::Random::Seed(1);
-        engine::Settings::Load(engine::Paths::AssetsFolder() / "settings.json");
-        engine::StoredPreferences::Open(dataFolder() / "prefs.json");
-        engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
-        engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
-        assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
-        SceneCatalog::RegisterAll(*assets);
-    }
-
-    void TearDown() override {
-        PlatformFixture::TearDown();
-        assets.reset();
-        engine::Localization::Reset();
-        engine::StoredPreferences::Close();
-        engine::net::Reachability::SetOverride(std::nullopt);
-        engine::Log::SetEchoToStderr(true);
-    }
-
     void StartAsGuest() {
-        SceneManager::LoadScene("Root");
-        ASSERT_TRUE(RunUntil([] { return SceneManager::Find("Welcome:/Canvas") != nullptr; }, 20));
-        RunSeconds(1);
-        auto* skip = SceneManager::Find("Button_Skip");
-        ASSERT_NE(skip, nullptr);
-        engine::ui::EventSystem::Tap(*skip);
-        ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded("Welcome"); }, 10));
+        ShippedAppFixture::StartAsGuest();
         RunSeconds(1);
     }
 
@@ -127,8 +100,6 @@ protected:
         }
         return opened;
     }
-
-    std::unique_ptr<AssetDatabase> assets;
 };
 
 TEST_F(TopmostScreenTest, AScreenOverTheHomeKeepsEveryTapOnItToItself) {

@@ -13,18 +13,25 @@
 using namespace engine;
 
 namespace {
-class ButtonClickSoundTest : public support::UiFixture {};
+class ButtonClickSoundTest : public support::UiFixture {
+protected:
+    // The app's click sound in a services scene of its own, as the persistent scene holds it.
+    ButtonClickSound& MakeClickSound() {
+        auto& object = NewScene("Services").CreateRoot("ButtonClickSound");
+        auto& sound = object.AddComponent<ButtonClickSound>();
+        sound.audioSource = &object.AddComponent<AudioSource>();
+        sound.clip = &clip;
+        return sound;
+    }
+
+    AudioClip clip{"Button", 0.1f, std::nullopt, std::nullopt};
+};
 } // namespace
 
 // Every tapped button clicks once, in any scene; a press that answered sounds its answer instead, and a
 // button that takes no tap makes no sound.
 TEST_F(ButtonClickSoundTest, ClicksOnEveryTappedButtonButNotOverAnAnswer) {
-    AudioClip clip("Button", 0.1f, std::nullopt, std::nullopt);
-    Scene& services = NewScene("Services");
-    auto& object = services.CreateRoot("ButtonClickSound");
-    auto& sound = object.AddComponent<ButtonClickSound>();
-    sound.audioSource = &object.AddComponent<AudioSource>();
-    sound.clip = &clip;
+    auto& sound = MakeClickSound();
 
     Scene& screen = NewScene("Screen");
     auto& canvas = ui::MakeCanvas(screen, "Canvas");
@@ -49,12 +56,7 @@ TEST_F(ButtonClickSoundTest, ClicksOnEveryTappedButtonButNotOverAnAnswer) {
 // A tap that changes a toggle, opens a list or moves a slider clicks like a button; a tap that changes
 // nothing does not (the chosen toggle of a group that must keep one on, a slider tapped where it stands).
 TEST_F(ButtonClickSoundTest, ClicksWhenATapChangesAToggleASliderOrOpensAList) {
-    AudioClip clip("Button", 0.1f, std::nullopt, std::nullopt);
-    Scene& services = NewScene("Services");
-    auto& object = services.CreateRoot("ButtonClickSound");
-    auto& sound = object.AddComponent<ButtonClickSound>();
-    sound.audioSource = &object.AddComponent<AudioSource>();
-    sound.clip = &clip;
+    auto& sound = MakeClickSound();
 
     Scene& screen = NewScene("Screen");
     auto& canvas = ui::MakeCanvas(screen, "Canvas");
