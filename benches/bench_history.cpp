@@ -1,9 +1,9 @@
 // A guest session over a long history: the home refreshes for the player, then the result screen saves
 // the session and shows it. Both screens read the player's CSV report; the time added by the history
 // rows is the gap to the case of one row.
-#include "games/results/ResultScenes.h"
-#include "games/results/V2/TrainingResultSceneHandler.h"
-#include "shell/home/MainMenuScenes.h"
+#include "screens/results/ResultScenes.h"
+#include "screens/results/V2/TrainingResultSceneHandler.h"
+#include "screens/shell/home/MainMenuScenes.h"
 
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"

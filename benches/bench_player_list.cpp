@@ -3,13 +3,13 @@
 // in view, preselects the current player and closes, as after a sign-in with the drawer closed. The
 // cost should stay linear. A second case plays the same on the window's real clock and reports the
 // longest frame: the parse and the cache write run beside the frames, so none should reach 50 ms.
-#include "shell/home/IMainMenuDrawer.h"
-#include "shell/players/UserScenes.h"
+#include "screens/shell/home/IMainMenuDrawer.h"
+#include "screens/shell/players/UserScenes.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Engine.h"

@@ -3,7 +3,7 @@
 // Yardstick: the files the save changed (found by their versions on disk), each written in place with
 // one write and one fsync, as a program that gave up every safety would write them. The save commits
 // them whole instead (temporary files, renames), and must cost no more syncs than that raw write.
-#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"

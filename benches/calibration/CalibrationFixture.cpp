@@ -2,7 +2,7 @@
 
 #include "calibration/BotTaps.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "games/GameScenes.h"
 #include "support/TrainingResultProbe.h"
 

@@ -1,9 +1,9 @@
-#include "AppLauncher.h"
+#include "app/AppLauncher.h"
 
-#include "MonkeyWatch.h"
-#include "SceneCatalog.h"
+#include "app/MonkeyWatch.h"
+#include "app/SceneCatalog.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/SceneNames.h"
 
 #include "engine/audio/Audio.h"

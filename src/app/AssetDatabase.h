@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/AppAssets.h"
+#include "services/scenes/AppAssets.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "MonkeyWatch.h"
+#include "app/MonkeyWatch.h"
 
 #include "core/GamePlayedDataJsonObject.h"
 #include "core/SceneNames.h"
 #include "core/SystemUtility.h"
-#include "scenes/GameSessionGate.h"
+#include "services/scenes/GameSessionGate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "AppLauncher.h"
+#include "app/AppLauncher.h"
 
 #include <string>
 #include <vector>

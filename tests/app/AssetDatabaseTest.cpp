@@ -1,4 +1,4 @@
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/AssetFileReader.h"
 
 #include "engine/audio/Audio.h"

@@ -1,4 +1,4 @@
-#include "MonkeyWatch.h"
+#include "app/MonkeyWatch.h"
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"

@@ -1,6 +1,6 @@
-#include "SceneCatalog.h"
+#include "app/SceneCatalog.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/CompleteDateJsonObject.h"
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"

@@ -1,6 +1,6 @@
-#include "SceneCatalog.h"
+#include "app/SceneCatalog.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

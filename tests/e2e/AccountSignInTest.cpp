@@ -1,6 +1,6 @@
-#include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/SystemUtility.h"
-#include "training/CoachHandler.h"
+#include "screens/training/CoachHandler.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/data/JsonRecord.h"

@@ -1,7 +1,7 @@
 #include "support/PelloraProcess.h"
 #include "support/ScratchFolder.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "engine/storage/AtomicFile.h"
 

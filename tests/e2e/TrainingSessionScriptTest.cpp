@@ -1,14 +1,14 @@
-#include "SceneCatalog.h"
+#include "app/SceneCatalog.h"
 
-#include "games/results/ResultScenes.h"
-#include "games/results/V2/TrainingResultSceneHandler.h"
+#include "screens/results/ResultScenes.h"
+#include "screens/results/V2/TrainingResultSceneHandler.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"
 #include "core/SystemUtility.h"
-#include "scenes/AddressableManager.h"
-#include "widgets/QuarterCircleFillHandler.h"
+#include "framework/widgets/QuarterCircleFillHandler.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/automation/FrameComposer.h"
 #include "engine/automation/ScriptDriver.h"

@@ -1,6 +1,6 @@
-#include "platform/AndroidPluginManager.h"
-#include "platform/PlatformUtility.h"
-#include "platform/PluginsManager.h"
+#include "services/platform/AndroidPluginManager.h"
+#include "services/platform/PlatformUtility.h"
+#include "services/platform/PluginsManager.h"
 
 #include "core/SystemUtility.h"
 

@@ -1,7 +1,7 @@
-#include "platform/NotificationManager.h"
+#include "services/platform/NotificationManager.h"
 
 #include "core/SystemUtility.h"
-#include "scenes/DeviceServiceScenes.h"
+#include "services/scenes/DeviceServiceScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
-#include "platform/QuelmarTableFile.h"
-#include "platform/PlatformUtility.h"
-#include "platform/QuelmarTableJsonObject.h"
+#include "services/platform/QuelmarTableFile.h"
+#include "services/platform/PlatformUtility.h"
+#include "services/platform/QuelmarTableJsonObject.h"
 
 #include "core/SystemUtility.h"
 

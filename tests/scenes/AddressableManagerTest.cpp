@@ -1,7 +1,7 @@
-#include "scenes/AddressableManager.h"
-#include "scenes/BackButtonEvent.h"
-#include "scenes/CoreServiceScenes.h"
-#include "scenes/ProgressingSceneHandler.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/BackButtonEvent.h"
+#include "services/scenes/CoreServiceScenes.h"
+#include "services/scenes/ProgressingSceneHandler.h"
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/time/Time.h"

@@ -1,4 +1,4 @@
-#include "scenes/AssetDownloadingSceneHandler.h"
+#include "services/scenes/AssetDownloadingSceneHandler.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SmartString.h"

@@ -1,11 +1,11 @@
-#include "scenes/CoreServiceScenes.h"
-#include "scenes/TipConfigureScriptableObject.h"
-#include "scenes/TipSceneHandler.h"
-#include "scenes/TipSceneWithToggleHandler.h"
+#include "services/scenes/CoreServiceScenes.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
+#include "services/scenes/TipSceneHandler.h"
+#include "services/scenes/TipSceneWithToggleHandler.h"
 
-#include "AssetDatabase.h"
-#include "kit/SceneText.h"
-#include "scenes/AddressableManager.h"
+#include "app/AssetDatabase.h"
+#include "services/kit/SceneText.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneManager.h"

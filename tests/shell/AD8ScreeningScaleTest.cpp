@@ -1,9 +1,9 @@
-#include "shell/introduction/IntroductionScenes.h"
-#include "shell/questionnaire/AD8ScreeningScaleHandler.h"
+#include "screens/shell/introduction/IntroductionScenes.h"
+#include "screens/shell/questionnaire/AD8ScreeningScaleHandler.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/AD8QuestionsConfigureScriptableObject.h"
-#include "scenes/CoreServiceScenes.h"
+#include "services/scenes/CoreServiceScenes.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,9 +1,9 @@
-#include "shell/home/MainMenuHandler.h"
-#include "shell/home/MainMenuScenes.h"
-#include "shell/home/V1/MainMenuHandler.h"
+#include "screens/shell/home/MainMenuHandler.h"
+#include "screens/shell/home/MainMenuScenes.h"
+#include "screens/shell/home/V1/MainMenuHandler.h"
 
-#include "AssetDatabase.h"
-#include "scenes/CoreServiceScenes.h"
+#include "app/AssetDatabase.h"
+#include "services/scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

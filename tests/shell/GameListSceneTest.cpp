@@ -1,10 +1,10 @@
-#include "shell/gamelist/GameListContentPage.h"
-#include "shell/gamelist/GameListHandler.h"
-#include "shell/gamelist/GameListScenes.h"
+#include "screens/shell/gamelist/GameListContentPage.h"
+#include "screens/shell/gamelist/GameListHandler.h"
+#include "screens/shell/gamelist/GameListScenes.h"
 
-#include "AssetDatabase.h"
-#include "scenes/CoreServiceScenes.h"
-#include "training/GameListContentPageChild.h"
+#include "app/AssetDatabase.h"
+#include "screens/training/GameListContentPageChild.h"
+#include "services/scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

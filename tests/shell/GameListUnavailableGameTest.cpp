@@ -1,12 +1,12 @@
-#include "shell/gamelist/GameListContentPage.h"
-#include "shell/gamelist/GameListHandler.h"
-#include "shell/gamelist/GameListScenes.h"
+#include "screens/shell/gamelist/GameListContentPage.h"
+#include "screens/shell/gamelist/GameListHandler.h"
+#include "screens/shell/gamelist/GameListScenes.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
-#include "scenes/CoreServiceScenes.h"
-#include "training/GameListContentPageChild.h"
+#include "screens/training/GameListContentPageChild.h"
+#include "services/scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
-#include "shell/buttons/TrainingRecordButtonEvent.h"
-#include "shell/home/MainMenuHandler.h"
-#include "widgets/DeviceTypeChecker.h"
+#include "framework/widgets/DeviceTypeChecker.h"
+#include "screens/shell/buttons/TrainingRecordButtonEvent.h"
+#include "screens/shell/home/MainMenuHandler.h"
 
 #include "engine/render/HtmlColor.h"
 

@@ -1,10 +1,10 @@
-#include "shell/introduction/DementiaIntroductionHandler.h"
-#include "shell/introduction/IntroductionHandler.h"
-#include "shell/introduction/IntroductionScenes.h"
-#include "shell/introduction/OTIntroductionHandler.h"
+#include "screens/shell/introduction/DementiaIntroductionHandler.h"
+#include "screens/shell/introduction/IntroductionHandler.h"
+#include "screens/shell/introduction/IntroductionScenes.h"
+#include "screens/shell/introduction/OTIntroductionHandler.h"
 
-#include "AssetDatabase.h"
-#include "scenes/CoreServiceScenes.h"
+#include "app/AssetDatabase.h"
+#include "services/scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,11 +1,11 @@
-#include "shell/home/MainMenuScenes.h"
-#include "shell/home/V1/MainMenuDrawerHandler.h"
-#include "shell/home/V1/MainMenuHandler.h"
+#include "screens/shell/home/MainMenuScenes.h"
+#include "screens/shell/home/V1/MainMenuDrawerHandler.h"
+#include "screens/shell/home/V1/MainMenuHandler.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
-#include "scenes/CoreServiceScenes.h"
+#include "services/scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,8 +1,8 @@
-#include "shell/RootHandler.h"
+#include "screens/shell/RootHandler.h"
 
-#include "backend/NetworkProcessingScene.h"
 #include "core/PlayerConfigureScriptableObject.h"
-#include "training/CoachHandler.h"
+#include "screens/training/CoachHandler.h"
+#include "services/backend/NetworkProcessingScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,7 +1,7 @@
-#include "shell/buttons/TrainingRecordButtonEvent.h"
-#include "widgets/CanvasMatchHandler.h"
-#include "widgets/InvertedToggleEvent.h"
-#include "widgets/UISwitch.h"
+#include "framework/widgets/CanvasMatchHandler.h"
+#include "framework/widgets/InvertedToggleEvent.h"
+#include "framework/widgets/UISwitch.h"
+#include "screens/shell/buttons/TrainingRecordButtonEvent.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/URIListScriptableObject.h"

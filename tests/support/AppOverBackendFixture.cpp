@@ -1,6 +1,6 @@
 #include "support/AppOverBackendFixture.h"
 
-#include "SceneCatalog.h"
+#include "app/SceneCatalog.h"
 
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/UiAutomationHooks.h"

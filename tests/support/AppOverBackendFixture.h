@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/PlayerConfigureScriptableObject.h"
 
 #include "engine/automation/FrameComposer.h"

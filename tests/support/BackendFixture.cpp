@@ -1,6 +1,6 @@
 #include "support/BackendFixture.h"
 
-#include "backend/NetworkProcessingScene.h"
+#include "services/backend/NetworkProcessingScene.h"
 
 #include "core/SystemUtility.h"
 

@@ -1,7 +1,7 @@
 #include "support/CoachFixture.h"
 
-#include "training/CoachHandler.h"
-#include "training/CoachScenes.h"
+#include "screens/training/CoachHandler.h"
+#include "screens/training/CoachScenes.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"

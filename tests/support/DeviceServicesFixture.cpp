@@ -1,8 +1,8 @@
 #include "support/DeviceServicesFixture.h"
 
-#include "scenes/CoreServiceScenes.h"
-#include "scenes/DeviceServiceScenes.h"
-#include "training/CoachScenes.h"
+#include "screens/training/CoachScenes.h"
+#include "services/scenes/CoreServiceScenes.h"
+#include "services/scenes/DeviceServiceScenes.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"

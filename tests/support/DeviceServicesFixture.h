@@ -2,7 +2,7 @@
 
 #include "support/PlatformFixture.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 
 #include "engine/core/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include "support/TrainingResultProbe.h"
 
 #include "core/ConfigManager.h"
-#include "training/CoachHandler.h"
+#include "screens/training/CoachHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,11 +1,11 @@
 #include "support/ResultSceneFixture.h"
 
-#include "backend/BackendRequest.h"
 #include "core/CsvTrainingReport.h"
 #include "core/FileStorageManager.h"
 #include "core/SystemUtility.h"
-#include "games/results/ResultScenes.h"
-#include "scenes/CoreServiceScenes.h"
+#include "screens/results/ResultScenes.h"
+#include "services/backend/BackendRequest.h"
+#include "services/scenes/CoreServiceScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

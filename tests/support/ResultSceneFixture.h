@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/GameDataScriptableObject.h"
 #include "core/GamePlayedDataJsonObject.h"
 

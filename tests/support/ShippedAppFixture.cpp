@@ -1,6 +1,6 @@
 #include "support/ShippedAppFixture.h"
 
-#include "SceneCatalog.h"
+#include "app/SceneCatalog.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 
 #include "support/PlatformFixture.h"
 

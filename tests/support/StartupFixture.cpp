@@ -1,9 +1,9 @@
 #include "support/StartupFixture.h"
 
-#include "backend/NetworkProcessingScene.h"
-#include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/SystemUtility.h"
-#include "shell/StartupScenes.h"
+#include "screens/shell/StartupScenes.h"
+#include "services/backend/NetworkProcessingScene.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"

@@ -1,10 +1,10 @@
 #include "support/TestGame.h"
 
-#include "games/framework/GameSceneFrame.h"
-#include "games/framework/GameSystemUIHandler.h"
-#include "games/framework/GuideSceneLayout.h"
-#include "games/framework/SliderGuideManager.h"
-#include "games/framework/StarBoardGuideManager.h"
+#include "framework/games/GameSceneFrame.h"
+#include "framework/games/GameSystemUIHandler.h"
+#include "framework/games/GuideSceneLayout.h"
+#include "framework/games/SliderGuideManager.h"
+#include "framework/games/StarBoardGuideManager.h"
 
 #include "core/GameDataScriptableObject.h"
 

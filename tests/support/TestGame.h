@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/framework/GameRuleManager.h"
-#include "games/framework/IGameSystemUIHandler.h"
-#include "games/framework/LevelUpCounter.h"
-#include "games/framework/SystemBarStyle.h"
+#include "framework/games/GameRuleManager.h"
+#include "framework/games/IGameSystemUIHandler.h"
+#include "framework/games/LevelUpCounter.h"
+#include "framework/games/SystemBarStyle.h"
 
 #include <functional>
 #include <string>

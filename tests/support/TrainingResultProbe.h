@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SceneNames.h"
-#include "games/framework/ITrainingResult.h"
+#include "framework/games/ITrainingResult.h"
 
 #include "engine/core/Component.h"
 

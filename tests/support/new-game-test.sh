@@ -8,10 +8,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "new-game-test: $*" >&2; exit 1; }
 
-mkdir -p "$scratch/src/games/games" "$scratch/assets"
-cp "$source_dir/src/games/games/GameScenes.cpp" "$scratch/src/games/games/"
+mkdir -p "$scratch/src/games" "$scratch/assets"
+cp "$source_dir/src/games/GameScenes.cpp" "$scratch/src/games/"
 cp "$source_dir/assets/game-lists.json" "$source_dir/assets/sprites-covers.json" "$scratch/assets/"
-registry="$scratch/src/games/games/GameScenes.cpp"
+registry="$scratch/src/games/GameScenes.cpp"
 
 # The highest number no game has yet.
 n=99
@@ -24,10 +24,10 @@ done
 "$source_dir/scripts/new-game" "$n" --root "$scratch" >/dev/null
 
 expected=(
-    "src/games/games/$id/${cls}Scenes.h" "src/games/games/$id/${cls}Scenes.cpp"
-    "src/games/games/$id/${cls}GameRuleManager.h" "src/games/games/$id/${cls}GameRuleManager.cpp"
-    "src/games/games/$id/${cls}GameUIHandler.h" "src/games/games/$id/${cls}GameEffectHandler.h"
-    "src/games/games/$id/${cls}SystemUIHandler.h" "src/games/games/$id/${cls}GuideManager.h"
+    "src/games/$id/${cls}Scenes.h" "src/games/$id/${cls}Scenes.cpp"
+    "src/games/$id/${cls}GameRuleManager.h" "src/games/$id/${cls}GameRuleManager.cpp"
+    "src/games/$id/${cls}GameUIHandler.h" "src/games/$id/${cls}GameEffectHandler.h"
+    "src/games/$id/${cls}SystemUIHandler.h" "src/games/$id/${cls}GuideManager.h"
     "assets/games/$id.json" "assets/localization/en/$id.json" "assets/localization/ja/$id.json"
     "assets/localization/zh-TW/$id.json" "tests/games/$id/${cls}GameTest.cpp" "tests/journeys/game-$id.txt")
 for file in "${expected[@]}"; do
@@ -57,12 +57,12 @@ if "$source_dir/scripts/new-game" "$n" --root "$scratch" 2>/dev/null; then fail 
 [[ $(cat "$registry" "$scratch/assets/game-lists.json" | md5sum) == "$before" ]] || fail "a refused run changed files"
 
 # The sources compile as far as the syntax check goes, the scratch tree's games first on the include path.
-includes=$(grep '"command": .*-c [^ ]*/src/games/games/GameScenes.cpp"' "$build_dir/compile_commands.json" |
+includes=$(grep '"command": .*-c [^ ]*/src/games/GameScenes.cpp"' "$build_dir/compile_commands.json" |
     grep -oE -- '-I[^ ]+' | tr '\n' ' ')
 [[ -n $includes ]] || fail "no compile command for GameScenes.cpp in $build_dir"
-for source in "$registry" "$scratch/src/games/games/$id"/*.cpp "$scratch/tests/games/$id"/*.cpp; do
+for source in "$registry" "$scratch/src/games/$id"/*.cpp "$scratch/tests/games/$id"/*.cpp; do
     # shellcheck disable=SC2086
-    "$cxx" -std=c++20 -fsyntax-only -I"$scratch/src/games" $includes -I"$source_dir/tests" "$source" ||
+    "$cxx" -std=c++20 -fsyntax-only -I"$scratch/src" $includes -I"$source_dir/tests" "$source" ||
         fail "$(basename "$source") does not compile"
 done
 echo "new-game-test: $id made, registered once and compiling"

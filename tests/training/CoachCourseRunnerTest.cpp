@@ -1,6 +1,6 @@
-#include "training/CoachCourseCountdownHandler.h"
-#include "training/CoachCourseListCellHandler.h"
-#include "training/CoachHandler.h"
+#include "screens/training/CoachCourseCountdownHandler.h"
+#include "screens/training/CoachCourseListCellHandler.h"
+#include "screens/training/CoachHandler.h"
 
 #include "core/GameDataScriptableObject.h"
 

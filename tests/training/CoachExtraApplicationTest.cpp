@@ -1,6 +1,6 @@
-#include "training/CoachExtraApplicationHandler.h"
+#include "screens/training/CoachExtraApplicationHandler.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/data/JsonRecord.h"

@@ -1,5 +1,5 @@
-#include "widgets/CircleFillHandler.h"
-#include "widgets/QuarterCircleFillHandler.h"
+#include "framework/widgets/CircleFillHandler.h"
+#include "framework/widgets/QuarterCircleFillHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/framework/GameRuleManager.h"
+#include "framework/games/GameRuleManager.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,6 @@
-#include "widgets/CanvasMatchHandler.h"
+#include "framework/widgets/CanvasMatchHandler.h"
 
-#include "widgets/DeviceTypeChecker.h"
+#include "framework/widgets/DeviceTypeChecker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

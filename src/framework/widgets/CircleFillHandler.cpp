@@ -1,4 +1,4 @@
-#include "widgets/CircleFillHandler.h"
+#include "framework/widgets/CircleFillHandler.h"
 
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "widgets/DeviceTypeChecker.h"
+#include "framework/widgets/DeviceTypeChecker.h"
 
 #include "engine/ui/Canvas.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/FitToScreen.h"
+#include "framework/widgets/FitToScreen.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"

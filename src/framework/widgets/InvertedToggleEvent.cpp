@@ -1,4 +1,4 @@
-#include "widgets/InvertedToggleEvent.h"
+#include "framework/widgets/InvertedToggleEvent.h"
 
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Toggle.h"

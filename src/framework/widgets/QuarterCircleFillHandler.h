@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/CircleFillHandler.h"
+#include "framework/widgets/CircleFillHandler.h"
 
 namespace KORVANTIS_UIPackage {
 

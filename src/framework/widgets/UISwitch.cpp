@@ -1,4 +1,4 @@
-#include "widgets/UISwitch.h"
+#include "framework/widgets/UISwitch.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/PlayersRequestOutcome.h"
 #include "core/AccountInfo.h"
 #include "core/CoachCourseListJsonObject.h"
 #include "core/SystemUtility.h"
+#include "services/backend/PlayersRequestOutcome.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"

@@ -1,7 +1,7 @@
-#include "training/CoachCourseCountdownHandler.h"
+#include "screens/training/CoachCourseCountdownHandler.h"
 
 #include "core/SmartString.h"
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"

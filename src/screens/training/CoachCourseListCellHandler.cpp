@@ -1,8 +1,8 @@
-#include "training/CoachCourseListCellHandler.h"
+#include "screens/training/CoachCourseListCellHandler.h"
 
 #include "core/SmartString.h"
-#include "scenes/AddressableManager.h"
-#include "training/CourseText.h"
+#include "screens/training/CourseText.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

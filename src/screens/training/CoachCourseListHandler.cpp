@@ -1,7 +1,7 @@
-#include "training/CoachCourseListHandler.h"
+#include "screens/training/CoachCourseListHandler.h"
 
-#include "scenes/AddressableManager.h"
-#include "training/CoachCourseListCellHandler.h"
+#include "screens/training/CoachCourseListCellHandler.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

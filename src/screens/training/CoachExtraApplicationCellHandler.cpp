@@ -1,4 +1,4 @@
-#include "training/CoachExtraApplicationCellHandler.h"
+#include "screens/training/CoachExtraApplicationCellHandler.h"
 
 #include "core/SmartString.h"
 #include "core/SystemUtility.h"

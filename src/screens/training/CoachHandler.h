@@ -4,7 +4,7 @@
 #include "core/CoachMode.h"
 #include "core/SceneNames.h"
 #include "core/SceneReference.h"
-#include "training/ICoachCourseRunner.h"
+#include "screens/training/ICoachCourseRunner.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/routine/Routine.h"

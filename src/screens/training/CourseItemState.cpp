@@ -1,4 +1,4 @@
-#include "training/CourseItemState.h"
+#include "screens/training/CourseItemState.h"
 
 namespace Common {
 

@@ -1,4 +1,4 @@
-#include "training/CourseLimit.h"
+#include "screens/training/CourseLimit.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "training/CourseText.h"
+#include "screens/training/CourseText.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/Parse.h"

@@ -1,4 +1,4 @@
-#include "training/GameListContentPageChild.h"
+#include "screens/training/GameListContentPageChild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizeStringEvent.h"

@@ -1,6 +1,6 @@
-#include "training/ICoachCourseRunner.h"
+#include "screens/training/ICoachCourseRunner.h"
 
-#include "training/CoachHandler.h"
+#include "screens/training/CoachHandler.h"
 
 namespace Common {
 

@@ -1,11 +1,11 @@
-#include "training/RecommendedTrainingListBuilder.h"
+#include "screens/training/RecommendedTrainingListBuilder.h"
 
-#include "training/GameListContentPageChild.h"
-#include "training/RecommendedTrainingListController.h"
+#include "screens/training/GameListContentPageChild.h"
+#include "screens/training/RecommendedTrainingListController.h"
 
 #include "core/DialogNames.h"
-#include "kit/SceneShapes.h"
-#include "scenes/AppAssets.h"
+#include "services/kit/SceneShapes.h"
+#include "services/scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizeStringEvent.h"

@@ -1,9 +1,9 @@
-#include "training/RecommendedTrainingListController.h"
+#include "screens/training/RecommendedTrainingListController.h"
 
-#include "platform/PlatformUtility.h"
-#include "training/CoachHandler.h"
-#include "training/CourseItemState.h"
-#include "training/GameListContentPageChild.h"
+#include "screens/training/CoachHandler.h"
+#include "screens/training/CourseItemState.h"
+#include "screens/training/GameListContentPageChild.h"
+#include "services/platform/PlatformUtility.h"
 
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureGroupScriptableObject.h"
@@ -12,8 +12,8 @@
 #include "core/OfflineCsvPathCourseJsonObject.h"
 #include "core/SceneNames.h"
 #include "core/SystemUtility.h"
-#include "scenes/AddressableManager.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

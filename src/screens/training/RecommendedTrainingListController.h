@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "core/CoachCourseListJsonObject.h"
 #include "core/DailyTrainingDataJsonObject.h"

@@ -1,4 +1,4 @@
-#include "backend/BackendRequest.h"
+#include "services/backend/BackendRequest.h"
 
 #include "core/FileNameSanitizer.h"
 #include "core/FileStorageManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/CacheFile.h"
-#include "backend/ReadRequest.h"
-#include "backend/ReadResult.h"
-#include "backend/WriteResult.h"
+#include "services/backend/CacheFile.h"
+#include "services/backend/ReadRequest.h"
+#include "services/backend/ReadResult.h"
+#include "services/backend/WriteResult.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/StringExtension.h"

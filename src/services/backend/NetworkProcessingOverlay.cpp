@@ -1,4 +1,4 @@
-#include "backend/NetworkProcessingOverlay.h"
+#include "services/backend/NetworkProcessingOverlay.h"
 
 #include "engine/core/SceneManager.h"
 

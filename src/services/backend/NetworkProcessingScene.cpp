@@ -1,4 +1,4 @@
-#include "backend/NetworkProcessingScene.h"
+#include "services/backend/NetworkProcessingScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"

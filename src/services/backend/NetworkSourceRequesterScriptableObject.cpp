@@ -1,6 +1,6 @@
-#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
-#include "backend/BackendRequest.h"
+#include "services/backend/BackendRequest.h"
 
 #include "core/AccountInfoJsonObject.h"
 #include "core/ConfigManager.h"
@@ -10,14 +10,14 @@
 #include "core/StringExtension.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
-#include "platform/AndroidPluginManager.h"
-#include "platform/NotificationManager.h"
-#include "platform/PlatformUtility.h"
-#include "platform/PluginsManager.h"
+#include "services/platform/AndroidPluginManager.h"
+#include "services/platform/NotificationManager.h"
+#include "services/platform/PlatformUtility.h"
+#include "services/platform/PluginsManager.h"
 
 #include "core/SceneNames.h"
-#include "scenes/AddressableManager.h"
-#include "scenes/AssetDownloadingSceneHandler.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/AssetDownloadingSceneHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

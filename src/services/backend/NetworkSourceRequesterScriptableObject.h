@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/NetworkProcessingOverlay.h"
-#include "backend/PlayersRequestOutcome.h"
-#include "backend/ReadRequest.h"
+#include "services/backend/NetworkProcessingOverlay.h"
+#include "services/backend/PlayersRequestOutcome.h"
+#include "services/backend/ReadRequest.h"
 
 #include "core/AccountInfo.h"
 #include "core/AppIdentifierJsonObject.h"

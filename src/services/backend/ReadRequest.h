@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/CacheFile.h"
+#include "services/backend/CacheFile.h"
 
 #include "engine/net/HttpRequest.h"
 

@@ -1,4 +1,4 @@
-#include "kit/SceneShapes.h"
+#include "services/kit/SceneShapes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "kit/SceneText.h"
+#include "services/kit/SceneText.h"
 
 #include "core/SmartString.h"
 

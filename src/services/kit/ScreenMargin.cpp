@@ -1,4 +1,4 @@
-#include "kit/ScreenMargin.h"
+#include "services/kit/ScreenMargin.h"
 
 #include "engine/render/DrawList.h"
 

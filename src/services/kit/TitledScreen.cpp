@@ -1,6 +1,6 @@
-#include "kit/TitledScreen.h"
+#include "services/kit/TitledScreen.h"
 
-#include "kit/SceneText.h"
+#include "services/kit/SceneText.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

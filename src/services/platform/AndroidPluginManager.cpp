@@ -1,4 +1,4 @@
-#include "platform/AndroidPluginManager.h"
+#include "services/platform/AndroidPluginManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/INativePlugin.h"

@@ -1,7 +1,7 @@
-#include "platform/NotificationManager.h"
+#include "services/platform/NotificationManager.h"
 
 #include "core/SystemUtility.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/LocalDateTime.h"

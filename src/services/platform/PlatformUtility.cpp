@@ -1,7 +1,7 @@
-#include "platform/PlatformUtility.h"
+#include "services/platform/PlatformUtility.h"
 
-#include "platform/AndroidPluginManager.h"
-#include "platform/QuelmarTableFile.h"
+#include "services/platform/AndroidPluginManager.h"
+#include "services/platform/QuelmarTableFile.h"
 
 #include "engine/storage/Settings.h"
 

@@ -1,6 +1,6 @@
-#include "platform/PluginsManager.h"
+#include "services/platform/PluginsManager.h"
 
-#include "platform/AndroidPluginManager.h"
+#include "services/platform/AndroidPluginManager.h"
 
 void PluginsManager::OpenURI(const std::string& URI) {
     AndroidPluginManager plugin;

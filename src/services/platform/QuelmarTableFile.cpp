@@ -1,6 +1,6 @@
-#include "platform/QuelmarTableFile.h"
+#include "services/platform/QuelmarTableFile.h"
 
-#include "platform/AndroidPluginManager.h"
+#include "services/platform/AndroidPluginManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QuelmarTableJsonObject.h"
+#include "services/platform/QuelmarTableJsonObject.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
-#include "scenes/GameSessionGate.h"
-#include "scenes/ProgressingSceneHandler.h"
+#include "services/scenes/GameSessionGate.h"
+#include "services/scenes/ProgressingSceneHandler.h"
 
 #include "core/SceneNames.h"
 #include "core/SystemUtility.h"

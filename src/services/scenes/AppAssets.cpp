@@ -1,4 +1,4 @@
-#include "scenes/AppAssets.h"
+#include "services/scenes/AppAssets.h"
 
 AppAssets::AppAssets()
     : audioConfigure_(std::make_unique<AudioConfigureScriptableObject>()),

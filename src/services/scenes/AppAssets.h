@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "core/AD8QuestionsConfigureScriptableObject.h"
 #include "core/AudioConfigureScriptableObject.h"
@@ -9,8 +9,8 @@
 #include "core/GameListConfigureScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/URIListScriptableObject.h"
-#include "scenes/DialogSceneDesign.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/scenes/DialogSceneDesign.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/audio/AudioClipLibrary.h"
 

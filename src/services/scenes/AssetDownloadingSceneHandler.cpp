@@ -1,9 +1,9 @@
-#include "scenes/AssetDownloadingSceneHandler.h"
+#include "services/scenes/AssetDownloadingSceneHandler.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SmartString.h"
 #include "core/SystemUtility.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/content/ContentPackage.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SceneNames.h"
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Ref.h"

@@ -1,9 +1,9 @@
-#include "scenes/BackButtonEvent.h"
+#include "services/scenes/BackButtonEvent.h"
 
 #include "core/AudioMixerController.h"
 #include "core/SceneNames.h"
 #include "core/SystemUtility.h"
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 

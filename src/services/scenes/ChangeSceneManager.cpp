@@ -1,9 +1,9 @@
-#include "scenes/ChangeSceneManager.h"
+#include "services/scenes/ChangeSceneManager.h"
 
 #include "core/AudioMixerController.h"
 #include "core/CoachMode.h"
-#include "scenes/AddressableManager.h"
-#include "scenes/GameSessionGate.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/GameSessionGate.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

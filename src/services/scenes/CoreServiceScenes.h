@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/DialogSceneDesign.h"
+#include "services/scenes/DialogSceneDesign.h"
 
 namespace engine {
 class Scene;

@@ -1,4 +1,4 @@
-#include "scenes/GameSessionGate.h"
+#include "services/scenes/GameSessionGate.h"
 
 #include "core/SceneNames.h"
 

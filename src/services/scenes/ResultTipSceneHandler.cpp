@@ -1,6 +1,6 @@
-#include "scenes/ResultTipSceneHandler.h"
+#include "services/scenes/ResultTipSceneHandler.h"
 
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,8 +1,8 @@
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "core/SystemUtility.h"
-#include "scenes/AddressableManager.h"
-#include "scenes/TipSceneHandler.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/TipSceneHandler.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"

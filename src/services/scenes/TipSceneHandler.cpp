@@ -1,6 +1,6 @@
-#include "scenes/TipSceneHandler.h"
+#include "services/scenes/TipSceneHandler.h"
 
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"

@@ -1,4 +1,4 @@
-#include "scenes/TipSceneWithToggleHandler.h"
+#include "services/scenes/TipSceneWithToggleHandler.h"
 
 #include "core/SystemUtility.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/TipSceneHandler.h"
+#include "services/scenes/TipSceneHandler.h"
 
 #include "engine/core/Ref.h"
 

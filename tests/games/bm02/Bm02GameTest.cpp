@@ -15,7 +15,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "games/framework/GameText.h"
+#include "framework/games/GameText.h"
 
 #include <gtest/gtest.h>
 

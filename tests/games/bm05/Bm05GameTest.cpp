@@ -1,8 +1,8 @@
+#include "framework/games/OutlinedText.h"
 #include "games/bm05/Bm05GameEffectHandler.h"
 #include "games/bm05/Bm05GameRuleManager.h"
 #include "games/bm05/Bm05GameUIHandler.h"
 #include "games/bm05/Bm05Scenes.h"
-#include "games/framework/OutlinedText.h"
 
 #include "support/GameSessionFixture.h"
 #include "support/TrainingResultProbe.h"

@@ -1,6 +1,6 @@
 #include "games/GameScenes.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 #include "core/ConfigManager.h"
 #include "support/GameSessionFixture.h"
 #include "support/ScratchFolder.h"

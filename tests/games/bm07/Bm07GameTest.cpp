@@ -1,10 +1,10 @@
+#include "framework/games/ScatterPlacement.h"
 #include "games/bm07/Bm07GameEffectHandler.h"
 #include "games/bm07/Bm07GameRuleManager.h"
 #include "games/bm07/Bm07GameUIHandler.h"
 #include "games/bm07/Bm07GuideManager.h"
 #include "games/bm07/Bm07Scenes.h"
 #include "games/bm07/CloudPrefab.h"
-#include "games/framework/ScatterPlacement.h"
 
 #include "support/GameSessionFixture.h"
 #include "support/TrainingResultProbe.h"

@@ -3,7 +3,7 @@
 #include "games/bm16/Bm16Scenes.h"
 #include "games/bm16/Bm16SystemUIHandler.h"
 
-#include "AssetDatabase.h"
+#include "app/AssetDatabase.h"
 
 #include "support/GameSessionFixture.h"
 #include "support/TrainingResultProbe.h"

@@ -1,5 +1,5 @@
-#include "games/framework/FlipTurner.h"
-#include "games/framework/FrameMotion.h"
+#include "framework/games/FlipTurner.h"
+#include "framework/games/FrameMotion.h"
 
 #include "support/UiFixture.h"
 

@@ -1,5 +1,5 @@
-#include "games/framework/GameDataLookup.h"
-#include "games/framework/GameGuideManager.h"
+#include "framework/games/GameDataLookup.h"
+#include "framework/games/GameGuideManager.h"
 
 #include "core/GameListElement.h"
 #include "support/GameSessionFixture.h"

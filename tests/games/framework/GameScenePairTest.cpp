@@ -1,4 +1,4 @@
-#include "games/framework/GameScenePair.h"
+#include "framework/games/GameScenePair.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "games/framework/SliderGuideManager.h"
-#include "games/framework/StarBoardGuideManager.h"
+#include "framework/games/SliderGuideManager.h"
+#include "framework/games/StarBoardGuideManager.h"
 
 #include "support/GameSessionFixture.h"
 #include "support/TestGame.h"

@@ -1,4 +1,4 @@
-#include "games/framework/ScatterPlacement.h"
+#include "framework/games/ScatterPlacement.h"
 
 #include "support/LogCapture.h"
 

@@ -1,5 +1,5 @@
-#include "games/framework/SequencedMove.h"
-#include "games/framework/AnimationEvent.h"
+#include "framework/games/SequencedMove.h"
+#include "framework/games/AnimationEvent.h"
 
 #include "support/GameSessionFixture.h"
 

@@ -1,5 +1,5 @@
-#include "games/framework/AnswerRecorder.h"
-#include "games/framework/GameSystemUIHandler.h"
+#include "framework/games/AnswerRecorder.h"
+#include "framework/games/GameSystemUIHandler.h"
 
 #include "support/GameSessionFixture.h"
 #include "support/TestGame.h"

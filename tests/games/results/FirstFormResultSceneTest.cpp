@@ -1,9 +1,9 @@
-#include "games/results/V1/TrainingResultSceneHandler.h"
+#include "screens/results/V1/TrainingResultSceneHandler.h"
 
-#include "games/results/ResultScenes.h"
+#include "screens/results/ResultScenes.h"
 
-#include "training/CoachHandler.h"
-#include "training/ICoachCourseRunner.h"
+#include "screens/training/CoachHandler.h"
+#include "screens/training/ICoachCourseRunner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

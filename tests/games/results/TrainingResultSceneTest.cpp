@@ -1,13 +1,13 @@
-#include "games/results/V2/TrainingResultSceneHandler.h"
+#include "screens/results/V2/TrainingResultSceneHandler.h"
 
-#include "games/results/ResultScenes.h"
+#include "screens/results/ResultScenes.h"
 
 #include "core/FileStorageManager.h"
 #include "core/SystemUtility.h"
-#include "training/CoachHandler.h"
-#include "training/ICoachCourseRunner.h"
-#include "widgets/CircleFillHandler.h"
-#include "widgets/QuarterCircleFillHandler.h"
+#include "framework/widgets/CircleFillHandler.h"
+#include "framework/widgets/QuarterCircleFillHandler.h"
+#include "screens/training/CoachHandler.h"
+#include "screens/training/ICoachCourseRunner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
-#include "shell/welcome/Panel_LogoWithUserInfo.h"
-#include "shell/welcome/SignOutButtonEvent.h"
-#include "shell/welcome/WelcomeHanlder.h"
+#include "screens/shell/welcome/Panel_LogoWithUserInfo.h"
+#include "screens/shell/welcome/SignOutButtonEvent.h"
+#include "screens/shell/welcome/WelcomeHanlder.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"

@@ -1,7 +1,7 @@
-#include "shell/buttons/ExitApplicationButtonEvent.h"
+#include "screens/shell/buttons/ExitApplicationButtonEvent.h"
 
-#include "platform/AndroidPluginManager.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/platform/AndroidPluginManager.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "shell/buttons/GameTipSelectorEvent.h"
+#include "screens/shell/buttons/GameTipSelectorEvent.h"
 
 #include "core/GameDataScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"

@@ -1,11 +1,11 @@
-#include "shell/buttons/TrainingRecordButtonEvent.h"
+#include "screens/shell/buttons/TrainingRecordButtonEvent.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
 #include "core/URIListScriptableObject.h"
-#include "platform/AndroidPluginManager.h"
-#include "platform/PluginsManager.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/platform/AndroidPluginManager.h"
+#include "services/platform/PluginsManager.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"

@@ -1,4 +1,4 @@
-#include "shell/buttons/WeeklySettingEvent.h"
+#include "screens/shell/buttons/WeeklySettingEvent.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 

@@ -1,10 +1,10 @@
-#include "shell/gamelist/GameListContentPage.h"
+#include "screens/shell/gamelist/GameListContentPage.h"
 
 #include "core/GameDataScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"
-#include "scenes/AddressableManager.h"
-#include "scenes/TipConfigureScriptableObject.h"
-#include "training/GameListContentPageChild.h"
+#include "screens/training/GameListContentPageChild.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
-#include "shell/gamelist/GameListHandler.h"
+#include "screens/shell/gamelist/GameListHandler.h"
 
-#include "shell/gamelist/GameListContentPage.h"
+#include "screens/shell/gamelist/GameListContentPage.h"
 
 #include "core/GameListConfigureGroupScriptableObject.h"
 #include "core/GameListConfigureScriptableObject.h"

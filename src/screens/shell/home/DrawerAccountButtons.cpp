@@ -1,10 +1,10 @@
-#include "shell/home/DrawerAccountButtons.h"
+#include "screens/shell/home/DrawerAccountButtons.h"
 
-#include "shell/buttons/TrainingRecordButtonEvent.h"
+#include "screens/shell/buttons/TrainingRecordButtonEvent.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SceneNames.h"
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"

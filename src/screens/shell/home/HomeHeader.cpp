@@ -1,4 +1,4 @@
-#include "shell/home/HomeHeader.h"
+#include "screens/shell/home/HomeHeader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/SceneText.h"
+#include "services/kit/SceneText.h"
 
 #include "engine/ui/UiBuilder.h"
 

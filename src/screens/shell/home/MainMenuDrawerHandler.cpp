@@ -1,4 +1,4 @@
-#include "shell/home/MainMenuDrawerHandler.h"
+#include "screens/shell/home/MainMenuDrawerHandler.h"
 
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/SlideMenu.h"

@@ -1,4 +1,4 @@
-#include "shell/home/WeeklyCompletedPanelChild.h"
+#include "screens/shell/home/WeeklyCompletedPanelChild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "shell/introduction/AutoScrollPageHandler.h"
+#include "screens/shell/introduction/AutoScrollPageHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"

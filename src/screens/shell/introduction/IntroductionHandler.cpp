@@ -1,7 +1,7 @@
-#include "shell/introduction/IntroductionHandler.h"
+#include "screens/shell/introduction/IntroductionHandler.h"
 
 #include "core/SceneNames.h"
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/introduction/AutoScrollPageHandler.h"
+#include "screens/shell/introduction/AutoScrollPageHandler.h"
 
 namespace MainApplication {
 

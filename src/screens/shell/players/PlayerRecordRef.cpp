@@ -1,4 +1,4 @@
-#include "shell/players/PlayerRecordRef.h"
+#include "screens/shell/players/PlayerRecordRef.h"
 
 namespace MainApplication::Users {
 

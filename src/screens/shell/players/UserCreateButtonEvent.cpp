@@ -1,10 +1,10 @@
-#include "shell/players/UserCreateButtonEvent.h"
+#include "screens/shell/players/UserCreateButtonEvent.h"
 
-#include "shell/players/UserEditorHandler.h"
-#include "shell/players/UserListCellHandler.h"
+#include "screens/shell/players/UserEditorHandler.h"
+#include "screens/shell/players/UserListCellHandler.h"
 
 #include "core/SceneNames.h"
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 namespace Common::ButtonEvents {
 

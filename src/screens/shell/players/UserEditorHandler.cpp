@@ -1,9 +1,9 @@
-#include "shell/players/UserEditorHandler.h"
+#include "screens/shell/players/UserEditorHandler.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
-#include "scenes/AddressableManager.h"
-#include "scenes/BackButtonEvent.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/BackButtonEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

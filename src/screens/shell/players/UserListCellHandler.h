@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/players/PlayerRecordRef.h"
+#include "screens/shell/players/PlayerRecordRef.h"
 
 #include "core/Player.h"
 

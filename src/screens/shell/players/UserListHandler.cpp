@@ -1,15 +1,15 @@
-#include "shell/players/UserListHandler.h"
+#include "screens/shell/players/UserListHandler.h"
 
-#include "platform/PlatformUtility.h"
-#include "shell/home/IMainMenuDrawer.h"
-#include "shell/players/PlayerRecordRef.h"
-#include "shell/players/UserListCellHandler.h"
+#include "screens/shell/home/IMainMenuDrawer.h"
+#include "screens/shell/players/PlayerRecordRef.h"
+#include "screens/shell/players/UserListCellHandler.h"
+#include "services/platform/PlatformUtility.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
-#include "platform/QuelmarTableFile.h"
-#include "platform/QuelmarTableJsonObject.h"
-#include "scenes/AddressableManager.h"
+#include "services/platform/QuelmarTableFile.h"
+#include "services/platform/QuelmarTableJsonObject.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,15 +1,15 @@
-#include "shell/players/UserScenes.h"
+#include "screens/shell/players/UserScenes.h"
 
-#include "shell/players/UserCreateButtonEvent.h"
-#include "shell/players/UserEditorHandler.h"
-#include "shell/players/UserListCellHandler.h"
-#include "shell/players/UserListHandler.h"
+#include "screens/shell/players/UserCreateButtonEvent.h"
+#include "screens/shell/players/UserEditorHandler.h"
+#include "screens/shell/players/UserListCellHandler.h"
+#include "screens/shell/players/UserListHandler.h"
 
 #include "core/DialogNames.h"
 #include "core/SceneNames.h"
-#include "kit/SceneText.h"
-#include "scenes/AppAssets.h"
-#include "scenes/BackButtonEvent.h"
+#include "services/kit/SceneText.h"
+#include "services/scenes/AppAssets.h"
+#include "services/scenes/BackButtonEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

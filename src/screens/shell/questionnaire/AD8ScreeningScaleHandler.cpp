@@ -1,9 +1,9 @@
-#include "shell/questionnaire/AD8ScreeningScaleHandler.h"
+#include "screens/shell/questionnaire/AD8ScreeningScaleHandler.h"
 
 #include "core/AD8QuestionsConfigureScriptableObject.h"
 #include "core/SceneNames.h"
 #include "core/SystemUtility.h"
-#include "scenes/AddressableManager.h"
+#include "services/scenes/AddressableManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

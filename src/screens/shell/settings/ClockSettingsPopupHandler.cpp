@@ -1,10 +1,10 @@
-#include "shell/settings/ClockSettingsPopupHandler.h"
+#include "screens/shell/settings/ClockSettingsPopupHandler.h"
 
-#include "shell/settings/PickerItems.h"
-#include "shell/settings/ReminderSchedule.h"
+#include "screens/shell/settings/PickerItems.h"
+#include "screens/shell/settings/ReminderSchedule.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
-#include "platform/NotificationManager.h"
+#include "services/platform/NotificationManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/Format.h"

@@ -1,11 +1,11 @@
-#include "shell/settings/NotificationSettingsHandler.h"
+#include "screens/shell/settings/NotificationSettingsHandler.h"
 
-#include "shell/settings/ReminderSchedule.h"
-#include "widgets/UISwitch.h"
+#include "framework/widgets/UISwitch.h"
+#include "screens/shell/settings/ReminderSchedule.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"
-#include "platform/NotificationManager.h"
+#include "services/platform/NotificationManager.h"
 
 #include "engine/data/LocalDateTime.h"
 #include "engine/i18n/LocalizeStringEvent.h"

@@ -1,4 +1,4 @@
-#include "shell/settings/PickerItems.h"
+#include "screens/shell/settings/PickerItems.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Format.h"

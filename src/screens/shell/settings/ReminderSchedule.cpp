@@ -1,7 +1,7 @@
-#include "shell/settings/ReminderSchedule.h"
+#include "screens/shell/settings/ReminderSchedule.h"
 
 #include "core/SystemUtility.h"
-#include "platform/NotificationManager.h"
+#include "services/platform/NotificationManager.h"
 
 #include "engine/data/Format.h"
 #include "engine/time/Time.h"

@@ -1,4 +1,4 @@
-#include "shell/settings/SystemSettingsSceneHandler.h"
+#include "screens/shell/settings/SystemSettingsSceneHandler.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"

@@ -1,6 +1,6 @@
-#include "shell/settings/TargetDailySettingsPopupSceneHandler.h"
+#include "screens/shell/settings/TargetDailySettingsPopupSceneHandler.h"
 
-#include "shell/settings/PickerItems.h"
+#include "screens/shell/settings/PickerItems.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 

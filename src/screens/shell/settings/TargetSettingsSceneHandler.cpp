@@ -1,4 +1,4 @@
-#include "shell/settings/TargetSettingsSceneHandler.h"
+#include "screens/shell/settings/TargetSettingsSceneHandler.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 

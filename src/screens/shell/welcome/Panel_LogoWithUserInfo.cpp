@@ -1,4 +1,4 @@
-#include "shell/welcome/Panel_LogoWithUserInfo.h"
+#include "screens/shell/welcome/Panel_LogoWithUserInfo.h"
 
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SystemUtility.h"

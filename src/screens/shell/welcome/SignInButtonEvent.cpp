@@ -1,9 +1,9 @@
-#include "shell/welcome/SignInButtonEvent.h"
+#include "screens/shell/welcome/SignInButtonEvent.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/SystemUtility.h"
-#include "platform/AndroidPluginManager.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/platform/AndroidPluginManager.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"

@@ -1,6 +1,6 @@
-#include "shell/welcome/SignOutButtonEvent.h"
+#include "screens/shell/welcome/SignOutButtonEvent.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
 
 #include "engine/core/Log.h"
 

@@ -1,14 +1,14 @@
-#include "shell/home/V1/LegacyMainMenuScenes.h"
+#include "screens/shell/home/V1/LegacyMainMenuScenes.h"
 
-#include "shell/home/HomeHeader.h"
+#include "screens/shell/home/HomeHeader.h"
 
-#include "shell/home/V1/MainMenuDrawerHandler.h"
-#include "shell/home/V1/MainMenuHandler.h"
-#include "shell/players/UserCreateButtonEvent.h"
-#include "shell/welcome/SignInButtonEvent.h"
+#include "screens/shell/home/V1/MainMenuDrawerHandler.h"
+#include "screens/shell/home/V1/MainMenuHandler.h"
+#include "screens/shell/players/UserCreateButtonEvent.h"
+#include "screens/shell/welcome/SignInButtonEvent.h"
 
 #include "core/DialogNames.h"
-#include "scenes/AppAssets.h"
+#include "services/scenes/AppAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

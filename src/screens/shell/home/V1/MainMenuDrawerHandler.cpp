@@ -1,13 +1,13 @@
-#include "shell/home/V1/MainMenuDrawerHandler.h"
+#include "screens/shell/home/V1/MainMenuDrawerHandler.h"
 
-#include "shell/players/UserCreateButtonEvent.h"
+#include "screens/shell/players/UserCreateButtonEvent.h"
 
-#include "backend/NetworkSourceRequesterScriptableObject.h"
 #include "core/PlayerConfigureScriptableObject.h"
 #include "core/SceneNames.h"
-#include "platform/AndroidPluginManager.h"
-#include "scenes/AddressableManager.h"
-#include "scenes/TipConfigureScriptableObject.h"
+#include "services/backend/NetworkSourceRequesterScriptableObject.h"
+#include "services/platform/AndroidPluginManager.h"
+#include "services/scenes/AddressableManager.h"
+#include "services/scenes/TipConfigureScriptableObject.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/home/IMainMenuDrawer.h"
+#include "screens/shell/home/IMainMenuDrawer.h"
 
 #include "engine/core/ComponentT.h"
 #include "engine/core/Event.h"
