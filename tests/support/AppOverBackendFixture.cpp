@@ -1,16 +1,10 @@
 #include "support/AppOverBackendFixture.h"
 
-#include "app/SceneCatalog.h"
-
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/UiAutomationHooks.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/Localization.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
-#include "engine/storage/Paths.h"
-#include "engine/storage/StoredPreferences.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +16,8 @@ namespace support {
 
 void AppOverBackendFixture::SetUp() {
     PlatformFixture::SetUp();
-    engine::Log::SetEchoToStderr(false);
-    engine::StoredPreferences::Open(dataFolder() / "prefs.json");
-    engine::net::Reachability::SetOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
-    assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), backend.baseUrl());
+    OpenApp(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork, backend.baseUrl());
     ASSERT_TRUE(assets->loadedCleanly());
-    SceneCatalog::RegisterAll(*assets);
     // The virtual clock outruns the loopback server; frames wait a little while a request is out.
     throttle_ = engine().AddFrameHook(engine::FramePhase::Input, [] {
         if (engine::net::HttpClient::LiveHandleCount() > 0)
@@ -40,11 +29,7 @@ void AppOverBackendFixture::TearDown() {
     driver.reset();
     engine().RemoveFrameHook(throttle_);
     PlatformFixture::TearDown();
-    assets.reset();
-    engine::Localization::Reset();
-    engine::StoredPreferences::Close();
-    engine::net::Reachability::SetOverride(std::nullopt);
-    engine::Log::SetEchoToStderr(true);
+    CloseApp();
 }
 
 void AppOverBackendFixture::StartApp() {

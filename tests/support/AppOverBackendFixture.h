@@ -1,15 +1,14 @@
 #pragma once
 
-#include "app/AssetDatabase.h"
 #include "core/PlayerConfigureScriptableObject.h"
 
 #include "engine/automation/FrameComposer.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
 
+#include "support/AppFixture.h"
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
-#include "support/PlatformFixture.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +19,7 @@ namespace support {
 // The app as the launcher builds it, over the fake backend, online, with stored preferences in the
 // data folder; driven by automation lines through the same driver and hooks as
 // `pellora --headless --script`. StartApp loads "Root".
-class AppOverBackendFixture : public PlatformFixture {
+class AppOverBackendFixture : public AppFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -35,7 +34,6 @@ protected:
 
     FakeBackend backend;
     LogCapture log;
-    std::unique_ptr<AssetDatabase> assets;
     engine::automation::FrameComposer composer;
     std::optional<engine::automation::ScriptDriver> driver;
 

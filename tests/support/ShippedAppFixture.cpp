@@ -1,15 +1,10 @@
 #include "support/ShippedAppFixture.h"
 
-#include "app/SceneCatalog.h"
-
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
-#include "engine/storage/StoredPreferences.h"
 #include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
@@ -20,23 +15,14 @@ using engine::SceneManager;
 
 void ShippedAppFixture::SetUp() {
     PlatformFixture::SetUp();
-    engine::Log::SetEchoToStderr(false);
     engine::Random::Seed(1);
     engine::Settings::Load(engine::Paths::AssetsFolder() / "settings.json");
-    engine::StoredPreferences::Open(dataFolder() / "prefs.json");
-    engine::net::Reachability::SetOverride(engine::net::NetworkReachability::NotReachable);
-    engine::Localization::LoadFolder(engine::Paths::AssetsFolder() / "localization");
-    assets = AssetDatabase::Load(engine::Paths::AssetsFolder(), "");
-    SceneCatalog::RegisterAll(*assets);
+    OpenApp(engine::net::NetworkReachability::NotReachable, "");
 }
 
 void ShippedAppFixture::TearDown() {
     PlatformFixture::TearDown();
-    assets.reset();
-    engine::Localization::Reset();
-    engine::StoredPreferences::Close();
-    engine::net::Reachability::SetOverride(std::nullopt);
-    engine::Log::SetEchoToStderr(true);
+    CloseApp();
 }
 
 void ShippedAppFixture::StartAsGuest() {
